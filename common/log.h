@@ -1,0 +1,58 @@
+/* Daemon log, event log and debug flags.
+ * Every part of the daemon logs through the macros below, which go through
+ * GLib's logging to the handlers installed by nimbrel_log_init().
+ * Thread-safe: any thread may log; rotation swaps streams under a lock. */
+#ifndef NIMBREL_LOG_H
+#define NIMBREL_LOG_H
+
+#include <glib.h>
+#include <stdio.h>
+#include <string.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The source file's base name, for the "%s(%d): " prefix of log lines. */
+#define NIMB_FILE (strrchr(__FILE__, '/') ? strrchr(__FILE__, '/') + 1 : __FILE__)
+
+#define nimb_warning(fmt, ...) g_warning("%s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
+#define nimb_message(fmt, ...) g_message("%s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
+#define nimb_critical(fmt, ...) g_critical("%s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
+
+typedef enum {
+    NIMBREL_DEBUG_TRANSFER = 1 << 1,
+    NIMBREL_DEBUG_SYNC = 1 << 2,
+    NIMBREL_DEBUG_WATCH = 1 << 3,
+    NIMBREL_DEBUG_HTTP = 1 << 4,
+    NIMBREL_DEBUG_MERGE = 1 << 5,
+    NIMBREL_DEBUG_CURL = 1 << 6,
+    NIMBREL_DEBUG_NOTIFICATION = 1 << 7,
+    NIMBREL_DEBUG_OTHER = 1 << 8,
+} NimbrelDebugFlags;
+
+/* Debug line behind a flag: "%.10s(%d): " prefix, written only while the
+ * flag is set. */
+#define nimbrel_debug(flag, fmt, ...) \
+    nimbrel_debug_impl((flag), "%.10s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
+
+int nimbrel_log_init(const char *logfile, const char *dovel_debug_level_str,
+                     const char *nimbrel_debug_level_str);
+int nimbrel_log_reopen(const char *logfile_old);
+FILE *nimbrel_get_log_fp(void);
+
+void nimbrel_debug_set_flags_string(const gchar *flags_string);
+void nimbrel_debug_set_flags(NimbrelDebugFlags flags);
+gboolean nimbrel_debug_flag_is_set(NimbrelDebugFlags flag);
+void nimbrel_debug_impl(NimbrelDebugFlags flag, const gchar *format, ...) G_GNUC_PRINTF(2, 3);
+
+int nimbrel_event_log_init(const char *logfile);
+void nimbrel_event_message(const char *message);
+
+int nimbrel_log_rotate_start(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,79 @@
+/* Helpers shared by the tests: temporary folders and running programs.
+ * Not thread-safe; each test owns the objects it creates. */
+#ifndef TEST_SUPPORT_H
+#define TEST_SUPPORT_H
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+/* A fresh folder under $TMPDIR, removed with everything in it on destruction. */
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+    const std::string &path() const { return path_; }
+    std::string sub(const std::string &rel) const { return path_ + "/" + rel; }
+
+private:
+    std::string path_;
+};
+
+struct ProcessResult {
+    int exit_status = -1;  /* exit code, or -1 when killed or timed out */
+    bool timed_out = false;
+    std::string out;
+    std::string err;
+};
+
+/* Runs argv[0] with the arguments and optional extra environment ("K=V"),
+ * waits at most timeout_ms, kills it on time-out. */
+ProcessResult run_process(const std::vector<std::string> &argv, int timeout_ms,
+                          const std::vector<std::string> &env = {});
+
+/* A program running in the background; killed (SIGKILL) on destruction. */
+class BackgroundProcess {
+public:
+    BackgroundProcess(const std::vector<std::string> &argv,
+                      const std::vector<std::string> &env = {});
+    ~BackgroundProcess();
+    BackgroundProcess(const BackgroundProcess &) = delete;
+    BackgroundProcess &operator=(const BackgroundProcess &) = delete;
+    int pid() const { return pid_; }
+    bool running();
+    /* Waits for exit up to timeout_ms; returns the exit code, or -1. */
+    int wait(int timeout_ms);
+    void kill_now();
+
+private:
+    int pid_ = -1;
+    int status_ = -1;
+    bool reaped_ = false;
+};
+
+/* Polls pred every 20 ms until it holds or timeout_ms passes. */
+template <typename Pred> bool wait_until(Pred pred, int timeout_ms);
+
+std::string read_file(const std::string &path);
+void write_file(const std::string &path, const std::string &data);
+bool path_exists(const std::string &path);
+
+}  // namespace testsupport
+
+#include <chrono>
+#include <thread>
+template <typename Pred> bool testsupport::wait_until(Pred pred, int timeout_ms)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pred();
+}
+
+#endif
