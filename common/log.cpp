@@ -1,0 +1,304 @@
+/* Daemon log, event log and debug flags. See log.h.
+ *
+ * DESIGN: the log stream and the event stream are process-wide. Writers on
+ * any thread take the stream's mutex for one write+flush; the rotation thread
+ * takes the same mutex to close, rename and reopen, so no line is ever written
+ * to a closed stream. Thresholds and debug flags are set at start-up and read
+ * without a lock afterwards (flags are atomic). */
+#include "log.h"
+
+#include "utils.h"
+
+#include <errno.h>
+#include <pthread.h>
+#include <stdarg.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace {
+
+/* Lines at or below the threshold (by level number) are written. */
+int nimbrel_log_level = G_LOG_LEVEL_DEBUG;
+int dovel_log_level = G_LOG_LEVEL_INFO;
+
+std::mutex log_mutex;
+std::string logfile;
+FILE *logfp = nullptr;
+
+std::mutex event_mutex;
+std::string eventfile;
+FILE *eventfp = nullptr;
+
+std::atomic<unsigned> debug_flags{0};
+
+/* Rotation moves a log aside once it holds 300 MiB or more. */
+const gint64 LOG_ROTATE_THRESHOLD = 314572799;
+
+void make_stamp(char *buf, size_t size)
+{
+    time_t t = time(nullptr);
+    struct tm tm;
+    localtime_r(&t, &tm);
+    if (strftime(buf, size, "[%x %X] ", &tm) == 0)
+        buf[0] = '\0';
+}
+
+void write_line(const gchar *message)
+{
+    char stamp[128];
+    make_stamp(stamp, sizeof(stamp));
+    std::lock_guard<std::mutex> lock(log_mutex);
+    if (logfp) {
+        fputs(stamp, logfp);
+        fputs(message, logfp);
+        fflush(logfp);
+    } else {
+        fprintf(stdout, "%s %s", stamp, message);
+        fflush(stdout);
+    }
+}
+
+void nimbrel_log_handler(const gchar *domain, GLogLevelFlags level, const gchar *message,
+                         gpointer data)
+{
+    if ((int)(level & G_LOG_LEVEL_MASK) > nimbrel_log_level)
+        return;
+    write_line(message);
+}
+
+void dovel_log_handler(const gchar *domain, GLogLevelFlags level, const gchar *message,
+                       gpointer data)
+{
+    if ((int)(level & G_LOG_LEVEL_MASK) > dovel_log_level)
+        return;
+    write_line(message);
+}
+
+int level_from_word(const char *word, int fallback)
+{
+    if (word && g_strcmp0(word, "debug") == 0)
+        return G_LOG_LEVEL_DEBUG;
+    if (word && g_strcmp0(word, "info") == 0)
+        return G_LOG_LEVEL_INFO;
+    if (word && g_strcmp0(word, "warning") == 0)
+        return G_LOG_LEVEL_WARNING;
+    return fallback;
+}
+
+const GDebugKey debug_keys[] = {
+    {"Transfer", NIMBREL_DEBUG_TRANSFER}, {"Sync", NIMBREL_DEBUG_SYNC},
+    {"Watch", NIMBREL_DEBUG_WATCH},       {"Http", NIMBREL_DEBUG_HTTP},
+    {"Merge", NIMBREL_DEBUG_MERGE},       {"Curl", NIMBREL_DEBUG_CURL},
+    {"Notification", NIMBREL_DEBUG_NOTIFICATION}, {"Other", NIMBREL_DEBUG_OTHER},
+};
+
+gint64 file_size(const std::string &path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) < 0)
+        return -1;
+    return st.st_size;
+}
+
+std::string sibling(const std::string &path, const char *name)
+{
+    gchar *dir = g_path_get_dirname(path.c_str());
+    gchar *p = g_build_filename(dir, name, NULL);
+    std::string out = p;
+    g_free(dir);
+    g_free(p);
+    return out;
+}
+
+void rotate_event_log()
+{
+    std::lock_guard<std::mutex> lock(event_mutex);
+    if (!eventfp)
+        return;
+    if (fclose(eventfp) < 0) {
+        eventfp = nullptr;
+        nimb_warning("Failed to close file %s\n", eventfile.c_str());
+        return;
+    }
+    eventfp = nullptr;
+    std::string old = sibling(eventfile, "events-old.log");
+    if (nimb_util_rename(eventfile.c_str(), old.c_str()) < 0) {
+        nimb_warning("Failed to rename %s to %s\n", eventfile.c_str(), old.c_str());
+        /* Keep appending to the file that is still there. */
+    }
+    eventfp = fopen(eventfile.c_str(), "a");
+    if (!eventfp)
+        nimb_warning("Failed to open file %s\n", eventfile.c_str());
+}
+
+void *log_rotate_thread(void *arg)
+{
+    while (true) {
+        std::string name;
+        {
+            std::lock_guard<std::mutex> lock(log_mutex);
+            name = logfile;
+        }
+        if (name != "-" && !name.empty() && file_size(name) > LOG_ROTATE_THRESHOLD)
+            nimbrel_log_reopen(sibling(name, "nimbrel-old.log").c_str());
+
+        std::string ev;
+        {
+            std::lock_guard<std::mutex> lock(event_mutex);
+            ev = eventfile;
+        }
+        if (!ev.empty() && file_size(ev) > LOG_ROTATE_THRESHOLD)
+            rotate_event_log();
+
+        g_usleep((gulong)3600 * G_USEC_PER_SEC);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int nimbrel_log_init(const char *file, const char *dovel_debug_level_str,
+                     const char *nimbrel_debug_level_str)
+{
+    g_log_set_handler(NULL, (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                      nimbrel_log_handler, NULL);
+    g_log_set_handler("Dovel", (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                      dovel_log_handler, NULL);
+
+    nimbrel_log_level = level_from_word(nimbrel_debug_level_str, G_LOG_LEVEL_DEBUG);
+    dovel_log_level = level_from_word(dovel_debug_level_str, G_LOG_LEVEL_INFO);
+
+    if (g_strcmp0(file, "-") == 0) {
+        std::lock_guard<std::mutex> lock(log_mutex);
+        logfile = "-";
+        logfp = stdout;
+        return 0;
+    }
+
+    char *expanded = dovel_expand_path(file);
+    FILE *fp = expanded ? fopen(expanded, "a") : nullptr;
+    if (!fp) {
+        nimb_message("Failed to open file %s\n", expanded ? expanded : (file ? file : "(null)"));
+        free(expanded);
+        return -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(log_mutex);
+        logfile = expanded;
+        logfp = fp;
+    }
+    free(expanded);
+    return 0;
+}
+
+int nimbrel_log_reopen(const char *logfile_old)
+{
+    std::unique_lock<std::mutex> lock(log_mutex);
+    if (!logfp || logfile == "-")
+        return 0;
+    std::string cur = logfile;
+    int rc = fclose(logfp);
+    logfp = nullptr;
+    if (rc < 0) {
+        lock.unlock();
+        nimb_warning("Failed to close file %s\n", cur.c_str());
+        return -1;
+    }
+    if (nimb_util_rename(cur.c_str(), logfile_old) < 0) {
+        int err = errno;
+        lock.unlock();
+        nimb_warning("Failed to rename %s to %s, error: %s\n", cur.c_str(), logfile_old,
+                     g_strerror(err));
+        return -1;
+    }
+    logfp = fopen(cur.c_str(), "a");
+    if (!logfp) {
+        lock.unlock();
+        nimb_warning("Failed to open file %s\n", cur.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+FILE *nimbrel_get_log_fp(void)
+{
+    std::lock_guard<std::mutex> lock(log_mutex);
+    return logfp;
+}
+
+void nimbrel_debug_set_flags_string(const gchar *flags_string)
+{
+    if (!flags_string)
+        return;
+    guint nkeys = G_N_ELEMENTS(debug_keys);
+    guint flags = g_parse_debug_string(flags_string, debug_keys, nkeys);
+    nimbrel_debug_set_flags((NimbrelDebugFlags)flags);
+}
+
+void nimbrel_debug_set_flags(NimbrelDebugFlags flags)
+{
+    debug_flags |= (unsigned)flags;
+    g_message("Set debug flags %#x\n", debug_flags.load());
+}
+
+gboolean nimbrel_debug_flag_is_set(NimbrelDebugFlags flag)
+{
+    return (debug_flags.load() & (unsigned)flag) != 0;
+}
+
+void nimbrel_debug_impl(NimbrelDebugFlags flag, const gchar *format, ...)
+{
+    if (!nimbrel_debug_flag_is_set(flag))
+        return;
+    va_list args;
+    va_start(args, format);
+    g_logv(NULL, G_LOG_LEVEL_DEBUG, format, args);
+    va_end(args);
+}
+
+int nimbrel_event_log_init(const char *file)
+{
+    char *expanded = dovel_expand_path(file);
+    FILE *fp = expanded ? fopen(expanded, "a") : nullptr;
+    if (!fp) {
+        nimb_warning("Failed to open event file %s\n", expanded ? expanded : (file ? file : "(null)"));
+        free(expanded);
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(event_mutex);
+    eventfile = expanded;
+    eventfp = fp;
+    free(expanded);
+    return 0;
+}
+
+void nimbrel_event_message(const char *message)
+{
+    char stamp[128];
+    make_stamp(stamp, sizeof(stamp));
+    std::lock_guard<std::mutex> lock(event_mutex);
+    if (!eventfp)
+        return;
+    fputs(stamp, eventfp);
+    fputs(message, eventfp);
+    fflush(eventfp);
+}
+
+int nimbrel_log_rotate_start(void)
+{
+    pthread_t tid;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    int rc = pthread_create(&tid, &attr, log_rotate_thread, NULL);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        nimb_warning("Failed to start log rotate thread: %s\n", g_strerror(rc));
+        return -1;
+    }
+    return 0;
+}
