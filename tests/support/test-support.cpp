@@ -203,4 +203,41 @@ bool path_exists(const std::string &path)
     return access(path.c_str(), F_OK) == 0;
 }
 
+LogCapture::LogCapture()
+{
+    handler_id_ = g_log_set_handler(
+        NULL, (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+        [](const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer self) {
+            handler(domain, level, message, self);
+        },
+        this);
+}
+
+LogCapture::~LogCapture()
+{
+    g_log_remove_handler(NULL, handler_id_);
+}
+
+void LogCapture::handler(const char *, int, const char *message, void *self)
+{
+    auto *cap = static_cast<LogCapture *>(self);
+    std::lock_guard<std::mutex> lock(cap->mutex_);
+    cap->lines_.emplace_back(message ? message : "");
+}
+
+std::vector<std::string> LogCapture::lines()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+}
+
+int LogCapture::count(const std::string &text)
+{
+    int n = 0;
+    for (const auto &l : lines())
+        if (l.find(text) != std::string::npos)
+            n++;
+    return n;
+}
+
 }  // namespace testsupport

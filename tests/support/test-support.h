@@ -3,6 +3,7 @@
 #ifndef TEST_SUPPORT_H
 #define TEST_SUPPORT_H
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,25 @@ template <typename Pred> bool wait_until(Pred pred, int timeout_ms);
 std::string read_file(const std::string &path);
 void write_file(const std::string &path, const std::string &data);
 bool path_exists(const std::string &path);
+
+/* Collects the log lines of the default (NULL) GLib domain while it lives, so
+ * a test can check which warnings a call wrote. Thread-safe. */
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+    std::vector<std::string> lines();
+    /* Number of captured lines containing `text`. */
+    int count(const std::string &text);
+
+private:
+    static void handler(const char *domain, int level, const char *message, void *self);
+    unsigned handler_id_ = 0;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
 
 }  // namespace testsupport
 
