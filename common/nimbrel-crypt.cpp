@@ -12,7 +12,8 @@
 #include "password-hash.h"
 #include "utils.h"
 
-namespace {
+namespace
+{
 
 const int kKeyLen = 32;
 const int kIvLen = 16;
@@ -69,6 +70,24 @@ const EVP_CIPHER *cipher_for(int version)
     return EVP_aes_256_cbc();
 }
 
+/* One whole encryption (enc 1) or decryption (enc 0) of `in_len` bytes into
+ * `out`, which has room for in_len + 16 bytes. Returns the output length,
+ * or -1; a failed padding check is the normal sign of a wrong key or corrupt
+ * data, so it is left to callers to decide whether that deserves a line. */
+int run_cipher(int enc, const NimbrelCrypt *crypt, const char *in, int in_len, char *out)
+{
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int update_len = 0, final_len = 0;
+    if (!ctx ||
+        !EVP_CipherInit_ex(ctx.get(), cipher_for(crypt->version), nullptr, crypt->key, crypt->iv,
+                           enc) ||
+        !EVP_CipherUpdate(ctx.get(), (unsigned char *) out, &update_len, (const unsigned char *) in,
+                          in_len) ||
+        !EVP_CipherFinal_ex(ctx.get(), (unsigned char *) out + update_len, &final_len))
+        return -1;
+    return update_len + final_len;
+}
+
 int decode_repo_salt(const char *repo_salt, unsigned char *salt)
 {
     if (!repo_salt || strlen(repo_salt) != 2 * kRepoSaltLen ||
@@ -78,6 +97,17 @@ int decode_repo_salt(const char *repo_salt, unsigned char *salt)
     }
     return 0;
 }
+
+/* The context of a password's own key and iv, wiped when done. */
+struct PasswordCrypt {
+    NimbrelCrypt c = {};
+    ~PasswordCrypt() { OPENSSL_cleanse(&c, sizeof(c)); }
+    int init(int version, const char *passwd, const char *repo_salt)
+    {
+        c.version = version;
+        return nimbrel_derive_key(passwd, (int) strlen(passwd), version, repo_salt, c.key, c.iv);
+    }
+};
 
 /* Decrypts the library's 32-byte random key with the key derived from the
  * password. A wrong password almost always fails the padding check; the
@@ -97,18 +127,13 @@ int decrypt_random_key(int version, const char *passwd, const char *random_key,
         return -1;
     }
 
-    NimbrelCrypt crypt = {};
-    crypt.version = version;
-    if (nimbrel_derive_key(passwd, (int) strlen(passwd), version, repo_salt, crypt.key, crypt.iv) <
-        0) {
-        OPENSSL_cleanse(&crypt, sizeof(crypt));
+    PasswordCrypt crypt;
+    if (crypt.init(version, passwd, repo_salt) < 0)
         return -1;
-    }
 
     char *dec = nullptr;
     int dec_len = -1;
-    int rc = nimbrel_decrypt(&dec, &dec_len, (const char *) enc.b, kEncRandomKeyLen, &crypt);
-    OPENSSL_cleanse(&crypt, sizeof(crypt));
+    int rc = nimbrel_decrypt(&dec, &dec_len, (const char *) enc.b, kEncRandomKeyLen, &crypt.c);
     if (rc < 0 || dec_len != kRandomKeyLen) {
         if (dec) {
             OPENSSL_cleanse(dec, dec_len);
@@ -128,18 +153,13 @@ int decrypt_random_key(int version, const char *passwd, const char *random_key,
 int encrypt_random_key(int version, const char *passwd, const unsigned char *secret,
                        const char *repo_salt, char *random_key)
 {
-    NimbrelCrypt crypt = {};
-    crypt.version = version;
-    if (nimbrel_derive_key(passwd, (int) strlen(passwd), version, repo_salt, crypt.key, crypt.iv) <
-        0) {
-        OPENSSL_cleanse(&crypt, sizeof(crypt));
+    PasswordCrypt crypt;
+    if (crypt.init(version, passwd, repo_salt) < 0)
         return -1;
-    }
 
     char *enc = nullptr;
     int enc_len = -1;
-    int rc = nimbrel_encrypt(&enc, &enc_len, (const char *) secret, kRandomKeyLen, &crypt);
-    OPENSSL_cleanse(&crypt, sizeof(crypt));
+    int rc = nimbrel_encrypt(&enc, &enc_len, (const char *) secret, kRandomKeyLen, &crypt.c);
     if (rc < 0 || enc_len != kEncRandomKeyLen) {
         g_free(enc);
         nimb_warning("Failed to encrypt random key.\n");
@@ -201,8 +221,7 @@ NimbrelCrypt *nimbrel_crypt_new(int version, const unsigned char *key, const uns
 int nimbrel_derive_key(const char *data_in, int in_len, int version, const char *repo_salt,
                        unsigned char *key, unsigned char *iv)
 {
-    g_return_val_if_fail(data_in != nullptr && in_len >= 0 && key != nullptr && iv != nullptr,
-                         -1);
+    g_return_val_if_fail(data_in != nullptr && in_len >= 0 && key != nullptr && iv != nullptr, -1);
 
     if (version < 1) {
         if (!EVP_BytesToKey(EVP_aes_128_ecb(), EVP_sha1(), nullptr, (const unsigned char *) data_in,
@@ -356,9 +375,8 @@ int nimbrel_update_random_key(const char *old_passwd, const char *old_random_key
                               const char *new_passwd, char *new_random_key, int enc_version,
                               const char *repo_salt)
 {
-    g_return_val_if_fail(old_passwd != nullptr && new_passwd != nullptr &&
-                             new_random_key != nullptr,
-                         -1);
+    g_return_val_if_fail(
+        old_passwd != nullptr && new_passwd != nullptr && new_random_key != nullptr, -1);
 
     Secret<kRandomKeyLen> secret;
     if (decrypt_random_key(enc_version, old_passwd, old_random_key, repo_salt, secret.b) < 0)
@@ -382,22 +400,14 @@ int nimbrel_encrypt(char **data_out, int *out_len, const char *data_in, const in
         return -1;
     }
 
+    /* Room for a whole extra block keeps OpenSSL's buffer contract. */
     const int blen = in_len / kBlockLen * kBlockLen + kBlockLen;
-    char *buf = (char *) g_try_malloc(blen);
+    char *buf = (char *) g_try_malloc((size_t) in_len + kBlockLen);
     if (!buf) {
         nimb_warning("failed to allocate the output buffer.\n");
         return -1;
     }
-
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int update_len = 0, final_len = 0;
-    if (!ctx ||
-        !EVP_EncryptInit_ex(ctx.get(), cipher_for(crypt->version), nullptr, crypt->key,
-                            crypt->iv) ||
-        !EVP_EncryptUpdate(ctx.get(), (unsigned char *) buf, &update_len,
-                           (const unsigned char *) data_in, in_len) ||
-        !EVP_EncryptFinal_ex(ctx.get(), (unsigned char *) buf + update_len, &final_len) ||
-        update_len + final_len != blen) {
+    if (run_cipher(1, crypt, data_in, in_len, buf) != blen) {
         g_free(buf);
         nimb_warning("Failed to encrypt data.\n");
         return -1;
@@ -432,24 +442,14 @@ int nimbrel_decrypt(char **data_out, int *out_len, const char *data_in, const in
         nimb_warning("failed to allocate the output buffer.\n");
         return -1;
     }
-
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int update_len = 0, final_len = 0;
-    /* A failed padding check is the normal sign of a wrong key or corrupt
-     * data; callers decide whether that deserves a log line. */
-    if (!ctx ||
-        !EVP_DecryptInit_ex(ctx.get(), cipher_for(crypt->version), nullptr, crypt->key,
-                            crypt->iv) ||
-        !EVP_DecryptUpdate(ctx.get(), (unsigned char *) buf, &update_len,
-                           (const unsigned char *) data_in, in_len) ||
-        !EVP_DecryptFinal_ex(ctx.get(), (unsigned char *) buf + update_len, &final_len) ||
-        update_len + final_len > in_len) {
+    int len = run_cipher(0, crypt, data_in, in_len, buf);
+    if (len < 0 || len > in_len) {
         OPENSSL_cleanse(buf, cap);
         g_free(buf);
         return -1;
     }
 
     *data_out = buf;
-    *out_len = update_len + final_len;
+    *out_len = len;
     return 0;
 }

@@ -4,14 +4,13 @@
 #include <errno.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <stdlib.h>
 #include <string.h>
 
-#include <string>
-
 #include "log.h"
+#include "utils.h"
 
-namespace {
+namespace
+{
 
 const int kSaltLen = 32;
 const int kKeyLen = 32;
@@ -21,17 +20,6 @@ const guint32 kArgon2DefaultTime = 2;
 const guint32 kArgon2DefaultMemory = 102400;
 const guint32 kArgon2DefaultParallelism = 8;
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /* A 16-digit salt of the old encryption versions and the 64-digit salt of
  * the newer ones both end up as 32 bytes, zero-filled after the digits. */
 void decode_salt(const char *hex, unsigned char *salt)
@@ -40,13 +28,8 @@ void decode_salt(const char *hex, unsigned char *salt)
     if (!hex)
         return;
     for (int i = 0; i < kSaltLen; i++) {
-        int hi = hex_digit(hex[2 * i]);
-        if (hi < 0)
+        if (hex_to_rawdata(hex + 2 * i, salt + i, 1) < 0)
             return;
-        int lo = hex_digit(hex[2 * i + 1]);
-        if (lo < 0)
-            return;
-        salt[i] = (unsigned char) ((hi << 4) | lo);
     }
 }
 
@@ -102,8 +85,8 @@ int derive_argon2id(const char *data_in, int in_len, const unsigned char *salt,
         if (g_strv_length(parts) == 3) {
             if (parse_argon2_param(parts[0], kArgon2DefaultTime, PWD_HASH_ARGON2_MAX_TIME_COST,
                                    &t_cost) < 0 ||
-                parse_argon2_param(parts[1], kArgon2DefaultMemory,
-                                   PWD_HASH_ARGON2_MAX_MEMORY_KIB, &m_cost) < 0 ||
+                parse_argon2_param(parts[1], kArgon2DefaultMemory, PWD_HASH_ARGON2_MAX_MEMORY_KIB,
+                                   &m_cost) < 0 ||
                 parse_argon2_param(parts[2], kArgon2DefaultParallelism,
                                    PWD_HASH_ARGON2_MAX_PARALLELISM, &parallelism) < 0) {
                 g_strfreev(parts);

@@ -19,7 +19,8 @@
  * time does not change where blocks end, only how often read() is called:
  * the scan stops at the same first qualifying position either way. */
 
-namespace {
+namespace
+{
 
 const uint32_t kBreakValue = 0x13;
 
@@ -36,8 +37,8 @@ struct ChecksumDeleter {
 };
 
 /* Hands one block to the write callback and records its id. */
-int emit_block(CdcFileDescriptor *fd, GChecksum *file_sum, char *buf, uint32_t len,
-               uint64_t offset, NimbrelCrypt *crypt, gboolean write_data)
+int emit_block(CdcFileDescriptor *fd, GChecksum *file_sum, char *buf, uint32_t len, uint64_t offset,
+               NimbrelCrypt *crypt, gboolean write_data)
 {
     if ((int64_t) fd->block_nr >= fd->max_block_nr) {
         nimb_warning("Block id array is not large enough, bail out.\n");
@@ -174,8 +175,8 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             continue;
         }
 
-        if (emit_block(file_descr, file_sum.get(), buf, (uint32_t) end, offset, crypt,
-                       write_data) < 0)
+        if (emit_block(file_descr, file_sum.get(), buf, (uint32_t) end, offset, crypt, write_data) <
+            0)
             return -1;
         offset += end;
         memmove(buf, buf + end, tail - end);

@@ -1,6 +1,7 @@
 #include "rabin-checksum.h"
 
-namespace {
+namespace
+{
 
 /* The chunker's polynomial; its degree is 63. */
 const uint64_t kPoly = 0xbfe6b8a5bf378d83ULL;

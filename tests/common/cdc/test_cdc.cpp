@@ -16,7 +16,8 @@
 using testsupport::TempDir;
 using testsupport::write_file;
 
-namespace {
+namespace
+{
 
 const uint64_t kPoly = 0xbfe6b8a5bf378d83ULL;
 
@@ -208,10 +209,10 @@ TEST_F(Cdc, TablesAndChecksumsMatchTheirDefinitions)
 TEST_F(Cdc, KnownBoundariesOfFixedInput)
 {
     const std::vector<uint32_t> want = {
-        5913, 3641, 1794, 2667, 1405, 7929,  8228,  6619, 7485, 1321,  7380, 4288,  16384,
-        1894, 4505, 9243, 10368, 5738, 4821, 3062,  3027, 2633, 3086,  1721, 11244, 13887,
-        2112, 10168, 3681, 8321, 3125, 2477, 6156,  9332, 1684, 2186,  2636, 3959,  4156,
-        2045, 13389, 3278, 1788, 1668, 5143, 2795,  16384, 3364, 2014};
+        5913, 3641,  1794, 2667,  1405, 7929, 8228, 6619,  7485, 1321, 7380, 4288,  16384,
+        1894, 4505,  9243, 10368, 5738, 4821, 3062, 3027,  2633, 3086, 1721, 11244, 13887,
+        2112, 10168, 3681, 8321,  3125, 2477, 6156, 9332,  1684, 2186, 2636, 3959,  4156,
+        2045, 13389, 3278, 1788,  1668, 5143, 2795, 16384, 3364, 2014};
     const std::string data = lcg_bytes(256 * 1024, 42);
     write_file(dir.sub("f"), data);
 
@@ -245,9 +246,12 @@ TEST_F(Cdc, AgreesWithReferenceAndKeepsSizeLimits)
         int mn, mx, avg;
         size_t size;
     } cases[] = {
-        {48, 48, 64, 5000},           {48, 4096, 256, 70000},
-        {1000, 1100, 128, 60000},     {4096, 8192, 4096, 300000},
-        {64 * 1024, 1 << 20, 1 << 18, 3 << 20}, {256 * 1024, 512 * 1024, 1 << 20, 2 << 20},
+        {48, 48, 64, 5000},
+        {48, 4096, 256, 70000},
+        {1000, 1100, 128, 60000},
+        {4096, 8192, 4096, 300000},
+        {64 * 1024, 1 << 20, 1 << 18, 3 << 20},
+        {256 * 1024, 512 * 1024, 1 << 20, 2 << 20},
     };
     int seed = 1;
     for (auto &k : cases) {
@@ -282,9 +286,8 @@ TEST_F(Cdc, EarlyEditLeavesLaterBoundaries)
     /* All but the first couple of blocks keep their ids. */
     size_t na = a.fd.block_nr, nb = b.fd.block_nr;
     size_t same = 0;
-    while (same < std::min(na, nb) &&
-           memcmp(a.fd.blk_sha1s + 20 * (na - 1 - same), b.fd.blk_sha1s + 20 * (nb - 1 - same),
-                  20) == 0)
+    while (same < std::min(na, nb) && memcmp(a.fd.blk_sha1s + 20 * (na - 1 - same),
+                                             b.fd.blk_sha1s + 20 * (nb - 1 - same), 20) == 0)
         same++;
     EXPECT_GE(same, na - 2);
     EXPECT_NE(memcmp(a.fd.blk_sha1s, b.fd.blk_sha1s, 20), 0);
