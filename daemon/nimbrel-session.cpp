@@ -14,7 +14,6 @@
 #include "nimbrel-config.h"
 #include "utils.h"
 
-#include <errno.h>
 #include <event2/event.h>
 #include <jansson.h>
 
@@ -210,36 +209,25 @@ Identity read_identity_file(NimbrelSession *session)
     if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
         return ident;
 
-    GKeyFile *keyf = g_key_file_new();
-    GError *error = NULL;
+    g_autoptr(GKeyFile) keyf = g_key_file_new();
+    g_autoptr(GError) error = NULL;
     if (!g_key_file_load_from_file(keyf, path.c_str(), G_KEY_FILE_NONE, &error)) {
         nimb_warning("Failed to read dovel.conf: %s.\n", error->message);
-        g_clear_error(&error);
-        g_key_file_free(keyf);
         return ident;
     }
 
     ident.id.reset(g_key_file_get_string(keyf, "General", "ID", &error));
-    if (!ident.id) {
-        nimb_warning("Failed to read client id from dovel.conf: %s.\n", error->message);
-        g_clear_error(&error);
-        g_key_file_free(keyf);
-        return ident;
-    }
-    if (*ident.id == '\0') {
+    if (!ident.id || *ident.id == '\0') {
         /* An empty id would be sent to servers and written into commits. */
-        nimb_warning("Failed to read client id from dovel.conf: %s.\n", "the value is empty");
+        nimb_warning("Failed to read client id from dovel.conf: %s.\n",
+                     error ? error->message : "the value is empty");
         ident.id.reset();
-        g_key_file_free(keyf);
         return ident;
     }
 
     ident.name.reset(g_key_file_get_string(keyf, "General", "NAME", &error));
-    if (!ident.name) {
+    if (!ident.name)
         nimb_warning("Failed to read client name from dovel.conf: %s.\n", error->message);
-        g_clear_error(&error);
-    }
-    g_key_file_free(keyf);
     return ident;
 }
 

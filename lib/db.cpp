@@ -6,6 +6,7 @@
 #include <stdarg.h>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -92,6 +93,29 @@ void log_step_failure(sqlite3 *db, int rc)
     nimb_warning("Couldn't execute query, error: %d->'%s'\n", rc, errmsg_or_default(db));
 }
 
+/* One step: true on a row; a failure (not the plain end) is logged. */
+bool step_to_row(sqlite3 *db, sqlite3_stmt *stmt)
+{
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        log_step_failure(db, rc);
+    return false;
+}
+
+/* Prepares a query without parameters and steps once: the statement on its
+ * first row, or NULL. *prepared tells a failed or empty preparation (false)
+ * from no row or a failed step (true). */
+StmtPtr first_row(sqlite3 *db, const char *sql, bool *prepared)
+{
+    StmtPtr stmt = prepare(db, sql);
+    *prepared = stmt != nullptr;
+    if (!stmt)
+        return nullptr;
+    return step_to_row(db, stmt.get()) ? std::move(stmt) : nullptr;
+}
+
 } // namespace
 
 int sqlite_open_db(const char *db_path, sqlite3 **db)
@@ -145,12 +169,7 @@ gboolean sqlite_check_for_existence(sqlite3 *db, const char *sql, int n, ...)
     if (!stmt)
         return FALSE;
 
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW)
-        return TRUE;
-    if (rc != SQLITE_DONE)
-        log_step_failure(db, rc);
-    return FALSE;
+    return step_to_row(db, stmt.get());
 }
 
 int sqlite_foreach_selected_row(sqlite3 *db, const char *sql, SqliteRowFunc callback, void *data,
@@ -191,39 +210,27 @@ int sqlite_end_transaction(sqlite3 *db)
 
 int sqlite_get_int(sqlite3 *db, const char *sql)
 {
-    StmtPtr stmt = prepare(db, sql);
+    bool prepared;
+    StmtPtr stmt = first_row(db, sql, &prepared);
     if (!stmt)
-        return 0;
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW)
-        return sqlite3_column_int(stmt.get(), 0);
-    if (rc != SQLITE_DONE)
-        log_step_failure(db, rc);
-    return -1;
+        return prepared ? -1 : 0;
+    return sqlite3_column_int(stmt.get(), 0);
 }
 
 gint64 sqlite_get_int64(sqlite3 *db, const char *sql)
 {
-    StmtPtr stmt = prepare(db, sql);
+    bool prepared;
+    StmtPtr stmt = first_row(db, sql, &prepared);
     if (!stmt)
-        return 0;
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW)
-        return sqlite3_column_int64(stmt.get(), 0);
-    if (rc != SQLITE_DONE)
-        log_step_failure(db, rc);
-    return -1;
+        return prepared ? -1 : 0;
+    return sqlite3_column_int64(stmt.get(), 0);
 }
 
 char *sqlite_get_string(sqlite3 *db, const char *sql)
 {
-    StmtPtr stmt = prepare(db, sql);
+    bool prepared;
+    StmtPtr stmt = first_row(db, sql, &prepared);
     if (!stmt)
         return NULL;
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW)
-        return g_strdup((const char *) sqlite3_column_text(stmt.get(), 0));
-    if (rc != SQLITE_DONE)
-        log_step_failure(db, rc);
-    return NULL;
+    return g_strdup((const char *) sqlite3_column_text(stmt.get(), 0));
 }
