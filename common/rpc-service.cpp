@@ -15,12 +15,16 @@
 
 #include "bramix.h"
 #include "log.h"
+#include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
+#include "sync-error.h"
 
 #include <stdint.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -311,12 +315,28 @@ RpcFunction rpc_function(const char *service, typename Marshal<R, A...>::Fn func
 std::vector<RpcFunction> rpc_functions()
 {
     return {
+        rpc_function<RStr, Int>(NIMBREL_RPC_SERVICE, nimbrel_sync_error_id_to_str,
+                                "nimbrel_sync_error_id_to_str"),
         rpc_function<RStr, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config, "nimbrel_get_config"),
         rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_config, "nimbrel_set_config"),
         rpc_function<RInt, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config_int,
                                 "nimbrel_get_config_int"),
         rpc_function<RInt, Str, Int>(NIMBREL_RPC_SERVICE, nimbrel_set_config_int,
                                      "nimbrel_set_config_int"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_token,
+                                     "nimbrel_set_repo_token"),
+        rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_property,
+                                          "nimbrel_set_repo_property"),
+        rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_property,
+                                     "nimbrel_get_repo_property"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_update_repos_server_host,
+                                     "nimbrel_update_repos_server_host"),
+        rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_server_property,
+                                     "nimbrel_get_server_property"),
+        rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_server_property,
+                                          "nimbrel_set_server_property"),
+        rpc_function<RJson>(NIMBREL_RPC_SERVICE, nimbrel_get_sync_notification,
+                            "nimbrel_get_sync_notification"),
         rpc_function<RInt>(NIMBREL_RPC_SERVICE, nimbrel_shutdown, "nimbrel_shutdown"),
     };
 }
@@ -398,6 +418,108 @@ int nimbrel_set_config_int(const char *key, int value, GError **error)
     if (!check_key(key, error))
         return -1;
     return nimbrel_session_config_set_int(nimbrel, key, value);
+}
+
+/* ---- sync errors and notifications ---- */
+
+char *nimbrel_sync_error_id_to_str(int error_id, GError **error)
+{
+    /* The id comes from the client: an unknown one is not a bug of ours. */
+    if (error_id < 0 || error_id >= N_SYNC_ERROR_ID)
+        return g_strdup("Unknown error");
+    return g_strdup(sync_error_id_to_str(error_id));
+}
+
+json_t *nimbrel_get_sync_notification(GError **error)
+{
+    return nimb_mq_manager_pop_message(nimbrel->mq_mgr);
+}
+
+/* ---- library and server properties ---- */
+
+#define NIMBREL_ERR_REPO_NOT_FOUND 501
+#define NIMBREL_ERR_INTERNAL 504
+
+static NimbRepo *find_repo(const char *repo_id, GError **error)
+{
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo)
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_REPO_NOT_FOUND, "Can't find Repo %s",
+                    repo_id);
+    return repo;
+}
+
+static bool check_args(std::initializer_list<const char *> args, const char *message,
+                       GError **error)
+{
+    for (const char *a : args) {
+        if (!a) {
+            g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "%s", message);
+            return false;
+        }
+    }
+    return true;
+}
+
+char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **error)
+{
+    if (!check_args({repo_id, key}, "Arguments should not be empty", error) ||
+        !find_repo(repo_id, error))
+        return NULL;
+    return nimb_repo_manager_get_repo_property(nimbrel->repo_mgr, repo_id, key);
+}
+
+int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *value,
+                              GError **error)
+{
+    if (!check_args({repo_id, key, value}, "Arguments should not be empty", error) ||
+        !find_repo(repo_id, error))
+        return -1;
+    if (nimb_repo_manager_set_repo_property(nimbrel->repo_mgr, repo_id, key, value) < 0) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Failed to set key for repo %s",
+                    repo_id);
+        return -1;
+    }
+    return 0;
+}
+
+int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error)
+{
+    if (!check_args({repo_id, token}, "Arguments should not be empty", error))
+        return -1;
+    NimbRepo *repo = find_repo(repo_id, error);
+    if (!repo)
+        return -1;
+    if (nimb_repo_manager_set_repo_token(nimbrel->repo_mgr, repo, token) < 0) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Failed to set token for repo %s",
+                    repo_id);
+        return -1;
+    }
+    return 0;
+}
+
+int nimbrel_update_repos_server_host(const char *old_server_url, const char *new_server_url,
+                                     GError **error)
+{
+    if (!check_args({old_server_url, new_server_url}, "Argument should not be null", error))
+        return -1;
+    return nimb_repo_manager_update_repos_server_host(nimbrel->repo_mgr, old_server_url,
+                                                      new_server_url);
+}
+
+char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error)
+{
+    if (!check_args({server_url, key}, "Argument should not be null", error))
+        return NULL;
+    return nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, key);
+}
+
+int nimbrel_set_server_property(const char *server_url, const char *key, const char *value,
+                                GError **error)
+{
+    if (!check_args({server_url, key, value}, "Argument should not be null", error))
+        return -1;
+    return nimb_repo_manager_set_server_property(nimbrel->repo_mgr, server_url, key, value);
 }
 
 int nimbrel_shutdown(GError **error)

@@ -1170,6 +1170,8 @@ int nimb_repo_manager_move_repo_store(const char *type, const char *store_id)
     if (!type || (strcmp(type, "commits") != 0 && strcmp(type, "fs") != 0 &&
                   strcmp(type, "blocks") != 0))
         return -1;
+    if (!nimbrel)
+        return -1;
     if (!is_repo_id_valid(store_id)) {
         nimb_warning("Invalid store id '%s', store not moved.\n", store_id ? store_id : "(null)");
         return -1;
