@@ -1,8 +1,8 @@
 /* Commits and the commit manager. See commit-mgr.h.
  *
  * The id and the JSON form are shared with the server and every other
- * computer holding the library, so both are produced byte for byte as they
- * always were: the id hashes the ids with their terminating zero bytes and
+ * computer holding the library, so both must come out the same byte for byte
+ * everywhere: the id hashes the ids with their terminating zero bytes and
  * ctime big-endian; the JSON form is jansson's default dump (members in the
  * order they are set, ", " and ": " separators). */
 #include "commit-mgr.h"

@@ -76,29 +76,6 @@ NimbCommit *from_data(const std::string &json, const char *id = P2)
     return nimb_commit_from_data(id, json.data(), json.size());
 }
 
-/* Collects warnings while alive. */
-class LogCapture
-{
-public:
-    LogCapture() { old_ = g_log_set_default_handler(handler, this); }
-    ~LogCapture() { g_log_set_default_handler(old_, nullptr); }
-    bool contains(const std::string &text) const
-    {
-        for (const auto &l : lines_)
-            if (l.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-private:
-    static void handler(const gchar *, GLogLevelFlags, const gchar *message, gpointer data)
-    {
-        static_cast<LogCapture *>(data)->lines_.push_back(message);
-    }
-    GLogFunc old_;
-    std::vector<std::string> lines_;
-};
-
 /* Managers live as long as the process, like the daemon's. */
 NimbCommitManager *manager()
 {
@@ -283,7 +260,7 @@ TEST(CommitJson, LoadingRefusals)
         nimb_commit_unref(commit);
     }
 
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(from_data(replace(b, "\"enc_version\": 3", "\"enc_version\": 5")), nullptr);
     EXPECT_TRUE(log.contains("Unknown encryption version 5."));
     EXPECT_EQ(from_data("nonsense"), nullptr);
@@ -403,7 +380,7 @@ TEST(CommitStore, RoundTripThroughStore)
     nimb_commit_unref(b);
 
     /* A stored commit that is not JSON is logged and refused. */
-    LogCapture log;
+    testsupport::LogCapture log;
     const char junk[] = "{not json";
     ASSERT_EQ(nimb_obj_store_write_obj(mgr->obj_store, REPO, 1, P1, (void *) junk, sizeof(junk) - 1,
                                        FALSE),
@@ -486,7 +463,7 @@ TEST(CommitWalk, NewestFirstAndStops)
     EXPECT_EQ(s.seen, (V{"M", "C", "B"}));
 
     /* A failing callback ends the walk unless errors are skipped. */
-    LogCapture log;
+    testsupport::LogCapture log;
     Walk f;
     f.fail_at = "C";
     EXPECT_FALSE(nimb_commit_manager_traverse_commit_tree(mgr, WALK_REPO, 1, head.c_str(), record,
@@ -525,7 +502,7 @@ TEST(CommitWalk, TruncatedHistory)
     nimb_commit_manager_del_commit(mgr, WALK_REPO, 1, ids["A"].c_str());
     using V = std::vector<std::string>;
 
-    LogCapture log;
+    testsupport::LogCapture log;
     Walk n;
     EXPECT_FALSE(nimb_commit_manager_traverse_commit_tree(mgr, WALK_REPO, 1, head.c_str(), record,
                                                           &n, FALSE));
