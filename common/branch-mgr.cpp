@@ -129,6 +129,16 @@ NimbBranchManager *nimb_branch_manager_new(struct _NimbrelSession *session)
     return mgr;
 }
 
+void nimb_branch_manager_free(NimbBranchManager *mgr)
+{
+    if (!mgr)
+        return;
+    if (mgr->db)
+        sqlite_close_db(mgr->db);
+    pthread_mutex_destroy(&mgr->db_lock);
+    g_free(mgr);
+}
+
 int nimb_branch_manager_init(NimbBranchManager *mgr)
 {
     char *db_path = g_build_filename(mgr->session->nimb_dir, "branch.db", NULL);

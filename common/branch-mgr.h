@@ -49,6 +49,9 @@ void nimb_branch_list_free(GList *blist);
 
 /* New manager; the database is opened by init. Never freed. */
 NimbBranchManager *nimb_branch_manager_new(struct _NimbrelSession *session);
+/* Closes the database and frees the manager; for processes that drop their
+ * session (tools, tests). Accepts NULL. */
+void nimb_branch_manager_free(NimbBranchManager *mgr);
 /* Opens {data folder}/branch.db and creates its table and index. 0 or -1. */
 int nimb_branch_manager_init(NimbBranchManager *mgr);
 

@@ -331,6 +331,11 @@ NimbCommitManager *nimb_commit_manager_new(struct _NimbrelSession *session)
     return mgr;
 }
 
+void nimb_commit_manager_free(NimbCommitManager *mgr)
+{
+    g_free(mgr);
+}
+
 int nimb_commit_manager_init(NimbCommitManager *mgr)
 {
     if (nimb_obj_store_init(mgr->obj_store, FALSE, NULL) < 0) {

@@ -84,6 +84,10 @@ NimbCommit *nimb_commit_from_data(const char *id, const char *data, gsize len);
  * created. Never freed. */
 NimbCommitManager *nimb_commit_manager_new(struct _NimbrelSession *session);
 int nimb_commit_manager_init(NimbCommitManager *mgr);
+/* Frees the manager, for processes that drop their session (tools, tests).
+ * Its object store is not freed: the store module offers no free. Accepts
+ * NULL. */
+void nimb_commit_manager_free(NimbCommitManager *mgr);
 
 /* Stores the commit's JSON form under (repo_id, version, commit_id). 0 or -1. */
 int nimb_commit_manager_add_commit(NimbCommitManager *mgr, NimbCommit *commit);

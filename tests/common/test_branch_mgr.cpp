@@ -21,8 +21,7 @@ const char *OTHER = "00000000-1111-4222-8333-444444444444";
 const char *C1 = "1111111111111111111111111111111111111111";
 const char *C2 = "2222222222222222222222222222222222222222";
 
-/* One data folder with its manager. The manager is closed by hand here; the
- * daemon keeps its own for the life of the process. */
+/* One data folder with its manager. */
 class BranchDb : public ::testing::Test
 {
 protected:
@@ -34,9 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        sqlite3_close(mgr_->db);
-        pthread_mutex_destroy(&mgr_->db_lock);
-        g_free(mgr_);
+        nimb_branch_manager_free(mgr_);
         g_free(session_.nimb_dir);
     }
 
@@ -214,7 +211,14 @@ TEST(BranchInit, UnopenableDatabase)
     session.nimb_dir = g_strdup("/nonexistent/folder/for/branches");
     NimbBranchManager *mgr = nimb_branch_manager_new(&session);
     EXPECT_EQ(nimb_branch_manager_init(mgr), -1);
-    pthread_mutex_destroy(&mgr->db_lock);
-    g_free(mgr);
+    EXPECT_EQ(mgr->db, nullptr);
+    /* Without a database every statement fails cleanly. */
+    NimbBranch *b = nimb_branch_new("local", REPO, C1);
+    EXPECT_EQ(nimb_branch_manager_add_branch(mgr, b), -1);
+    EXPECT_EQ(nimb_branch_manager_update_branch(mgr, b), -1);
+    nimb_branch_unref(b);
+    EXPECT_EQ(nimb_branch_manager_get_branch(mgr, REPO, "fetch_head"), nullptr);
+    EXPECT_EQ(nimb_branch_manager_get_branch_list(mgr, REPO), nullptr);
+    nimb_branch_manager_free(mgr);
     g_free(session.nimb_dir);
 }
