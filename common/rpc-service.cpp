@@ -15,6 +15,8 @@
 
 #include "bramix.h"
 #include "log.h"
+#include "nimbrel-config.h"
+#include "nimbrel-session.h"
 
 #include <stdint.h>
 #include <unistd.h>
@@ -309,6 +311,12 @@ RpcFunction rpc_function(const char *service, typename Marshal<R, A...>::Fn func
 std::vector<RpcFunction> rpc_functions()
 {
     return {
+        rpc_function<RStr, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config, "nimbrel_get_config"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_config, "nimbrel_set_config"),
+        rpc_function<RInt, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config_int,
+                                "nimbrel_get_config_int"),
+        rpc_function<RInt, Str, Int>(NIMBREL_RPC_SERVICE, nimbrel_set_config_int,
+                                     "nimbrel_set_config_int"),
         rpc_function<RInt>(NIMBREL_RPC_SERVICE, nimbrel_shutdown, "nimbrel_shutdown"),
     };
 }
@@ -341,6 +349,55 @@ const NimbrelMarshalInfo *nimbrel_rpc_marshal_family(guint *n)
     if (n)
         *n = static_cast<guint>(family.size());
     return family.data();
+}
+
+/* ---- settings ---- */
+
+#define NIMBREL_DOMAIN g_quark_from_string("nimbrel")
+#define NIMBREL_ERR_CONFIG_NOT_EXISTS 500
+#define NIMBREL_ERR_BAD_ARGS 503
+
+/* A key is never NULL: SQLite would store a NULL key as a row of its own. */
+static bool check_key(const char *key, GError **error)
+{
+    if (key)
+        return true;
+    g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Argument should not be null");
+    return false;
+}
+
+char *nimbrel_get_config(const char *key, GError **error)
+{
+    if (!check_key(key, error))
+        return NULL;
+    return nimbrel_session_config_get_string(nimbrel, key);
+}
+
+int nimbrel_set_config(const char *key, const char *value, GError **error)
+{
+    if (!check_key(key, error))
+        return -1;
+    return nimbrel_session_config_set_string(nimbrel, key, value);
+}
+
+int nimbrel_get_config_int(const char *key, GError **error)
+{
+    if (!check_key(key, error))
+        return -1;
+    gboolean exists = FALSE;
+    int value = nimbrel_session_config_get_int(nimbrel, key, &exists);
+    if (!exists) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_CONFIG_NOT_EXISTS, "Config not exists");
+        return -1;
+    }
+    return value;
+}
+
+int nimbrel_set_config_int(const char *key, int value, GError **error)
+{
+    if (!check_key(key, error))
+        return -1;
+    return nimbrel_session_config_set_int(nimbrel, key, value);
 }
 
 int nimbrel_shutdown(GError **error)

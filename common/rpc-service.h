@@ -34,6 +34,17 @@ typedef struct {
 /* The family in registration order; *n receives its size. Borrowed, static. */
 const NimbrelMarshalInfo *nimbrel_rpc_marshal_family(guint *n);
 
+/* ---- RPC functions. Each runs on an RPC thread; failures set `error`
+ * (domain "nimbrel") with the code and message the client shows. ---- */
+
+/* The Config text of `key`, or NULL (no error) when absent. */
+char *nimbrel_get_config(const char *key, GError **error);
+/* Stores `value` with the setter's side effects; 0 or -1. */
+int nimbrel_set_config(const char *key, const char *value, GError **error);
+/* The integer value; -1 with error 500 "Config not exists" when absent. */
+int nimbrel_get_config_int(const char *key, GError **error);
+int nimbrel_set_config_int(const char *key, int value, GError **error);
+
 /* RPC "nimbrel_shutdown": logs the exit command and ends the process at once
  * with status 0, without stopping any manager; never returns. */
 int nimbrel_shutdown(GError **error);
