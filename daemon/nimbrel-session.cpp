@@ -10,6 +10,8 @@
 #include "nimbrel-session.h"
 
 #include "block-mgr.h"
+#include "branch-mgr.h"
+#include "commit-mgr.h"
 #include "db.h"
 #include "job-mgr.h"
 #include "log.h"
@@ -71,6 +73,8 @@ static void nimbrel_session_finalize(GObject *object)
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_job_manager_free(session->job_mgr);
     nimb_repo_manager_free(session->repo_mgr);
+    nimb_branch_manager_free(session->branch_mgr);
+    nimb_commit_manager_free(session->commit_mgr);
     cevent_manager_free(session->ev_mgr);
     nimb_mq_manager_free(session->mq_mgr);
     nimb_block_manager_free(session->block_mgr);
@@ -180,8 +184,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
      *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
-     *   3. commits             session->commit_mgr = nimb_commit_manager_new(session)
-         *   5. branches            session->branch_mgr = nimb_branch_manager_new(session)
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
@@ -192,8 +194,11 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->block_mgr = nimb_block_manager_new(session, session->nimb_dir);
     if (!session->block_mgr)
         goto onerror;
-    /* 4. repository manager (never fails) */
+    session->commit_mgr = nimb_commit_manager_new(session);
+    if (!session->commit_mgr)
+        goto onerror;
     session->repo_mgr = nimb_repo_manager_new(session);
+    session->branch_mgr = nimb_branch_manager_new(session);
     session->job_mgr = nimb_job_manager_new(session, 50);
     session->ev_mgr = cevent_manager_new();
     if (!session->ev_mgr)
@@ -380,14 +385,15 @@ void nimbrel_session_prepare(NimbrelSession *session)
 
     /* Managers with stored state are initialised here, in this order (their
      * results are not tested); those not yet called join at their place:
-     *   nimb_commit_manager_init(session->commit_mgr);
-     *   nimb_fs_manager_init(session->fs_mgr);
-     *   nimb_branch_manager_init(session->branch_mgr);
-     *   nimb_filelock_manager_init(session->filelock_mgr);
-         *   nimb_clone_manager_init(session->clone_mgr);
+     *   nimb_fs_manager_init(session->fs_mgr);          after commits
+     *   nimb_filelock_manager_init(session->filelock_mgr);  after branches
+     *   nimb_clone_manager_init(session->clone_mgr);    after the repository manager
      *   nimb_sync_manager_init(session->sync_mgr);
      */
     nimb_mq_manager_init(session->mq_mgr);
+    nimb_commit_manager_init(session->commit_mgr);
+    nimb_branch_manager_init(session->branch_mgr);
+    /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
 }
 

@@ -122,8 +122,8 @@ void compile_name_patterns()
         ignore_patterns = compile_globs(IGNORE_PATTERNS, G_N_ELEMENTS(IGNORE_PATTERNS));
         office_temp_ignore_patterns =
             compile_globs(OFFICE_TEMP_PATTERNS, G_N_ELEMENTS(OFFICE_TEMP_PATTERNS));
-        conflict_pattern = compile_regex(" \\(NBConflict .+\\)",
-                                         "%s(%d): Failed to create regex '%s': %s\n");
+        conflict_pattern =
+            compile_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
         office_lock_pattern =
             compile_regex("~\\$(.+)$", "%s(%d): Failed to create regex '%s': %s\n");
         libre_office_lock_pattern = compile_regex(
@@ -321,8 +321,8 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
     }
 
     if (!branch_names.empty()) {
-        NimbBranch *branch = nimb_branch_manager_get_branch(session->branch_mgr, repo_id,
-                                                            branch_names[0].c_str());
+        NimbBranch *branch =
+            nimb_branch_manager_get_branch(session->branch_mgr, repo_id, branch_names[0].c_str());
         if (!branch) {
             nimb_warning("Broken branch name for repo %s\n", repo_id);
             repo->is_corrupted = TRUE;
@@ -352,8 +352,8 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
             nimb_repo_free(repo);
             return;
         }
-        NimbCommit *commit = nimb_commit_manager_get_commit_compatible(session->commit_mgr,
-                                                                       repo_id, branch->commit_id);
+        NimbCommit *commit = nimb_commit_manager_get_commit_compatible(session->commit_mgr, repo_id,
+                                                                       branch->commit_id);
         if (!commit) {
             nimb_warning("[repo-mgr] Can not find commit %s\n", branch->commit_id);
             nimb_branch_unref(branch);
@@ -461,9 +461,10 @@ void *cleanup_deleted_stores(void *vdata)
 void *lock_office_file_worker(void *vdata)
 {
     GAsyncQueue *queue = static_cast<GAsyncQueue *>(vdata);
-    nimbrel_debug(NIMBREL_DEBUG_OTHER,
-                  "Office file auto-lock needs server file locks; %d queued jobs left as they are.\n",
-                  g_async_queue_length(queue));
+    nimbrel_debug(
+        NIMBREL_DEBUG_OTHER,
+        "Office file auto-lock needs server file locks; %d queued jobs left as they are.\n",
+        g_async_queue_length(queue));
     g_async_queue_unref(queue);
     return NULL;
 }
@@ -546,8 +547,8 @@ int nimb_repo_check_worktree(NimbRepo *repo)
     }
     if (!nimb_util_exists(repo->worktree)) {
         if (!repo->worktree_invalid)
-            nimb_warning("Failed to access worktree %s for repo '%s'(%.8s)\n", repo->worktree,
-                         name, repo->id);
+            nimb_warning("Failed to access worktree %s for repo '%s'(%.8s)\n", repo->worktree, name,
+                         repo->id);
         return -1;
     }
     struct stat st;
@@ -557,8 +558,8 @@ int nimb_repo_check_worktree(NimbRepo *repo)
         return -1;
     }
     if (!S_ISDIR(st.st_mode)) {
-        nimb_warning("Worktree %s for repo '%s'(%.8s) is not a directory.\n", repo->worktree,
-                     name, repo->id);
+        nimb_warning("Worktree %s for repo '%s'(%.8s) is not a directory.\n", repo->worktree, name,
+                     repo->id);
         return -1;
     }
     return 0;
@@ -674,9 +675,9 @@ GList *nimb_repo_get_commits(NimbRepo *repo)
     bool ok = true;
     for (GList *p = branches; p && ok; p = p->next) {
         auto *branch = static_cast<NimbBranch *>(p->data);
-        ok = nimb_commit_manager_traverse_commit_tree_truncated(
-            nimbrel->commit_mgr, repo->id, repo->version, branch->commit_id, collect, &commits,
-            FALSE);
+        ok = nimb_commit_manager_traverse_commit_tree_truncated(nimbrel->commit_mgr, repo->id,
+                                                                repo->version, branch->commit_id,
+                                                                collect, &commits, FALSE);
     }
     nimb_branch_list_free(branches);
     if (!ok) {
@@ -767,7 +768,8 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
      * worktree_invalid clear and sync_interval 0 is watched ("failed to watch
      * repo %s."). */
     auto *data = new CleanupThreadData{mgr->session->deleted_store};
-    if (!start_detached(cleanup_deleted_stores, data, "%s(%d): Failed to start cleanup thread: %s\n"))
+    if (!start_detached(cleanup_deleted_stores, data,
+                        "%s(%d): Failed to start cleanup thread: %s\n"))
         delete data;
     GAsyncQueue *queue = g_async_queue_ref(mgr->office_lock_queue);
     if (!start_detached(lock_office_file_worker, queue,
@@ -866,7 +868,7 @@ GList *nimb_repo_manager_get_repo_id_list_by_server(NimbRepoManager *mgr, const 
 /* ---- properties ---- */
 
 char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo_id,
-                                         const char *key)
+                                          const char *key)
 {
     if (!mgr->db || !is_repo_id_valid(repo_id) || !key)
         return NULL;
@@ -907,8 +909,8 @@ void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *k
                           repo_id, "string", key, "string", value);
 }
 
-int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id,
-                                        const char *key, const char *value)
+int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                                        const char *value)
 {
     NimbRepo *repo = nimb_repo_manager_get_repo(mgr, repo_id);
     if (!repo || !key || !value)
@@ -1151,13 +1153,13 @@ int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_
 
     {
         DbLock lock(mgr);
-        for (const char *sql : {"DELETE FROM RepoPasswd WHERE repo_id = ?",
-                                "DELETE FROM RepoKeys WHERE repo_id = ?",
-                                "DELETE FROM MergeInfo WHERE repo_id = ?",
-                                "DELETE FROM LockedFiles WHERE repo_id = ?",
-                                "DELETE FROM FolderUserPerms WHERE repo_id = ?",
-                                "DELETE FROM FolderGroupPerms WHERE repo_id = ?",
-                                "DELETE FROM FolderPermTimestamp WHERE repo_id = ?"})
+        for (const char *sql :
+             {"DELETE FROM RepoPasswd WHERE repo_id = ?", "DELETE FROM RepoKeys WHERE repo_id = ?",
+              "DELETE FROM MergeInfo WHERE repo_id = ?",
+              "DELETE FROM LockedFiles WHERE repo_id = ?",
+              "DELETE FROM FolderUserPerms WHERE repo_id = ?",
+              "DELETE FROM FolderGroupPerms WHERE repo_id = ?",
+              "DELETE FROM FolderPermTimestamp WHERE repo_id = ?"})
             sqlite_query_exec(mgr->db, sql, 1, "string", repo_id);
         /* The server file locks join here, still under db_lock: forget the
          * library's server locks. */
@@ -1167,8 +1169,8 @@ int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_
 
 int nimb_repo_manager_move_repo_store(const char *type, const char *store_id)
 {
-    if (!type || (strcmp(type, "commits") != 0 && strcmp(type, "fs") != 0 &&
-                  strcmp(type, "blocks") != 0))
+    if (!type ||
+        (strcmp(type, "commits") != 0 && strcmp(type, "fs") != 0 && strcmp(type, "blocks") != 0))
         return -1;
     if (!nimbrel)
         return -1;
@@ -1210,8 +1212,9 @@ int nimb_repo_manager_branch_repo_unmap(NimbRepoManager *mgr, NimbBranch *branch
     int rc = -1;
     if (mgr->db) {
         DbLock lock(mgr);
-        rc = sqlite_query_exec(mgr->db, "DELETE FROM RepoBranch WHERE branch_name = ? AND repo_id = ?",
-                               2, "string", branch->name, "string", branch->repo_id);
+        rc = sqlite_query_exec(mgr->db,
+                               "DELETE FROM RepoBranch WHERE branch_name = ? AND repo_id = ?", 2,
+                               "string", branch->name, "string", branch->repo_id);
     }
     if (rc < 0) {
         nimb_warning("Unmap branch repo failed\n");
@@ -1285,7 +1288,7 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
 }
 
 char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *server_url,
-                                           const char *key)
+                                            const char *key)
 {
     if (!mgr->db || !server_url || !key)
         return NULL;

@@ -90,11 +90,11 @@ struct _NimbRepoManager {
     struct _NimbrelSession *session;
     char *index_dir; /* "index" in the data folder: one index file per library */
 
-    GHashTable *repo_table;    /* id -> NimbRepo; the table owns the keys only */
+    GHashTable *repo_table;     /* id -> NimbRepo; the table owns the keys only */
     pthread_rwlock_t repo_lock; /* membership of repo_table */
 
-    sqlite3 *db;              /* "repo.db"; NULL when it could not be opened */
-    pthread_mutex_t db_lock;   /* around every statement on db */
+    sqlite3 *db;             /* "repo.db"; NULL when it could not be opened */
+    pthread_mutex_t db_lock; /* around every statement on db */
 
     /* Folder permissions (library id -> list), kept by the permission code. */
     GHashTable *user_perms;
@@ -178,14 +178,14 @@ int nimb_repo_unset_readonly(NimbRepo *repo);
 
 /* New string (g_free) or NULL. */
 char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo_id,
-                                         const char *key);
+                                          const char *key);
 /* Stores one (library, key) value, replacing the previous one. */
 void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
                         const char *value);
 /* Applies the key's side effects on the record and stores the value.
  * 0, or -1 for an unknown library. */
-int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id,
-                                        const char *key, const char *value);
+int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                                        const char *value);
 int nimb_repo_manager_set_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo, const char *path);
 void nimb_repo_manager_invalidate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo);
 void nimb_repo_manager_validate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo);
@@ -233,7 +233,7 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
                                                const char *new_server_url);
 /* New string (g_free) or NULL; the URL is used unchanged. */
 char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *server_url,
-                                           const char *key);
+                                            const char *key);
 /* Stored under the canonical URL. 0 or -1. */
 int nimb_repo_manager_set_server_property(NimbRepoManager *mgr, const char *server_url,
                                           const char *key, const char *value);

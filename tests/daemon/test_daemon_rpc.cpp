@@ -17,9 +17,9 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(g_mkdir_with_parents(tmp_.sub("conf/logs").c_str(), 0755), 0);
-        daemon_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
-            AMBERSTRAND_DAEMON_PATH, "-c", tmp_.sub("conf"), "-d", tmp_.sub("data"), "-w",
-            tmp_.sub("wt")});
+        daemon_ = std::make_unique<BackgroundProcess>(
+            std::vector<std::string>{AMBERSTRAND_DAEMON_PATH, "-c", tmp_.sub("conf"), "-d",
+                                     tmp_.sub("data"), "-w", tmp_.sub("wt")});
         client_ = connect_client("nimbrel-rpcserver");
         ASSERT_NE(client_, nullptr) << read_file(tmp_.sub("conf/logs/amberstrand.log"));
     }
@@ -79,9 +79,9 @@ TEST_F(DaemonRpc, ConfigRoundTripsAndErrors)
               42);
 
     /* Absent integer: -1 with 500. */
-    EXPECT_EQ(bramix_client_call__int(client_, "nimbrel_get_config_int", &error, 1, "string",
-                                      "nokey"),
-              -1);
+    EXPECT_EQ(
+        bramix_client_call__int(client_, "nimbrel_get_config_int", &error, 1, "string", "nokey"),
+        -1);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->code, 500);
     EXPECT_STREQ(error->message, "Config not exists");
@@ -99,8 +99,8 @@ TEST_F(DaemonRpc, ConfigRoundTripsAndErrors)
 TEST_F(DaemonRpc, ErrorTextsNotificationsAndServerProperties)
 {
     GError *error = NULL;
-    char *v = bramix_client_call__string(client_, "nimbrel_sync_error_id_to_str", &error, 1, "int",
-                                         29);
+    char *v =
+        bramix_client_call__string(client_, "nimbrel_sync_error_id_to_str", &error, 1, "int", 29);
     EXPECT_STREQ(v, "No error");
     g_free(v);
     v = bramix_client_call__string(client_, "nimbrel_sync_error_id_to_str", &error, 1, "int", 41);

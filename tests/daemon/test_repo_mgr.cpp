@@ -59,8 +59,8 @@ protected:
 
     /* A finished clone: commit, branches "local" and "master", the record
      * with head and folder. Returns the borrowed record. */
-    NimbRepo *add_library(const char *id, const char *name, int version = 1,
-                          bool with_head = true, const std::string &folder = "")
+    NimbRepo *add_library(const char *id, const char *name, int version = 1, bool with_head = true,
+                          const std::string &folder = "")
     {
         NimbCommit *c = make_commit(id, name, version);
         EXPECT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
@@ -91,7 +91,8 @@ protected:
 
     int rows(const char *table, const char *id)
     {
-        std::string sql = std::string("SELECT COUNT(*) FROM ") + table + " WHERE repo_id='" + id + "'";
+        std::string sql =
+            std::string("SELECT COUNT(*) FROM ") + table + " WHERE repo_id='" + id + "'";
         return sqlite_get_int(session_->repo_mgr->db, sql.c_str());
     }
 
@@ -120,12 +121,28 @@ TEST_F(RepoMgrTest, DatabaseHasEveryTableAndIndex)
             return TRUE;
         },
         &names, 0);
-    std::set<std::string> expected = {
-        "Repo", "DeletedRepo", "RepoBranch", "RepoLanToken", "RepoTmpToken", "RepoPasswd",
-        "RepoKeys", "RepoProperty", "RepoIndex", "MergeInfo", "CommonAncestor", "GarbageRepos",
-        "LockedFiles", "FolderUserPerms", "folder_user_perms_repo_id_idx", "FolderGroupPerms",
-        "folder_group_perms_repo_id_idx", "FolderPermTimestamp", "ServerProperty", "ServerIndex",
-        "FileSyncError", "FileSyncErrorIndex"};
+    std::set<std::string> expected = {"Repo",
+                                      "DeletedRepo",
+                                      "RepoBranch",
+                                      "RepoLanToken",
+                                      "RepoTmpToken",
+                                      "RepoPasswd",
+                                      "RepoKeys",
+                                      "RepoProperty",
+                                      "RepoIndex",
+                                      "MergeInfo",
+                                      "CommonAncestor",
+                                      "GarbageRepos",
+                                      "LockedFiles",
+                                      "FolderUserPerms",
+                                      "folder_user_perms_repo_id_idx",
+                                      "FolderGroupPerms",
+                                      "folder_group_perms_repo_id_idx",
+                                      "FolderPermTimestamp",
+                                      "ServerProperty",
+                                      "ServerIndex",
+                                      "FileSyncError",
+                                      "FileSyncErrorIndex"};
     EXPECT_EQ(names, expected);
 }
 
@@ -305,9 +322,8 @@ TEST_F(RepoMgrTest, FolderFollowsTheLibraryNameOnlyAsOneComponent)
     save_repo_property(mgr, ID1, "sync-worktree-name", "true");
 
     LogCapture logs;
-    for (const std::string &bad :
-         {std::string("../escaped"), std::string("a/b"), std::string(".."), std::string("."),
-          std::string(""), std::string(256, 'n')}) {
+    for (const std::string &bad : {std::string("../escaped"), std::string("a/b"), std::string(".."),
+                                   std::string("."), std::string(""), std::string(256, 'n')}) {
         nimb_repo_set_name(repo, bad.c_str());
         EXPECT_EQ(str(repo->name), bad);
         EXPECT_EQ(str(repo->worktree), wt() + "/old") << bad;
@@ -345,8 +361,9 @@ TEST_F(RepoMgrTest, PasswordKeysRoundTrip)
         NimbRepo *repo = add_library(c.id, c.version == 1 ? "v1" : "v2");
         repo->encrypted = TRUE;
         repo->enc_version = c.version;
-        if (c.version >= 2)
+        if (c.version >= 2) {
             ASSERT_EQ(nimbrel_generate_random_key("secret", c.version, NULL, repo->random_key), 0);
+        }
 
         if (c.version >= 2) {
             /* A key that cannot be decrypted stores nothing. */
@@ -358,8 +375,8 @@ TEST_F(RepoMgrTest, PasswordKeysRoundTrip)
         }
         ASSERT_EQ(nimb_repo_manager_set_repo_passwd(mgr, repo, "secret"), 0);
         unsigned char key[32], iv[16];
-        ASSERT_EQ(nimbrel_decrypt_repo_enc_key(c.version, "secret", repo->random_key, NULL, key, iv),
-                  0);
+        ASSERT_EQ(
+            nimbrel_decrypt_repo_enc_key(c.version, "secret", repo->random_key, NULL, key, iv), 0);
         int key_len = c.version == 1 ? 16 : 32;
         EXPECT_EQ(memcmp(repo->enc_key, key, key_len), 0);
         std::string sql = std::string("SELECT key FROM RepoKeys WHERE repo_id='") + c.id + "'";
@@ -421,9 +438,9 @@ TEST_F(RepoMgrTest, RemovalMovesStoresAside)
 
     NimbRepo *repo = add_library(ID1, "lib");
     for (const char *kind : {"commits", "fs", "blocks"})
-        ASSERT_EQ(g_mkdir_with_parents((data() + "/storage/" + kind + "/" + ID1 + "/ab").c_str(),
-                                       0755),
-                  0);
+        ASSERT_EQ(
+            g_mkdir_with_parents((data() + "/storage/" + kind + "/" + ID1 + "/ab").c_str(), 0755),
+            0);
     /* The plain name and "(1)" are taken in "fs". */
     std::string fs_deleted = data() + "/deleted_store/fs/";
     ASSERT_EQ(g_mkdir(std::string(fs_deleted + ID1).c_str(), 0755), 0);
@@ -529,7 +546,7 @@ TEST_F(RepoMgrTest, RecordAndCommitConvertBothWays)
         size_t magic_len; /* expected in the record */
         bool key, salt;
     } cases[] = {
-        {1, false, 32, false, false}, {2, false, 64, true, false}, {3, false, 64, true, true},
+        {1, false, 32, false, false}, {2, false, 64, true, false},  {3, false, 64, true, true},
         {4, true, 0, true, true},     {5, false, 64, false, false},
     };
     for (const auto &c : cases) {
@@ -594,9 +611,9 @@ TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
     add_library(ID1, "lib");
     /* A victim file outside the data folder that a hostile id would name. */
     write_file(tmp_.sub("victim"), "keep");
-    for (const char *sql : {"INSERT INTO Repo VALUES ('../../victim')",
-                            "INSERT INTO DeletedRepo VALUES ('../victim')",
-                            "INSERT INTO Repo VALUES (NULL)"})
+    for (const char *sql :
+         {"INSERT INTO Repo VALUES ('../../victim')",
+          "INSERT INTO DeletedRepo VALUES ('../victim')", "INSERT INTO Repo VALUES (NULL)"})
         ASSERT_EQ(sqlite_query_exec(mgr->db, sql, 0), 0);
     ASSERT_EQ(nimb_repo_manager_save_repo_enc_info(mgr, ID1, "zz", "short"), 0);
 
@@ -663,6 +680,7 @@ TEST_F(RepoMgrTest, StartUpMovesStoresOfUnknownLibrariesOnly)
         EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/" + ID1)) << kind;
         EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/not-a-library")) << kind;
         EXPECT_FALSE(path_exists(data() + "/storage/" + kind + "/" + ID2)) << kind;
-        EXPECT_TRUE(logs.contains(std::string("Moving ") + kind + " for deleted repo " + ID2 + "."));
+        EXPECT_TRUE(
+            logs.contains(std::string("Moving ") + kind + " for deleted repo " + ID2 + "."));
     }
 }
