@@ -73,10 +73,10 @@ static void nimbrel_session_finalize(GObject *object)
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_job_manager_free(session->job_mgr);
     nimb_repo_manager_free(session->repo_mgr);
-    nimb_branch_manager_free(session->branch_mgr);
-    nimb_commit_manager_free(session->commit_mgr);
     cevent_manager_free(session->ev_mgr);
     nimb_mq_manager_free(session->mq_mgr);
+    nimb_branch_manager_free(session->branch_mgr);
+    nimb_commit_manager_free(session->commit_mgr);
     nimb_block_manager_free(session->block_mgr);
     if (session->ev_base)
         event_base_free(session->ev_base);
@@ -199,6 +199,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
         goto onerror;
     session->repo_mgr = nimb_repo_manager_new(session);
     session->branch_mgr = nimb_branch_manager_new(session);
+    if (!session->branch_mgr)
+        goto onerror;
     session->job_mgr = nimb_job_manager_new(session, 50);
     session->ev_mgr = cevent_manager_new();
     if (!session->ev_mgr)
@@ -383,18 +385,17 @@ void nimbrel_session_prepare(NimbrelSession *session)
     session->hide_windows_incompatible_path_notification = g_strcmp0(hide.get(), "false") != 0;
     session->ignore_symlinks = nimbrel_session_config_get_bool(session, KEY_IGNORE_SYMLINKS);
 
-    /* Managers with stored state are initialised here, in this order (their
-     * results are not tested); those not yet called join at their place:
-     *   nimb_fs_manager_init(session->fs_mgr);          after commits
-     *   nimb_filelock_manager_init(session->filelock_mgr);  after branches
-     *   nimb_clone_manager_init(session->clone_mgr);    after the repository manager
-     *   nimb_sync_manager_init(session->sync_mgr);
-     */
+    /* Managers with stored state are initialised here, in this order; their
+     * results are not tested. */
     nimb_mq_manager_init(session->mq_mgr);
     nimb_commit_manager_init(session->commit_mgr);
+    /* file-object store: nimb_fs_manager_init(session->fs_mgr); */
     nimb_branch_manager_init(session->branch_mgr);
+    /* file locks: nimb_filelock_manager_init(session->filelock_mgr); */
     /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
+    /* Then, as they are built: clone manager, sync manager
+     * (nimb_<name>_manager_init). */
 }
 
 /* ---- start ---- */
