@@ -13,13 +13,17 @@
  *   type. */
 #include "rpc-service.h"
 
+#include "branch-mgr.h"
 #include "bramix.h"
+#include "commit-mgr.h"
 #include "log.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
+#include "repo.h"
 #include "sync-error.h"
+#include "utils.h"
 
 #include <stdint.h>
 #include <unistd.h>
@@ -331,6 +335,9 @@ std::vector<RpcFunction> rpc_functions()
                                      "nimbrel_get_repo_property"),
         rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_update_repos_server_host,
                                      "nimbrel_update_repos_server_host"),
+        rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_list,
+                                      "nimbrel_get_repo_list"),
+        rpc_function<RObj, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo, "nimbrel_get_repo"),
         rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_server_property,
                                      "nimbrel_get_server_property"),
         rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_server_property,
@@ -505,6 +512,74 @@ int nimbrel_update_repos_server_host(const char *old_server_url, const char *new
         return -1;
     return nimb_repo_manager_update_repos_server_host(nimbrel->repo_mgr, old_server_url,
                                                       new_server_url);
+}
+
+/* The client's record of a library, or NULL when the library has no head
+ * yet (an unfinished clone), its folder is invalid and such folders are not
+ * allowed, or its head commit cannot be read. */
+static NimbrelRepo *convert_repo(NimbRepo *repo)
+{
+    if (!repo->head)
+        return NULL;
+    if (repo->worktree_invalid && !nimbrel_session_config_get_allow_invalid_worktree(nimbrel))
+        return NULL;
+    NimbCommit *commit = nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo->id,
+                                                        repo->version, repo->head->commit_id);
+    if (!commit) {
+        nimb_warning("Failed to get head commit of repo %s.\n", repo->id);
+        return NULL;
+    }
+
+    NimbrelRepo *r = nimbrel_repo_new();
+    nimbrel_repo_set_id(r, repo->id);
+    nimbrel_repo_set_repo_id(r, repo->id);
+    nimbrel_repo_set_name(r, repo->name);
+    nimbrel_repo_set_repo_name(r, repo->name);
+    nimbrel_repo_set_desc(r, repo->desc);
+    nimbrel_repo_set_repo_desc(r, repo->desc);
+    nimbrel_repo_set_encrypted(r, repo->encrypted);
+    nimbrel_repo_set_magic(r, repo->magic);
+    nimbrel_repo_set_enc_version(r, repo->enc_version);
+    nimbrel_repo_set_head_cmmt_id(r, repo->head->commit_id);
+    nimbrel_repo_set_root(r, commit->root_id);
+    nimbrel_repo_set_version(r, repo->version);
+    nimbrel_repo_set_last_modify(r, (int) commit->ctime);
+    nimbrel_repo_set_last_modified(r, (int) commit->ctime);
+    nimbrel_repo_set_worktree(r, repo->worktree);
+    nimbrel_repo_set_worktree_invalid(r, repo->worktree_invalid);
+    nimbrel_repo_set_last_sync_time(r, repo->last_sync_time);
+    nimbrel_repo_set_auto_sync(r, repo->auto_sync);
+    nimb_commit_unref(commit);
+    return r;
+}
+
+GList *nimbrel_get_repo_list(int start, int limit, GError **error)
+{
+    GList *repos = nimb_repo_manager_get_repo_list(nimbrel->repo_mgr);
+    GList *ret = NULL;
+    for (GList *p = repos; p; p = p->next) {
+        /* A library that cannot be shown (an unfinished clone, say) is left
+         * out rather than hiding every other library. */
+        NimbrelRepo *r = convert_repo(static_cast<NimbRepo *>(p->data));
+        if (r)
+            ret = g_list_prepend(ret, r);
+    }
+    g_list_free(repos);
+    return g_list_reverse(ret);
+}
+
+GObject *nimbrel_get_repo(const char *repo_id, GError **error)
+{
+    if (!check_args({repo_id}, "Argument should not be null", error))
+        return NULL;
+    if (!is_uuid_valid(repo_id)) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+        return NULL;
+    }
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo)
+        return NULL;
+    return G_OBJECT(convert_repo(repo));
 }
 
 char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error)

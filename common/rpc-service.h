@@ -6,7 +6,7 @@
 #ifndef NIMBREL_RPC_SERVICE_H
 #define NIMBREL_RPC_SERVICE_H
 
-#include <glib.h>
+#include <glib-object.h>
 #include <jansson.h>
 
 #ifdef __cplusplus
@@ -61,6 +61,15 @@ int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *
                               GError **error);
 /* 0, or -1 (504 "Failed to set token for repo %s" when storing failed). */
 int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error);
+
+/* Every library that can be shown (it has a head, and a valid folder unless
+ * invalid ones are allowed) as a new NimbrelRepo; the integers are not
+ * used. The caller unrefs the records and frees the list. */
+GList *nimbrel_get_repo_list(int start, int limit, GError **error);
+/* The library's NimbrelRepo (caller unrefs), or NULL without an error when
+ * it is unknown or cannot be shown. NULL id: 503 "Argument should not be
+ * null"; not a UUID: 503 "Invalid repo id". */
+GObject *nimbrel_get_repo(const char *repo_id, GError **error);
 
 /* Server properties. A NULL argument: 503 "Argument should not be null". */
 int nimbrel_update_repos_server_host(const char *old_server_url, const char *new_server_url,

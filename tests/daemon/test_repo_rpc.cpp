@@ -1,8 +1,11 @@
 /* The RPC functions over the repository manager and the notification queue,
  * called in process on a prepared session: argument checks, error codes and
  * round trips. */
+#include "branch-mgr.h"
+#include "commit-mgr.h"
 #include "mq-mgr.h"
 #include "repo-mgr.h"
+#include "repo.h"
 #include "rpc-service.h"
 #include "session-fixture.h"
 
@@ -103,4 +106,67 @@ TEST_F(RepoRpcTest, ServerPropertiesErrorTextsAndNotifications)
     json_decref(msg);
     EXPECT_EQ(nimbrel_get_sync_notification(&error), nullptr);
     EXPECT_EQ(take(&error), "none");
+}
+
+TEST_F(RepoRpcTest, LibraryRecordsForTheClient)
+{
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_get_repo(NULL, &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+    EXPECT_EQ(nimbrel_get_repo("../../etc", &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Invalid repo id");
+    EXPECT_EQ(nimbrel_get_repo(ID, &error), nullptr);
+    EXPECT_EQ(take(&error), "none");
+
+    /* A finished library and an unfinished clone (no head). */
+    NimbCommit *c =
+        nimb_commit_new(nullptr, ID, "3fa1c6e0b2d4f6a8c0e2b4d6f8a0c2e4b6d8f0a1", nullptr,
+                        "0123456789abcdef0123456789abcdef01234567", "", 1700000000);
+    c->repo_name = g_strdup("Docs");
+    c->repo_desc = g_strdup("d");
+    c->version = 1;
+    ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
+    NimbBranch *local = nimb_branch_new("local", ID, c->commit_id);
+    NimbRepo *repo = nimb_repo_new(ID, NULL, NULL);
+    nimb_repo_from_commit(repo, c);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
+    nimb_repo_set_head(repo, local);
+    ASSERT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, wt().c_str()), 0);
+    NimbRepo *unfinished = nimb_repo_new("7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", "u", NULL);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, unfinished), 0);
+
+    GObject *obj = nimbrel_get_repo(ID, &error);
+    ASSERT_NE(obj, nullptr);
+    NimbrelRepo *r = NIMBREL_REPO(obj);
+    EXPECT_STREQ(nimbrel_repo_get_id(r), ID);
+    EXPECT_STREQ(nimbrel_repo_get_repo_id(r), ID);
+    EXPECT_STREQ(nimbrel_repo_get_name(r), "Docs");
+    EXPECT_STREQ(nimbrel_repo_get_repo_desc(r), "d");
+    EXPECT_STREQ(nimbrel_repo_get_head_cmmt_id(r), c->commit_id);
+    EXPECT_STREQ(nimbrel_repo_get_root(r), "3fa1c6e0b2d4f6a8c0e2b4d6f8a0c2e4b6d8f0a1");
+    EXPECT_EQ(nimbrel_repo_get_version(r), 1);
+    EXPECT_EQ(nimbrel_repo_get_last_modify(r), 1700000000);
+    EXPECT_EQ(nimbrel_repo_get_last_modified(r), 1700000000);
+    EXPECT_STREQ(nimbrel_repo_get_worktree(r), wt().c_str());
+    EXPECT_FALSE(nimbrel_repo_get_worktree_invalid(r));
+    EXPECT_TRUE(nimbrel_repo_get_auto_sync(r));
+    EXPECT_EQ(nimbrel_repo_get_relay_id(r), nullptr);
+    g_object_unref(obj);
+
+    EXPECT_EQ(nimbrel_get_repo("7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", &error), nullptr);
+    GList *list = nimbrel_get_repo_list(-1, -1, &error);
+    ASSERT_EQ(g_list_length(list), 1u);
+    EXPECT_STREQ(nimbrel_repo_get_id(NIMBREL_REPO(list->data)), ID);
+    g_list_free_full(list, g_object_unref);
+
+    /* An invalid folder hides the library unless such folders are allowed. */
+    repo->worktree_invalid = TRUE;
+    EXPECT_EQ(nimbrel_get_repo(ID, &error), nullptr);
+    nimbrel_session_config_set_allow_invalid_worktree(session_, TRUE);
+    obj = nimbrel_get_repo(ID, &error);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(nimbrel_repo_get_worktree_invalid(NIMBREL_REPO(obj)));
+    g_object_unref(obj);
+    nimb_branch_unref(local);
+    nimb_commit_unref(c);
 }
