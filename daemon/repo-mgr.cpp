@@ -825,43 +825,42 @@ gboolean nimb_repo_manager_repo_exists(NimbRepoManager *mgr, const gchar *id)
     return nimb_repo_manager_get_repo(mgr, id) != NULL;
 }
 
-GList *nimb_repo_manager_get_repo_list(NimbRepoManager *mgr)
+/* Calls f on every record not marked deleted, under the read lock (f must
+ * not take another lock). false when the lock cannot be taken. */
+template <typename F> static bool for_each_visible_repo(NimbRepoManager *mgr, F f)
 {
     if (pthread_rwlock_rdlock(&mgr->repo_lock) != 0) {
         nimb_warning("[repo mgr] failed to lock repo cache.\n");
-        return NULL;
+        return false;
     }
-    GList *list = NULL;
     GHashTableIter iter;
     gpointer value;
     g_hash_table_iter_init(&iter, mgr->repo_table);
     while (g_hash_table_iter_next(&iter, NULL, &value)) {
         auto *repo = static_cast<NimbRepo *>(value);
         if (!repo->marked_deleted)
-            list = g_list_prepend(list, repo);
+            f(repo);
     }
     pthread_rwlock_unlock(&mgr->repo_lock);
+    return true;
+}
+
+GList *nimb_repo_manager_get_repo_list(NimbRepoManager *mgr)
+{
+    GList *list = NULL;
+    for_each_visible_repo(mgr, [&](NimbRepo *repo) { list = g_list_prepend(list, repo); });
     return list;
 }
 
 GList *nimb_repo_manager_get_repo_id_list_by_server(NimbRepoManager *mgr, const char *server_url)
 {
+    GList *ids = NULL;
     if (!server_url)
         return NULL;
-    if (pthread_rwlock_rdlock(&mgr->repo_lock) != 0) {
-        nimb_warning("[repo mgr] failed to lock repo cache.\n");
-        return NULL;
-    }
-    GList *ids = NULL;
-    GHashTableIter iter;
-    gpointer value;
-    g_hash_table_iter_init(&iter, mgr->repo_table);
-    while (g_hash_table_iter_next(&iter, NULL, &value)) {
-        auto *repo = static_cast<NimbRepo *>(value);
-        if (!repo->marked_deleted && g_strcmp0(repo->server_url, server_url) == 0)
+    for_each_visible_repo(mgr, [&](NimbRepo *repo) {
+        if (g_strcmp0(repo->server_url, server_url) == 0)
             ids = g_list_prepend(ids, g_strdup(repo->id));
-    }
-    pthread_rwlock_unlock(&mgr->repo_lock);
+    });
     return ids;
 }
 
