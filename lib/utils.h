@@ -1,6 +1,7 @@
 /* Daemon utilities: ids and hashing, path handling, file-system wrappers,
  * exact-length I/O, zlib framing, string lists, JSON members and time.
- * Stateless; every function may be called from any thread. Newly allocated
+ * Stateless (but for the file-system layer's per-work-tree letter-case
+ * cache); every function may be called from any thread. Newly allocated
  * results are freed by the caller with g_free() unless said otherwise. */
 #ifndef NIMB_UTILS_H
 #define NIMB_UTILS_H
@@ -35,18 +36,33 @@ char *dovel_expand_path(const char *src);
 int checkdir_with_mkdir(const char *path);
 int checkdir(const char *dir);
 int objstore_mkdir(const char *base);
+/* REQUIRES: path holds strlen(base) + 42 bytes. */
 void objstore_get_path(char *path, const char *base, const char *obj_id);
 char *format_dir_path(const char *path);
 char *normalize_utf8_path(const char *path);
 gboolean should_ignore_on_checkout(const char *file_path, int *ignore_reason);
+/* TRUE when path (relative to worktree) collides with a stored name that
+ * differs only in letter case; *conflict_path then gets the colliding path
+ * (g_free). Never TRUE on a case-sensitive file system. Paths found free are
+ * added to no_conflict_hash with one copy as key and value, so the table must
+ * free keys only (g_hash_table_new_full(g_str_hash, g_str_equal, g_free,
+ * NULL)). */
 gboolean is_path_case_conflict(const char *worktree, const char *path, char **conflict_path,
                                GHashTable *no_conflict_hash);
+/* TRUE when the file system of the work tree ignores letter case (probed once
+ * per work tree with a temporary file, then cached; thread-safe). Letter-case
+ * rules of the index, change sets and checkout apply only then. */
+gboolean nimb_worktree_is_case_insensitive(const char *worktree);
 gboolean is_eml_file(const char *path);
 gboolean is_empty_string(const char *str);
 gboolean is_permission_valid(const char *perm);
 char *canonical_server_url(const char *url_in);
 
-/* ---- file-system wrappers (see platform/fs for the Linux name rules) ---- */
+/* ---- file-system wrappers ----
+ * Paths go through the file-system layer (platform/fs/nimb-fs.h): an existing
+ * name is reached in whichever Unicode form it is stored, new names are made
+ * in form C. Extended attributes on a file system without them read as absent
+ * (-1, ENODATA) and set or remove as a no-op (0). */
 int nimb_util_open(const char *path, int flags);
 int nimb_util_create(const char *path, int flags, int mode);
 int nimb_util_unlink(const char *path);

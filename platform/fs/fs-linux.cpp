@@ -1,0 +1,452 @@
+/* Linux file-system layer. See nimb-fs.h.
+ *
+ * DESIGN
+ * Linux names are bytes: the kernel neither normalises Unicode nor, except on
+ * vfat, exfat and casefolded ext4 folders, folds letter case. Users' files
+ * are in form C, so paths pass through unchanged; converting them to form D
+ * would make every name with a composed character unreachable.
+ * - Names: only when a call fails with ENOENT and the path holds non-ASCII
+ *   bytes is it resolved component by component against the folder listings
+ *   (an entry whose form-C spelling equals the component's), so a form-D name
+ *   made by another program is still found. Calls that create a name first
+ *   look for an equivalent entry (so no second, look-alike name appears) and
+ *   otherwise create the name in form C. ASCII paths never pay for this.
+ * - Letter case: a probe per folder (a temporary name that the ignore rules
+ *   always skip, then a stat of its case-flipped twin) decides whether the
+ *   file system ignores case. The answer is cached per folder under a mutex;
+ *   the probe itself runs outside the lock, so two threads may probe one
+ *   folder at the same time and both reach the same answer. A failed probe
+ *   (read-only folder) is not cached and counts as case-sensitive.
+ * - Stored spelling: there is no F_GETPATH; on a case-insensitive file system
+ *   the parent folder's listing is read and the entry that is the same file
+ *   (device and inode) is taken, preferring one whose name matches when case
+ *   is ignored (hard links on casefolded ext4).
+ * - Extended attributes: ENOTSUP (tmpfs without user attributes, vfat, some
+ *   network file systems) means "no attribute" (see map_xattr_result).
+ * - Every call repeats on EINTR; descriptors are opened with O_CLOEXEC
+ *   (opendir does so itself). */
+#include "nimb-fs.h"
+
+#include <glib.h>
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+
+template <typename F> auto retry_eintr(F f) -> decltype(f())
+{
+    decltype(f()) rc;
+    do {
+        rc = f();
+    } while (rc < 0 && errno == EINTR);
+    return rc;
+}
+
+bool has_non_ascii(const char *p)
+{
+    for (; *p; ++p)
+        if ((unsigned char) *p >= 0x80)
+            return true;
+    return false;
+}
+
+bool has_non_ascii(const std::string &s)
+{
+    return has_non_ascii(s.c_str());
+}
+
+/* Form C of a name, or nullopt when it is not valid UTF-8 (such a name is
+ * equivalent only to itself). */
+std::optional<std::string> form_c(const std::string &s)
+{
+    if (!has_non_ascii(s))
+        return s;
+    gchar *n = g_utf8_normalize(s.data(), (gssize) s.size(), G_NORMALIZE_NFC);
+    if (!n)
+        return std::nullopt;
+    std::string r(n);
+    g_free(n);
+    return r;
+}
+
+/* Form C folded for comparison without regard to letter case. */
+std::string case_key(const std::string &s)
+{
+    auto c = form_c(s);
+    if (!c)
+        return s;
+    gchar *f = g_utf8_casefold(c->data(), (gssize) c->size());
+    std::string r(f);
+    g_free(f);
+    return r;
+}
+
+std::string join(const std::string &dir, const std::string &name)
+{
+    if (dir.empty())
+        return name;
+    if (dir.back() == '/')
+        return dir + name;
+    return dir + "/" + name;
+}
+
+struct DirCloser {
+    void operator()(DIR *d) const { closedir(d); }
+};
+
+/* The entry of dir whose name is canonically equivalent to name. nullopt with
+ * errno set (ENOENT when there is none). */
+std::optional<std::string> find_equivalent(const std::string &dir, const std::string &name)
+{
+    auto want = form_c(name);
+    if (!want) {
+        errno = ENOENT;
+        return std::nullopt;
+    }
+    std::unique_ptr<DIR, DirCloser> d(opendir(dir.empty() ? "." : dir.c_str()));
+    if (!d)
+        return std::nullopt;
+    struct dirent *e;
+    while ((e = readdir(d.get())) != nullptr) {
+        auto c = form_c(e->d_name);
+        if (c && *c == *want)
+            return std::string(e->d_name);
+    }
+    errno = ENOENT;
+    return std::nullopt;
+}
+
+bool lexists(const std::string &path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+/* The components of a path; runs of "/" separate, empty ones are dropped. */
+std::vector<std::string> components(const std::string &path)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < path.size()) {
+        size_t end = path.find('/', i);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > i)
+            out.push_back(path.substr(i, end - i));
+        i = end + 1;
+    }
+    return out;
+}
+
+/* The existing path equivalent to path, component by component. Only
+ * non-ASCII components that are absent under their own spelling are looked
+ * up in their folder's listing. nullopt with errno set. */
+std::optional<std::string> resolve_existing(const std::string &path)
+{
+    std::string cur = (!path.empty() && path[0] == '/') ? "/" : "";
+    for (const std::string &comp : components(path)) {
+        std::string cand = join(cur, comp);
+        if (!has_non_ascii(comp) || lexists(cand)) {
+            cur = cand;
+            continue;
+        }
+        if (errno != ENOENT)
+            return std::nullopt;
+        auto eq = find_equivalent(cur, comp);
+        if (!eq)
+            return std::nullopt;
+        cur = join(cur, *eq);
+    }
+    if (path.size() > 1 && path.back() == '/')
+        cur += '/';
+    return cur;
+}
+
+/* The path under which a call that creates path should act: an existing
+ * equivalent entry when there is one, otherwise the resolved parent and the
+ * last component in form C. */
+std::string target_for_create(const char *path)
+{
+    if (!has_non_ascii(path) || lexists(path))
+        return path;
+    std::string s(path);
+    size_t end = s.find_last_not_of('/');
+    if (end == std::string::npos)
+        return s;
+    size_t slash = s.rfind('/', end);
+    size_t start = slash == std::string::npos ? 0 : slash + 1;
+    std::string parent = s.substr(0, start);
+    std::string last = s.substr(start, end + 1 - start);
+    if (has_non_ascii(parent)) {
+        /* An unresolvable parent is left as given: the call then fails as
+         * the system says. */
+        if (auto r = resolve_existing(parent))
+            parent = *r;
+    }
+    if (has_non_ascii(last)) {
+        if (lexists(join(parent, last)))
+            return join(parent, last);
+        if (auto eq = find_equivalent(parent, last))
+            return join(parent, *eq);
+        if (auto c = form_c(last))
+            last = *c;
+    }
+    return join(parent, last);
+}
+
+/* Runs op on the path; when that fails because the path is absent and the
+ * path holds non-ASCII bytes, runs it again on the equivalent existing path. */
+template <typename Op> auto on_path(const char *path, Op op) -> decltype(op(path))
+{
+    auto rc = retry_eintr([&] { return op(path); });
+    if (rc < 0 && errno == ENOENT && has_non_ascii(path)) {
+        auto r = resolve_existing(path);
+        if (r && *r != path)
+            return retry_eintr([&] { return op(r->c_str()); });
+        errno = ENOENT;
+    }
+    return rc;
+}
+
+/* Our one mapping of system results for attributes: a file system without
+ * user attributes holds none, so reading finds "no attribute" (ENODATA) and
+ * setting or removing has nothing to do. */
+template <typename T> T map_xattr_result(T rc, bool reading)
+{
+    if (rc < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP)) {
+        if (reading) {
+            errno = ENODATA;
+            return -1;
+        }
+        return 0;
+    }
+    return rc;
+}
+
+std::string folder_key(const char *dir)
+{
+    std::string k(dir);
+    while (k.size() > 1 && k.back() == '/')
+        k.pop_back();
+    return k;
+}
+
+std::optional<bool> probe_case_insensitive(const std::string &dir)
+{
+    /* Ends in "~": a default ignore pattern, so the monitor and the indexer
+     * never pick the probe up. */
+    gchar *name = g_strdup_printf(".Nimb-Case-Probe-%d-%08x%08x~", (int) getpid(), g_random_int(),
+                                  g_random_int());
+    std::string probe = join(dir, name);
+    std::string twin = probe.substr(0, probe.size() - strlen(name));
+    for (const char *p = name; *p; ++p)
+        twin += g_ascii_isupper(*p) ? g_ascii_tolower(*p) : g_ascii_toupper(*p);
+    g_free(name);
+
+    int fd = retry_eintr(
+        [&] { return open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+    if (fd < 0)
+        return std::nullopt;
+    close(fd);
+    struct stat a, b;
+    std::optional<bool> answer;
+    if (lstat(probe.c_str(), &a) == 0) {
+        /* Same file under the twin name: the file system folded the case. A
+         * different file that happens to carry the twin name does not count. */
+        answer = lstat(twin.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    }
+    unlink(probe.c_str());
+    return answer;
+}
+
+/* The stored spelling of name in dir on a case-insensitive file system: the
+ * listing's entry that is the same file as want. Entries whose names match
+ * ignoring case are tried first; only when none is the file (the file system
+ * folds differently from us) is every entry examined. */
+std::optional<std::string> stored_name(const std::string &dir, const std::string &name,
+                                       const struct stat &want)
+{
+    std::unique_ptr<DIR, DirCloser> d(opendir(dir.c_str()));
+    if (!d)
+        return std::nullopt;
+    int dfd = dirfd(d.get());
+    std::string key = case_key(name);
+    for (int pass = 0; pass < 2; pass++) {
+        if (pass == 1)
+            rewinddir(d.get());
+        struct dirent *e;
+        while ((e = readdir(d.get())) != nullptr) {
+            if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0)
+                continue;
+            if (pass == 0 && case_key(e->d_name) != key)
+                continue;
+            struct stat st;
+            if (fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                st.st_dev == want.st_dev && st.st_ino == want.st_ino)
+                return std::string(e->d_name);
+        }
+    }
+    errno = ENOENT;
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" {
+
+int nimb_fs_open(const char *path, int flags, int mode)
+{
+    flags |= O_CLOEXEC;
+    if (flags & O_CREAT) {
+        std::string target = target_for_create(path);
+        return retry_eintr([&] { return open(target.c_str(), flags, mode); });
+    }
+    return on_path(path, [&](const char *p) { return open(p, flags, mode); });
+}
+
+int nimb_fs_unlink(const char *path)
+{
+    return on_path(path, [](const char *p) { return unlink(p); });
+}
+
+int nimb_fs_rmdir(const char *path)
+{
+    return on_path(path, [](const char *p) { return rmdir(p); });
+}
+
+int nimb_fs_mkdir(const char *path, int mode)
+{
+    std::string target = target_for_create(path);
+    return retry_eintr([&] { return mkdir(target.c_str(), (mode_t) mode); });
+}
+
+int nimb_fs_rename(const char *from, const char *to)
+{
+    std::string src = from;
+    if (has_non_ascii(from) && !lexists(src) && errno == ENOENT) {
+        if (auto r = resolve_existing(src))
+            src = *r;
+    }
+    std::string dst = target_for_create(to);
+    return retry_eintr([&] { return rename(src.c_str(), dst.c_str()); });
+}
+
+int nimb_fs_exists(const char *path)
+{
+    return on_path(path, [](const char *p) { return access(p, F_OK); }) == 0;
+}
+
+int nimb_fs_stat(const char *path, struct stat *st)
+{
+    return on_path(path, [&](const char *p) { return stat(p, st); });
+}
+
+int nimb_fs_fstat(int fd, struct stat *st)
+{
+    return retry_eintr([&] { return fstat(fd, st); });
+}
+
+int64_t nimb_fs_lseek(int fd, int64_t offset, int whence)
+{
+    return (int64_t) lseek(fd, (off_t) offset, whence);
+}
+
+int nimb_fs_set_mtime(const char *path, int64_t mtime)
+{
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = (time_t) mtime;
+    times[1].tv_nsec = 0;
+    return on_path(path, [&](const char *p) { return utimensat(AT_FDCWD, p, times, 0); });
+}
+
+int nimb_fs_full_sync(int fd)
+{
+    return retry_eintr([&] { return fsync(fd); });
+}
+
+int64_t nimb_fs_getxattr(const char *path, const char *name, void *value, size_t size)
+{
+    ssize_t n = on_path(path, [&](const char *p) { return getxattr(p, name, value, size); });
+    return (int64_t) map_xattr_result(n, true);
+}
+
+int nimb_fs_setxattr(const char *path, const char *name, const void *value, size_t size)
+{
+    int rc = on_path(path, [&](const char *p) { return setxattr(p, name, value, size, 0); });
+    return map_xattr_result(rc, false);
+}
+
+int nimb_fs_removexattr(const char *path, const char *name)
+{
+    int rc = on_path(path, [&](const char *p) { return removexattr(p, name); });
+    return map_xattr_result(rc, false);
+}
+
+int nimb_fs_is_case_insensitive(const char *dir)
+{
+    static std::mutex mu;
+    static std::unordered_map<std::string, bool> cache;
+
+    if (!dir || !*dir)
+        return 0;
+    std::string key = folder_key(dir);
+    {
+        std::lock_guard<std::mutex> lock(mu);
+        auto it = cache.find(key);
+        if (it != cache.end())
+            return it->second ? 1 : 0;
+    }
+    auto answer = probe_case_insensitive(key);
+    if (!answer)
+        return 0;
+    std::lock_guard<std::mutex> lock(mu);
+    cache[key] = *answer;
+    return *answer ? 1 : 0;
+}
+
+char *nimb_fs_stored_path(const char *root, const char *relpath)
+{
+    bool folds_case = nimb_fs_is_case_insensitive(root) == 1;
+    std::string cur = root;
+    std::string out;
+    for (const std::string &comp : components(relpath)) {
+        std::string name = comp;
+        struct stat st;
+        if (lstat(join(cur, comp).c_str(), &st) < 0) {
+            if (errno != ENOENT || !has_non_ascii(comp))
+                return nullptr;
+            auto eq = find_equivalent(cur, comp);
+            if (!eq)
+                return nullptr;
+            name = *eq;
+        } else if (folds_case && comp != "." && comp != "..") {
+            auto stored = stored_name(cur, comp, st);
+            if (!stored)
+                return nullptr;
+            name = *stored;
+        }
+        cur = join(cur, name);
+        if (!out.empty())
+            out += '/';
+        out += name;
+    }
+    return g_strdup(out.c_str());
+}
+
+} // extern "C"

@@ -1,0 +1,75 @@
+/* File-system layer: the one door between the daemon's file wrappers
+ * (lib/utils) and the operating system for path-based calls.
+ * Results follow the system calls: -1 with errno set on failure. Strings it
+ * returns are owned by the caller and freed with g_free(). Every function may
+ * be called from any thread; the only state is the per-folder letter-case
+ * cache, which is guarded internally.
+ *
+ * What any implementation must provide:
+ * - Names. Library paths are in Unicode form C; names on disk may be in any
+ *   form. A call given a path must reach an existing entry whose name is
+ *   canonically equivalent to the given one (form C and form D of the same
+ *   text are one name). New names are created in form C. A system whose file
+ *   system folds Unicode forms itself may pass paths through unchanged.
+ * - Interrupted calls are repeated; descriptors are opened close-on-exec.
+ * - Extended attributes: a missing attribute fails with ENODATA. A file
+ *   system without user attributes behaves as if the attribute were absent:
+ *   reading fails with ENODATA, setting and removing succeed and store
+ *   nothing.
+ * - Letter case: nimb_fs_is_case_insensitive() answers for a folder's file
+ *   system, probing once and remembering the answer per folder.
+ *   nimb_fs_stored_path() gives a path as the file system stores its
+ *   spelling (letter case and Unicode form), as found on disk. */
+#ifndef NIMB_FS_H
+#define NIMB_FS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct stat;
+
+/* open(2); mode is used only with O_CREAT or O_TMPFILE. */
+int nimb_fs_open(const char *path, int flags, int mode);
+int nimb_fs_unlink(const char *path);
+int nimb_fs_rmdir(const char *path);
+int nimb_fs_mkdir(const char *path, int mode);
+/* rename(2). An existing target under an equivalent spelling is replaced. */
+int nimb_fs_rename(const char *from, const char *to);
+/* 1 when the path exists (symbolic links followed), 0 otherwise. */
+int nimb_fs_exists(const char *path);
+/* stat(2), following symbolic links. */
+int nimb_fs_stat(const char *path, struct stat *st);
+int nimb_fs_fstat(int fd, struct stat *st);
+int64_t nimb_fs_lseek(int fd, int64_t offset, int whence);
+/* Sets the modification time (whole seconds), leaving the access time as it
+ * is. */
+int nimb_fs_set_mtime(const char *path, int64_t mtime);
+/* Flushes the file's data to stable storage (the strongest flush the system
+ * offers). */
+int nimb_fs_full_sync(int fd);
+
+/* Extended attributes, symbolic links followed. getxattr returns the
+ * attribute's length. See the rules above for ENODATA and ENOTSUP. */
+int64_t nimb_fs_getxattr(const char *path, const char *name, void *value, size_t size);
+int nimb_fs_setxattr(const char *path, const char *name, const void *value, size_t size);
+int nimb_fs_removexattr(const char *path, const char *name);
+
+/* 1 when the file system holding the folder ignores letter case, 0 when it
+ * does not or when that cannot be found out (the probe is then repeated on
+ * the next call). The folder must be writable for the probe. */
+int nimb_fs_is_case_insensitive(const char *dir);
+
+/* The relative path below root as the file system stores each component's
+ * spelling, components joined by "/"; root itself is taken as given. NULL
+ * with errno set when a component does not exist or cannot be read. */
+char *nimb_fs_stored_path(const char *root, const char *relpath);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
