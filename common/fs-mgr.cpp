@@ -14,7 +14,8 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 struct JsonUnref {
     void operator()(json_t *j) const { json_decref(j); }
@@ -158,8 +159,7 @@ JsonPtr nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int ve
             return nullptr;
         json_array_append_new(ids, json_string(blk_ids[i]));
     }
-    if (!set_int(obj.get(), "size", size) ||
-        !set_int(obj.get(), "type", NIMB_METADATA_TYPE_FILE) ||
+    if (!set_int(obj.get(), "size", size) || !set_int(obj.get(), "type", NIMB_METADATA_TYPE_FILE) ||
         !set_int(obj.get(), "version", version))
         return nullptr;
     return obj;
@@ -411,14 +411,12 @@ NimbDir *dir_from_json_object(const char *dir_id, json_t *obj)
             return NULL;
         }
         if (!is_object_id_valid(id)) {
-            nimbrel_debug(NIMBREL_DEBUG_OTHER, "Dirent id is invalid for dir object %s.\n",
-                          dir_id);
+            nimbrel_debug(NIMBREL_DEBUG_OTHER, "Dirent id is invalid for dir object %s.\n", dir_id);
             return NULL;
         }
         const char *name = json_object_get_string_member(e, "name");
         if (!name) {
-            nimbrel_debug(NIMBREL_DEBUG_OTHER, "Dirent name not set for dir object %s.\n",
-                          dir_id);
+            nimbrel_debug(NIMBREL_DEBUG_OTHER, "Dirent name not set for dir object %s.\n", dir_id);
             return NULL;
         }
         const char *modifier = NULL;
@@ -470,8 +468,8 @@ void sort_v0_dir(NimbDir *dir, int version)
     }
 }
 
-bool read_object(NimbFsManager *mgr, const char *repo_id, int version, const char *id,
-                 GBuf &data, int &len)
+bool read_object(NimbFsManager *mgr, const char *repo_id, int version, const char *id, GBuf &data,
+                 int &len)
 {
     void *out = NULL;
     len = 0;
@@ -541,8 +539,8 @@ int nimbrel_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbFi
                                         data.data(), (int) data.size(), FALSE);
     }
 
-    JsonPtr obj = nimbrel_json(nimbrel->blk_sha1s, nimbrel->n_blocks, nimbrel->file_size,
-                               nimbrel->version);
+    JsonPtr obj =
+        nimbrel_json(nimbrel->blk_sha1s, nimbrel->n_blocks, nimbrel->file_size, nimbrel->version);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text) {
         nimb_warning("Failed to serialise file object of repo %.8s.\n", repo_id);
@@ -571,8 +569,8 @@ int nimb_fs_manager_calculate_nimbrel_id_json(int repo_version, CdcFileDescripto
         ids.get()[i] = (char *) g_malloc(41);
         rawdata_to_hex(cdc->blk_sha1s + 20 * i, ids.get()[i], 20);
     }
-    JsonPtr obj = nimbrel_json(ids.get(), cdc->block_nr, (gint64) cdc->file_size,
-                               repo_version != 0 ? 1 : 0);
+    JsonPtr obj =
+        nimbrel_json(ids.get(), cdc->block_nr, (gint64) cdc->file_size, repo_version != 0 ? 1 : 0);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text)
         return -1;
@@ -696,8 +694,8 @@ int nimb_dir_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbD
         nimb_warning("Dir object %s has no stored form.\n", dir->dir_id);
         return -1;
     }
-    return nimb_obj_store_write_obj(fs_mgr->obj_store, repo_id, version, dir->dir_id,
-                                    dir->ondisk, dir->ondisk_size, FALSE);
+    return nimb_obj_store_write_obj(fs_mgr->obj_store, repo_id, version, dir->dir_id, dir->ondisk,
+                                    dir->ondisk_size, FALSE);
 }
 
 /* ---- the manager ---- */
@@ -740,8 +738,8 @@ NimbDir *nimb_fs_manager_get_nimbdir(NimbFsManager *mgr, const char *repo_id, in
     return dir_from_v0_data(dir_id, data.get(), len, true);
 }
 
-NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo_id,
-                                            int version, const char *dir_id)
+NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo_id, int version,
+                                            const char *dir_id)
 {
     NimbDir *dir = nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dir_id);
     sort_v0_dir(dir, version);
@@ -811,8 +809,7 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
     return NULL;
 }
 
-int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int len,
-                                 gboolean is_json)
+int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int len, gboolean is_json)
 {
     if (!is_json)
         return len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
@@ -833,9 +830,8 @@ void nimb_fs_object_free(NimbFSObject *obj)
 
 /* ---- lookups by path ---- */
 
-NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id,
-                                             int version, const char *root_id, const char *path,
-                                             GError **error)
+NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error)
 {
     g_return_val_if_fail(root_id && path, NULL);
     DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
@@ -873,15 +869,14 @@ NimbDir *nimb_fs_manager_get_nimbdir_sorted_by_path(NimbFsManager *mgr, const ch
                                                     int version, const char *root_id,
                                                     const char *path)
 {
-    NimbDir *dir =
-        nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, path, NULL);
+    NimbDir *dir = nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, path, NULL);
     sort_v0_dir(dir, version);
     return dir;
 }
 
 NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char *repo_id,
-                                                 int version, const char *root_id,
-                                                 const char *path, GError **error)
+                                                 int version, const char *root_id, const char *path,
+                                                 GError **error)
 {
     g_return_val_if_fail(root_id && path, NULL);
     GStr parent(g_path_get_dirname(path));
@@ -892,8 +887,8 @@ NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char 
         if (!dir)
             g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_DIR_MISSING, "directory is missing");
     } else {
-        dir.reset(nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id,
-                                                      parent.get(), error));
+        dir.reset(nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, parent.get(),
+                                                      error));
     }
     if (!dir) {
         nimb_warning("dir %s doesn't exist in repo %.8s.\n", parent.get(), repo_id);
@@ -929,8 +924,8 @@ char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, in
         *slash = '\0';
         name = slash + 1;
         GError *tmp = NULL;
-        dir.reset(nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id,
-                                                      copy.get(), &tmp));
+        dir.reset(
+            nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, copy.get(), &tmp));
         if (!dir) {
             if (tmp && tmp->code != NIMB_ERR_PATH_NO_EXIST)
                 nimb_warning("Failed to get dir for %s.\n", path);
@@ -957,13 +952,11 @@ char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, in
     return NULL;
 }
 
-char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id,
-                                             int version, const char *root_id, const char *path,
-                                             GError **error)
+char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error)
 {
     guint32 mode = 0;
-    char *id =
-        nimb_fs_manager_path_to_obj_id(mgr, repo_id, version, root_id, path, &mode, error);
+    char *id = nimb_fs_manager_path_to_obj_id(mgr, repo_id, version, root_id, path, &mode, error);
     if (id && S_ISDIR(mode)) {
         g_free(id);
         return NULL;
@@ -971,13 +964,11 @@ char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *rep
     return id;
 }
 
-char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id,
-                                             int version, const char *root_id, const char *path,
-                                             GError **error)
+char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error)
 {
     guint32 mode = 0;
-    char *id =
-        nimb_fs_manager_path_to_obj_id(mgr, repo_id, version, root_id, path, &mode, error);
+    char *id = nimb_fs_manager_path_to_obj_id(mgr, repo_id, version, root_id, path, &mode, error);
     if (id && !S_ISDIR(mode)) {
         g_free(id);
         return NULL;
@@ -987,7 +978,8 @@ char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *rep
 
 /* ---- walks ---- */
 
-namespace {
+namespace
+{
 
 bool too_deep(int depth, const char *where)
 {
@@ -998,8 +990,7 @@ bool too_deep(int depth, const char *where)
 }
 
 int traverse_dir(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id,
-                 TraverseFSTreeCallback callback, void *user_data, gboolean skip_errors,
-                 int depth)
+                 TraverseFSTreeCallback callback, void *user_data, gboolean skip_errors, int depth)
 {
     if (too_deep(depth, dir_id))
         return skip_errors ? 0 : -1;
@@ -1075,8 +1066,7 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
     return 0;
 }
 
-gint64 fs_size(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id,
-               int depth)
+gint64 fs_size(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id, int depth)
 {
     if (too_deep(depth, dir_id))
         return -1;
@@ -1105,8 +1095,7 @@ gint64 fs_size(NimbFsManager *mgr, const char *repo_id, int version, const char 
     return total;
 }
 
-int count_files(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id,
-                int depth)
+int count_files(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id, int depth)
 {
     if (too_deep(depth, dir_id))
         return -1;
@@ -1128,8 +1117,8 @@ int count_files(NimbFsManager *mgr, const char *repo_id, int version, const char
     return count;
 }
 
-gboolean collect_blocks(NimbFsManager *mgr, const char *repo_id, int version,
-                        const char *obj_id, int type, void *user_data, gboolean *stop)
+gboolean collect_blocks(NimbFsManager *mgr, const char *repo_id, int version, const char *obj_id,
+                        int type, void *user_data, gboolean *stop)
 {
     (void) stop;
     if (type != NIMB_METADATA_TYPE_FILE)
@@ -1161,8 +1150,7 @@ int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int v
                                   TraverseFSPathCallback callback, void *user_data)
 {
     g_return_val_if_fail(root_id && path && callback, -1);
-    DirentPtr dent(
-        nimb_fs_manager_get_dirent_by_path(mgr, repo_id, version, root_id, path, NULL));
+    DirentPtr dent(nimb_fs_manager_get_dirent_by_path(mgr, repo_id, version, root_id, path, NULL));
     if (!dent) {
         nimb_warning("Failed to get dirent for %.8s:%s.\n", repo_id, path);
         return -1;
@@ -1173,8 +1161,7 @@ int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int v
 int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,
                                        const char *root_id, BlockList *bl)
 {
-    return nimb_fs_manager_traverse_tree(mgr, repo_id, version, root_id, collect_blocks, bl,
-                                         FALSE);
+    return nimb_fs_manager_traverse_tree(mgr, repo_id, version, root_id, collect_blocks, bl, FALSE);
 }
 
 gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, int version,
@@ -1249,7 +1236,8 @@ BlockList *block_list_difference(BlockList *bl1, BlockList *bl2)
 
 /* ---- verification ---- */
 
-namespace {
+namespace
+{
 
 /* Version 1: the id is the SHA-1 of the JSON text, whatever it holds. */
 gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len)
@@ -1341,22 +1329,19 @@ gboolean verify(NimbFsManager *mgr, const char *repo_id, int version, const char
 } // namespace
 
 gboolean nimb_fs_manager_verify_object(NimbFsManager *mgr, const char *repo_id, int version,
-                                       const char *obj_id, gboolean verify_id,
-                                       gboolean *io_error)
+                                       const char *obj_id, gboolean verify_id, gboolean *io_error)
 {
     return verify(mgr, repo_id, version, obj_id, verify_id, io_error, VerifyKind::Any);
 }
 
 gboolean nimb_fs_manager_verify_nimbdir(NimbFsManager *mgr, const char *repo_id, int version,
-                                        const char *dir_id, gboolean verify_id,
-                                        gboolean *io_error)
+                                        const char *dir_id, gboolean verify_id, gboolean *io_error)
 {
     return verify(mgr, repo_id, version, dir_id, verify_id, io_error, VerifyKind::Dir);
 }
 
 gboolean nimb_fs_manager_verify_nimbrel(NimbFsManager *mgr, const char *repo_id, int version,
-                                        const char *file_id, gboolean verify_id,
-                                        gboolean *io_error)
+                                        const char *file_id, gboolean verify_id, gboolean *io_error)
 {
     return verify(mgr, repo_id, version, file_id, verify_id, io_error, VerifyKind::File);
 }

@@ -144,8 +144,8 @@ NimbDir *nimb_fs_manager_get_nimbdir(NimbFsManager *mgr, const char *repo_id, in
                                      const char *dir_id);
 /* As get_nimbdir; a version-0 directory whose entries are not in descending
  * order is re-sorted. */
-NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo_id,
-                                            int version, const char *dir_id);
+NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo_id, int version,
+                                            const char *dir_id);
 /* The file object (ref 1, caller unrefs), or NULL. The all-zero id gives an
  * empty file without reading. */
 NimbFile *nimb_fs_manager_get_nimbrel(NimbFsManager *mgr, const char *repo_id, int version,
@@ -153,8 +153,7 @@ NimbFile *nimb_fs_manager_get_nimbrel(NimbFsManager *mgr, const char *repo_id, i
 
 /* Raw 20-byte id of the version-1 file object that the descriptor's blocks
  * give, without storing anything. 0 or -1. */
-int nimb_fs_manager_calculate_nimbrel_id_json(int repo_version,
-                                              struct _CdcFileDescriptor *cdc,
+int nimb_fs_manager_calculate_nimbrel_id_json(int repo_version, struct _CdcFileDescriptor *cdc,
                                               guint8 *file_id_sha1);
 
 gboolean nimb_fs_manager_object_exists(NimbFsManager *mgr, const char *repo_id, int version,
@@ -178,16 +177,15 @@ int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int le
 /* The directory at the path, or NULL with NIMB_ERR_DIR_MISSING (a directory
  * cannot be loaded) or NIMB_ERR_PATH_NO_EXIST (no directory entry of a
  * component's name). */
-NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id,
-                                             int version, const char *root_id, const char *path,
-                                             GError **error);
+NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
 NimbDir *nimb_fs_manager_get_nimbdir_sorted_by_path(NimbFsManager *mgr, const char *repo_id,
                                                     int version, const char *root_id,
                                                     const char *path);
 /* Copy of the entry at the path (free with nimb_dirent_free), or NULL. */
 NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char *repo_id,
-                                                 int version, const char *root_id,
-                                                 const char *path, GError **error);
+                                                 int version, const char *root_id, const char *path,
+                                                 GError **error);
 /* Newly allocated id of the object at the path and its mode; NULL with an
  * error when a folder on the way is missing, NULL without one when only the
  * last component is. "" and "/" name the root. */
@@ -195,12 +193,10 @@ char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, in
                                      const char *root_id, const char *path, guint32 *mode,
                                      GError **error);
 /* The id when the path names a non-directory / a directory, else NULL. */
-char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id,
-                                             int version, const char *root_id, const char *path,
-                                             GError **error);
-char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id,
-                                             int version, const char *root_id, const char *path,
-                                             GError **error);
+char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
 
 /* ---- walks and sizes ---- */
 
@@ -218,8 +214,8 @@ int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int v
 
 /* Called with the path and the entry of everything a path walk meets; the
  * entry is borrowed for the call. TRUE on success. */
-typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path,
-                                           NimbDirEntry *dent, void *user_data, gboolean *stop);
+typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path, NimbDirEntry *dent,
+                                           void *user_data, gboolean *stop);
 /* Walks the entry at the path and, for a directory, everything below it. An
  * entry whose name cannot be a path component is passed over with a warning.
  * 0 or -1. */
@@ -262,11 +258,9 @@ int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int 
  * version 1), matches its id. *io_error is set to TRUE when it cannot be read
  * and left alone otherwise. */
 gboolean nimb_fs_manager_verify_object(NimbFsManager *mgr, const char *repo_id, int version,
-                                       const char *obj_id, gboolean verify_id,
-                                       gboolean *io_error);
+                                       const char *obj_id, gboolean verify_id, gboolean *io_error);
 gboolean nimb_fs_manager_verify_nimbdir(NimbFsManager *mgr, const char *repo_id, int version,
-                                        const char *dir_id, gboolean verify_id,
-                                        gboolean *io_error);
+                                        const char *dir_id, gboolean verify_id, gboolean *io_error);
 gboolean nimb_fs_manager_verify_nimbrel(NimbFsManager *mgr, const char *repo_id, int version,
                                         const char *file_id, gboolean verify_id,
                                         gboolean *io_error);
