@@ -19,7 +19,8 @@
 #include <mutex>
 #include <string>
 
-namespace {
+namespace
+{
 
 /* Lines at or below the threshold (by level number) are written. */
 int nimbrel_log_level = G_LOG_LEVEL_DEBUG;
@@ -37,6 +38,15 @@ std::atomic<unsigned> debug_flags{0};
 
 /* Rotation moves a log aside once it holds 300 MiB or more. */
 const gint64 LOG_ROTATE_THRESHOLD = 314572799;
+
+/* A second initialisation replaces the stream instead of leaking it.
+ * REQUIRES: log_mutex held. */
+void close_log_stream()
+{
+    if (logfp && logfp != stdout)
+        fclose(logfp);
+    logfp = nullptr;
+}
 
 void make_stamp(char *buf, size_t size)
 {
@@ -65,7 +75,7 @@ void write_line(const gchar *message)
 void nimbrel_log_handler(const gchar *domain, GLogLevelFlags level, const gchar *message,
                          gpointer data)
 {
-    if ((int)(level & G_LOG_LEVEL_MASK) > nimbrel_log_level)
+    if ((int) (level & G_LOG_LEVEL_MASK) > nimbrel_log_level)
         return;
     write_line(message);
 }
@@ -73,7 +83,7 @@ void nimbrel_log_handler(const gchar *domain, GLogLevelFlags level, const gchar 
 void dovel_log_handler(const gchar *domain, GLogLevelFlags level, const gchar *message,
                        gpointer data)
 {
-    if ((int)(level & G_LOG_LEVEL_MASK) > dovel_log_level)
+    if ((int) (level & G_LOG_LEVEL_MASK) > dovel_log_level)
         return;
     write_line(message);
 }
@@ -90,10 +100,14 @@ int level_from_word(const char *word, int fallback)
 }
 
 const GDebugKey debug_keys[] = {
-    {"Transfer", NIMBREL_DEBUG_TRANSFER}, {"Sync", NIMBREL_DEBUG_SYNC},
-    {"Watch", NIMBREL_DEBUG_WATCH},       {"Http", NIMBREL_DEBUG_HTTP},
-    {"Merge", NIMBREL_DEBUG_MERGE},       {"Curl", NIMBREL_DEBUG_CURL},
-    {"Notification", NIMBREL_DEBUG_NOTIFICATION}, {"Other", NIMBREL_DEBUG_OTHER},
+    {"Transfer", NIMBREL_DEBUG_TRANSFER},
+    {"Sync", NIMBREL_DEBUG_SYNC},
+    {"Watch", NIMBREL_DEBUG_WATCH},
+    {"Http", NIMBREL_DEBUG_HTTP},
+    {"Merge", NIMBREL_DEBUG_MERGE},
+    {"Curl", NIMBREL_DEBUG_CURL},
+    {"Notification", NIMBREL_DEBUG_NOTIFICATION},
+    {"Other", NIMBREL_DEBUG_OTHER},
 };
 
 gint64 file_size(const std::string &path)
@@ -154,19 +168,21 @@ void *log_rotate_thread(void *arg)
         if (!ev.empty() && file_size(ev) > LOG_ROTATE_THRESHOLD)
             rotate_event_log();
 
-        g_usleep((gulong)3600 * G_USEC_PER_SEC);
+        g_usleep((gulong) 3600 * G_USEC_PER_SEC);
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 int nimbrel_log_init(const char *file, const char *dovel_debug_level_str,
                      const char *nimbrel_debug_level_str)
 {
-    g_log_set_handler(NULL, (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+    g_log_set_handler(NULL,
+                      (GLogLevelFlags) (G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
                       nimbrel_log_handler, NULL);
-    g_log_set_handler("Dovel", (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+    g_log_set_handler("Dovel",
+                      (GLogLevelFlags) (G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
                       dovel_log_handler, NULL);
 
     nimbrel_log_level = level_from_word(nimbrel_debug_level_str, G_LOG_LEVEL_DEBUG);
@@ -174,6 +190,7 @@ int nimbrel_log_init(const char *file, const char *dovel_debug_level_str,
 
     if (g_strcmp0(file, "-") == 0) {
         std::lock_guard<std::mutex> lock(log_mutex);
+        close_log_stream();
         logfile = "-";
         logfp = stdout;
         return 0;
@@ -188,6 +205,7 @@ int nimbrel_log_init(const char *file, const char *dovel_debug_level_str,
     }
     {
         std::lock_guard<std::mutex> lock(log_mutex);
+        close_log_stream();
         logfile = expanded;
         logfp = fp;
     }
@@ -236,18 +254,18 @@ void nimbrel_debug_set_flags_string(const gchar *flags_string)
         return;
     guint nkeys = G_N_ELEMENTS(debug_keys);
     guint flags = g_parse_debug_string(flags_string, debug_keys, nkeys);
-    nimbrel_debug_set_flags((NimbrelDebugFlags)flags);
+    nimbrel_debug_set_flags((NimbrelDebugFlags) flags);
 }
 
 void nimbrel_debug_set_flags(NimbrelDebugFlags flags)
 {
-    debug_flags |= (unsigned)flags;
+    debug_flags |= (unsigned) flags;
     g_message("Set debug flags %#x\n", debug_flags.load());
 }
 
 gboolean nimbrel_debug_flag_is_set(NimbrelDebugFlags flag)
 {
-    return (debug_flags.load() & (unsigned)flag) != 0;
+    return (debug_flags.load() & (unsigned) flag) != 0;
 }
 
 void nimbrel_debug_impl(NimbrelDebugFlags flag, const gchar *format, ...)
@@ -265,11 +283,14 @@ int nimbrel_event_log_init(const char *file)
     char *expanded = dovel_expand_path(file);
     FILE *fp = expanded ? fopen(expanded, "a") : nullptr;
     if (!fp) {
-        nimb_warning("Failed to open event file %s\n", expanded ? expanded : (file ? file : "(null)"));
+        nimb_warning("Failed to open event file %s\n",
+                     expanded ? expanded : (file ? file : "(null)"));
         free(expanded);
         return -1;
     }
     std::lock_guard<std::mutex> lock(event_mutex);
+    if (eventfp)
+        fclose(eventfp);
     eventfile = expanded;
     eventfp = fp;
     free(expanded);

@@ -834,8 +834,9 @@ void fill_stat_cache_info(IndexCacheEntry *ce, struct stat *st)
 }
 
 int add_to_index(const char *repo_id, int version, IndexState *istate, const char *path,
-                 const char *full_path, struct stat *st, void *crypt, IndexCB index_cb,
-                 const char *modifier, gboolean *added, void *user_data, gboolean ignore_case)
+                 const char *full_path, struct stat *st, struct NimbrelCrypt *crypt,
+                 IndexCB index_cb, const char *modifier, gboolean *added, void *user_data,
+                 gboolean ignore_case)
 {
     *added = FALSE;
     if (!S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode) && !S_ISDIR(st->st_mode)) {

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+struct NimbrelCrypt;
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -145,7 +147,7 @@ int add_index_entry(IndexState *istate, IndexCacheEntry *ce, int option);
  * negative on failure. crypt is the library's cipher context (NimbrelCrypt)
  * or NULL, passed through untouched. */
 typedef int (*IndexCB)(const char *repo_id, int version, const char *path, unsigned char sha1[],
-                       void *crypt, gboolean write_data, void *user_data);
+                       struct NimbrelCrypt *crypt, gboolean write_data, void *user_data);
 
 /* Adds or refreshes one file. *added is set when an entry was added or
  * replaced, cleared when the file was unchanged. ignore_case: the work tree's
@@ -153,8 +155,9 @@ typedef int (*IndexCB)(const char *repo_id, int version, const char *path, unsig
  * the same file and is replaced; on a case-sensitive file system pass FALSE
  * and such entries are kept apart. 0 or -1. */
 int add_to_index(const char *repo_id, int version, IndexState *istate, const char *path,
-                 const char *full_path, struct stat *st, void *crypt, IndexCB index_cb,
-                 const char *modifier, gboolean *added, void *user_data, gboolean ignore_case);
+                 const char *full_path, struct stat *st, struct NimbrelCrypt *crypt,
+                 IndexCB index_cb, const char *modifier, gboolean *added, void *user_data,
+                 gboolean ignore_case);
 
 /* 1 when an empty-folder entry was added, 0 when none was needed, -1 on
  * failure. ignore_case as in add_to_index. */

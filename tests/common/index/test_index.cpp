@@ -19,14 +19,6 @@ using testsupport::read_file;
 using testsupport::TempDir;
 using testsupport::write_file;
 
-/* is_eml_file is declared in utils.h and defined with the rest of the daemon
- * utilities; until that definition is in this tree the tests link against
- * this weak stand-in, which the library's definition overrides. */
-extern "C" __attribute__((weak)) gboolean is_eml_file(const char *path)
-{
-    size_t n = strlen(path);
-    return n >= 5 && g_ascii_strcasecmp(path + n - 4, ".eml") == 0;
-}
 
 namespace
 {
@@ -207,7 +199,7 @@ void expect_same_entry(const IndexCacheEntry *a, const IndexCacheEntry *b)
 
 /* Content callback: SHA-1 of the file's bytes, counting its calls. */
 int g_index_calls = 0;
-int hash_content(const char *, int, const char *path, unsigned char sha1[], void *, gboolean,
+int hash_content(const char *, int, const char *path, unsigned char sha1[], struct NimbrelCrypt *, gboolean,
                  void *fail)
 {
     g_index_calls++;

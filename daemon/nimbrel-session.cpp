@@ -1,0 +1,460 @@
+/* The daemon's session. See nimbrel-session.h.
+ *
+ * DESIGN: creation and preparation run on the main thread before the event
+ * loop. Start hands one clean-up job to the worker pool; the job only reads
+ * (store folders, the library table, the clone database) and moves stores of
+ * forgotten libraries aside, and its completion, back on the event-loop
+ * thread, starts the active managers in a fixed order and only then sets
+ * `started`, which every request that changes libraries tests. The
+ * Config-mirroring fields are written here and by the Config setters. */
+#include "nimbrel-session.h"
+
+#include "db.h"
+#include "log.h"
+#include "nimbrel-config.h"
+#include "utils.h"
+
+#include <event2/event.h>
+#include <jansson.h>
+
+#include <memory>
+#include <string>
+
+NimbrelSession *nimbrel = NULL;
+
+G_DEFINE_TYPE(NimbrelSession, nimbrel_session, G_TYPE_OBJECT)
+
+namespace
+{
+
+enum {
+    REPO_COMMITTED,
+    REPO_FETCHED,
+    REPO_UPLOADED,
+    REPO_HTTP_FETCHED,
+    REPO_HTTP_UPLOADED,
+    LAST_SIGNAL,
+};
+
+guint signals[LAST_SIGNAL];
+
+const int DEFAULT_DELETE_CONFIRM_THRESHOLD = 500;
+const int MIN_BLOCK_SIZE = 1024;
+
+struct GFreeDeleter {
+    void operator()(void *p) const { g_free(p); }
+};
+using GStr = std::unique_ptr<char, GFreeDeleter>;
+
+struct FreeDeleter {
+    void operator()(void *p) const { free(p); }
+};
+using CStr = std::unique_ptr<char, FreeDeleter>;
+
+std::string build_path(const char *dir, const char *name)
+{
+    GStr p(g_build_filename(dir, name, NULL));
+    return p.get();
+}
+
+} // namespace
+
+static void nimbrel_session_finalize(GObject *object)
+{
+    /* The daemon never drops its session; this lets a process that made one
+     * for a short while (tools, tests) give back what it holds. Managers are
+     * not released here. */
+    NimbrelSession *session = NIMBREL_SESSION(object);
+    if (session->ev_base)
+        event_base_free(session->ev_base);
+    if (session->config_db)
+        sqlite_close_db(session->config_db);
+    g_free(session->client_id);
+    g_free(session->client_name);
+    g_free(session->nimb_dir);
+    g_free(session->tmp_file_dir);
+    g_free(session->worktree_dir);
+    g_free(session->conf_dir);
+    g_free(session->deleted_store);
+    g_free(session->rpc_socket_path);
+    g_free(session->http_proxy_type);
+    g_free(session->http_proxy_addr);
+    g_free(session->http_proxy_username);
+    g_free(session->http_proxy_password);
+    G_OBJECT_CLASS(nimbrel_session_parent_class)->finalize(object);
+}
+
+static void nimbrel_session_class_init(NimbrelSessionClass *klass)
+{
+    G_OBJECT_CLASS(klass)->finalize = nimbrel_session_finalize;
+
+    const char *names[LAST_SIGNAL] = {"repo-committed", "repo-fetched", "repo-uploaded",
+                                      "repo-http-fetched", "repo-http-uploaded"};
+    for (int i = 0; i < LAST_SIGNAL; i++)
+        signals[i] = g_signal_new(names[i], NIMBREL_TYPE_SESSION, G_SIGNAL_RUN_LAST, 0, NULL, NULL,
+                                  g_cclosure_marshal_VOID__POINTER, G_TYPE_NONE, 1, G_TYPE_POINTER);
+}
+
+static void nimbrel_session_init(NimbrelSession *session) {}
+
+/* ---- creation ---- */
+
+enum DirKind { DATA_DIR, WORKTREE_DIR, TMP_DIR, OTHER_DIR };
+
+static int ensure_dir(const char *path, DirKind kind)
+{
+    if (checkdir_with_mkdir(path) == 0)
+        return 0;
+    switch (kind) {
+    case DATA_DIR:
+        nimb_warning("Config dir %s does not exist and is unable to create\n", path);
+        break;
+    case WORKTREE_DIR:
+        nimb_warning("Worktree %s does not exist and is unable to create\n", path);
+        break;
+    case TMP_DIR:
+        nimb_warning("Temp file dir %s does not exist and is unable to create\n", path);
+        break;
+    case OTHER_DIR:
+        nimb_warning("Directory %s does not exist and is unable to create\n", path);
+        break;
+    }
+    return -1;
+}
+
+NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktree_dir,
+                                    const char *config_dir)
+{
+    CStr abs_data(dovel_expand_path(nimbrel_dir));
+    CStr abs_wt(dovel_expand_path(worktree_dir));
+    CStr abs_conf(dovel_expand_path(config_dir));
+    if (!abs_data || !abs_wt || !abs_conf) {
+        nimb_warning("Invalid path: %s, %s, %s\n", nimbrel_dir ? nimbrel_dir : "(null)",
+                     worktree_dir ? worktree_dir : "(null)", config_dir ? config_dir : "(null)");
+        return NULL;
+    }
+
+    std::string tmp_dir = build_path(abs_data.get(), "tmpfiles");
+    std::string deleted = build_path(abs_data.get(), "deleted_store");
+
+    if (ensure_dir(abs_data.get(), DATA_DIR) < 0 || ensure_dir(abs_wt.get(), WORKTREE_DIR) < 0 ||
+        ensure_dir(tmp_dir.c_str(), TMP_DIR) < 0 || ensure_dir(deleted.c_str(), OTHER_DIR) < 0)
+        return NULL;
+    for (const char *kind : {"commits", "fs", "blocks"}) {
+        if (ensure_dir(build_path(deleted.c_str(), kind).c_str(), OTHER_DIR) < 0)
+            return NULL;
+    }
+
+    std::string db_path = build_path(abs_data.get(), "config.db");
+    sqlite3 *config_db = nimbrel_session_config_open_db(db_path.c_str());
+    if (!config_db) {
+        nimb_warning("Failed to open config db.\n");
+        return NULL;
+    }
+
+    NimbrelSession *session = NIMBREL_SESSION(g_object_new(NIMBREL_TYPE_SESSION, NULL));
+    session->ev_base = event_base_new();
+    session->config_db = config_db;
+    session->nimb_dir = g_strdup(abs_data.get());
+    session->tmp_file_dir = g_strdup(tmp_dir.c_str());
+    session->worktree_dir = g_strdup(abs_wt.get());
+    session->conf_dir = g_strdup(abs_conf.get());
+    session->deleted_store = g_strdup(deleted.c_str());
+    session->http_proxy_port = -1;
+    if (!session->ev_base) {
+        nimb_warning("Failed to create event base.\n");
+        g_object_unref(session);
+        return NULL;
+    }
+
+    /* Managers, created in this order, each given the session; a failure of
+     * any but the worker pool and the notification-server client fails the
+     * creation (g_object_unref(session); return NULL). They join here as
+     * they are built:
+     *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
+     *   2. block store         session->block_mgr = nimb_block_manager_new(session, nimb_dir)
+     *   3. commits             session->commit_mgr = nimb_commit_manager_new(session)
+     *   4. repository manager  session->repo_mgr = nimb_repo_manager_new(session)
+     *   5. branches            session->branch_mgr = nimb_branch_manager_new(session)
+     *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
+     *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
+     *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
+     *   9. transfer manager    session->http_tx_mgr = http_tx_manager_new(session)
+     *  10. file locks          session->filelock_mgr = nimb_filelock_manager_new(session)
+     *  11. worker pool         session->job_mgr = nimb_job_manager_new(50)   (not tested)
+     *  12. cross-thread events session->ev_mgr = cevent_manager_new()
+     *  13. notification queue  session->mq_mgr = nimb_mq_manager_new()
+     *  14. notification-server client session->notif_mgr = ...            (not tested)
+     */
+
+    return session;
+}
+
+/* ---- preparation ---- */
+
+namespace
+{
+
+struct Identity {
+    GStr id;
+    GStr name;
+};
+
+/* Reads "ID" and then "NAME" of group "General" from dovel.conf, when that
+ * file exists. Missing parts are logged and left NULL. */
+Identity read_identity_file(NimbrelSession *session)
+{
+    Identity ident;
+    std::string path = build_path(session->conf_dir, "dovel.conf");
+    if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
+        return ident;
+
+    g_autoptr(GKeyFile) keyf = g_key_file_new();
+    g_autoptr(GError) error = NULL;
+    if (!g_key_file_load_from_file(keyf, path.c_str(), G_KEY_FILE_NONE, &error)) {
+        nimb_warning("Failed to read dovel.conf: %s.\n", error->message);
+        return ident;
+    }
+
+    ident.id.reset(g_key_file_get_string(keyf, "General", "ID", &error));
+    if (!ident.id || *ident.id == '\0') {
+        /* An empty id would be sent to servers and written into commits. */
+        nimb_warning("Failed to read client id from dovel.conf: %s.\n",
+                     error ? error->message : "the value is empty");
+        ident.id.reset();
+        return ident;
+    }
+
+    ident.name.reset(g_key_file_get_string(keyf, "General", "NAME", &error));
+    if (!ident.name)
+        nimb_warning("Failed to read client name from dovel.conf: %s.\n", error->message);
+    return ident;
+}
+
+/* A new device id: the SHA-1 of the first 20 characters of a fresh UUID
+ * text, as 40 lower-case hex digits. */
+char *generate_client_id()
+{
+    GStr uuid(gen_uuid());
+    unsigned char sha1[20];
+    calculate_sha1(sha1, uuid.get(), 20);
+    char hex[41];
+    rawdata_to_hex(sha1, hex, 20);
+    return g_strdup(hex);
+}
+
+void set_proxy(NimbrelSession *session, const char *type, const char *addr, int port,
+               const char *username, const char *password)
+{
+    g_free(session->http_proxy_type);
+    g_free(session->http_proxy_addr);
+    g_free(session->http_proxy_username);
+    g_free(session->http_proxy_password);
+    session->http_proxy_type = g_strdup(type);
+    session->http_proxy_addr = g_strdup(addr);
+    session->http_proxy_port = port;
+    session->http_proxy_username = g_strdup(username);
+    session->http_proxy_password = g_strdup(password);
+}
+
+/* The proxy the client found in the system settings, from
+ * "system-proxy.txt" in the data folder. Any problem leaves no proxy set. */
+void load_system_proxy(NimbrelSession *session)
+{
+    std::string path = build_path(session->nimb_dir, "system-proxy.txt");
+    if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) {
+        nimb_message("Can't load system proxy: file %s doesn't exist\n", path.c_str());
+        return;
+    }
+
+    json_error_t jerror;
+    json_t *obj = json_load_file(path.c_str(), 0, &jerror);
+    if (!obj) {
+        if (jerror.text[0] != '\0')
+            nimb_warning("Failed to load system proxy information: %s.\n", jerror.text);
+        else
+            nimb_warning("Failed to load system proxy information\n");
+        return;
+    }
+
+    const char *type = json_is_object(obj) ? json_object_get_string_member(obj, "type") : NULL;
+    if (!type) {
+        nimb_warning("Failed to load system proxy information: proxy type missing\n");
+    } else if (g_strcmp0(type, "none") != 0 && g_strcmp0(type, "socks") != 0 &&
+               g_strcmp0(type, "http") != 0) {
+        nimb_warning("Failed to load system proxy information: invalid proxy type %s\n", type);
+    } else if (g_strcmp0(type, "none") != 0) {
+        set_proxy(session, type, json_object_get_string_member(obj, "addr"),
+                  (int) json_object_get_int_member(obj, "port"),
+                  json_object_get_string_member(obj, "username"),
+                  json_object_get_string_member(obj, "password"));
+    }
+    json_decref(obj);
+}
+
+void load_config_proxy(NimbrelSession *session)
+{
+    GStr type(nimbrel_session_config_get_string(session, KEY_PROXY_TYPE));
+    GStr addr(nimbrel_session_config_get_string(session, KEY_PROXY_ADDR));
+    int port = nimbrel_session_config_get_int(session, KEY_PROXY_PORT, NULL);
+    GStr username(nimbrel_session_config_get_string(session, KEY_PROXY_USERNAME));
+    GStr password(nimbrel_session_config_get_string(session, KEY_PROXY_PASSWORD));
+    set_proxy(session, type.get(), addr.get(), port, username.get(), password.get());
+}
+
+} // namespace
+
+void nimbrel_session_prepare(NimbrelSession *session)
+{
+    Identity ident = read_identity_file(session);
+
+    g_free(session->client_id);
+    session->client_id = nimbrel_session_config_get_string(session, KEY_CLIENT_ID);
+    if (!session->client_id) {
+        session->client_id = ident.id ? g_strdup(ident.id.get()) : generate_client_id();
+        nimbrel_session_config_set_string(session, KEY_CLIENT_ID, session->client_id);
+    }
+
+    GStr name(nimbrel_session_config_get_string(session, KEY_CLIENT_NAME));
+    g_free(session->client_name);
+    if (name) {
+        session->client_name = name.release();
+    } else if (ident.name) {
+        session->client_name = g_strdup(ident.name.get());
+        nimbrel_session_config_set_string(session, KEY_CLIENT_NAME, session->client_name);
+    } else {
+        session->client_name = g_strdup("unknown");
+    }
+
+    nimb_warning("client id = %s, client_name = %s\n", session->client_id, session->client_name);
+
+    session->sync_extra_temp_file =
+        nimbrel_session_config_get_bool(session, KEY_SYNC_EXTRA_TEMP_FILE);
+    session->disable_verify_certificate =
+        nimbrel_session_config_get_bool(session, KEY_DISABLE_VERIFY_CERTIFICATE);
+    session->use_http_proxy = nimbrel_session_config_get_bool(session, KEY_USE_PROXY);
+
+    if (nimbrel_session_config_get_bool(session, KEY_USE_SYSTEM_PROXY))
+        load_system_proxy(session);
+    else
+        load_config_proxy(session);
+
+    int threshold = nimbrel_session_config_get_int(session, KEY_DELETE_CONFIRM_THRESHOLD, NULL);
+    session->delete_confirm_threshold =
+        threshold < 1 ? DEFAULT_DELETE_CONFIRM_THRESHOLD : threshold;
+
+    gboolean exists = FALSE;
+    int block_size = nimbrel_session_config_get_int(session, KEY_BLOCK_SIZE, &exists);
+    if (block_size >= MIN_BLOCK_SIZE) {
+        session->block_size = block_size;
+    } else {
+        session->block_size = 0;
+        if (exists)
+            nimb_message("Block size less than 1KB. Use default block size(8MB).\n");
+    }
+
+    session->disable_block_hash = nimbrel_session_config_get_bool(session, KEY_DISABLE_BLOCK_HASH);
+    GStr hide(nimbrel_session_config_get_string(session,
+                                                KEY_HIDE_WINDOWS_INCOMPATIBLE_PATH_NOTIFICATION));
+    session->hide_windows_incompatible_path_notification = g_strcmp0(hide.get(), "false") != 0;
+    session->ignore_symlinks = nimbrel_session_config_get_bool(session, KEY_IGNORE_SYMLINKS);
+
+    /* Managers with stored state are initialised here, in this order, as they
+     * are built (their results are not tested):
+     *   nimb_mq_manager_init(session->mq_mgr);
+     *   nimb_commit_manager_init(session->commit_mgr);
+     *   nimb_fs_manager_init(session->fs_mgr);
+     *   nimb_branch_manager_init(session->branch_mgr);
+     *   nimb_filelock_manager_init(session->filelock_mgr);
+     *   nimb_repo_manager_init(session->repo_mgr);
+     *   nimb_clone_manager_init(session->clone_mgr);
+     *   nimb_sync_manager_init(session->sync_mgr);
+     */
+}
+
+/* ---- start ---- */
+
+namespace
+{
+
+/* Whether the stores of this library belong to a library that is gone:
+ * neither the repository manager nor a clone task knows it.
+ *
+ * Until the repository manager and the clone manager are built no library can
+ * be told apart from a deleted one, so every store counts as in use: moving
+ * them would throw away the data of every library. The check joins here:
+ *   if (nimb_repo_manager_repo_exists(session->repo_mgr, repo_id))
+ *       return false;
+ *   return !sqlite_check_for_existence(<clone manager's db>,
+ *              "SELECT 1 FROM CloneTasks WHERE repo_id=?", 1, "string", repo_id);
+ */
+bool store_is_orphaned(NimbrelSession *session, const char *repo_id)
+{
+    return false;
+}
+
+/* Worker thread: moves the stores of deleted libraries into the deleted
+ * store, where the repository manager empties them later. */
+void *on_start_cleanup(void *vdata)
+{
+    auto *session = static_cast<NimbrelSession *>(vdata);
+    std::string storage = build_path(session->nimb_dir, "storage");
+
+    for (const char *kind : {"commits", "fs", "blocks"}) {
+        std::string dir = build_path(storage.c_str(), kind);
+        GError *error = NULL;
+        GDir *gdir = g_dir_open(dir.c_str(), 0, &error);
+        if (!gdir) {
+            nimb_warning("Failed to open store dir %s: %s.\n", dir.c_str(), error->message);
+            g_clear_error(&error);
+            continue;
+        }
+        const char *repo_id;
+        while ((repo_id = g_dir_read_name(gdir)) != NULL) {
+            if (!store_is_orphaned(session, repo_id))
+                continue;
+            nimb_message("Moving %s for deleted repo %s.\n", kind, repo_id);
+            /* nimb_repo_manager_move_repo_store(kind, repo_id); */
+        }
+        g_dir_close(gdir);
+    }
+    return vdata;
+}
+
+/* Event-loop thread: starts the active managers, in this order, then marks
+ * the session started. A manager that cannot start ends the process
+ * (g_error aborts). They join here as they are built:
+ *   if (cevent_manager_start(session->ev_mgr) < 0)
+ *       g_error("Failed to start event manager.\n");
+ *   if (http_tx_manager_start(session->http_tx_mgr) < 0)
+ *       g_error("Failed to start http transfer manager.\n");
+ *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
+ *       g_error("Failed to start sync manager.\n");
+ *   if (nimb_wt_monitor_start(session->wt_monitor) < 0)
+ *       g_error("Failed to start worktree monitor.\n");
+ *   if (nimb_repo_manager_start(session->repo_mgr) < 0)
+ *       g_error("Failed to start repo manager.\n");
+ *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
+ *       g_error("Failed to start clone manager.\n");
+ *   if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
+ *       g_error("Failed to start filelock manager.\n");
+ */
+void on_start_cleanup_done(void *vdata)
+{
+    auto *session = static_cast<NimbrelSession *>(vdata);
+    session->started = TRUE;
+}
+
+} // namespace
+
+int nimbrel_session_start(NimbrelSession *session)
+{
+    /* WORKER POOL: once the job manager exists the clean-up runs on a pool
+     * thread and its completion on the event loop; replace the two direct
+     * calls below with:
+     *   return nimb_job_manager_schedule_job(session->job_mgr, on_start_cleanup,
+     *                                        on_start_cleanup_done, session);
+     */
+    on_start_cleanup_done(on_start_cleanup(session));
+    return 0;
+}

@@ -1,0 +1,54 @@
+/* A session on fresh config, data and worktree folders for in-process tests.
+ * The fixture owns the session and unrefs it at the end of the test. */
+#ifndef TEST_SESSION_FIXTURE_H
+#define TEST_SESSION_FIXTURE_H
+
+#include "nimbrel-config.h"
+#include "nimbrel-session.h"
+#include "test-support.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+class SessionTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { drop(); }
+
+    std::string conf() const { return tmp_.sub("conf"); }
+    std::string data() const { return tmp_.sub("data"); }
+    std::string wt() const { return tmp_.sub("wt"); }
+
+    NimbrelSession *open()
+    {
+        drop();
+        mkdir(conf().c_str(), 0755);
+        session_ = nimbrel_session_new(data().c_str(), wt().c_str(), conf().c_str());
+        return session_;
+    }
+    NimbrelSession *open_prepared()
+    {
+        if (open())
+            nimbrel_session_prepare(session_);
+        return session_;
+    }
+    void drop()
+    {
+        if (session_)
+            g_object_unref(session_);
+        session_ = nullptr;
+    }
+    /* The stored value, or "<absent>". */
+    std::string config(const char *key)
+    {
+        char *v = nimbrel_session_config_get_string(session_, key);
+        std::string out = v ? v : "<absent>";
+        g_free(v);
+        return out;
+    }
+
+    testsupport::TempDir tmp_;
+    NimbrelSession *session_ = nullptr;
+};
+
+#endif
