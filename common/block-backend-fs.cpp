@@ -237,6 +237,12 @@ gint64 fs_rewind_block(BlockBackend *bend, BlockHandle *handle)
 
 } // namespace
 
+static void fs_destroy(BlockBackend *bend)
+{
+    delete static_cast<FsPriv *>(bend->priv);
+    g_free(bend);
+}
+
 BlockBackend *block_backend_fs_new(const char *block_dir, const char *tmp_dir)
 {
     g_return_val_if_fail(block_dir != NULL && tmp_dir != NULL, NULL);
@@ -266,6 +272,7 @@ BlockBackend *block_backend_fs_new(const char *block_dir, const char *tmp_dir)
     bend->copy = fs_copy;
     bend->remove_store = fs_remove_store;
     bend->rewind_block = fs_rewind_block;
+    bend->destroy = fs_destroy;
     bend->priv = priv;
     return bend;
 }

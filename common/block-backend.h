@@ -61,6 +61,8 @@ struct _BlockBackend {
                 const char *dst_repo_id, int dst_version, const char *block_id);
     int (*remove_store)(BlockBackend *bend, const char *store_id);
     gint64 (*rewind_block)(BlockBackend *bend, BlockHandle *handle);
+    /* Optional: frees the back end and its private data. */
+    void (*destroy)(BlockBackend *bend);
 
     void *priv;
 };

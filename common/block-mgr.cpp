@@ -38,6 +38,15 @@ int nimb_block_manager_init(NimbBlockManager *mgr)
     return 0;
 }
 
+void nimb_block_manager_free(NimbBlockManager *mgr)
+{
+    if (!mgr)
+        return;
+    if (mgr->backend && mgr->backend->destroy)
+        mgr->backend->destroy(mgr->backend);
+    g_free(mgr);
+}
+
 BlockHandle *nimb_block_manager_open_block(NimbBlockManager *mgr, const char *repo_id, int version,
                                            const char *block_id, int rw_type)
 {

@@ -32,6 +32,10 @@ NimbBlockManager *nimb_block_manager_new(struct _NimbrelSession *session, const 
 
 int nimb_block_manager_init(NimbBlockManager *mgr);
 
+/* Frees the manager and its back end (the daemon keeps its manager for life;
+ * short-lived sessions of tools and tests give it back). NULL is ignored. */
+void nimb_block_manager_free(NimbBlockManager *mgr);
+
 /* NULL for invalid ids or when the block cannot be opened. */
 BlockHandle *nimb_block_manager_open_block(NimbBlockManager *mgr, const char *repo_id, int version,
                                            const char *block_id, int rw_type);

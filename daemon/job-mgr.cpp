@@ -302,6 +302,21 @@ CeventManager *cevent_manager_new(void)
     return manager;
 }
 
+void cevent_manager_free(CeventManager *manager)
+{
+    if (!manager)
+        return;
+    if (manager->event)
+        event_free(manager->event);
+    for (int fd : manager->pipefd) {
+        if (fd >= 0)
+            nimb_pipe_close(fd);
+    }
+    delete manager->handler_table;
+    g_mutex_clear(&manager->mutex);
+    g_free(manager);
+}
+
 int cevent_manager_start(CeventManager *manager)
 {
     g_return_val_if_fail(manager != NULL, -1);

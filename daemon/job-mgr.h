@@ -114,6 +114,10 @@ CeventManager *cevent_manager_new(void);
 /* Makes the pipe and watches it on the global session's loop. 0 or -1. */
 int cevent_manager_start(CeventManager *manager);
 
+/* Stops watching the pipe and frees the manager. NULL is ignored.
+ * REQUIRES: no other thread adds events any more. */
+void cevent_manager_free(CeventManager *manager);
+
 /* Returns the id under which `handler` is called. Any thread. */
 uint32_t cevent_manager_register(CeventManager *manager, cevent_handler handler,
                                  void *handler_data);

@@ -9,8 +9,11 @@
  * Config-mirroring fields are written here and by the Config setters. */
 #include "nimbrel-session.h"
 
+#include "block-mgr.h"
 #include "db.h"
+#include "job-mgr.h"
 #include "log.h"
+#include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "utils.h"
 
@@ -62,9 +65,13 @@ std::string build_path(const char *dir, const char *name)
 static void nimbrel_session_finalize(GObject *object)
 {
     /* The daemon never drops its session; this lets a process that made one
-     * for a short while (tools, tests) give back what it holds. Managers are
-     * not released here. */
+     * for a short while (tools, tests) give back what it holds. The worker
+     * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
+    nimb_job_manager_free(session->job_mgr);
+    cevent_manager_free(session->ev_mgr);
+    nimb_mq_manager_free(session->mq_mgr);
+    nimb_block_manager_free(session->block_mgr);
     if (session->ev_base)
         event_base_free(session->ev_base);
     if (session->config_db)
@@ -169,10 +176,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
 
     /* Managers, created in this order, each given the session; a failure of
      * any but the worker pool and the notification-server client fails the
-     * creation (g_object_unref(session); return NULL). They join here as
-     * they are built:
+     * creation. Those not listed as code yet join at their place:
      *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
-     *   2. block store         session->block_mgr = nimb_block_manager_new(session, nimb_dir)
      *   3. commits             session->commit_mgr = nimb_commit_manager_new(session)
      *   4. repository manager  session->repo_mgr = nimb_repo_manager_new(session)
      *   5. branches            session->branch_mgr = nimb_branch_manager_new(session)
@@ -181,13 +186,24 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
      *   9. transfer manager    session->http_tx_mgr = http_tx_manager_new(session)
      *  10. file locks          session->filelock_mgr = nimb_filelock_manager_new(session)
-     *  11. worker pool         session->job_mgr = nimb_job_manager_new(50)   (not tested)
-     *  12. cross-thread events session->ev_mgr = cevent_manager_new()
-     *  13. notification queue  session->mq_mgr = nimb_mq_manager_new()
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
+    session->block_mgr = nimb_block_manager_new(session, session->nimb_dir);
+    if (!session->block_mgr)
+        goto onerror;
+    session->job_mgr = nimb_job_manager_new(session, 50);
+    session->ev_mgr = cevent_manager_new();
+    if (!session->ev_mgr)
+        goto onerror;
+    session->mq_mgr = nimb_mq_manager_new();
+    if (!session->mq_mgr)
+        goto onerror;
 
     return session;
+
+onerror:
+    g_object_unref(session);
+    return NULL;
 }
 
 /* ---- preparation ---- */
@@ -359,9 +375,8 @@ void nimbrel_session_prepare(NimbrelSession *session)
     session->hide_windows_incompatible_path_notification = g_strcmp0(hide.get(), "false") != 0;
     session->ignore_symlinks = nimbrel_session_config_get_bool(session, KEY_IGNORE_SYMLINKS);
 
-    /* Managers with stored state are initialised here, in this order, as they
-     * are built (their results are not tested):
-     *   nimb_mq_manager_init(session->mq_mgr);
+    /* Managers with stored state are initialised here, in this order (their
+     * results are not tested); those not yet called join at their place:
      *   nimb_commit_manager_init(session->commit_mgr);
      *   nimb_fs_manager_init(session->fs_mgr);
      *   nimb_branch_manager_init(session->branch_mgr);
@@ -370,6 +385,7 @@ void nimbrel_session_prepare(NimbrelSession *session)
      *   nimb_clone_manager_init(session->clone_mgr);
      *   nimb_sync_manager_init(session->sync_mgr);
      */
+    nimb_mq_manager_init(session->mq_mgr);
 }
 
 /* ---- start ---- */
@@ -423,9 +439,8 @@ void *on_start_cleanup(void *vdata)
 
 /* Event-loop thread: starts the active managers, in this order, then marks
  * the session started. A manager that cannot start ends the process
- * (g_error aborts). They join here as they are built:
- *   if (cevent_manager_start(session->ev_mgr) < 0)
- *       g_error("Failed to start event manager.\n");
+ * (g_error aborts). Those not yet called join after the cross-thread events,
+ * in this order:
  *   if (http_tx_manager_start(session->http_tx_mgr) < 0)
  *       g_error("Failed to start http transfer manager.\n");
  *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
@@ -442,6 +457,8 @@ void *on_start_cleanup(void *vdata)
 void on_start_cleanup_done(void *vdata)
 {
     auto *session = static_cast<NimbrelSession *>(vdata);
+    if (cevent_manager_start(session->ev_mgr) < 0)
+        g_error("Failed to start event manager.\n");
     session->started = TRUE;
 }
 
@@ -449,12 +466,6 @@ void on_start_cleanup_done(void *vdata)
 
 int nimbrel_session_start(NimbrelSession *session)
 {
-    /* WORKER POOL: once the job manager exists the clean-up runs on a pool
-     * thread and its completion on the event loop; replace the two direct
-     * calls below with:
-     *   return nimb_job_manager_schedule_job(session->job_mgr, on_start_cleanup,
-     *                                        on_start_cleanup_done, session);
-     */
-    on_start_cleanup_done(on_start_cleanup(session));
-    return 0;
+    return nimb_job_manager_schedule_job(session->job_mgr, on_start_cleanup, on_start_cleanup_done,
+                                         session);
 }

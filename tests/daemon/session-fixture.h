@@ -7,6 +7,7 @@
 #include "nimbrel-session.h"
 #include "test-support.h"
 
+#include <event2/event.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -32,8 +33,24 @@ protected:
             nimbrel_session_prepare(session_);
         return session_;
     }
+    /* Starts the session as the daemon does (it becomes the global one) and
+     * runs its loop until the start-up job has completed. */
+    bool start_and_wait()
+    {
+        nimbrel = session_;
+        if (nimbrel_session_start(session_) < 0)
+            return false;
+        return testsupport::wait_until(
+            [this] {
+                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
+                return session_->started != 0;
+            },
+            10000);
+    }
     void drop()
     {
+        if (nimbrel == session_)
+            nimbrel = nullptr;
         if (session_)
             g_object_unref(session_);
         session_ = nullptr;

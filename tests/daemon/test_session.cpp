@@ -1,5 +1,5 @@
 #include "db.h"
-#include "log-capture.h"
+#include "test-support.h"
 #include "session-fixture.h"
 
 #include <glib/gstdio.h>
@@ -309,8 +309,7 @@ TEST_F(SessionTest, StartMarksStartedAndKeepsStores)
         write_file(dir + "/obj", "x");
     }
     LogCapture logs;
-    EXPECT_EQ(nimbrel_session_start(session_), 0);
-    EXPECT_EQ(session_->started, 1);
+    EXPECT_TRUE(start_and_wait());
     for (const char *kind : {"commits", "fs", "blocks"})
         EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/" + repo + "/obj")) << kind;
     EXPECT_FALSE(logs.contains("Moving "));
@@ -320,7 +319,6 @@ TEST_F(SessionTest, StartWithoutStoresLogsAndStillStarts)
 {
     ASSERT_TRUE(open_prepared());
     LogCapture logs;
-    EXPECT_EQ(nimbrel_session_start(session_), 0);
-    EXPECT_EQ(session_->started, 1);
+    EXPECT_TRUE(start_and_wait());
     EXPECT_TRUE(logs.contains("Failed to open store dir " + data() + "/storage/commits: "));
 }

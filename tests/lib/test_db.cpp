@@ -1,6 +1,6 @@
 #include "db.h"
 
-#include "log-capture.h"
+#include "test-support.h"
 #include "test-support.h"
 
 #include <gtest/gtest.h>

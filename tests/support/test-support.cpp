@@ -205,16 +205,20 @@ bool path_exists(const std::string &path)
 
 LogCapture::LogCapture()
 {
+    auto fn = [](const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer self) {
+        handler(domain, level, message, self);
+    };
     handler_id_ = g_log_set_handler(
-        NULL, (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
-        [](const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer self) {
-            handler(domain, level, message, self);
-        },
+        NULL, (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION), fn,
         this);
+    previous_default_ = reinterpret_cast<void (*)(const char *, int, const char *, void *)>(
+        g_log_set_default_handler(fn, this));
 }
 
 LogCapture::~LogCapture()
 {
+    g_log_set_default_handler(reinterpret_cast<GLogFunc>(previous_default_),
+                              previous_default_data_);
     g_log_remove_handler(NULL, handler_id_);
 }
 
@@ -229,6 +233,14 @@ std::vector<std::string> LogCapture::lines()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
+}
+
+std::string LogCapture::all()
+{
+    std::string out;
+    for (const auto &l : lines())
+        out += l;
+    return out;
 }
 
 int LogCapture::count(const std::string &text)

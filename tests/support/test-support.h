@@ -62,8 +62,9 @@ std::string read_file(const std::string &path);
 void write_file(const std::string &path, const std::string &data);
 bool path_exists(const std::string &path);
 
-/* Collects the log lines of the default (NULL) GLib domain while it lives, so
- * a test can check which warnings a call wrote. Thread-safe. */
+/* Collects GLib log lines while it lives, so a test can check what a call
+ * logged: those of the default domain (also when the daemon's own handler is
+ * installed) and of every domain without a handler of its own. Thread-safe. */
 class LogCapture {
 public:
     LogCapture();
@@ -73,10 +74,15 @@ public:
     std::vector<std::string> lines();
     /* Number of captured lines containing `text`. */
     int count(const std::string &text);
+    bool contains(const std::string &text) { return count(text) > 0; }
+    /* Every captured line, concatenated (for failure messages). */
+    std::string all();
 
 private:
     static void handler(const char *domain, int level, const char *message, void *self);
     unsigned handler_id_ = 0;
+    void (*previous_default_)(const char *, int, const char *, void *) = nullptr;
+    void *previous_default_data_ = nullptr;
     std::mutex mutex_;
     std::vector<std::string> lines_;
 };

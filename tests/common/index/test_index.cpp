@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using testsupport::LogCapture;
 using testsupport::read_file;
 using testsupport::TempDir;
 using testsupport::write_file;
@@ -78,37 +79,6 @@ const std::string kV3Index("\x44\x49\x52\x43\x00\x00\x00\x03\x00\x00\x00\x01\x5f
 
 const unsigned char kHelloSha1[20] = {0xaa, 0xf4, 0xc6, 0x1d, 0xdc, 0xc5, 0xe8, 0xa2, 0xda, 0xbe,
                                       0xde, 0x0f, 0x3b, 0x48, 0x2c, 0xd9, 0xae, 0xa9, 0x43, 0x4d};
-
-/* Collects every GLib log line of a test. */
-class LogCapture
-{
-public:
-    LogCapture() { old_ = g_log_set_default_handler(&LogCapture::handler, this); }
-    ~LogCapture() { g_log_set_default_handler(old_, nullptr); }
-    bool contains(const std::string &text) const
-    {
-        for (const auto &l : lines_) {
-            if (l.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    std::string all() const
-    {
-        std::string s;
-        for (const auto &l : lines_)
-            s += l;
-        return s;
-    }
-
-private:
-    static void handler(const gchar *, GLogLevelFlags, const gchar *msg, gpointer self)
-    {
-        static_cast<LogCapture *>(self)->lines_.push_back(msg);
-    }
-    GLogFunc old_;
-    std::vector<std::string> lines_;
-};
 
 /* An index state that is discarded at the end of the test. */
 struct Index {
