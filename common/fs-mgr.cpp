@@ -712,6 +712,14 @@ NimbFsManager *nimb_fs_manager_new(NimbrelSession *nimb, const char *nimb_dir)
     return mgr;
 }
 
+void nimb_fs_manager_free(NimbFsManager *mgr)
+{
+    if (!mgr)
+        return;
+    nimb_obj_store_free(mgr->obj_store);
+    g_free(mgr);
+}
+
 int nimb_fs_manager_init(NimbFsManager *mgr)
 {
     if (nimb_obj_store_init(mgr->obj_store, FALSE, NULL) < 0) {

@@ -133,8 +133,11 @@ int nimb_dir_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbD
 /* ---- the manager ---- */
 
 /* Manager over a new object store "fs" in nimb_dir (the session's data
- * folder); NULL when the store cannot be created. Never freed. */
+ * folder); NULL when the store cannot be created. */
 NimbFsManager *nimb_fs_manager_new(struct _NimbrelSession *nimb, const char *nimb_dir);
+/* Frees the manager and its store, for processes that drop their session
+ * (tools, tests). Accepts NULL. */
+void nimb_fs_manager_free(NimbFsManager *mgr);
 /* Initialises the store; 0 (the store's initialisation cannot fail). */
 int nimb_fs_manager_init(NimbFsManager *mgr);
 

@@ -125,9 +125,6 @@ std::vector<std::string> names(NimbDir *dir)
 
 } // namespace
 
-/* Managers live as long as the process, as in the daemon. */
-static std::vector<NimbFsManager *> *kept_fs_managers = new std::vector<NimbFsManager *>;
-
 class FsMgrTest : public ::testing::Test
 {
 protected:
@@ -136,7 +133,6 @@ protected:
         session = new_test_session(dir.path());
         mgr = nimb_fs_manager_new(session, session->nimb_dir);
         ASSERT_NE(mgr, nullptr);
-        kept_fs_managers->push_back(mgr);
         ASSERT_EQ(nimb_fs_manager_init(mgr), 0);
         session->fs_mgr = mgr;
         nimbrel = session;
@@ -144,6 +140,7 @@ protected:
     void TearDown() override
     {
         nimbrel = nullptr;
+        nimb_fs_manager_free(mgr);
         free_test_session(session);
     }
 
