@@ -82,14 +82,9 @@ NimbCommit *load_commit(const char *repo_id, int version, const char *id)
     return nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version, id);
 }
 
-int modifier_from_dirent(const char *repo_id, const char *store_id, int version, const char *head,
+int modifier_from_dirent(const char *repo_id, const char *store_id, int version, NimbCommit *commit,
                          const char *path, char **modifier, gint64 *mtime)
 {
-    CommitPtr commit(load_commit(repo_id, version, head));
-    if (!commit) {
-        nimb_warning("Failed to get commit %s.\n", head);
-        return -1;
-    }
     GStr parent(g_path_get_dirname(path));
     GStr name(g_path_get_basename(path));
     const char *folder = strcmp(parent.get(), ".") == 0 ? "/" : parent.get();
@@ -112,14 +107,9 @@ int modifier_from_dirent(const char *repo_id, const char *store_id, int version,
 
 /* Version-0 entries carry no modifier: walk back along the parents that hold
  * the same file id to the commit that last changed it. */
-int modifier_from_history(const char *repo_id, const char *store_id, int version, const char *head,
+int modifier_from_history(const char *repo_id, const char *store_id, int version, CommitPtr commit,
                           const char *path, char **modifier, gint64 *mtime)
 {
-    CommitPtr commit(load_commit(repo_id, version, head));
-    if (!commit) {
-        nimb_warning("Failed to get commit %s.\n", head);
-        return -1;
-    }
     while (commit->parent_id) {
         char *raw = NULL;
         if (lookup_path(store_id, version, commit->root_id, path, &raw) != 0)
@@ -320,9 +310,16 @@ int get_file_modifier_mtime(const char *repo_id, const char *store_id, int versi
     g_return_val_if_fail(head && path && modifier && mtime, -1);
     *modifier = NULL;
     *mtime = 0;
+    CommitPtr commit(load_commit(repo_id, version, head));
+    if (!commit) {
+        nimb_warning("Failed to get commit %s.\n", head);
+        return -1;
+    }
     if (version > 0)
-        return modifier_from_dirent(repo_id, store_id, version, head, path, modifier, mtime);
-    return modifier_from_history(repo_id, store_id, version, head, path, modifier, mtime);
+        return modifier_from_dirent(repo_id, store_id, version, commit.get(), path, modifier,
+                                    mtime);
+    return modifier_from_history(repo_id, store_id, version, std::move(commit), path, modifier,
+                                 mtime);
 }
 
 int vc_compare_commits(const char *store_id, int version, const char *c1, const char *c2)
