@@ -15,10 +15,6 @@
 using testsupport::LogCapture;
 using testsupport::TempDir;
 
-/* The daemon's session module defines the global session; these tests link
- * only the common library and set it up themselves. */
-NimbrelSession *nimbrel = nullptr;
-
 namespace
 {
 

@@ -17,10 +17,6 @@
 using testsupport::TempDir;
 using testsupport::write_file;
 
-/* The daemon's session module defines the global session; these tests link
- * only the common library and set it up themselves. */
-NimbrelSession *nimbrel = nullptr;
-
 namespace
 {
 
