@@ -1,0 +1,267 @@
+/* Ignore rules of a library folder. See repo-ignore.h. */
+#include "repo-ignore.h"
+
+#include "log.h"
+#include "nimbrel-session.h"
+#include "repo-mgr.h"
+#include "utils.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace
+{
+
+struct GFreeDeleter {
+    void operator()(void *p) const { g_free(p); }
+};
+using GStr = std::unique_ptr<char, GFreeDeleter>;
+
+bool match_any(GPatternSpec **specs, const char *name)
+{
+    for (GPatternSpec **p = specs; p && *p; p++)
+        if (g_pattern_spec_match_string(*p, name))
+            return true;
+    return false;
+}
+
+/* Office documents whose "~$" lock file marks them as open. Not anchored:
+ * "a.docx.bak" qualifies as well, as office applications' helpers expect. */
+GRegex *office_doc_regex()
+{
+    static GRegex *re;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        re = g_regex_new(".*\\.(docx|xlsx|pptx|doc|xls|ppt|vsdx)", (GRegexCompileFlags) 0,
+                         (GRegexMatchFlags) 0, NULL);
+    });
+    return re;
+}
+
+bool is_regular_file(const std::string &path)
+{
+    struct stat st;
+    return nimb_stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+NameIgnoreReason should_ignore_reason(const char *basepath, const char *filename,
+                                      GList *ignore_list)
+{
+    if (!filename)
+        return NAME_HAS_SLASH;
+    if (!g_utf8_validate(filename, -1, NULL)) {
+        /* The name is not text: print it with replacement characters. */
+        GStr shown(g_utf8_make_valid(filename, -1));
+        nimb_warning("File name %s contains non-UTF8 characters, skip.\n", shown.get());
+        return NAME_NOT_UTF8;
+    }
+    if (strlen(filename) > 255) {
+        nimb_warning("File name %s is too long, skip.\n", filename);
+        return NAME_TOO_LONG;
+    }
+    if (strchr(filename, '/'))
+        return NAME_HAS_SLASH;
+    if (match_any(ignore_patterns, filename))
+        return NAME_DEFAULT_PATTERN;
+    if (nimbrel && !nimbrel->sync_extra_temp_file &&
+        match_any(office_temp_ignore_patterns, filename))
+        return NAME_TEMP_PATTERN;
+    if (basepath && ignore_list) {
+        std::string full = std::string(basepath) + "/" + filename;
+        if (nimb_repo_check_ignore_file(ignore_list, full.c_str()))
+            return NAME_IGNORE_LIST;
+    }
+    return NAME_OK;
+}
+
+gboolean should_ignore(const char *basepath, const char *filename, GList *ignore_list)
+{
+    return should_ignore_reason(basepath, filename, ignore_list) != NAME_OK;
+}
+
+gboolean check_full_path_ignore(const char *worktree, const char *path, GList *ignore_list)
+{
+    GStr copy(g_strdup(path ? path : ""));
+    char **parts = g_strsplit(copy.get(), "/", 0);
+    gboolean ignored = FALSE;
+    for (char **p = parts; *p && !ignored; p++) {
+        if (**p && should_ignore(NULL, *p, NULL))
+            ignored = TRUE;
+    }
+    g_strfreev(parts);
+    if (ignored)
+        return TRUE;
+    std::string full = std::string(worktree) + "/" + (path ? path : "");
+    return nimb_repo_check_ignore_file(ignore_list, full.c_str());
+}
+
+gboolean nimb_repo_check_ignore_file(GList *ignore_list, const char *fullpath)
+{
+    if (!ignore_list || !fullpath)
+        return FALSE;
+    std::string probe(fullpath);
+    struct stat st;
+    if (nimb_stat(fullpath, &st) == 0 && S_ISDIR(st.st_mode))
+        probe += "/";
+    for (GList *p = ignore_list; p; p = p->next) {
+        GPatternSpec *spec = g_pattern_spec_new(static_cast<const char *>(p->data));
+        gboolean hit = g_pattern_spec_match_string(spec, probe.c_str());
+        g_pattern_spec_free(spec);
+        if (hit)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+GList *nimb_repo_load_ignore_files(const char *worktree)
+{
+    if (!worktree)
+        return NULL;
+    std::string path = std::string(worktree) + "/" NIMB_IGNORE_FILE;
+    if (!is_regular_file(path))
+        return NULL;
+    int fd = nimb_util_open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return NULL;
+    FILE *fp = fdopen(fd, "r");
+    if (!fp) {
+        close(fd);
+        return NULL;
+    }
+    GList *list = NULL;
+    /* A line longer than the buffer arrives as several lines: patterns of
+     * that length cannot name a path anyway. */
+    char buf[4096];
+    while (fgets(buf, sizeof(buf), fp)) {
+        char *line = g_strstrip(buf);
+        if (!*line || *line == '#')
+            continue;
+        char *pattern;
+        if (line[strlen(line) - 1] == '/')
+            pattern = g_strconcat(worktree, "/", line, "*", NULL);
+        else
+            pattern = g_strconcat(worktree, "/", line, NULL);
+        list = g_list_prepend(list, pattern);
+    }
+    fclose(fp);
+    return g_list_reverse(list);
+}
+
+void nimb_repo_free_ignore_files(GList *ignore_list)
+{
+    g_list_free_full(ignore_list, g_free);
+}
+
+gboolean nimb_repo_manager_is_ignored_hidden_file(const char *filename)
+{
+    return filename && match_any(ignore_patterns, filename);
+}
+
+gboolean check_path_ignore_on_windows(const char *file_path)
+{
+    if (!file_path)
+        return FALSE;
+    char **parts = g_strsplit(file_path, "/", 0);
+    gboolean bad = FALSE;
+    for (char **p = parts; *p && !bad; p++) {
+        const char *c = *p;
+        size_t len = strlen(c);
+        if (len > 0 && (c[len - 1] == ' ' || c[len - 1] == '.'))
+            bad = TRUE;
+        for (size_t i = 0; i < len && !bad; i++) {
+            unsigned char ch = static_cast<unsigned char>(c[i]);
+            if (strchr("\\:*?\"<>|", ch) || (ch >= 1 && ch <= 31))
+                bad = TRUE;
+        }
+    }
+    g_strfreev(parts);
+    return bad;
+}
+
+gboolean is_nimbrel_backup_file(const char *path)
+{
+    return path && g_pattern_match_simple("*.sbak", path);
+}
+
+gboolean ignore_xlsx_update(const char *src_path, const char *dst_path)
+{
+    return src_path && dst_path && !g_pattern_match_simple("*.xlsx", src_path) &&
+           g_pattern_match_simple("*.xlsx", dst_path);
+}
+
+gboolean is_office_lock_file(const char *worktree, const char *path, char **office_path)
+{
+    if (!office_lock_pattern || !worktree || !path ||
+        !g_regex_match(office_lock_pattern, path, (GRegexMatchFlags) 0, NULL))
+        return FALSE;
+    GStr candidate(
+        g_regex_replace(office_lock_pattern, path, -1, 0, "\\1", (GRegexMatchFlags) 0, NULL));
+    if (!candidate)
+        return FALSE;
+    std::string full = std::string(worktree) + "/" + candidate.get();
+    if (nimb_util_exists(full.c_str())) {
+        if (office_path)
+            *office_path = candidate.release();
+        return TRUE;
+    }
+
+    /* Office applications shorten a long name by putting "~$" in place of its
+     * first two characters: look for the document that name came from. */
+    GStr dirname(g_path_get_dirname(candidate.get()));
+    GStr basename(g_path_get_basename(candidate.get()));
+    bool top = strcmp(dirname.get(), ".") == 0;
+    std::string dir_full =
+        top ? std::string(worktree) : std::string(worktree) + "/" + dirname.get();
+    DIR *dir = opendir(dir_full.c_str());
+    if (!dir) {
+        nimb_warning("Failed to open dir %s: %s.\n", dir_full.c_str(), strerror(errno));
+        return FALSE;
+    }
+    gboolean found = FALSE;
+    struct dirent *de;
+    while (!found && (de = readdir(dir)) != NULL) {
+        GStr name(normalize_utf8_path(de->d_name));
+        if (!name || g_utf8_strlen(name.get(), -1) <= 1 || g_str_has_prefix(name.get(), "~$"))
+            continue;
+        const char *rest = g_utf8_offset_to_pointer(name.get(), 2);
+        if (strcmp(rest, basename.get()) != 0)
+            continue;
+        found = TRUE;
+        if (office_path)
+            *office_path =
+                top ? g_strdup(name.get()) : g_strconcat(dirname.get(), "/", name.get(), NULL);
+    }
+    closedir(dir);
+    return found;
+}
+
+gboolean do_check_file_locked(const char *path, const char *worktree, gboolean locked_on_server)
+{
+    (void) locked_on_server;
+    GRegex *re = office_doc_regex();
+    if (!re || !path || !worktree || !g_regex_match(re, path, (GRegexMatchFlags) 0, NULL))
+        return FALSE;
+    GStr dirname(g_path_get_dirname(path));
+    GStr basename(g_path_get_basename(path));
+    std::string dir = strcmp(dirname.get(), ".") == 0 ? std::string(worktree)
+                                                      : std::string(worktree) + "/" + dirname.get();
+    if (is_regular_file(dir + "/~$" + basename.get()))
+        return TRUE;
+    if (g_utf8_strlen(basename.get(), -1) > 1) {
+        const char *rest = g_utf8_offset_to_pointer(basename.get(), 2);
+        if (is_regular_file(dir + "/~$" + rest))
+            return TRUE;
+    }
+    return FALSE;
+}
