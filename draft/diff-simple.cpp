@@ -418,8 +418,10 @@ void diff_resolve_empty_dirs(GList **results)
             size_t len = strlen(dir->name);
             for (GList *q = *results; q; q = q->next) {
                 auto *de = static_cast<DiffEntry *>(q->data);
-                if (de->status == wanted && strlen(de->name) > len &&
-                    strncmp(de->name, dir->name, len) == 0) {
+                /* Below the folder, not merely sharing the start of its
+                 * name ("dir2/x" is not below "dir"). */
+                if (de->status == wanted && strncmp(de->name, dir->name, len) == 0 &&
+                    de->name[len] == '/') {
                     diff_entry_free(dir);
                     *results = g_list_delete_link(*results, p);
                     break;
