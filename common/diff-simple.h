@@ -27,9 +27,9 @@ struct _NimbCommit;
 #define DIFF_STATUS_DIR_RENAMED 'E'
 
 typedef struct DiffEntry {
-    char type;          /* DIFF_TYPE_COMMITS */
-    char status;        /* one of DIFF_STATUS_* */
-    int unmerged_state; /* always 0 here */
+    char type;              /* DIFF_TYPE_COMMITS */
+    char status;            /* one of DIFF_STATUS_* */
+    int unmerged_state;     /* always 0 here */
     unsigned char sha1[20]; /* new version (A, M, B), old (D, C), both (R, E) */
     char *name;             /* path from the root; the old path of a rename */
     char *new_name;         /* the new path of a rename, else NULL */

@@ -25,8 +25,8 @@ typedef struct _ChangeSetDirent {
 } ChangeSetDirent;
 
 struct _ChangeSetDir {
-    int version;    /* object version of the folder, given to folders created below it */
-    char dir_id[41]; /* id it was loaded from; EMPTY_SHA1 when created here */
+    int version;         /* object version of the folder, given to folders created below it */
+    char dir_id[41];     /* id it was loaded from; EMPTY_SHA1 when created here */
     GHashTable *entries; /* name -> ChangeSetDirent; owns keys and entries */
     GHashTable *entries_ignoring_case; /* lower-cased name -> entry; owns its keys only */
 };

@@ -112,8 +112,8 @@ ChangeSetDir *subdir_of(ChangeSet *cs, ChangeSetDirent *dent)
 {
     if (dent->subdir)
         return dent->subdir;
-    DirPtr nd(nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, cs->repo_id, cs->root->version,
-                                          dent->id));
+    DirPtr nd(
+        nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, cs->repo_id, cs->root->version, dent->id));
     if (!nd) {
         nimb_warning("Failed to load nimbdir %s:%s\n", cs->repo_id, dent->id);
         return nullptr;
@@ -208,8 +208,8 @@ void drop_case_conflict_base(ChangeSet *cs, ChangeSetDir *dir, const char *name)
 /* Adds or updates the path. With `moved` (a rename) the entry is placed at
  * the path and belongs to the tree afterwards; on failure it stays the
  * caller's. 0, or -1 when the path cannot be reached. */
-int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st,
-             const char *modifier, ChangeSetDirent *moved)
+int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st, const char *modifier,
+             ChangeSetDirent *moved)
 {
     std::vector<std::string> parts = split_path(path);
     if (parts.empty())
@@ -303,8 +303,8 @@ int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st,
  * the caller's) or NULL when nothing is there; *parent is the folder that held
  * it and *parent_empty tells whether that folder is empty now. 0, or -1 when
  * a folder on the way cannot be loaded. */
-int delete_path(ChangeSet *cs, const char *path, ChangeSetDirent **removed,
-                ChangeSetDir **parent, bool *parent_empty)
+int delete_path(ChangeSet *cs, const char *path, ChangeSetDirent **removed, ChangeSetDir **parent,
+                bool *parent_empty)
 {
     *removed = nullptr;
     *parent = nullptr;
@@ -380,16 +380,15 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
         auto *dent = static_cast<ChangeSetDirent *>(value);
         if (dent->subdir) {
             if (!commit_dir(cs, dent->subdir)) {
-                g_list_free_full(entries, [](gpointer e) {
-                    nimb_dirent_free(static_cast<NimbDirEntry *>(e));
-                });
+                g_list_free_full(
+                    entries, [](gpointer e) { nimb_dirent_free(static_cast<NimbDirEntry *>(e)); });
                 return false;
             }
             g_strlcpy(dent->id, dent->subdir->dir_id, sizeof(dent->id));
         }
-        entries = g_list_prepend(entries, nimb_dirent_new(dir->version, dent->id, dent->mode,
-                                                          dent->name, dent->mtime, dent->modifier,
-                                                          dent->size));
+        entries =
+            g_list_prepend(entries, nimb_dirent_new(dir->version, dent->id, dent->mode, dent->name,
+                                                    dent->mtime, dent->modifier, dent->size));
     }
     entries = g_list_sort(entries, compare_dirents);
 
@@ -585,8 +584,8 @@ int changeset_check_path(ChangeSet *changeset, const char *path, const unsigned 
             return 0;
         }
         if (strcmp(dent->id, id) != 0) {
-            nimb_message("Changeset mismatch: %s id mismatch, index: %s, changeset: %s\n", path,
-                         id, dent->id);
+            nimb_message("Changeset mismatch: %s id mismatch, index: %s, changeset: %s\n", path, id,
+                         dent->id);
             return 0;
         }
         return 1;

@@ -44,8 +44,8 @@ bool entries_descending(const NimbDir *dir)
  * arrives out of order, at the cost of one pass when it is already sorted. */
 NimbDir *load_dir(const DiffOptions *opt, const char *dir_id)
 {
-    NimbDir *dir = nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, opt->store_id, opt->version,
-                                                      dir_id);
+    NimbDir *dir =
+        nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, opt->store_id, opt->version, dir_id);
     if (!dir) {
         nimb_warning("Failed to find dir %s:%s.\n", opt->store_id, dir_id);
         return nullptr;
@@ -179,9 +179,8 @@ struct DiffData {
 
 void add_entry(DiffData *data, char status, NimbDirEntry *dent, const char *basedir)
 {
-    *data->results = g_list_prepend(*data->results,
-                                    diff_entry_new_from_dirent(DIFF_TYPE_COMMITS, status, dent,
-                                                               basedir));
+    *data->results = g_list_prepend(
+        *data->results, diff_entry_new_from_dirent(DIFF_TYPE_COMMITS, status, dent, basedir));
 }
 
 int twoway_diff_files(int n, const char *basedir, NimbDirEntry *files[], void *vdata)
@@ -295,8 +294,8 @@ int diff_commits(NimbCommit *commit1, NimbCommit *commit2, GList **results, gboo
     /* The store and version of commit1's library. The repository manager's
      * table of libraries joins here ("Failed to get repo %s." when the
      * library is not known); until then the commit carries both. */
-    return diff_commit_roots(commit1->repo_id, commit1->version, commit1->root_id,
-                             commit2->root_id, results, fold);
+    return diff_commit_roots(commit1->repo_id, commit1->version, commit1->root_id, commit2->root_id,
+                             results, fold);
 }
 
 int diff_merge_roots(const char *store_id, int version, const char *merged_root,
@@ -329,8 +328,8 @@ int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
     const char *repo_id = merge->repo_id;
     int version = merge->version;
 
-    CommitPtr parent1(nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version,
-                                                     merge->parent_id));
+    CommitPtr parent1(
+        nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version, merge->parent_id));
     if (!parent1) {
         nimb_warning("failed to find commit %s:%s.\n", repo_id, merge->parent_id);
         return -1;

@@ -61,9 +61,9 @@ std::vector<unsigned char> raw(const std::string &hex)
 struct Op {
     char status; /* A M B R, or D C for removals */
     std::string path;
-    std::string new_path;    /* R */
-    std::string id;          /* A M */
-    mode_t mode = 0;         /* stat mode for A M B */
+    std::string new_path; /* R */
+    std::string id;       /* A M */
+    mode_t mode = 0;      /* stat mode for A M B */
     gint64 mtime = 0;
     gint64 size = 0;
     bool remove_parent = false; /* D C */
@@ -124,7 +124,8 @@ Tree base_tree()
         {"e", folder(103)},
         {"top.txt", file(oid("top"), 14, 4)},
         {"Readme", file(oid("readme"), 15, 5)},
-        {"link", [] {
+        {"link",
+         [] {
              Node n = file(oid("link"), 16, 6);
              n.kind = 'L';
              n.mode = S_IFLNK;
@@ -179,46 +180,61 @@ TEST_F(ChangeSetTest, OperationsGiveTheIndependentlyBuiltTree)
         std::function<void(Tree &)> expect;
         int result = 0; /* of every change of the row */
     } cases[] = {
-        {"nested add creates folders", false, {add("n1/n2/new.txt", oid("new"), 50, 7)},
+        {"nested add creates folders",
+         false,
+         {add("n1/n2/new.txt", oid("new"), 50, 7)},
          [](Tree &t) {
              t["n1"] = folder(50);
              t["n1/n2"] = folder(50);
              t["n1/n2/new.txt"] = bobs(oid("new"), 50, 7);
          }},
-        {"modify with exec bit", false,
+        {"modify with exec bit",
+         false,
          {modify("a/x.txt", oid("x2"), 60, 8, S_IFREG | 0755)},
          [](Tree &t) { t["a/x.txt"] = bobs(oid("x2"), 60, 8, S_IFREG | 0755); }},
         {"delete file", false, {remove_op("top.txt")}, [](Tree &t) { t.erase("top.txt"); }},
-        {"delete last file removes empty parents", false, {remove_op("a/b/y.txt", true)},
+        {"delete last file removes empty parents",
+         false,
+         {remove_op("a/b/y.txt", true)},
          [](Tree &t) {
              t.erase("a/b/y.txt");
              t.erase("a/b");
          }},
-        {"delete without the flag keeps the empty folder", false, {remove_op("c/z.txt")},
+        {"delete without the flag keeps the empty folder",
+         false,
+         {remove_op("c/z.txt")},
          [](Tree &t) {
              t.erase("c/z.txt");
              t["c"] = folder(-1); /* mtime checked elsewhere */
          }},
-        {"delete folder", false, {Op{'C', "a"}},
+        {"delete folder",
+         false,
+         {Op{'C', "a"}},
          [](Tree &t) {
              t.erase("a");
              t.erase("a/x.txt");
              t.erase("a/b");
              t.erase("a/b/y.txt");
          }},
-        {"rename file into folder", false, {rename_op("top.txt", "c/top2.txt")},
+        {"rename file into folder",
+         false,
+         {rename_op("top.txt", "c/top2.txt")},
          [](Tree &t) {
              t["c/top2.txt"] = t["top.txt"];
              t.erase("top.txt");
          }},
-        {"rename folder keeps its subtree", false, {rename_op("a", "d")},
+        {"rename folder keeps its subtree",
+         false,
+         {rename_op("a", "d")},
          [](Tree &t) {
              for (const char *p : {"", "/x.txt", "/b", "/b/y.txt"}) {
                  t[std::string("d") + p] = t[std::string("a") + p];
                  t.erase(std::string("a") + p);
              }
          }},
-        {"rename onto an existing folder replaces it", false, {rename_op("a", "c")},
+        {"rename onto an existing folder replaces it",
+         false,
+         {rename_op("a", "c")},
          [](Tree &t) {
              t.erase("c/z.txt");
              for (const char *p : {"", "/x.txt", "/b", "/b/y.txt"}) {
@@ -226,47 +242,64 @@ TEST_F(ChangeSetTest, OperationsGiveTheIndependentlyBuiltTree)
                  t.erase(std::string("a") + p);
              }
          }},
-        {"rename into a new nested folder", false, {rename_op("a/b/y.txt", "p/q/y.txt")},
+        {"rename into a new nested folder",
+         false,
+         {rename_op("a/b/y.txt", "p/q/y.txt")},
          [](Tree &t) {
              t["p/q/y.txt"] = t["a/b/y.txt"];
              t.erase("a/b/y.txt");
              t["a/b"] = folder(-1);
          }},
-        {"rename of a missing path does nothing", false, {rename_op("nope", "p")},
-         [](Tree &) {}},
-        {"empty folders", false, {add_dir("e2", 70), add_dir("a/b/e3", 71)},
+        {"rename of a missing path does nothing", false, {rename_op("nope", "p")}, [](Tree &) {}},
+        {"empty folders",
+         false,
+         {add_dir("e2", 70), add_dir("a/b/e3", 71)},
          [](Tree &t) {
              t["e2"] = folder(70);
              t["a/b/e3"] = folder(71);
          }},
-        {"file into an empty folder", false, {add("e/f.txt", oid("f"), 72, 9)},
+        {"file into an empty folder",
+         false,
+         {add("e/f.txt", oid("f"), 72, 9)},
          [](Tree &t) {
              t.erase("e");
              t["e/f.txt"] = bobs(oid("f"), 72, 9);
          }},
-        {"file to symbolic link changes nothing", false,
-         {modify("top.txt", oid("t2"), 80, 1, S_IFLNK | 0777)}, [](Tree &) {}},
-        {"file where a folder is changes nothing", false, {add("a", oid("a"), 81, 1)},
+        {"file to symbolic link changes nothing",
+         false,
+         {modify("top.txt", oid("t2"), 80, 1, S_IFLNK | 0777)},
          [](Tree &) {}},
-        {"file below a file is refused", false, {add("top.txt/in", oid("in"), 82, 1)},
-         [](Tree &) {}, -1},
-        {"symbolic link added", false, {add("ln2", oid("ln2"), 83, 0, S_IFLNK | 0777)},
+        {"file where a folder is changes nothing",
+         false,
+         {add("a", oid("a"), 81, 1)},
+         [](Tree &) {}},
+        {"file below a file is refused",
+         false,
+         {add("top.txt/in", oid("in"), 82, 1)},
+         [](Tree &) {},
+         -1},
+        {"symbolic link added",
+         false,
+         {add("ln2", oid("ln2"), 83, 0, S_IFLNK | 0777)},
          [](Tree &t) {
              Node n = bobs(oid("ln2"), 83, 0, S_IFLNK);
              n.kind = 'L';
              n.modifier.clear(); /* not kept for links */
              t["ln2"] = n;
          }},
-        {"case-sensitive: another spelling is another file", false,
+        {"case-sensitive: another spelling is another file",
+         false,
          {add("README", oid("r2"), 90, 2)},
          [](Tree &t) { t["README"] = bobs(oid("r2"), 90, 2); }},
-        {"case-insensitive: the entry takes the new spelling", true,
+        {"case-insensitive: the entry takes the new spelling",
+         true,
          {add("README", oid("r2"), 90, 2)},
          [](Tree &t) {
              t.erase("Readme");
              t["README"] = bobs(oid("r2"), 90, 2);
          }},
-        {"case-insensitive: folder spelling on the way", true,
+        {"case-insensitive: folder spelling on the way",
+         true,
          {add("A/new.txt", oid("n"), 91, 1)},
          [](Tree &t) {
              for (const char *p : {"", "/x.txt", "/b", "/b/y.txt"}) {
@@ -275,16 +308,19 @@ TEST_F(ChangeSetTest, OperationsGiveTheIndependentlyBuiltTree)
              }
              t["A/new.txt"] = bobs(oid("n"), 91, 1);
          }},
-        {"case-sensitive: a case-conflict copy keeps the base file", false,
+        {"case-sensitive: a case-conflict copy keeps the base file",
+         false,
          {add("top (case conflict 1).txt", oid("cc"), 92, 3)},
          [](Tree &t) { t["top (case conflict 1).txt"] = bobs(oid("cc"), 92, 3); }},
-        {"case-insensitive: a case-conflict copy replaces the base file", true,
+        {"case-insensitive: a case-conflict copy replaces the base file",
+         true,
          {add("top (case conflict 1).txt", oid("cc"), 92, 3)},
          [](Tree &t) {
              t.erase("top.txt");
              t["top (case conflict 1).txt"] = bobs(oid("cc"), 92, 3);
          }},
-        {"add then remove with the flag leaves nothing", false,
+        {"add then remove with the flag leaves nothing",
+         false,
          {add("n/m/only.txt", oid("o"), 93, 1), remove_op("n/m/only.txt", true)},
          [](Tree &) {}},
     };
@@ -414,8 +450,9 @@ TEST_F(ChangeSetTest, CheckPath)
         LogCapture log;
         std::vector<unsigned char> id = raw(c.id);
         EXPECT_EQ(changeset_check_path(cs, c.path, id.data(), c.mode, c.mtime), c.result);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(log.contains(c.message)) << log.all();
+        }
     }
     changeset_free(cs);
 }
@@ -430,15 +467,15 @@ TEST_F(ChangeSetTest, UnloadableFolderFailsTheChange)
     broken["c"] = folder(102);
     std::string root = store_tree(repo, VERSION, broken);
     /* Point c at a folder object that is not stored. */
-    NimbDir *dir = nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION,
-                                               root.c_str());
+    NimbDir *dir =
+        nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION, root.c_str());
     ASSERT_NE(dir, nullptr);
     GList *entries = nullptr;
     for (GList *p = dir->entries; p; p = p->next) {
         auto *e = static_cast<NimbDirEntry *>(p->data);
-        entries = g_list_append(entries,
-                                nimb_dirent_new(VERSION, strcmp(e->name, "c") ? e->id : missing.c_str(),
-                                                e->mode, e->name, e->mtime, e->modifier, e->size));
+        entries = g_list_append(
+            entries, nimb_dirent_new(VERSION, strcmp(e->name, "c") ? e->id : missing.c_str(),
+                                     e->mode, e->name, e->mtime, e->modifier, e->size));
     }
     nimb_dir_free(dir);
     NimbDir *bad = nimb_dir_new(nullptr, entries, VERSION);

@@ -60,8 +60,7 @@ const std::string F1 = oid("content 1"), F2 = oid("content 2"), F3 = oid("conten
 
 TEST_F(DiffTest, TwoWayTable)
 {
-    Tree full = {
-        {"a.txt", file(F1)}, {"d/b.txt", file(F2)}, {"d/e", folder(5)}, {"f", folder(6)}};
+    Tree full = {{"a.txt", file(F1)}, {"d/b.txt", file(F2)}, {"d/e", folder(5)}, {"f", folder(6)}};
     struct Case {
         const char *name;
         Tree old_tree, new_tree;
@@ -73,42 +72,86 @@ TEST_F(DiffTest, TwoWayTable)
         {"everything added, folded", {}, full, true, {"A a.txt", "B d", "B f"}},
         {"mtime only", {{"a.txt", file(F1, 1)}}, {{"a.txt", file(F1, 2)}}, false, {"M a.txt"}},
         {"content", {{"a.txt", file(F1)}}, {{"a.txt", file(F2)}}, false, {"M a.txt"}},
-        {"mode", {{"a.txt", file(F1)}}, {{"a.txt", file(F1, 1000, 10, S_IFREG | 0755)}}, false,
+        {"mode",
+         {{"a.txt", file(F1)}},
+         {{"a.txt", file(F1, 1000, 10, S_IFREG | 0755)}},
+         false,
          {"M a.txt"}},
         {"only size or modifier differ: same entry",
          {{"a.txt", file(F1, 1, 10, S_IFREG | 0644, "x")}},
-         {{"a.txt", file(F1, 1, 11, S_IFREG | 0644, "y")}}, false, {}},
-        {"file becomes folder", {{"x", file(F1)}}, {{"x/y.txt", file(F2)}}, false,
+         {{"a.txt", file(F1, 1, 11, S_IFREG | 0644, "y")}},
+         false,
+         {}},
+        {"file becomes folder",
+         {{"x", file(F1)}},
+         {{"x/y.txt", file(F2)}},
+         false,
          {"A x/y.txt", "D x"}},
-        {"file becomes folder, folded", {{"x", file(F1)}}, {{"x/y.txt", file(F2)}}, true,
+        {"file becomes folder, folded",
+         {{"x", file(F1)}},
+         {{"x/y.txt", file(F2)}},
+         true,
          {"B x", "D x"}},
-        {"move into an existing folder", {{"a.txt", file(F1)}, {"b/c.txt", file(F2)}},
-         {{"b/a.txt", file(F1)}, {"b/c.txt", file(F2)}}, false, {"R a.txt b/a.txt"}},
-        {"move into an existing folder, folded", {{"a.txt", file(F1)}, {"b/c.txt", file(F2)}},
-         {{"b/a.txt", file(F1)}, {"b/c.txt", file(F2)}}, true, {"R a.txt b/a.txt"}},
-        {"move into a new folder", {{"a.txt", file(F1)}}, {{"b/a.txt", file(F1)}}, false,
+        {"move into an existing folder",
+         {{"a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         {{"b/a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         false,
          {"R a.txt b/a.txt"}},
-        {"move into a new folder, folded", {{"a.txt", file(F1)}}, {{"b/a.txt", file(F1)}}, true,
+        {"move into an existing folder, folded",
+         {{"a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         {{"b/a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         true,
+         {"R a.txt b/a.txt"}},
+        {"move into a new folder",
+         {{"a.txt", file(F1)}},
+         {{"b/a.txt", file(F1)}},
+         false,
+         {"R a.txt b/a.txt"}},
+        {"move into a new folder, folded",
+         {{"a.txt", file(F1)}},
+         {{"b/a.txt", file(F1)}},
+         true,
          {"D a.txt", "B b"}},
-        {"empty files are never paired", {{"a.txt", file(EMPTY_SHA1)}},
-         {{"b.txt", file(EMPTY_SHA1)}}, false, {"D a.txt", "A b.txt"}},
+        {"empty files are never paired",
+         {{"a.txt", file(EMPTY_SHA1)}},
+         {{"b.txt", file(EMPTY_SHA1)}},
+         false,
+         {"D a.txt", "A b.txt"}},
         {"two deletions, one addition: the later deletion pairs",
-         {{"d1.txt", file(F1)}, {"d2.txt", file(F1)}}, {{"n.txt", file(F1)}}, false,
+         {{"d1.txt", file(F1)}, {"d2.txt", file(F1)}},
+         {{"n.txt", file(F1)}},
+         false,
          {"R d2.txt n.txt", "D d1.txt"}},
-        {"folder deleted", {{"k/a.txt", file(F1)}, {"k/b.txt", file(F2)}}, {}, false,
+        {"folder deleted",
+         {{"k/a.txt", file(F1)}, {"k/b.txt", file(F2)}},
+         {},
+         false,
          {"D k/a.txt", "D k/b.txt", "C k"}},
-        {"folder deleted, folded", {{"k/a.txt", file(F1)}, {"k/b.txt", file(F2)}}, {}, true,
+        {"folder deleted, folded",
+         {{"k/a.txt", file(F1)}, {"k/b.txt", file(F2)}},
+         {},
+         true,
          {"C k"}},
-        {"folder renamed, folded", {{"k/a.txt", file(F1)}}, {{"m/a.txt", file(F1)}}, true,
+        {"folder renamed, folded",
+         {{"k/a.txt", file(F1)}},
+         {{"m/a.txt", file(F1)}},
+         true,
          {"E k m"}},
-        {"folder renamed", {{"k/a.txt", file(F1)}}, {{"m/a.txt", file(F1)}}, false,
+        {"folder renamed",
+         {{"k/a.txt", file(F1)}},
+         {{"m/a.txt", file(F1)}},
+         false,
          {"R k/a.txt m/a.txt", "C k"}},
-        {"symbolic links are not reported", {}, {{"ln", [] {
-                                                      Node n = file(F3);
-                                                      n.mode = S_IFLNK;
-                                                      return n;
-                                                  }()}},
-         false, {}},
+        {"symbolic links are not reported",
+         {},
+         {{"ln",
+           [] {
+               Node n = file(F3);
+               n.mode = S_IFLNK;
+               return n;
+           }()}},
+         false,
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,8 +196,8 @@ TEST_F(DiffTest, AscendingVersion0FolderIsSorted)
     auto entries = [](bool ascending) {
         GList *l = nullptr;
         for (const char *name : {"a.txt", "b.txt", "c.txt"})
-            l = g_list_prepend(l, nimb_dirent_new(0, oid(name).c_str(), S_IFREG | 0644, name, 0,
-                                                  nullptr, 0));
+            l = g_list_prepend(
+                l, nimb_dirent_new(0, oid(name).c_str(), S_IFREG | 0644, name, 0, nullptr, 0));
         return ascending ? g_list_reverse(l) : l;
     };
     NimbDir *up = nimb_dir_new(nullptr, entries(true), 0);
@@ -195,8 +238,9 @@ TEST_F(DiffTest, Failures)
     EXPECT_EQ(diff_trees(4, roots, &opt), -1);
     EXPECT_TRUE(log.contains("n == 2 || n == 3")) << log.all();
 
-    results = g_list_prepend(nullptr, diff_entry_new('C', 'A', (const unsigned char *) "0123456789"
-                                                                                       "0123456789",
+    results = g_list_prepend(nullptr, diff_entry_new('C', 'A',
+                                                     (const unsigned char *) "0123456789"
+                                                                             "0123456789",
                                                      "x"));
     EXPECT_EQ(diff_merge_roots(repo.c_str(), 1, root.c_str(), root.c_str(), root.c_str(), &results,
                                FALSE),
@@ -238,9 +282,8 @@ TEST_F(DiffTest, ThreeWayMerge)
                 r2 = store_tree(repo, 1, p2);
 
     GList *results = nullptr;
-    EXPECT_EQ(diff_merge_roots(repo.c_str(), 1, rm.c_str(), r1.c_str(), r2.c_str(), &results,
-                               FALSE),
-              0);
+    EXPECT_EQ(
+        diff_merge_roots(repo.c_str(), 1, rm.c_str(), r1.c_str(), r2.c_str(), &results, FALSE), 0);
     EXPECT_EQ(lines_of(results), want);
     free_results(results);
 
@@ -263,9 +306,8 @@ TEST_F(DiffTest, ThreeWayMerge)
     /* A two-way diff of the commits goes through the same store. */
     results = nullptr;
     EXPECT_EQ(diff_commits(c2, cm, &results, FALSE), 0);
-    EXPECT_EQ(lines_of(results),
-              (Lines{"M both_changed.txt", "D deleted.txt", "A m_p1_only.txt", "A m_p1_same.txt",
-                     "A only_m.txt", "M sub/s.txt"}));
+    EXPECT_EQ(lines_of(results), (Lines{"M both_changed.txt", "D deleted.txt", "A m_p1_only.txt",
+                                        "A m_p1_same.txt", "A only_m.txt", "M sub/s.txt"}));
     free_results(results);
 
     LogCapture log;
@@ -315,8 +357,17 @@ TEST(DiffDescription, Texts)
          "Renamed directory \"dir\".\n"
          "Added directory \"dir\".\n"
          "Removed directory \"gone\".\n"},
-        {{{'D', "d1"}, {'D', "d2"}, {'R', "r1", "x"}, {'R', "r2", "y"}, {'E', "e1", "z"},
-          {'E', "e2", "w"}, {'B', "b1"}, {'B', "b2"}, {'B', "b3"}, {'C', "c1"}, {'C', "c2"}},
+        {{{'D', "d1"},
+          {'D', "d2"},
+          {'R', "r1", "x"},
+          {'R', "r2", "y"},
+          {'E', "e1", "z"},
+          {'E', "e2", "w"},
+          {'B', "b1"},
+          {'B', "b2"},
+          {'B', "b3"},
+          {'C', "c1"},
+          {'C', "c2"}},
          "Deleted \"d1\" and 1 more files.\n"
          "Renamed \"r1\" and 1 more files.\n"
          "Renamed \"e1\" and 1 more directories.\n"

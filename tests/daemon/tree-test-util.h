@@ -111,8 +111,8 @@ inline std::string store_dir(const std::string &repo, int version, const Tree &t
             continue;
         seen[name] = true;
         auto listed = tree.find(prefix + name);
-        bool is_folder = slash != std::string::npos ||
-                         (listed != tree.end() && listed->second.kind == 'D');
+        bool is_folder =
+            slash != std::string::npos || (listed != tree.end() && listed->second.kind == 'D');
         if (is_folder) {
             std::string id = store_dir(repo, version, tree, prefix + name + "/");
             gint64 mtime = listed != tree.end() ? listed->second.mtime : 0;
@@ -120,9 +120,9 @@ inline std::string store_dir(const std::string &repo, int version, const Tree &t
                                                               name.c_str(), mtime, nullptr, 0));
         } else {
             const Node &n = listed->second;
-            entries = g_list_prepend(
-                entries, nimb_dirent_new(version, n.id.c_str(), n.mode, name.c_str(), n.mtime,
-                                         n.modifier.c_str(), n.size));
+            entries =
+                g_list_prepend(entries, nimb_dirent_new(version, n.id.c_str(), n.mode, name.c_str(),
+                                                        n.mtime, n.modifier.c_str(), n.size));
         }
     }
     entries = g_list_sort(entries, compare_dirents);
@@ -139,8 +139,8 @@ inline std::string store_dir(const std::string &repo, int version, const Tree &t
 inline void list_dir(const std::string &repo, int version, const std::string &dir_id,
                      const std::string &prefix, Tree &out)
 {
-    NimbDir *dir = nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, repo.c_str(), version,
-                                               dir_id.c_str());
+    NimbDir *dir =
+        nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, repo.c_str(), version, dir_id.c_str());
     ASSERT_NE(dir, nullptr) << "folder " << prefix << " (" << dir_id << ") is not stored";
     for (GList *p = dir->entries; p; p = p->next) {
         auto *e = static_cast<NimbDirEntry *>(p->data);
@@ -195,8 +195,8 @@ inline std::string describe(const Tree &t)
     std::string s;
     for (const auto &[path, n] : t) {
         char buf[512];
-        snprintf(buf, sizeof(buf), "%s %c %s %o %lld %s %lld\n", path.c_str(), n.kind,
-                 n.id.c_str(), n.mode, (long long) n.mtime, n.modifier.c_str(), (long long) n.size);
+        snprintf(buf, sizeof(buf), "%s %c %s %o %lld %s %lld\n", path.c_str(), n.kind, n.id.c_str(),
+                 n.mode, (long long) n.mtime, n.modifier.c_str(), (long long) n.size);
         s += buf;
     }
     return s;
