@@ -253,6 +253,24 @@ const char *base_name(const char *path)
     return slash ? slash + 1 : path;
 }
 
+/* Walks the n roots with the comparison's callbacks, then pairs renames.
+ * The walk's result: on failure the list holds what was found before it. */
+int compare_roots(const char *store_id, int version, int n, const char *roots[], DiffFileCB file_cb,
+                  DiffDirCB dir_cb, GList **results, gboolean fold)
+{
+    DiffData data = {results, fold};
+    DiffOptions opt = {};
+    g_strlcpy(opt.store_id, store_id, sizeof(opt.store_id));
+    opt.version = version;
+    opt.file_cb = file_cb;
+    opt.dir_cb = dir_cb;
+    opt.data = &data;
+
+    int ret = diff_trees(n, roots, &opt);
+    diff_resolve_renames(results);
+    return ret;
+}
+
 } // namespace
 
 extern "C" {
@@ -275,18 +293,9 @@ int diff_trees(int n, const char *roots[], DiffOptions *opt)
 int diff_commit_roots(const char *store_id, int version, const char *root1, const char *root2,
                       GList **results, gboolean fold)
 {
-    DiffData data = {results, fold};
-    DiffOptions opt = {};
-    g_strlcpy(opt.store_id, store_id, sizeof(opt.store_id));
-    opt.version = version;
-    opt.file_cb = twoway_diff_files;
-    opt.dir_cb = twoway_diff_dirs;
-    opt.data = &data;
-
     const char *roots[2] = {root1, root2};
-    int ret = diff_trees(2, roots, &opt);
-    diff_resolve_renames(results);
-    return ret;
+    return compare_roots(store_id, version, 2, roots, twoway_diff_files, twoway_diff_dirs, results,
+                         fold);
 }
 
 int diff_commits(NimbCommit *commit1, NimbCommit *commit2, GList **results, gboolean fold)
@@ -303,20 +312,11 @@ int diff_merge_roots(const char *store_id, int version, const char *merged_root,
 {
     g_return_val_if_fail(*results == NULL, -1);
 
-    DiffData data = {results, fold};
-    DiffOptions opt = {};
-    g_strlcpy(opt.store_id, store_id, sizeof(opt.store_id));
-    opt.version = version;
-    opt.file_cb = threeway_diff_files;
-    opt.dir_cb = threeway_diff_dirs;
-    opt.data = &data;
-
     /* A failed walk is reported: the list then holds only part of the
      * differences, which a caller must not take for the whole. */
     const char *roots[3] = {merged_root, p1_root, p2_root};
-    int ret = diff_trees(3, roots, &opt);
-    diff_resolve_renames(results);
-    return ret;
+    return compare_roots(store_id, version, 3, roots, threeway_diff_files, threeway_diff_dirs,
+                         results, fold);
 }
 
 int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
@@ -341,18 +341,9 @@ int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
         return -1;
     }
 
-    DiffData data = {results, fold};
-    DiffOptions opt = {};
-    g_strlcpy(opt.store_id, repo_id, sizeof(opt.store_id));
-    opt.version = version;
-    opt.file_cb = threeway_diff_files;
-    opt.dir_cb = threeway_diff_dirs;
-    opt.data = &data;
-
     const char *roots[3] = {merge->root_id, parent1->root_id, parent2->root_id};
-    int ret = diff_trees(3, roots, &opt);
-    diff_resolve_renames(results);
-    return ret;
+    return compare_roots(repo_id, version, 3, roots, threeway_diff_files, threeway_diff_dirs,
+                         results, fold);
 }
 
 void diff_resolve_renames(GList **results)
