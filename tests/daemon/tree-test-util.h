@@ -65,7 +65,8 @@ inline std::string oid(const std::string &tag)
  * as the global session. */
 inline NimbrelSession *tree_test_session()
 {
-    static testsupport::TempDir *dir = new testsupport::TempDir;
+    static testsupport::TempDir dir_holder; /* removed at exit */
+    static testsupport::TempDir *dir = &dir_holder;
     static NimbrelSession *session = [] {
         NimbrelSession *s = g_new0(NimbrelSession, 1);
         s->nimb_dir = g_strdup(dir->path().c_str());
