@@ -333,6 +333,9 @@ NimbCommitManager *nimb_commit_manager_new(struct _NimbrelSession *session)
 
 void nimb_commit_manager_free(NimbCommitManager *mgr)
 {
+    if (!mgr)
+        return;
+    nimb_obj_store_free(mgr->obj_store);
     g_free(mgr);
 }
 
