@@ -4,6 +4,7 @@
 #include "fs-mgr.h"
 #include "log.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
 #include "utils.h"
 
 #include <string.h>
@@ -300,11 +301,13 @@ int diff_commit_roots(const char *store_id, int version, const char *root1, cons
 
 int diff_commits(NimbCommit *commit1, NimbCommit *commit2, GList **results, gboolean fold)
 {
-    /* The store and version of commit1's library. The repository manager's
-     * table of libraries joins here ("Failed to get repo %s." when the
-     * library is not known); until then the commit carries both. */
-    return diff_commit_roots(commit1->repo_id, commit1->version, commit1->root_id, commit2->root_id,
-                             results, fold);
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, commit1->repo_id);
+    if (!repo) {
+        nimb_warning("Failed to get repo %s.\n", commit1->repo_id);
+        return -1;
+    }
+    return diff_commit_roots(repo->id, repo->version, commit1->root_id, commit2->root_id, results,
+                             fold);
 }
 
 int diff_merge_roots(const char *store_id, int version, const char *merged_root,
@@ -324,9 +327,13 @@ int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
     g_return_val_if_fail(*results == NULL, -1);
     g_return_val_if_fail(merge->parent_id != NULL && merge->second_parent_id != NULL, -1);
 
-    /* Store and version of the library: see diff_commits. */
-    const char *repo_id = merge->repo_id;
-    int version = merge->version;
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, merge->repo_id);
+    if (!repo) {
+        nimb_warning("Failed to get repo %s.\n", merge->repo_id);
+        return -1;
+    }
+    const char *repo_id = repo->id;
+    int version = repo->version;
 
     CommitPtr parent1(
         nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version, merge->parent_id));

@@ -5,6 +5,7 @@
 #include "fs-mgr.h"
 #include "log.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
 #include "utils.h"
 
 #include <string.h>
@@ -414,27 +415,21 @@ extern "C" {
 
 ChangeSet *changeset_new(const char *repo_id)
 {
-    /* The library's head. The repository manager's table joins here
-     * (nimb_repo_manager_get_repo: its head branch, version and folder);
-     * until it exists the head is the library's branch "local", the version
-     * is the head commit's, and no folder is known, so the tree is treated
-     * as case-sensitive. */
-    NimbBranch *head = nimb_branch_manager_get_branch(nimbrel->branch_mgr, repo_id, "local");
-    if (!head) {
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo) {
         nimb_warning("Failed to find repo %s.\n", repo_id);
         return nullptr;
     }
-    NimbCommit *commit =
-        nimb_commit_manager_get_commit_compatible(nimbrel->commit_mgr, repo_id, head->commit_id);
+    const char *head_id = repo->head ? repo->head->commit_id : "(none)";
+    NimbCommit *commit = repo->head
+                             ? nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id,
+                                                              repo->version, repo->head->commit_id)
+                             : nullptr;
     if (!commit) {
-        nimb_warning("Failed to find head commit %s for repo %s.\n", head->commit_id, repo_id);
-        nimb_branch_unref(head);
+        nimb_warning("Failed to find head commit %s for repo %s.\n", head_id, repo_id);
         return nullptr;
     }
-    nimb_branch_unref(head);
-    const char *worktree = nullptr;
-
-    DirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, commit->version,
+    DirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, repo->version,
                                                    commit->root_id));
     if (!root) {
         nimb_warning("Failed to find root dir %s in repo %s\n", commit->root_id, repo_id);
@@ -457,7 +452,7 @@ ChangeSet *changeset_new(const char *repo_id)
     g_strlcpy(cs->repo_id, repo_id, sizeof(cs->repo_id));
     cs->root = dir_from_nimb(root.get());
     cs->case_conflict_pattern = regex;
-    cs->ignore_case = worktree && nimb_worktree_is_case_insensitive(worktree);
+    cs->ignore_case = repo->worktree && nimb_worktree_is_case_insensitive(repo->worktree);
     return cs;
 }
 

@@ -13,20 +13,6 @@ namespace
 {
 
 const int VERSION = 1;
-const char *CREATOR = "0123456789abcdef0123456789abcdef01234567";
-
-/* Makes `root` the head of the library: a commit on its branch "local". */
-void set_head(const std::string &repo, const std::string &root)
-{
-    NimbCommit *commit =
-        nimb_commit_new(nullptr, repo.c_str(), root.c_str(), "alice", CREATOR, "", 0);
-    commit->version = VERSION;
-    ASSERT_EQ(nimb_commit_manager_add_commit(nimbrel->commit_mgr, commit), 0);
-    NimbBranch *branch = nimb_branch_new("local", repo.c_str(), commit->commit_id);
-    ASSERT_EQ(nimb_branch_manager_add_branch(nimbrel->branch_mgr, branch), 0);
-    nimb_branch_unref(branch);
-    nimb_commit_unref(commit);
-}
 
 int count_objects(const std::string &repo)
 {
@@ -495,6 +481,17 @@ TEST_F(ChangeSetTest, UnloadableFolderFailsTheChange)
     std::vector<unsigned char> id = raw(oid("top"));
     EXPECT_EQ(changeset_check_path(cs, "top.txt", id.data(), S_IFREG | 0644, 14), 1);
     EXPECT_EQ(commit(cs), bad_root);
+    changeset_free(cs);
+}
+
+/* Letter-case rules follow the probe of the library's folder. */
+TEST_F(ChangeSetTest, CaseRulesFollowTheWorkTree)
+{
+    ChangeSet *cs = open();
+    ASSERT_NE(cs, nullptr);
+    NimbRepo *r = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo.c_str());
+    ASSERT_TRUE(r && r->worktree);
+    EXPECT_EQ(cs->ignore_case, nimb_worktree_is_case_insensitive(r->worktree));
     changeset_free(cs);
 }
 

@@ -287,7 +287,8 @@ TEST_F(DiffTest, ThreeWayMerge)
     EXPECT_EQ(lines_of(results), want);
     free_results(results);
 
-    /* The same through commits with two parents. */
+    /* The same through commits with two parents of a known library. */
+    set_head(repo, rm);
     const char *creator = "0123456789abcdef0123456789abcdef01234567";
     NimbCommit *c1 = nimb_commit_new(nullptr, repo.c_str(), r1.c_str(), "a", creator, "p1", 1);
     NimbCommit *c2 = nimb_commit_new(nullptr, repo.c_str(), r2.c_str(), "a", creator, "p2", 2);
@@ -311,6 +312,14 @@ TEST_F(DiffTest, ThreeWayMerge)
     free_results(results);
 
     LogCapture log;
+    std::string unknown = new_repo_id();
+    NimbCommit *stranger =
+        nimb_commit_new(nullptr, unknown.c_str(), r1.c_str(), "a", creator, "s", 4);
+    results = nullptr;
+    EXPECT_EQ(diff_commits(stranger, cm, &results, FALSE), -1);
+    EXPECT_TRUE(log.contains("Failed to get repo " + unknown + ".")) << log.all();
+    nimb_commit_unref(stranger);
+
     g_free(cm->second_parent_id);
     cm->second_parent_id = g_strdup(oid("no such commit").c_str());
     results = nullptr;

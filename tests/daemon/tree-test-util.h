@@ -9,6 +9,7 @@
 #include "commit-mgr.h"
 #include "fs-mgr.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
 #include "test-support.h"
 #include "utils.h"
 
@@ -78,6 +79,8 @@ inline NimbrelSession *tree_test_session()
         nimb_commit_manager_init(s->commit_mgr);
         s->branch_mgr = nimb_branch_manager_new(s);
         nimb_branch_manager_init(s->branch_mgr);
+        s->repo_mgr = nimb_repo_manager_new(s);
+        nimb_repo_manager_init(s->repo_mgr);
         return s;
     }();
     nimbrel = session;
@@ -91,6 +94,34 @@ inline std::string new_repo_id()
     char buf[37];
     snprintf(buf, sizeof(buf), "7f3e2d1c-0b9a-4876-a543-%012d", ++n);
     return buf;
+}
+
+/* Makes `root` the head of the library: a commit on its branch "local",
+ * which becomes the head of the library's record (added, with a folder of its
+ * own, on first use). */
+inline void set_head(const std::string &repo_id, const std::string &root, int version = 1)
+{
+    static testsupport::TempDir worktrees;
+    NimbCommit *commit = nimb_commit_new(nullptr, repo_id.c_str(), root.c_str(), "alice",
+                                         "0123456789abcdef0123456789abcdef01234567", "", 0);
+    commit->version = version;
+    ASSERT_EQ(nimb_commit_manager_add_commit(nimbrel->commit_mgr, commit), 0);
+    NimbBranch *branch = nimb_branch_new("local", repo_id.c_str(), commit->commit_id);
+    ASSERT_EQ(nimb_branch_manager_add_branch(nimbrel->branch_mgr, branch), 0);
+
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id.c_str());
+    if (!repo) {
+        repo = nimb_repo_new(repo_id.c_str(), nullptr, nullptr);
+        ASSERT_NE(repo, nullptr);
+        ASSERT_EQ(nimb_repo_manager_add_repo(nimbrel->repo_mgr, repo), 0);
+        std::string wt = worktrees.sub(repo_id);
+        g_mkdir_with_parents(wt.c_str(), 0755);
+        ASSERT_EQ(nimb_repo_manager_set_repo_worktree(nimbrel->repo_mgr, repo, wt.c_str()), 0);
+    }
+    nimb_repo_from_commit(repo, commit);
+    nimb_repo_set_head(repo, branch);
+    nimb_branch_unref(branch);
+    nimb_commit_unref(commit);
 }
 
 namespace treeutil_detail
