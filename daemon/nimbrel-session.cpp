@@ -10,6 +10,8 @@
 #include "nimbrel-session.h"
 
 #include "block-mgr.h"
+#include "branch-mgr.h"
+#include "commit-mgr.h"
 #include "db.h"
 #include "job-mgr.h"
 #include "log.h"
@@ -71,6 +73,8 @@ static void nimbrel_session_finalize(GObject *object)
     nimb_job_manager_free(session->job_mgr);
     cevent_manager_free(session->ev_mgr);
     nimb_mq_manager_free(session->mq_mgr);
+    nimb_branch_manager_free(session->branch_mgr);
+    nimb_commit_manager_free(session->commit_mgr);
     nimb_block_manager_free(session->block_mgr);
     if (session->ev_base)
         event_base_free(session->ev_base);
@@ -178,9 +182,7 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
      *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
-     *   3. commits             session->commit_mgr = nimb_commit_manager_new(session)
      *   4. repository manager  session->repo_mgr = nimb_repo_manager_new(session)
-     *   5. branches            session->branch_mgr = nimb_branch_manager_new(session)
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
@@ -190,6 +192,13 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      */
     session->block_mgr = nimb_block_manager_new(session, session->nimb_dir);
     if (!session->block_mgr)
+        goto onerror;
+    session->commit_mgr = nimb_commit_manager_new(session);
+    if (!session->commit_mgr)
+        goto onerror;
+    /* 4. repository manager */
+    session->branch_mgr = nimb_branch_manager_new(session);
+    if (!session->branch_mgr)
         goto onerror;
     session->job_mgr = nimb_job_manager_new(session, 50);
     session->ev_mgr = cevent_manager_new();
@@ -375,17 +384,14 @@ void nimbrel_session_prepare(NimbrelSession *session)
     session->hide_windows_incompatible_path_notification = g_strcmp0(hide.get(), "false") != 0;
     session->ignore_symlinks = nimbrel_session_config_get_bool(session, KEY_IGNORE_SYMLINKS);
 
-    /* Managers with stored state are initialised here, in this order (their
-     * results are not tested); those not yet called join at their place:
-     *   nimb_commit_manager_init(session->commit_mgr);
-     *   nimb_fs_manager_init(session->fs_mgr);
-     *   nimb_branch_manager_init(session->branch_mgr);
-     *   nimb_filelock_manager_init(session->filelock_mgr);
-     *   nimb_repo_manager_init(session->repo_mgr);
-     *   nimb_clone_manager_init(session->clone_mgr);
-     *   nimb_sync_manager_init(session->sync_mgr);
-     */
+    /* Managers with stored state are initialised here, in this order; their
+     * results are not tested. */
     nimb_mq_manager_init(session->mq_mgr);
+    nimb_commit_manager_init(session->commit_mgr);
+    /* file-object store: nimb_fs_manager_init(session->fs_mgr); */
+    nimb_branch_manager_init(session->branch_mgr);
+    /* Then, as they are built: file locks, repository manager, clone manager,
+     * sync manager (nimb_<name>_manager_init). */
 }
 
 /* ---- start ---- */

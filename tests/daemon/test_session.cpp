@@ -315,10 +315,16 @@ TEST_F(SessionTest, StartMarksStartedAndKeepsStores)
     EXPECT_FALSE(logs.contains("Moving "));
 }
 
-TEST_F(SessionTest, StartWithoutStoresLogsAndStillStarts)
+/* A store folder that cannot be listed is logged and skipped; start goes on. */
+TEST_F(SessionTest, UnreadableStoreDirIsSkipped)
 {
     ASSERT_TRUE(open_prepared());
+    std::string commits = data() + "/storage/commits";
+    ASSERT_EQ(g_mkdir_with_parents(data().c_str(), 0755), 0);
+    /* Replace the folder by a plain file so that listing it fails. */
+    g_rmdir(commits.c_str());
+    testsupport::write_file(commits, "not a folder");
     LogCapture logs;
     EXPECT_TRUE(start_and_wait());
-    EXPECT_TRUE(logs.contains("Failed to open store dir " + data() + "/storage/commits: "));
+    EXPECT_TRUE(logs.contains("Failed to open store dir " + commits + ": ")) << logs.all();
 }
