@@ -13,14 +13,22 @@
  *   type. */
 #include "rpc-service.h"
 
+#include "branch-mgr.h"
 #include "bramix.h"
+#include "commit-mgr.h"
 #include "log.h"
+#include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
+#include "repo.h"
+#include "sync-error.h"
+#include "utils.h"
 
 #include <stdint.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -311,12 +319,31 @@ RpcFunction rpc_function(const char *service, typename Marshal<R, A...>::Fn func
 std::vector<RpcFunction> rpc_functions()
 {
     return {
+        rpc_function<RStr, Int>(NIMBREL_RPC_SERVICE, nimbrel_sync_error_id_to_str,
+                                "nimbrel_sync_error_id_to_str"),
         rpc_function<RStr, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config, "nimbrel_get_config"),
         rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_config, "nimbrel_set_config"),
         rpc_function<RInt, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config_int,
                                 "nimbrel_get_config_int"),
         rpc_function<RInt, Str, Int>(NIMBREL_RPC_SERVICE, nimbrel_set_config_int,
                                      "nimbrel_set_config_int"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_token,
+                                     "nimbrel_set_repo_token"),
+        rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_property,
+                                          "nimbrel_set_repo_property"),
+        rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_property,
+                                     "nimbrel_get_repo_property"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_update_repos_server_host,
+                                     "nimbrel_update_repos_server_host"),
+        rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_list,
+                                      "nimbrel_get_repo_list"),
+        rpc_function<RObj, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo, "nimbrel_get_repo"),
+        rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_server_property,
+                                     "nimbrel_get_server_property"),
+        rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_server_property,
+                                          "nimbrel_set_server_property"),
+        rpc_function<RJson>(NIMBREL_RPC_SERVICE, nimbrel_get_sync_notification,
+                            "nimbrel_get_sync_notification"),
         rpc_function<RInt>(NIMBREL_RPC_SERVICE, nimbrel_shutdown, "nimbrel_shutdown"),
     };
 }
@@ -398,6 +425,176 @@ int nimbrel_set_config_int(const char *key, int value, GError **error)
     if (!check_key(key, error))
         return -1;
     return nimbrel_session_config_set_int(nimbrel, key, value);
+}
+
+/* ---- sync errors and notifications ---- */
+
+char *nimbrel_sync_error_id_to_str(int error_id, GError **error)
+{
+    /* The id comes from the client: an unknown one is not a bug of ours. */
+    if (error_id < 0 || error_id >= N_SYNC_ERROR_ID)
+        return g_strdup("Unknown error");
+    return g_strdup(sync_error_id_to_str(error_id));
+}
+
+json_t *nimbrel_get_sync_notification(GError **error)
+{
+    return nimb_mq_manager_pop_message(nimbrel->mq_mgr);
+}
+
+/* ---- library and server properties ---- */
+
+#define NIMBREL_ERR_REPO_NOT_FOUND 501
+#define NIMBREL_ERR_INTERNAL 504
+
+static NimbRepo *find_repo(const char *repo_id, GError **error)
+{
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo)
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_REPO_NOT_FOUND, "Can't find Repo %s",
+                    repo_id);
+    return repo;
+}
+
+static bool check_args(std::initializer_list<const char *> args, const char *message,
+                       GError **error)
+{
+    for (const char *a : args) {
+        if (!a) {
+            g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "%s", message);
+            return false;
+        }
+    }
+    return true;
+}
+
+char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **error)
+{
+    if (!check_args({repo_id, key}, "Arguments should not be empty", error) ||
+        !find_repo(repo_id, error))
+        return NULL;
+    return nimb_repo_manager_get_repo_property(nimbrel->repo_mgr, repo_id, key);
+}
+
+int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *value,
+                              GError **error)
+{
+    if (!check_args({repo_id, key, value}, "Arguments should not be empty", error) ||
+        !find_repo(repo_id, error))
+        return -1;
+    if (nimb_repo_manager_set_repo_property(nimbrel->repo_mgr, repo_id, key, value) < 0) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Failed to set key for repo %s",
+                    repo_id);
+        return -1;
+    }
+    return 0;
+}
+
+int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error)
+{
+    if (!check_args({repo_id, token}, "Arguments should not be empty", error))
+        return -1;
+    NimbRepo *repo = find_repo(repo_id, error);
+    if (!repo)
+        return -1;
+    if (nimb_repo_manager_set_repo_token(nimbrel->repo_mgr, repo, token) < 0) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Failed to set token for repo %s",
+                    repo_id);
+        return -1;
+    }
+    return 0;
+}
+
+int nimbrel_update_repos_server_host(const char *old_server_url, const char *new_server_url,
+                                     GError **error)
+{
+    if (!check_args({old_server_url, new_server_url}, "Argument should not be null", error))
+        return -1;
+    return nimb_repo_manager_update_repos_server_host(nimbrel->repo_mgr, old_server_url,
+                                                      new_server_url);
+}
+
+/* The client's record of a library, or NULL when the library has no head
+ * yet (an unfinished clone), its folder is invalid and such folders are not
+ * allowed, or its head commit cannot be read. */
+static NimbrelRepo *convert_repo(NimbRepo *repo)
+{
+    if (!repo->head)
+        return NULL;
+    if (repo->worktree_invalid && !nimbrel_session_config_get_allow_invalid_worktree(nimbrel))
+        return NULL;
+    NimbCommit *commit = nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo->id,
+                                                        repo->version, repo->head->commit_id);
+    if (!commit) {
+        nimb_warning("Failed to get head commit of repo %s.\n", repo->id);
+        return NULL;
+    }
+
+    NimbrelRepo *r = nimbrel_repo_new();
+    nimbrel_repo_set_id(r, repo->id);
+    nimbrel_repo_set_repo_id(r, repo->id);
+    nimbrel_repo_set_name(r, repo->name);
+    nimbrel_repo_set_repo_name(r, repo->name);
+    nimbrel_repo_set_desc(r, repo->desc);
+    nimbrel_repo_set_repo_desc(r, repo->desc);
+    nimbrel_repo_set_encrypted(r, repo->encrypted);
+    nimbrel_repo_set_magic(r, repo->magic);
+    nimbrel_repo_set_enc_version(r, repo->enc_version);
+    nimbrel_repo_set_head_cmmt_id(r, repo->head->commit_id);
+    nimbrel_repo_set_root(r, commit->root_id);
+    nimbrel_repo_set_version(r, repo->version);
+    nimbrel_repo_set_last_modify(r, (int) commit->ctime);
+    nimbrel_repo_set_last_modified(r, (int) commit->ctime);
+    nimbrel_repo_set_worktree(r, repo->worktree);
+    nimbrel_repo_set_worktree_invalid(r, repo->worktree_invalid);
+    nimbrel_repo_set_last_sync_time(r, repo->last_sync_time);
+    nimbrel_repo_set_auto_sync(r, repo->auto_sync);
+    nimb_commit_unref(commit);
+    return r;
+}
+
+GList *nimbrel_get_repo_list(int start, int limit, GError **error)
+{
+    GList *repos = nimb_repo_manager_get_repo_list(nimbrel->repo_mgr);
+    GList *ret = NULL;
+    for (GList *p = repos; p; p = p->next) {
+        /* A library that cannot be shown (an unfinished clone, say) is left
+         * out rather than hiding every other library. */
+        NimbrelRepo *r = convert_repo(static_cast<NimbRepo *>(p->data));
+        if (r)
+            ret = g_list_prepend(ret, r);
+    }
+    g_list_free(repos);
+    return g_list_reverse(ret);
+}
+
+GObject *nimbrel_get_repo(const char *repo_id, GError **error)
+{
+    if (!check_args({repo_id}, "Argument should not be null", error))
+        return NULL;
+    if (!is_uuid_valid(repo_id)) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+        return NULL;
+    }
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo)
+        return NULL;
+    return G_OBJECT(convert_repo(repo));
+}
+
+char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error)
+{
+    if (!check_args({server_url, key}, "Argument should not be null", error))
+        return NULL;
+    return nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, key);
+}
+
+int nimbrel_set_server_property(const char *server_url, const char *key, const char *value,
+                                GError **error)
+{
+    if (!check_args({server_url, key, value}, "Argument should not be null", error))
+        return -1;
+    return nimb_repo_manager_set_server_property(nimbrel->repo_mgr, server_url, key, value);
 }
 
 int nimbrel_shutdown(GError **error)

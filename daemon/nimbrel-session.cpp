@@ -17,6 +17,7 @@
 #include "log.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
+#include "repo-mgr.h"
 #include "utils.h"
 
 #include <event2/event.h>
@@ -71,6 +72,7 @@ static void nimbrel_session_finalize(GObject *object)
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_job_manager_free(session->job_mgr);
+    nimb_repo_manager_free(session->repo_mgr);
     cevent_manager_free(session->ev_mgr);
     nimb_mq_manager_free(session->mq_mgr);
     nimb_branch_manager_free(session->branch_mgr);
@@ -182,7 +184,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
      *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
-     *   4. repository manager  session->repo_mgr = nimb_repo_manager_new(session)
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
@@ -196,7 +197,7 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->commit_mgr = nimb_commit_manager_new(session);
     if (!session->commit_mgr)
         goto onerror;
-    /* 4. repository manager */
+    session->repo_mgr = nimb_repo_manager_new(session);
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
@@ -390,8 +391,11 @@ void nimbrel_session_prepare(NimbrelSession *session)
     nimb_commit_manager_init(session->commit_mgr);
     /* file-object store: nimb_fs_manager_init(session->fs_mgr); */
     nimb_branch_manager_init(session->branch_mgr);
-    /* Then, as they are built: file locks, repository manager, clone manager,
-     * sync manager (nimb_<name>_manager_init). */
+    /* file locks: nimb_filelock_manager_init(session->filelock_mgr); */
+    /* Loads the libraries, which reads their branches and head commits. */
+    nimb_repo_manager_init(session->repo_mgr);
+    /* Then, as they are built: clone manager, sync manager
+     * (nimb_<name>_manager_init). */
 }
 
 /* ---- start ---- */
@@ -400,19 +404,16 @@ namespace
 {
 
 /* Whether the stores of this library belong to a library that is gone:
- * neither the repository manager nor a clone task knows it.
- *
- * Until the repository manager and the clone manager are built no library can
- * be told apart from a deleted one, so every store counts as in use: moving
- * them would throw away the data of every library. The check joins here:
- *   if (nimb_repo_manager_repo_exists(session->repo_mgr, repo_id))
- *       return false;
+ * neither the repository manager nor a clone task knows it. No clone task can
+ * exist before the clone manager does; once it does, its tasks count too:
  *   return !sqlite_check_for_existence(<clone manager's db>,
  *              "SELECT 1 FROM CloneTasks WHERE repo_id=?", 1, "string", repo_id);
- */
+ * Entries that are not library ids are never stores of a library. */
 bool store_is_orphaned(NimbrelSession *session, const char *repo_id)
 {
-    return false;
+    if (!is_repo_id_valid(repo_id))
+        return false;
+    return !nimb_repo_manager_repo_exists(session->repo_mgr, repo_id);
 }
 
 /* Worker thread: moves the stores of deleted libraries into the deleted
@@ -436,7 +437,7 @@ void *on_start_cleanup(void *vdata)
             if (!store_is_orphaned(session, repo_id))
                 continue;
             nimb_message("Moving %s for deleted repo %s.\n", kind, repo_id);
-            /* nimb_repo_manager_move_repo_store(kind, repo_id); */
+            nimb_repo_manager_move_repo_store(kind, repo_id);
         }
         g_dir_close(gdir);
     }
@@ -453,8 +454,6 @@ void *on_start_cleanup(void *vdata)
  *       g_error("Failed to start sync manager.\n");
  *   if (nimb_wt_monitor_start(session->wt_monitor) < 0)
  *       g_error("Failed to start worktree monitor.\n");
- *   if (nimb_repo_manager_start(session->repo_mgr) < 0)
- *       g_error("Failed to start repo manager.\n");
  *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
  *       g_error("Failed to start clone manager.\n");
  *   if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
@@ -465,6 +464,11 @@ void on_start_cleanup_done(void *vdata)
     auto *session = static_cast<NimbrelSession *>(vdata);
     if (cevent_manager_start(session->ev_mgr) < 0)
         g_error("Failed to start event manager.\n");
+    /* The transfer manager, the sync manager and the work-tree monitor start
+     * here, in this order. */
+    if (nimb_repo_manager_start(session->repo_mgr) < 0)
+        g_error("Failed to start repo manager.\n");
+    /* The clone manager and the file locks start here, in this order. */
     session->started = TRUE;
 }
 

@@ -17,9 +17,9 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(g_mkdir_with_parents(tmp_.sub("conf/logs").c_str(), 0755), 0);
-        daemon_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
-            AMBERSTRAND_DAEMON_PATH, "-c", tmp_.sub("conf"), "-d", tmp_.sub("data"), "-w",
-            tmp_.sub("wt")});
+        daemon_ = std::make_unique<BackgroundProcess>(
+            std::vector<std::string>{AMBERSTRAND_DAEMON_PATH, "-c", tmp_.sub("conf"), "-d",
+                                     tmp_.sub("data"), "-w", tmp_.sub("wt")});
         client_ = connect_client("nimbrel-rpcserver");
         ASSERT_NE(client_, nullptr) << read_file(tmp_.sub("conf/logs/amberstrand.log"));
     }
@@ -79,9 +79,9 @@ TEST_F(DaemonRpc, ConfigRoundTripsAndErrors)
               42);
 
     /* Absent integer: -1 with 500. */
-    EXPECT_EQ(bramix_client_call__int(client_, "nimbrel_get_config_int", &error, 1, "string",
-                                      "nokey"),
-              -1);
+    EXPECT_EQ(
+        bramix_client_call__int(client_, "nimbrel_get_config_int", &error, 1, "string", "nokey"),
+        -1);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->code, 500);
     EXPECT_STREQ(error->message, "Config not exists");
@@ -93,6 +93,40 @@ TEST_F(DaemonRpc, ConfigRoundTripsAndErrors)
               -1);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->code, 503);
+    g_clear_error(&error);
+}
+
+TEST_F(DaemonRpc, ErrorTextsNotificationsAndServerProperties)
+{
+    GError *error = NULL;
+    char *v =
+        bramix_client_call__string(client_, "nimbrel_sync_error_id_to_str", &error, 1, "int", 29);
+    EXPECT_STREQ(v, "No error");
+    g_free(v);
+    v = bramix_client_call__string(client_, "nimbrel_sync_error_id_to_str", &error, 1, "int", 41);
+    EXPECT_STREQ(v, "Unknown error");
+    g_free(v);
+
+    /* Nothing queued yet: null without an error. */
+    json_t *msg = bramix_client_call__json(client_, "nimbrel_get_sync_notification", &error, 0);
+    EXPECT_EQ(msg, nullptr);
+    EXPECT_EQ(error, nullptr);
+
+    EXPECT_EQ(bramix_client_call__int(client_, "nimbrel_set_server_property", &error, 3, "string",
+                                      "https://s.example/", "string", "is_pro", "string", "true"),
+              0);
+    v = bramix_client_call__string(client_, "nimbrel_get_server_property", &error, 2, "string",
+                                   "https://s.example", "string", "is_pro");
+    EXPECT_STREQ(v, "true");
+    g_free(v);
+
+    /* Unknown library: 501. */
+    v = bramix_client_call__string(client_, "nimbrel_get_repo_property", &error, 2, "string",
+                                   "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11", "string", "worktree");
+    EXPECT_EQ(v, nullptr);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code, 501);
+    EXPECT_STREQ(error->message, "Can't find Repo 0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11");
     g_clear_error(&error);
 }
 
