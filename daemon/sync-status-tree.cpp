@@ -2,10 +2,14 @@
 #include "sync-status-tree.h"
 
 #include "log.h"
+#include "nimbrel-session.h"
+#include "repo-mgr.h"
 
 #include <string.h>
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -141,4 +145,148 @@ gboolean sync_status_tree_exists(SyncStatusTree *tree, const char *path)
         dir = dirent->subdir;
     }
     return FALSE;
+}
+
+/* ---- the table of active paths ----
+ *
+ * DESIGN: one mutex over the table, the records and their trees. Whether the
+ * repository manager knows a library is asked before the mutex is taken, so
+ * it is never held together with the repository manager's table lock. */
+
+struct ActivePaths {
+    NimbrelSession *session;
+    std::mutex lock;
+    std::unordered_map<std::string, ActivePathsInfo *> repos;
+};
+
+namespace
+{
+
+ActivePathsInfo *active_paths_info_new()
+{
+    auto *info = g_new0(ActivePathsInfo, 1);
+    info->paths = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    info->syncing_tree = sync_status_tree_new();
+    info->synced_tree = sync_status_tree_new();
+    return info;
+}
+
+void active_paths_info_free(ActivePathsInfo *info)
+{
+    g_hash_table_destroy(info->paths);
+    sync_status_tree_free(info->syncing_tree);
+    sync_status_tree_free(info->synced_tree);
+    g_free(info);
+}
+
+bool repo_known(NimbrelSession *session, const char *repo_id)
+{
+    return session && session->repo_mgr &&
+           nimb_repo_manager_repo_exists(session->repo_mgr, repo_id);
+}
+
+} // namespace
+
+ActivePaths *active_paths_new(NimbrelSession *session)
+{
+    auto *table = new ActivePaths();
+    table->session = session;
+    return table;
+}
+
+void active_paths_free(ActivePaths *table)
+{
+    if (!table)
+        return;
+    for (auto &r : table->repos)
+        active_paths_info_free(r.second);
+    delete table;
+}
+
+void active_paths_update(ActivePaths *table, const char *repo_id, const char *path, int mode,
+                         int status)
+{
+    if (!repo_id || !path) {
+        nimb_warning("BUG: empty repo_id or path.\n");
+        return;
+    }
+    if (status <= SYNC_STATUS_NONE || status >= N_SYNC_STATUS) {
+        nimb_warning("BUG: invalid sync status %d.\n", status);
+        return;
+    }
+
+    std::unique_lock<std::mutex> lock(table->lock);
+    auto r = table->repos.find(repo_id);
+    if (r == table->repos.end()) {
+        lock.unlock();
+        if (!repo_known(table->session, repo_id))
+            return;
+        lock.lock();
+        r = table->repos.find(repo_id);
+        if (r == table->repos.end())
+            r = table->repos.emplace(repo_id, active_paths_info_new()).first;
+    }
+    ActivePathsInfo *info = r->second;
+
+    gpointer old;
+    if (g_hash_table_lookup_extended(info->paths, path, NULL, &old)) {
+        int previous = GPOINTER_TO_INT(old);
+        if (previous == status)
+            return;
+        if (previous == SYNC_STATUS_SYNCING)
+            sync_status_tree_del(info->syncing_tree, path);
+        else if (previous == SYNC_STATUS_SYNCED)
+            sync_status_tree_del(info->synced_tree, path);
+    }
+    g_hash_table_replace(info->paths, g_strdup(path), GINT_TO_POINTER(status));
+
+    if (status == SYNC_STATUS_SYNCING)
+        sync_status_tree_add(info->syncing_tree, path, mode);
+    else if (status == SYNC_STATUS_SYNCED)
+        sync_status_tree_add(info->synced_tree, path, mode);
+}
+
+void active_paths_delete(ActivePaths *table, const char *repo_id, const char *path)
+{
+    if (!repo_id || !path) {
+        nimb_warning("BUG: empty repo_id or path.\n");
+        return;
+    }
+    std::lock_guard<std::mutex> lock(table->lock);
+    auto r = table->repos.find(repo_id);
+    if (r == table->repos.end())
+        return;
+    g_hash_table_remove(r->second->paths, path);
+    sync_status_tree_del(r->second->syncing_tree, path);
+    sync_status_tree_del(r->second->synced_tree, path);
+}
+
+void active_paths_remove_info(ActivePaths *table, const char *repo_id)
+{
+    std::lock_guard<std::mutex> lock(table->lock);
+    auto r = table->repos.find(repo_id);
+    if (r == table->repos.end())
+        return;
+    active_paths_info_free(r->second);
+    table->repos.erase(r);
+}
+
+PathSyncStatus active_paths_lookup(ActivePaths *table, const char *repo_id, const char *path,
+                                   gboolean is_dir)
+{
+    std::lock_guard<std::mutex> lock(table->lock);
+    auto r = table->repos.find(repo_id);
+    if (r == table->repos.end())
+        return SYNC_STATUS_NONE;
+    ActivePathsInfo *info = r->second;
+    gpointer v;
+    if (g_hash_table_lookup_extended(info->paths, path, NULL, &v))
+        return (PathSyncStatus) GPOINTER_TO_INT(v);
+    if (!is_dir)
+        return SYNC_STATUS_NONE;
+    if (sync_status_tree_exists(info->syncing_tree, path))
+        return SYNC_STATUS_SYNCING;
+    if (sync_status_tree_exists(info->synced_tree, path))
+        return SYNC_STATUS_SYNCED;
+    return SYNC_STATUS_NONE;
 }

@@ -55,6 +55,41 @@ void sync_status_tree_del(SyncStatusTree *tree, const char *path);
 /* A folder exists as soon as one path below it was added; "" is FALSE. */
 gboolean sync_status_tree_exists(SyncStatusTree *tree, const char *path);
 
+/* ---- the table of active paths ---- */
+
+/* One library's reported statuses. A path is in `syncing_tree` exactly while
+ * its status is syncing and in `synced_tree` exactly while it is synced. */
+typedef struct ActivePathsInfo {
+    GHashTable *paths; /* path (owned) -> PathSyncStatus */
+    SyncStatusTree *syncing_tree;
+    SyncStatusTree *synced_tree;
+} ActivePathsInfo;
+
+struct _NimbrelSession;
+
+/* Library id -> ActivePathsInfo under one mutex, which is never held together
+ * with another lock of the daemon. The sync manager owns one. */
+typedef struct ActivePaths ActivePaths;
+
+ActivePaths *active_paths_new(struct _NimbrelSession *session);
+void active_paths_free(ActivePaths *table);
+
+/* Records the status (1..8) of a path of a library the repository manager
+ * knows; a status outside 1..8 or a missing id or path is a caller's bug
+ * (logged, nothing changes). */
+void active_paths_update(ActivePaths *table, const char *repo_id, const char *path, int mode,
+                         int status);
+/* Forgets one path of a library. */
+void active_paths_delete(ActivePaths *table, const char *repo_id, const char *path);
+/* Forgets every status of a library. */
+void active_paths_remove_info(ActivePaths *table, const char *repo_id);
+/* The stored status of a path (SYNC_STATUS_NONE when none). A folder query
+ * (`is_dir`) for a path without a status of its own answers from the trees:
+ * syncing when something below is syncing, else synced when something below
+ * is synced, else none. */
+PathSyncStatus active_paths_lookup(ActivePaths *table, const char *repo_id, const char *path,
+                                   gboolean is_dir);
+
 #ifdef __cplusplus
 }
 #endif
