@@ -60,6 +60,16 @@ bool type_valid(const char *func, int type)
     return false;
 }
 
+/* Without repo.db (it could not be opened) every change fails and reads
+ * find nothing; memory is left as it is. */
+bool db_ready(NimbRepoManager *mgr)
+{
+    if (mgr->db)
+        return true;
+    nimb_warning("repo.db is not open.\n");
+    return false;
+}
+
 const char *perm_table_name(int type)
 {
     return type == FOLDER_PERM_TYPE_USER ? "FolderUserPerms" : "FolderGroupPerms";
@@ -129,6 +139,8 @@ int nimb_repo_manager_update_folder_perms(NimbRepoManager *mgr, const char *repo
 {
     if (!type_valid(G_STRFUNC, type))
         return -1;
+    if (!db_ready(mgr))
+        return -1;
     {
         Guard db(&mgr->db_lock);
         std::string del =
@@ -171,6 +183,8 @@ int nimb_repo_manager_update_folder_perm(NimbRepoManager *mgr, const char *repo_
                                          FolderPerm *perm)
 {
     if (!type_valid(G_STRFUNC, type))
+        return -1;
+    if (!db_ready(mgr))
         return -1;
     if (!perm)
         return 0;
@@ -219,6 +233,8 @@ int nimb_repo_manager_delete_folder_perm(NimbRepoManager *mgr, const char *repo_
 {
     if (!type_valid(G_STRFUNC, type))
         return -1;
+    if (!db_ready(mgr))
+        return -1;
     if (!perm)
         return 0;
     bool all = !perm->path || *perm->path == '\0';
@@ -262,6 +278,8 @@ int nimb_repo_manager_delete_folder_perm(NimbRepoManager *mgr, const char *repo_
 int nimb_repo_manager_update_folder_perm_timestamp(NimbRepoManager *mgr, const char *repo_id,
                                                    gint64 timestamp)
 {
+    if (!db_ready(mgr))
+        return -1;
     Guard db(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, "REPLACE INTO FolderPermTimestamp VALUES (?, ?)", 2, "string",
                              repo_id, "int64", timestamp);
@@ -275,6 +293,8 @@ static gboolean read_int64(sqlite3_stmt *stmt, void *data)
 
 gint64 nimb_repo_manager_get_folder_perm_timestamp(NimbRepoManager *mgr, const char *repo_id)
 {
+    if (!db_ready(mgr))
+        return -1;
     gint64 timestamp = -1;
     Guard db(&mgr->db_lock);
     if (sqlite_foreach_selected_row(mgr->db,
@@ -297,6 +317,8 @@ static gboolean collect_perm(sqlite3_stmt *stmt, void *data)
 void nimb_repo_manager_load_folder_perms(NimbRepoManager *mgr, const char *repo_id, int type)
 {
     if (!type_valid(G_STRFUNC, type))
+        return;
+    if (!db_ready(mgr))
         return;
     std::string sql =
         std::string("SELECT path, permission FROM ") + perm_table_name(type) + " WHERE repo_id = ?";
@@ -404,6 +426,8 @@ LockedFileSet *nimb_repo_manager_get_locked_file_set(NimbRepoManager *mgr, const
     g_strlcpy(set->repo_id, repo_id, sizeof(set->repo_id));
     set->locked_files = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, locked_file_free);
 
+    if (!db_ready(mgr))
+        return set;
     Guard db(&mgr->db_lock);
     sqlite_foreach_selected_row(
         mgr->db, "SELECT path, operation, old_mtime, file_id FROM LockedFiles WHERE repo_id=?",
@@ -422,6 +446,8 @@ void locked_file_set_free(LockedFileSet *set)
 int locked_file_set_add_update(LockedFileSet *set, const char *path, const char *operation,
                                gint64 old_mtime, const char *file_id)
 {
+    if (!db_ready(set->mgr))
+        return -1;
     NimbRepoManager *mgr = set->mgr;
     Guard db(&mgr->db_lock);
 
@@ -467,6 +493,8 @@ int locked_file_set_remove(LockedFileSet *set, const char *path, gboolean db_onl
     Guard db(&mgr->db_lock);
     if (!g_hash_table_contains(set->locked_files, path))
         return 0;
+    if (!db_ready(mgr))
+        return -1;
     nimbrel_debug(NIMBREL_DEBUG_SYNC, "Remove locked file record %.8s, %s.\n", set->repo_id, path);
     if (sqlite_query_exec(mgr->db, "DELETE FROM LockedFiles WHERE repo_id = ? AND path = ?", 2,
                           "string", set->repo_id, "string", path) < 0) {
@@ -512,6 +540,8 @@ int nimb_repo_manager_record_sync_error(const char *repo_id, const char *repo_na
                                         const char *path, int err_id)
 {
     NimbRepoManager *mgr = nimbrel->repo_mgr;
+    if (!db_ready(mgr))
+        return -1;
     gint64 now = (gint64) time(NULL);
     Guard db(&mgr->db_lock);
     if (path) {
@@ -601,6 +631,8 @@ static gboolean collect_sync_error(sqlite3_stmt *stmt, void *data)
 
 GList *nimb_repo_manager_get_file_sync_errors(NimbRepoManager *mgr, int offset, int limit)
 {
+    if (!db_ready(mgr))
+        return NULL;
     GList *list = NULL;
     Guard db(&mgr->db_lock);
     if (sqlite_foreach_selected_row(mgr->db,
@@ -616,6 +648,8 @@ GList *nimb_repo_manager_get_file_sync_errors(NimbRepoManager *mgr, int offset, 
 
 int nimb_repo_manager_del_file_sync_error_by_id(NimbRepoManager *mgr, int id)
 {
+    if (!db_ready(mgr))
+        return -1;
     Guard db(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, "DELETE FROM FileSyncError WHERE id=?", 1, "int", id);
 }
