@@ -184,10 +184,10 @@ int nimb_repo_manager_update_folder_perm(NimbRepoManager *mgr, const char *repo_
 {
     if (!type_valid(G_STRFUNC, type))
         return -1;
-    if (!db_ready(mgr))
-        return -1;
     if (!perm)
         return 0;
+    if (!db_ready(mgr))
+        return -1;
     {
         Guard db(&mgr->db_lock);
         std::string del =
@@ -233,10 +233,10 @@ int nimb_repo_manager_delete_folder_perm(NimbRepoManager *mgr, const char *repo_
 {
     if (!type_valid(G_STRFUNC, type))
         return -1;
-    if (!db_ready(mgr))
-        return -1;
     if (!perm)
         return 0;
+    if (!db_ready(mgr))
+        return -1;
     bool all = !perm->path || *perm->path == '\0';
     {
         Guard db(&mgr->db_lock);
