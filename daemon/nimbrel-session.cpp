@@ -12,6 +12,7 @@
 #include "block-mgr.h"
 #include "branch-mgr.h"
 #include "commit-mgr.h"
+#include "fs-mgr.h"
 #include "db.h"
 #include "filelock-mgr.h"
 #include "job-mgr.h"
@@ -79,6 +80,7 @@ static void nimbrel_session_finalize(GObject *object)
     nimb_mq_manager_free(session->mq_mgr);
     nimb_branch_manager_free(session->branch_mgr);
     nimb_commit_manager_free(session->commit_mgr);
+    nimb_fs_manager_free(session->fs_mgr);
     nimb_block_manager_free(session->block_mgr);
     if (session->ev_base)
         event_base_free(session->ev_base);
@@ -185,13 +187,15 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     /* Managers, created in this order, each given the session; a failure of
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
-     *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
      *   9. transfer manager    session->http_tx_mgr = http_tx_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
+    session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
+    if (!session->fs_mgr)
+        goto onerror;
     session->block_mgr = nimb_block_manager_new(session, session->nimb_dir);
     if (!session->block_mgr)
         goto onerror;
@@ -199,6 +203,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     if (!session->commit_mgr)
         goto onerror;
     session->repo_mgr = nimb_repo_manager_new(session);
+    if (!session->repo_mgr)
+        goto onerror;
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
@@ -392,7 +398,7 @@ void nimbrel_session_prepare(NimbrelSession *session)
      * results are not tested. */
     nimb_mq_manager_init(session->mq_mgr);
     nimb_commit_manager_init(session->commit_mgr);
-    /* file-object store: nimb_fs_manager_init(session->fs_mgr); */
+    nimb_fs_manager_init(session->fs_mgr);
     nimb_branch_manager_init(session->branch_mgr);
     nimb_filelock_manager_init(session->filelock_mgr);
     /* Loads the libraries, which reads their branches and head commits. */
