@@ -16,12 +16,14 @@
 #include "branch-mgr.h"
 #include "bramix.h"
 #include "commit-mgr.h"
+#include "filelock-mgr.h"
 #include "log.h"
 #include "nimbrel-error.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
+#include "repo-perms.h"
 #include "repo.h"
 #include "sync-error.h"
 #include "utils.h"
@@ -339,10 +341,18 @@ std::vector<RpcFunction> rpc_functions()
         rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_list,
                                       "nimbrel_get_repo_list"),
         rpc_function<RObj, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo, "nimbrel_get_repo"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_mark_file_locked,
+                                     "nimbrel_mark_file_locked"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_mark_file_unlocked,
+                                     "nimbrel_mark_file_unlocked"),
         rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_server_property,
                                      "nimbrel_get_server_property"),
         rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_server_property,
                                           "nimbrel_set_server_property"),
+        rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_file_sync_errors,
+                                      "nimbrel_get_file_sync_errors"),
+        rpc_function<RInt, Int>(NIMBREL_RPC_SERVICE, nimbrel_del_file_sync_error_by_id,
+                                "nimbrel_del_file_sync_error_by_id"),
         rpc_function<RJson>(NIMBREL_RPC_SERVICE, nimbrel_get_sync_notification,
                             "nimbrel_get_sync_notification"),
         rpc_function<RInt>(NIMBREL_RPC_SERVICE, nimbrel_shutdown, "nimbrel_shutdown"),
@@ -591,6 +601,57 @@ int nimbrel_set_server_property(const char *server_url, const char *key, const c
     if (!check_args({server_url, key, value}, "Argument should not be null", error))
         return -1;
     return nimb_repo_manager_set_server_property(nimbrel->repo_mgr, server_url, key, value);
+}
+
+/* ---- file locks ---- */
+
+/* The path as the client gives it, less one leading and one trailing "/";
+ * NULL with 503 "Invalid path" when nothing is left. */
+static char *lock_path_arg(const char *path, GError **error)
+{
+    if (*path == '/')
+        path++;
+    if (*path == '\0') {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid path");
+        return NULL;
+    }
+    char *p = g_strdup(path);
+    size_t len = strlen(p);
+    if (p[len - 1] == '/')
+        p[len - 1] = '\0';
+    return p;
+}
+
+int nimbrel_mark_file_locked(const char *repo_id, const char *path, GError **error)
+{
+    if (!check_args({repo_id, path}, "Argument should not be null", error))
+        return -1;
+    g_autofree char *p = lock_path_arg(path, error);
+    if (!p)
+        return -1;
+    return nimb_filelock_manager_mark_file_locked(nimbrel->filelock_mgr, repo_id, p, LOCKED_BY_ME);
+}
+
+int nimbrel_mark_file_unlocked(const char *repo_id, const char *path, GError **error)
+{
+    if (!check_args({repo_id, path}, "Argument should not be null", error))
+        return -1;
+    g_autofree char *p = lock_path_arg(path, error);
+    if (!p)
+        return -1;
+    return nimb_filelock_manager_mark_file_unlocked(nimbrel->filelock_mgr, repo_id, p);
+}
+
+/* ---- file sync errors ---- */
+
+GList *nimbrel_get_file_sync_errors(int offset, int limit, GError **error)
+{
+    return nimb_repo_manager_get_file_sync_errors(nimbrel->repo_mgr, offset, limit);
+}
+
+int nimbrel_del_file_sync_error_by_id(int id, GError **error)
+{
+    return nimb_repo_manager_del_file_sync_error_by_id(nimbrel->repo_mgr, id);
 }
 
 int nimbrel_shutdown(GError **error)

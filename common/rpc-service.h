@@ -80,6 +80,17 @@ char *nimbrel_get_server_property(const char *server_url, const char *key, GErro
 int nimbrel_set_server_property(const char *server_url, const char *key, const char *value,
                                 GError **error);
 
+/* The client marks a file it locked (lock value 1) or unlocked on the
+ * server. One leading and one trailing "/" of the path are dropped; 503
+ * "Argument should not be null" or "Invalid path" (nothing left). 0 or -1. */
+int nimbrel_mark_file_locked(const char *repo_id, const char *path, GError **error);
+int nimbrel_mark_file_unlocked(const char *repo_id, const char *path, GError **error);
+
+/* Recorded sync errors (NimbrelFileSyncError), newest first; and the removal
+ * of one by its id (0 or -1). */
+GList *nimbrel_get_file_sync_errors(int offset, int limit, GError **error);
+int nimbrel_del_file_sync_error_by_id(int id, GError **error);
+
 /* RPC "nimbrel_shutdown": logs the exit command and ends the process at once
  * with status 0, without stopping any manager; never returns. */
 int nimbrel_shutdown(GError **error);

@@ -14,6 +14,7 @@
 #include "commit-mgr.h"
 #include "fs-mgr.h"
 #include "db.h"
+#include "filelock-mgr.h"
 #include "job-mgr.h"
 #include "log.h"
 #include "mq-mgr.h"
@@ -74,6 +75,7 @@ static void nimbrel_session_finalize(GObject *object)
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_job_manager_free(session->job_mgr);
     nimb_repo_manager_free(session->repo_mgr);
+    nimb_filelock_manager_free(session->filelock_mgr);
     cevent_manager_free(session->ev_mgr);
     nimb_mq_manager_free(session->mq_mgr);
     nimb_branch_manager_free(session->branch_mgr);
@@ -189,7 +191,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
      *   9. transfer manager    session->http_tx_mgr = http_tx_manager_new(session)
-     *  10. file locks          session->filelock_mgr = nimb_filelock_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
@@ -207,6 +208,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
+    /* 6. to 9. join here */
+    session->filelock_mgr = nimb_filelock_manager_new(session);
     session->job_mgr = nimb_job_manager_new(session, 50);
     session->ev_mgr = cevent_manager_new();
     if (!session->ev_mgr)
@@ -397,7 +400,7 @@ void nimbrel_session_prepare(NimbrelSession *session)
     nimb_commit_manager_init(session->commit_mgr);
     nimb_fs_manager_init(session->fs_mgr);
     nimb_branch_manager_init(session->branch_mgr);
-    /* file locks: nimb_filelock_manager_init(session->filelock_mgr); */
+    nimb_filelock_manager_init(session->filelock_mgr);
     /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
     /* Then, as they are built: clone manager, sync manager
@@ -462,8 +465,6 @@ void *on_start_cleanup(void *vdata)
  *       g_error("Failed to start worktree monitor.\n");
  *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
  *       g_error("Failed to start clone manager.\n");
- *   if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
- *       g_error("Failed to start filelock manager.\n");
  */
 void on_start_cleanup_done(void *vdata)
 {
@@ -474,7 +475,9 @@ void on_start_cleanup_done(void *vdata)
      * here, in this order. */
     if (nimb_repo_manager_start(session->repo_mgr) < 0)
         g_error("Failed to start repo manager.\n");
-    /* The clone manager and the file locks start here, in this order. */
+    /* The clone manager starts here. */
+    if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
+        g_error("Failed to start filelock manager.\n");
     session->started = TRUE;
 }
 

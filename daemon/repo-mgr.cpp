@@ -24,10 +24,12 @@
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "db.h"
+#include "filelock-mgr.h"
 #include "log.h"
 #include "nimbrel-config.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
+#include "repo-perms.h"
 #include "utils.h"
 
 #include <errno.h>
@@ -711,10 +713,11 @@ NimbRepoManager *nimb_repo_manager_new(NimbrelSession *session)
     mgr->repo_table = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
     pthread_rwlock_init(&mgr->repo_lock, NULL);
     pthread_mutex_init(&mgr->db_lock, NULL);
-    /* Library id -> permission list; the permission code fills them and
-     * gives the tables the lists' free function. */
-    mgr->user_perms = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
-    mgr->group_perms = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    /* Library id -> permission list, filled by the permission code. */
+    mgr->user_perms = g_hash_table_new_full(g_str_hash, g_str_equal, g_free,
+                                            (GDestroyNotify) folder_perm_list_free);
+    mgr->group_perms = g_hash_table_new_full(g_str_hash, g_str_equal, g_free,
+                                             (GDestroyNotify) folder_perm_list_free);
     pthread_mutex_init(&mgr->perm_lock, NULL);
     mgr->office_lock_queue = g_async_queue_new_full((GDestroyNotify) office_lock_job_free);
     pthread_mutex_init(&mgr->sync_errors_lock, NULL);
@@ -757,8 +760,12 @@ int nimb_repo_manager_init(NimbRepoManager *mgr)
     for (const std::string &id : ids)
         load_repo(mgr, id.c_str());
 
-    /* Folder permissions join here: for every library now in the table,
-     * load its user and group permissions into user_perms and group_perms. */
+    for (const std::string &id : ids) {
+        if (!nimb_repo_manager_repo_exists(mgr, id.c_str()))
+            continue;
+        nimb_repo_manager_load_folder_perms(mgr, id.c_str(), FOLDER_PERM_TYPE_USER);
+        nimb_repo_manager_load_folder_perms(mgr, id.c_str(), FOLDER_PERM_TYPE_GROUP);
+    }
     return 0;
 }
 
@@ -796,6 +803,7 @@ void nimb_repo_manager_free(NimbRepoManager *mgr)
     g_hash_table_destroy(mgr->group_perms);
     pthread_mutex_destroy(&mgr->perm_lock);
     g_async_queue_unref(mgr->office_lock_queue);
+    notified_sync_errors_free(mgr->sync_errors);
     pthread_mutex_destroy(&mgr->sync_errors_lock);
     g_hash_table_destroy(mgr->block_map_cache);
     pthread_rwlock_destroy(&mgr->block_map_lock);
@@ -1160,8 +1168,8 @@ int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_
               "DELETE FROM FolderGroupPerms WHERE repo_id = ?",
               "DELETE FROM FolderPermTimestamp WHERE repo_id = ?"})
             sqlite_query_exec(mgr->db, sql, 1, "string", repo_id);
-        /* The server file locks join here, still under db_lock: forget the
-         * library's server locks. */
+        if (mgr->session->filelock_mgr)
+            nimb_filelock_manager_remove(mgr->session->filelock_mgr, repo_id);
     }
     return 0;
 }

@@ -355,6 +355,16 @@ int nimb_fs_stat(const char *path, struct stat *st)
     return on_path(path, [&](const char *p) { return stat(p, st); });
 }
 
+int nimb_fs_lstat(const char *path, struct stat *st)
+{
+    return on_path(path, [&](const char *p) { return lstat(p, st); });
+}
+
+int nimb_fs_chmod(const char *path, int mode)
+{
+    return on_path(path, [&](const char *p) { return chmod(p, (mode_t) mode); });
+}
+
 int nimb_fs_fstat(int fd, struct stat *st)
 {
     return retry_eintr([&] { return fstat(fd, st); });

@@ -43,6 +43,11 @@ int nimb_fs_rename(const char *from, const char *to);
 int nimb_fs_exists(const char *path);
 /* stat(2), following symbolic links. */
 int nimb_fs_stat(const char *path, struct stat *st);
+/* lstat(2): a symbolic link itself is described, never its target. */
+int nimb_fs_lstat(const char *path, struct stat *st);
+/* chmod(2), following a symbolic link in the last component; callers that
+ * must not reach outside a folder lstat the path first. */
+int nimb_fs_chmod(const char *path, int mode);
 int nimb_fs_fstat(int fd, struct stat *st);
 int64_t nimb_fs_lseek(int fd, int64_t offset, int whence);
 /* Sets the modification time (whole seconds), leaving the access time as it

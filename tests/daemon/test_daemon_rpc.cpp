@@ -1,6 +1,7 @@
 /* The real amberstrand-daemon answering RPC calls on its socket: settings
  * round trips, the errors a client sees, and shutdown. */
 #include "bramix.h"
+#include "repo.h"
 #include "test-support.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,45 @@ TEST_F(DaemonRpc, ShutdownEndsTheDaemonWithZero)
     /* The daemon exits without replying; the caller sees the connection end. */
     g_clear_error(&error);
     EXPECT_EQ(daemon_->wait(30000), 0);
+}
+
+TEST_F(DaemonRpc, FileLockMarksAndSyncErrors)
+{
+    const char *repo = "0b2a6a4c-1f2e-4c3d-9e8f-0123456789ab";
+    GError *error = NULL;
+    struct Case {
+        const char *fname;
+        const char *path;
+        int result;
+        int code;
+    } cases[] = {
+        {"nimbrel_mark_file_locked", "/a/b.txt/", 0, 0},
+        {"nimbrel_mark_file_unlocked", "a/b.txt", 0, 0},
+        {"nimbrel_mark_file_locked", "/", -1, 503},
+        {"nimbrel_mark_file_unlocked", "", -1, 503},
+        {"nimbrel_mark_file_locked", NULL, -1, 503},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(
+            bramix_client_call__int(client_, c.fname, &error, 2, "string", repo, "string", c.path),
+            c.result)
+            << c.fname << " " << (c.path ? c.path : "(null)");
+        if (c.code) {
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->code, c.code);
+        }
+        g_clear_error(&error);
+    }
+
+    GList *errors =
+        bramix_client_call__objlist(client_, "nimbrel_get_file_sync_errors",
+                                    NIMBREL_TYPE_FILE_SYNC_ERROR, &error, 2, "int", 0, "int", 10);
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(errors, nullptr);
+    EXPECT_EQ(
+        bramix_client_call__int(client_, "nimbrel_del_file_sync_error_by_id", &error, 1, "int", 7),
+        0);
+    EXPECT_EQ(error, nullptr);
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+/* Sync status of the active paths of each library: the last status that
+ * indexing, committing, transfers and checkout reported per path, and two
+ * trees of the paths being synced and already synced, so that a folder's
+ * status follows from what lies below it without a walk over its files.
+ * Trees and tables are owned by their creator and freed with their _free.
+ * A tree is not thread-safe; an ActivePaths table guards itself and may be
+ * used from any thread. */
+#ifndef NIMB_SYNC_STATUS_TREE_H
+#define NIMB_SYNC_STATUS_TREE_H
+
+#include <glib.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Stored values 1..8; "paused", "readonly", "locked" and "locked_by_me" are
+ * also computed when a status is asked for. */
+typedef enum {
+    SYNC_STATUS_NONE = 0,
+    SYNC_STATUS_SYNCING = 1,
+    SYNC_STATUS_ERROR = 2,
+    SYNC_STATUS_IGNORED = 3,
+    SYNC_STATUS_SYNCED = 4,
+    SYNC_STATUS_PAUSED = 5,
+    SYNC_STATUS_READONLY = 6,
+    SYNC_STATUS_LOCKED = 7,
+    SYNC_STATUS_LOCKED_BY_ME = 8,
+    N_SYNC_STATUS = 9,
+} PathSyncStatus;
+
+/* ---- trees of paths ("/"-separated, no leading or trailing "/") ---- */
+
+typedef struct SyncStatusDir {
+    GHashTable *dirents; /* name (owned) -> SyncStatusDirent (owned) */
+} SyncStatusDir;
+
+typedef struct SyncStatusDirent {
+    char *name;
+    int mode;              /* file-type bits: 0x4000 for a folder */
+    SyncStatusDir *subdir; /* folders only */
+} SyncStatusDirent;
+
+typedef struct SyncStatusTree {
+    SyncStatusDir *root;
+} SyncStatusTree;
+
+SyncStatusTree *sync_status_tree_new(void);
+void sync_status_tree_free(SyncStatusTree *tree);
+/* Adds the path and the folders above it; an existing entry never changes. */
+void sync_status_tree_add(SyncStatusTree *tree, const char *path, int mode);
+/* Removes the path, and the folders above it that become empty; a folder is
+ * removed only when nothing is left below it. */
+void sync_status_tree_del(SyncStatusTree *tree, const char *path);
+/* A folder exists as soon as one path below it was added; "" is FALSE. */
+gboolean sync_status_tree_exists(SyncStatusTree *tree, const char *path);
+
+/* ---- the table of active paths ---- */
+
+/* One library's reported statuses. A path is in `syncing_tree` exactly while
+ * its status is syncing and in `synced_tree` exactly while it is synced. */
+typedef struct ActivePathsInfo {
+    GHashTable *paths; /* path (owned) -> PathSyncStatus */
+    SyncStatusTree *syncing_tree;
+    SyncStatusTree *synced_tree;
+} ActivePathsInfo;
+
+struct _NimbrelSession;
+
+/* Library id -> ActivePathsInfo under one mutex, which is never held together
+ * with another lock of the daemon. The sync manager owns one. */
+typedef struct ActivePaths ActivePaths;
+
+ActivePaths *active_paths_new(struct _NimbrelSession *session);
+void active_paths_free(ActivePaths *table);
+
+/* Records the status (1..8) of a path of a library the repository manager
+ * knows; a status outside 1..8 or a missing id or path is a caller's bug
+ * (logged, nothing changes). */
+void active_paths_update(ActivePaths *table, const char *repo_id, const char *path, int mode,
+                         int status);
+/* Forgets one path of a library. */
+void active_paths_delete(ActivePaths *table, const char *repo_id, const char *path);
+/* Forgets every status of a library. */
+void active_paths_remove_info(ActivePaths *table, const char *repo_id);
+/* The stored status of a path (SYNC_STATUS_NONE when none). A folder query
+ * (`is_dir`) for a path without a status of its own answers from the trees:
+ * syncing when something below is syncing, else synced when something below
+ * is synced, else none. */
+PathSyncStatus active_paths_lookup(ActivePaths *table, const char *repo_id, const char *path,
+                                   gboolean is_dir);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
