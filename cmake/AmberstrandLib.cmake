@@ -20,8 +20,9 @@ function(amberstrand_folder_library name)
   endif()
 endfunction()
 
-# amberstrand_tests(<libs...>): one GoogleTest executable per test_*.cpp in the
-# calling folder, linked with the given libraries and registered with ctest.
+# amberstrand_tests([<libs...>]): one GoogleTest executable per test_*.cpp in
+# the calling folder, linked with every library of the daemon (and any given)
+# and registered with ctest.
 function(amberstrand_tests)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   foreach(_src ${_tests})
@@ -30,7 +31,8 @@ function(amberstrand_tests)
     string(REPLACE "/" "_" _prefix "${_rel}")
     set(_target "${_prefix}_${_name}")
     add_executable(${_target} ${_src})
-    target_link_libraries(${_target} PRIVATE ${ARGN} testsupport GTest::gtest GTest::gtest_main)
+    target_link_libraries(${_target} PRIVATE ${ARGN} nimb_daemon nimb_index nimb_cdc nimb_common nimb_lib
+      bramix nimb_platform_fs PkgConfig::LIBEVENT testsupport GTest::gtest GTest::gtest_main)
     target_compile_definitions(${_target} PRIVATE
       AMBERSTRAND_DAEMON_PATH="$<TARGET_FILE:amberstrand-daemon>"
       AMBERSTRAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -199,6 +199,12 @@ int fs_remove_store(ObjBackend *bend, const char *store_id)
 
 } // namespace
 
+static void fs_destroy(ObjBackend *bend)
+{
+    delete static_cast<FsPriv *>(bend->priv);
+    g_free(bend);
+}
+
 ObjBackend *obj_backend_fs_new(const char *obj_dir, const char *obj_type)
 {
     g_return_val_if_fail(obj_dir != NULL && obj_type != NULL, NULL);
@@ -223,6 +229,7 @@ ObjBackend *obj_backend_fs_new(const char *obj_dir, const char *obj_type)
     bend->foreach_obj = fs_foreach_obj;
     bend->copy = fs_copy;
     bend->remove_store = fs_remove_store;
+    bend->destroy = fs_destroy;
     bend->priv = priv;
     return bend;
 }

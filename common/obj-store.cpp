@@ -27,6 +27,15 @@ NimbObjStore *nimb_obj_store_new(struct _NimbrelSession *nimb, const char *obj_t
     return store;
 }
 
+void nimb_obj_store_free(NimbObjStore *obj_store)
+{
+    if (!obj_store)
+        return;
+    if (obj_store->bend && obj_store->bend->destroy)
+        obj_store->bend->destroy(obj_store->bend);
+    g_free(obj_store);
+}
+
 int nimb_obj_store_init(NimbObjStore *obj_store, gboolean enable_async,
                         struct _CEventManager *ev_mgr)
 {

@@ -34,6 +34,8 @@ struct _ObjBackend {
     int (*copy)(ObjBackend *bend, const char *src_repo_id, int src_version, const char *dst_repo_id,
                 int dst_version, const char *obj_id);
     int (*remove_store)(ObjBackend *bend, const char *store_id);
+    /* Optional: frees the back end and its private data. */
+    void (*destroy)(ObjBackend *bend);
 
     void *priv;
 };
@@ -52,6 +54,10 @@ struct _NimbObjStore {
 /* A store named `obj_type` over the session's data folder; NULL when its back
  * end cannot be created. Stores live as long as the process. */
 NimbObjStore *nimb_obj_store_new(struct _NimbrelSession *nimb, const char *obj_type);
+
+/* Frees the store and its back end (the daemon keeps its stores for life;
+ * short-lived sessions of tools and tests give them back). NULL is ignored. */
+void nimb_obj_store_free(NimbObjStore *obj_store);
 
 /* Does nothing; kept for the managers' start-up order. Returns 0. */
 int nimb_obj_store_init(NimbObjStore *obj_store, gboolean enable_async,

@@ -1,9 +1,12 @@
 /* Entry point of amberstrand-daemon: command line, global library set-up,
  * logs, the session, the RPC socket and the event loop, in that order. The
  * main thread becomes the event-loop thread. */
+#include "bramix.h"
+#include "cdc.h"
 #include "log.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "rpc-service.h"
 #include "utils.h"
 
 #include <curl/curl.h>
@@ -118,7 +121,7 @@ int main(int argc, char **argv)
     }
 
     /* Global set-up, before any other thread exists. */
-    /* Content-defined chunking tables join here: cdc_init(); */
+    cdc_init();
     curl_global_init(CURL_GLOBAL_ALL); /* 3: every global feature */
     evthread_use_pthreads();
 
@@ -165,13 +168,20 @@ int main(int argc, char **argv)
     nimbrel_session_prepare(nimbrel);
     nimbrel_session_start(nimbrel);
 
-    /* RPC joins here: initialise the RPC server with the marshal
-     * registration, create "nimbrel-rpcserver" and
-     * "nimbrel-threaded-rpcserver" with their functions, then serve them on
-     * "nimbrel.sock" in nimbrel->nimb_dir (kept in nimbrel->rpc_socket_path).
-     * On failure log "Failed to create named pipe server." and/or
-     * "Failed to start bramix server." and exit(1); on success log
-     * "rpc server started.". */
+    nimbrel_rpc_service_register();
+
+    nimbrel->rpc_socket_path = g_build_filename(nimbrel->nimb_dir, "nimbrel.sock", NULL);
+    BramixNamedPipeServer *rpc_server = bramix_create_named_pipe_server(nimbrel->rpc_socket_path);
+    if (!rpc_server) {
+        nimb_warning("Failed to create named pipe server.\n");
+        nimb_warning("Failed to start bramix server.\n");
+        exit(1);
+    }
+    if (bramix_named_pipe_server_start(rpc_server) < 0) {
+        nimb_warning("Failed to start bramix server.\n");
+        exit(1);
+    }
+    nimb_message("rpc server started.\n");
 
     nimbrel_session_config_set_string(nimbrel, KEY_WORKTREE, nimbrel->worktree_dir);
 

@@ -10,11 +10,15 @@
 #include "nimbrel-session.h"
 
 #include "block-mgr.h"
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "fs-mgr.h"
 #include "db.h"
 #include "job-mgr.h"
 #include "log.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
+#include "repo-mgr.h"
 #include "utils.h"
 
 #include <event2/event.h>
@@ -69,8 +73,12 @@ static void nimbrel_session_finalize(GObject *object)
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_job_manager_free(session->job_mgr);
+    nimb_repo_manager_free(session->repo_mgr);
     cevent_manager_free(session->ev_mgr);
     nimb_mq_manager_free(session->mq_mgr);
+    nimb_branch_manager_free(session->branch_mgr);
+    nimb_commit_manager_free(session->commit_mgr);
+    nimb_fs_manager_free(session->fs_mgr);
     nimb_block_manager_free(session->block_mgr);
     if (session->ev_base)
         event_base_free(session->ev_base);
@@ -177,10 +185,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     /* Managers, created in this order, each given the session; a failure of
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
-     *   1. file-object store   session->fs_mgr = nimb_fs_manager_new(session, nimb_dir)
-     *   3. commits             session->commit_mgr = nimb_commit_manager_new(session)
-     *   4. repository manager  session->repo_mgr = nimb_repo_manager_new(session)
-     *   5. branches            session->branch_mgr = nimb_branch_manager_new(session)
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
@@ -188,8 +192,20 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      *  10. file locks          session->filelock_mgr = nimb_filelock_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
+    session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
+    if (!session->fs_mgr)
+        goto onerror;
     session->block_mgr = nimb_block_manager_new(session, session->nimb_dir);
     if (!session->block_mgr)
+        goto onerror;
+    session->commit_mgr = nimb_commit_manager_new(session);
+    if (!session->commit_mgr)
+        goto onerror;
+    session->repo_mgr = nimb_repo_manager_new(session);
+    if (!session->repo_mgr)
+        goto onerror;
+    session->branch_mgr = nimb_branch_manager_new(session);
+    if (!session->branch_mgr)
         goto onerror;
     session->job_mgr = nimb_job_manager_new(session, 50);
     session->ev_mgr = cevent_manager_new();
@@ -375,17 +391,17 @@ void nimbrel_session_prepare(NimbrelSession *session)
     session->hide_windows_incompatible_path_notification = g_strcmp0(hide.get(), "false") != 0;
     session->ignore_symlinks = nimbrel_session_config_get_bool(session, KEY_IGNORE_SYMLINKS);
 
-    /* Managers with stored state are initialised here, in this order (their
-     * results are not tested); those not yet called join at their place:
-     *   nimb_commit_manager_init(session->commit_mgr);
-     *   nimb_fs_manager_init(session->fs_mgr);
-     *   nimb_branch_manager_init(session->branch_mgr);
-     *   nimb_filelock_manager_init(session->filelock_mgr);
-     *   nimb_repo_manager_init(session->repo_mgr);
-     *   nimb_clone_manager_init(session->clone_mgr);
-     *   nimb_sync_manager_init(session->sync_mgr);
-     */
+    /* Managers with stored state are initialised here, in this order; their
+     * results are not tested. */
     nimb_mq_manager_init(session->mq_mgr);
+    nimb_commit_manager_init(session->commit_mgr);
+    nimb_fs_manager_init(session->fs_mgr);
+    nimb_branch_manager_init(session->branch_mgr);
+    /* file locks: nimb_filelock_manager_init(session->filelock_mgr); */
+    /* Loads the libraries, which reads their branches and head commits. */
+    nimb_repo_manager_init(session->repo_mgr);
+    /* Then, as they are built: clone manager, sync manager
+     * (nimb_<name>_manager_init). */
 }
 
 /* ---- start ---- */
@@ -394,19 +410,16 @@ namespace
 {
 
 /* Whether the stores of this library belong to a library that is gone:
- * neither the repository manager nor a clone task knows it.
- *
- * Until the repository manager and the clone manager are built no library can
- * be told apart from a deleted one, so every store counts as in use: moving
- * them would throw away the data of every library. The check joins here:
- *   if (nimb_repo_manager_repo_exists(session->repo_mgr, repo_id))
- *       return false;
+ * neither the repository manager nor a clone task knows it. No clone task can
+ * exist before the clone manager does; once it does, its tasks count too:
  *   return !sqlite_check_for_existence(<clone manager's db>,
  *              "SELECT 1 FROM CloneTasks WHERE repo_id=?", 1, "string", repo_id);
- */
+ * Entries that are not library ids are never stores of a library. */
 bool store_is_orphaned(NimbrelSession *session, const char *repo_id)
 {
-    return false;
+    if (!is_repo_id_valid(repo_id))
+        return false;
+    return !nimb_repo_manager_repo_exists(session->repo_mgr, repo_id);
 }
 
 /* Worker thread: moves the stores of deleted libraries into the deleted
@@ -430,7 +443,7 @@ void *on_start_cleanup(void *vdata)
             if (!store_is_orphaned(session, repo_id))
                 continue;
             nimb_message("Moving %s for deleted repo %s.\n", kind, repo_id);
-            /* nimb_repo_manager_move_repo_store(kind, repo_id); */
+            nimb_repo_manager_move_repo_store(kind, repo_id);
         }
         g_dir_close(gdir);
     }
@@ -447,8 +460,6 @@ void *on_start_cleanup(void *vdata)
  *       g_error("Failed to start sync manager.\n");
  *   if (nimb_wt_monitor_start(session->wt_monitor) < 0)
  *       g_error("Failed to start worktree monitor.\n");
- *   if (nimb_repo_manager_start(session->repo_mgr) < 0)
- *       g_error("Failed to start repo manager.\n");
  *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
  *       g_error("Failed to start clone manager.\n");
  *   if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
@@ -459,6 +470,11 @@ void on_start_cleanup_done(void *vdata)
     auto *session = static_cast<NimbrelSession *>(vdata);
     if (cevent_manager_start(session->ev_mgr) < 0)
         g_error("Failed to start event manager.\n");
+    /* The transfer manager, the sync manager and the work-tree monitor start
+     * here, in this order. */
+    if (nimb_repo_manager_start(session->repo_mgr) < 0)
+        g_error("Failed to start repo manager.\n");
+    /* The clone manager and the file locks start here, in this order. */
     session->started = TRUE;
 }
 

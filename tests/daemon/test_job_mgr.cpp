@@ -11,9 +11,6 @@
 #include <thread>
 #include <vector>
 
-/* The daemon defines the global session; these tests stand in their own. */
-__attribute__((weak)) NimbrelSession *nimbrel = nullptr;
-
 namespace
 {
 

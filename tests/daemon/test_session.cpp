@@ -297,28 +297,38 @@ TEST_F(SessionTest, ProxyFromConfigOrSystemFile)
     EXPECT_EQ(session_->use_http_proxy, 0);
 }
 
-/* Until libraries can be looked up, start must leave every store in place:
- * moving them would throw away the data of libraries still in use. */
-TEST_F(SessionTest, StartMarksStartedAndKeepsStores)
+/* Stores of a library the repository manager does not know are moved aside;
+ * entries that are not library ids stay. */
+TEST_F(SessionTest, StartMarksStartedAndMovesStoresOfUnknownLibraries)
 {
     ASSERT_TRUE(open_prepared());
     const std::string repo = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
     for (const char *kind : {"commits", "fs", "blocks"}) {
-        std::string dir = data() + "/storage/" + kind + "/" + repo;
-        ASSERT_EQ(g_mkdir_with_parents(dir.c_str(), 0755), 0);
-        write_file(dir + "/obj", "x");
+        for (const std::string &name : {repo, std::string("stray")}) {
+            std::string dir = data() + "/storage/" + kind + "/" + name;
+            ASSERT_EQ(g_mkdir_with_parents(dir.c_str(), 0755), 0);
+            write_file(dir + "/obj", "x");
+        }
     }
     LogCapture logs;
     EXPECT_TRUE(start_and_wait());
-    for (const char *kind : {"commits", "fs", "blocks"})
-        EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/" + repo + "/obj")) << kind;
-    EXPECT_FALSE(logs.contains("Moving "));
+    for (const char *kind : {"commits", "fs", "blocks"}) {
+        EXPECT_FALSE(path_exists(data() + "/storage/" + kind + "/" + repo)) << kind;
+        EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/stray/obj")) << kind;
+        EXPECT_TRUE(logs.contains(std::string("Moving ") + kind + " for deleted repo " + repo));
+    }
 }
 
-TEST_F(SessionTest, StartWithoutStoresLogsAndStillStarts)
+/* A store folder that cannot be listed is logged and skipped; start goes on. */
+TEST_F(SessionTest, UnreadableStoreDirIsSkipped)
 {
     ASSERT_TRUE(open_prepared());
+    std::string commits = data() + "/storage/commits";
+    ASSERT_EQ(g_mkdir_with_parents(data().c_str(), 0755), 0);
+    /* Replace the folder by a plain file so that listing it fails. */
+    g_rmdir(commits.c_str());
+    testsupport::write_file(commits, "not a folder");
     LogCapture logs;
     EXPECT_TRUE(start_and_wait());
-    EXPECT_TRUE(logs.contains("Failed to open store dir " + data() + "/storage/commits: "));
+    EXPECT_TRUE(logs.contains("Failed to open store dir " + commits + ": ")) << logs.all();
 }

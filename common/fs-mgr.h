@@ -1,0 +1,278 @@
+/* File and directory objects of a library's tree: the records, their two stored
+ * formats (version 0 packed bytes, version 1 zlib-compressed sorted-key JSON),
+ * their ids, and the fs manager's loads, path lookups, walks and checks.
+ * Loaded records are new each time and owned by the caller (NimbFile: unref;
+ * NimbDir, NimbDirEntry: free). The manager has no state besides its object
+ * store and takes no locks: any thread may call it. */
+#ifndef NIMB_FS_MGR_H
+#define NIMB_FS_MGR_H
+
+#include <glib.h>
+#include <stdint.h>
+
+#include "obj-store.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct _NimbrelSession;
+struct _CdcFileDescriptor;
+
+/* Errors of the path lookups, in the domain "nimbrel". */
+#ifndef NIMBREL_DOMAIN
+#define NIMBREL_DOMAIN g_quark_from_string("nimbrel")
+#endif
+#ifndef NIMB_ERR_GENERAL
+#define NIMB_ERR_GENERAL 500
+#endif
+#ifndef NIMB_ERR_DIR_MISSING
+#define NIMB_ERR_DIR_MISSING 515
+#endif
+#ifndef NIMB_ERR_PATH_NO_EXIST
+#define NIMB_ERR_PATH_NO_EXIST 516
+#endif
+
+/* Object types as stored in both formats. */
+#define NIMB_METADATA_TYPE_INVALID 0
+#define NIMB_METADATA_TYPE_FILE 1
+#define NIMB_METADATA_TYPE_DIR 3
+
+/* Object format of a library version: 0 for version 0, else 1. */
+int dir_version_from_repo_version(int repo_version);
+int nimbrel_version_from_repo_version(int repo_version);
+
+/* ---- records ---- */
+
+typedef struct _NimbFsManager NimbFsManager;
+
+struct _NimbFsManager {
+    struct _NimbrelSession *nimb;
+    NimbObjStore *obj_store; /* the store "fs" */
+};
+
+/* What NimbFile and NimbDir have in common: the type comes first in both. */
+typedef struct _NimbFSObject {
+    int type;
+} NimbFSObject;
+
+typedef struct _NimbFile {
+    int type; /* NIMB_METADATA_TYPE_FILE */
+    int version;
+    char file_id[41];
+    gint64 file_size;
+    guint32 n_blocks;
+    char **blk_sha1s; /* n_blocks ids of 40 hexadecimal characters, in file order */
+    int ref;
+} NimbFile;
+
+typedef struct _NimbDirEntry {
+    int version;
+    guint32 mode;
+    char id[41];
+    guint32 name_len;
+    char *name;
+    gint64 mtime;   /* version 1 only */
+    char *modifier; /* version 1 regular files only; may be NULL */
+    gint64 size;    /* version 1 regular files only */
+} NimbDirEntry;
+
+typedef struct _NimbDir {
+    int type; /* 3 when read from the store, 0 when built in memory */
+    int version;
+    char dir_id[41];
+    GList *entries; /* of NimbDirEntry, owned, in stored order */
+    char *ondisk;   /* stored form, only for a directory built by nimb_dir_new */
+    int ondisk_size;
+} NimbDir;
+
+/* New file object (ref 1) holding copies of the ids. For a version-1 object
+ * the id is set by nimbrel_save; file_id may then be NULL. */
+NimbFile *nimbrel_new(int version, const char *file_id, gint64 file_size, guint32 n_blocks,
+                      char **blk_sha1s);
+/* Returns its argument. */
+NimbFile *nimbrel_ref(NimbFile *nimbrel);
+/* Drops one reference; frees at zero. Accepts NULL. */
+void nimbrel_unref(NimbFile *nimbrel);
+
+/* Stores the file object in the format of its own version (version 1: sets its
+ * file_id to the id of the JSON text first) under the library. 0 or -1; -1
+ * also for a block id that is not a valid object id. */
+int nimbrel_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbFile *nimbrel);
+
+/* Whether a directory-entry name may become a path component: not empty, not
+ * "." or "..", without "/" or NUL. Names come from servers unchecked; every
+ * place that builds a path from an entry refuses an entry that fails this. */
+gboolean nimb_dirent_name_is_valid(const char *name, guint32 name_len);
+
+/* New entry. A regular file's mode gets 0644 added. With version above 0 the
+ * mtime is kept, and for a regular file a copy of modifier and the size. */
+NimbDirEntry *nimb_dirent_new(int version, const char *id, guint32 mode, const char *name,
+                              gint64 mtime, const char *modifier, gint64 size);
+NimbDirEntry *nimb_dirent_dup(NimbDirEntry *dent);
+void nimb_dirent_free(NimbDirEntry *dent);
+
+/* Descending byte order of names (strcmp of b with a): the order of every
+ * directory the daemon builds, on which the ids depend. */
+int compare_dirents(gconstpointer a, gconstpointer b);
+
+/* New directory built in memory, taking over `entries` (freed on failure too).
+ * Without entries the id is the all-zero id. Otherwise the stored form is made
+ * and, for version 1 and above, its SHA-1 becomes the id; for version 0 a
+ * given id is kept and a NULL one computed. For version 1 and above, NULL
+ * (after a warning) when an entry's name or a regular file's modifier is
+ * absent or not UTF-8: the JSON could not carry it and readers require it. */
+NimbDir *nimb_dir_new(const char *id, GList *entries, int version);
+/* Frees the directory, its entries and its stored form. Accepts NULL. */
+void nimb_dir_free(NimbDir *dir);
+
+/* Writes the stored form under the id (no full flush). The all-zero id writes
+ * nothing and gives 0; a directory without a stored form gives -1. */
+int nimb_dir_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbDir *dir);
+
+/* ---- the manager ---- */
+
+/* Manager over a new object store "fs" in nimb_dir (the session's data
+ * folder); NULL when the store cannot be created. */
+NimbFsManager *nimb_fs_manager_new(struct _NimbrelSession *nimb, const char *nimb_dir);
+/* Frees the manager and its store, for processes that drop their session
+ * (tools, tests). Accepts NULL. */
+void nimb_fs_manager_free(NimbFsManager *mgr);
+/* Initialises the store; 0 (the store's initialisation cannot fail). */
+int nimb_fs_manager_init(NimbFsManager *mgr);
+
+/* The directory (caller frees with nimb_dir_free), or NULL for a missing or
+ * malformed object. The all-zero id gives an empty directory. */
+NimbDir *nimb_fs_manager_get_nimbdir(NimbFsManager *mgr, const char *repo_id, int version,
+                                     const char *dir_id);
+/* As get_nimbdir; a version-0 directory whose entries are not in descending
+ * order is re-sorted. */
+NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo_id, int version,
+                                            const char *dir_id);
+/* The file object (ref 1, caller unrefs), or NULL. The all-zero id gives an
+ * empty file without reading. */
+NimbFile *nimb_fs_manager_get_nimbrel(NimbFsManager *mgr, const char *repo_id, int version,
+                                      const char *file_id);
+
+/* Raw 20-byte id of the version-1 file object that the descriptor's blocks
+ * give, without storing anything. 0 or -1. */
+int nimb_fs_manager_calculate_nimbrel_id_json(int repo_version, struct _CdcFileDescriptor *cdc,
+                                              guint8 *file_id_sha1);
+
+gboolean nimb_fs_manager_object_exists(NimbFsManager *mgr, const char *repo_id, int version,
+                                       const char *id);
+void nimb_fs_manager_delete_object(NimbFsManager *mgr, const char *repo_id, int version,
+                                   const char *id);
+int nimb_fs_manager_remove_store(NimbFsManager *mgr, const char *store_id);
+
+/* Decodes a stored object of either type (is_json: the zlib-compressed JSON
+ * format); free with nimb_fs_object_free. NULL when it cannot be decoded. */
+NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, int len,
+                                       gboolean is_json);
+void nimb_fs_object_free(NimbFSObject *obj);
+/* The type field of a stored object, or NIMB_METADATA_TYPE_INVALID. */
+int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int len,
+                                 gboolean is_json);
+
+/* ---- lookups by path ("/"-separated, relative to the root; empty
+ * components skipped) ---- */
+
+/* The directory at the path, or NULL with NIMB_ERR_DIR_MISSING (a directory
+ * cannot be loaded) or NIMB_ERR_PATH_NO_EXIST (no directory entry of a
+ * component's name). */
+NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+NimbDir *nimb_fs_manager_get_nimbdir_sorted_by_path(NimbFsManager *mgr, const char *repo_id,
+                                                    int version, const char *root_id,
+                                                    const char *path);
+/* Copy of the entry at the path (free with nimb_dirent_free), or NULL. */
+NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char *repo_id,
+                                                 int version, const char *root_id, const char *path,
+                                                 GError **error);
+/* Newly allocated id of the object at the path and its mode; NULL with an
+ * error when a folder on the way is missing, NULL without one when only the
+ * last component is. "" and "/" name the root. */
+char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, int version,
+                                     const char *root_id, const char *path, guint32 *mode,
+                                     GError **error);
+/* The id when the path names a non-directory / a directory, else NULL. */
+char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+
+/* ---- walks and sizes ---- */
+
+/* Called for every directory (type 3) and non-empty regular file (type 1) of a
+ * tree walk; TRUE on success. Setting *stop on a directory keeps the walk out
+ * of it. */
+typedef gboolean (*TraverseFSTreeCallback)(NimbFsManager *mgr, const char *repo_id, int version,
+                                           const char *obj_id, int type, void *user_data,
+                                           gboolean *stop);
+/* Walks the tree below root_id, every directory before its contents. 0 or -1
+ * (the first failure, unless skip_errors). The all-zero root gives 0. */
+int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int version,
+                                  const char *root_id, TraverseFSTreeCallback callback,
+                                  void *user_data, gboolean skip_errors);
+
+/* Called with the path and the entry of everything a path walk meets; the
+ * entry is borrowed for the call. TRUE on success. */
+typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path, NimbDirEntry *dent,
+                                           void *user_data, gboolean *stop);
+/* Walks the entry at the path and, for a directory, everything below it. An
+ * entry whose name cannot be a path component is passed over with a warning.
+ * 0 or -1. */
+int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                  const char *root_id, const char *path,
+                                  TraverseFSPathCallback callback, void *user_data);
+
+/* A set of block ids with their insertion order. */
+typedef struct _BlockList {
+    GHashTable *block_hash; /* id -> id (the strings of block_ids) */
+    GPtrArray *block_ids;   /* owned strings, in insertion order */
+    guint32 n_blocks;
+} BlockList;
+
+BlockList *block_list_new(void);
+void block_list_free(BlockList *bl);
+/* Adds the id unless the list holds it already. */
+void block_list_insert(BlockList *bl, const char *block_id);
+/* New list of the ids of bl1 that are not in bl2, in bl1's order. */
+BlockList *block_list_difference(BlockList *bl1, BlockList *bl2);
+
+/* Adds the block ids of every file below the root. 0 or -1. */
+int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,
+                                       const char *root_id, BlockList *bl);
+
+/* The size of the file object, or -1. Uses the session's fs manager; the
+ * first argument is not used. */
+gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, int version,
+                                     const char *file_id);
+/* Total size / number of the regular files below the root; -1 when an object
+ * cannot be loaded. */
+gint64 nimb_fs_manager_get_fs_size(NimbFsManager *mgr, const char *repo_id, int version,
+                                   const char *root_id);
+int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int version,
+                                   const char *root_id);
+
+/* ---- verification (never changes the store) ---- */
+
+/* TRUE when the stored object is well formed and, with verify_id (always for
+ * version 1), matches its id. *io_error is set to TRUE when it cannot be read
+ * and left alone otherwise. */
+gboolean nimb_fs_manager_verify_object(NimbFsManager *mgr, const char *repo_id, int version,
+                                       const char *obj_id, gboolean verify_id, gboolean *io_error);
+gboolean nimb_fs_manager_verify_nimbdir(NimbFsManager *mgr, const char *repo_id, int version,
+                                        const char *dir_id, gboolean verify_id, gboolean *io_error);
+gboolean nimb_fs_manager_verify_nimbrel(NimbFsManager *mgr, const char *repo_id, int version,
+                                        const char *file_id, gboolean verify_id,
+                                        gboolean *io_error);
+
+/* Cutting files into blocks and checking files out
+ * (nimb_fs_manager_index_blocks, nimb_fs_manager_checkout_file) join here. */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,91 @@
+/* The daemon's RPC service: the marshal family that turns a call's JSON
+ * parameters into a call of an RPC function and its result into a reply, the
+ * two services, and the registration of the RPC functions.
+ * Registration runs once on the main thread during start-up; the functions
+ * then run on the RPC library's threads, concurrently with each other. */
+#ifndef NIMBREL_RPC_SERVICE_H
+#define NIMBREL_RPC_SERVICE_H
+
+#include <glib-object.h>
+#include <jansson.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define NIMBREL_RPC_SERVICE "nimbrel-rpcserver"
+#define NIMBREL_THREADED_RPC_SERVICE "nimbrel-threaded-rpcserver"
+
+/* Registers one marshal per signature of the family with bramix; the
+ * registration function handed to bramix_server_init(). */
+void register_marshals(void);
+
+/* Initialises the RPC server with register_marshals, creates
+ * "nimbrel-rpcserver" and then "nimbrel-threaded-rpcserver", and registers
+ * every RPC function in the interface's order. Results are not tested: a
+ * failure shows up as an unknown function to the caller. */
+void nimbrel_rpc_service_register(void);
+
+/* One member of the marshal family, for checks of the family itself. */
+typedef struct {
+    const char *name;      /* "marshal_int__string_int" */
+    const char *signature; /* as bramix_compute_signature gives it */
+} NimbrelMarshalInfo;
+
+/* The family in registration order; *n receives its size. Borrowed, static. */
+const NimbrelMarshalInfo *nimbrel_rpc_marshal_family(guint *n);
+
+/* ---- RPC functions. Each runs on an RPC thread; failures set `error`
+ * (domain "nimbrel") with the code and message the client shows. ---- */
+
+/* The Config text of `key`, or NULL (no error) when absent. */
+char *nimbrel_get_config(const char *key, GError **error);
+/* Stores `value` with the setter's side effects; 0 or -1. */
+int nimbrel_set_config(const char *key, const char *value, GError **error);
+/* The integer value; -1 with error 500 "Config not exists" when absent. */
+int nimbrel_get_config_int(const char *key, GError **error);
+int nimbrel_set_config_int(const char *key, int value, GError **error);
+
+/* A copy of the message of a sync error id; "Unknown error" outside 0..40. */
+char *nimbrel_sync_error_id_to_str(int error_id, GError **error);
+/* The next queued notification {"type", "content"} (the caller releases it),
+ * or NULL when the queue is empty. Never waits. */
+json_t *nimbrel_get_sync_notification(GError **error);
+
+/* Library properties. A NULL argument: 503 "Arguments should not be empty";
+ * an unknown library: 501 "Can't find Repo %s". */
+/* The value (g_free) or NULL. */
+char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **error);
+/* 0, or -1 (504 "Failed to set key for repo %s" when storing failed). */
+int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *value,
+                              GError **error);
+/* 0, or -1 (504 "Failed to set token for repo %s" when storing failed). */
+int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error);
+
+/* Every library that can be shown (it has a head, and a valid folder unless
+ * invalid ones are allowed) as a new NimbrelRepo; the integers are not
+ * used. The caller unrefs the records and frees the list. */
+GList *nimbrel_get_repo_list(int start, int limit, GError **error);
+/* The library's NimbrelRepo (caller unrefs), or NULL without an error when
+ * it is unknown or cannot be shown. NULL id: 503 "Argument should not be
+ * null"; not a UUID: 503 "Invalid repo id". */
+GObject *nimbrel_get_repo(const char *repo_id, GError **error);
+
+/* Server properties. A NULL argument: 503 "Argument should not be null". */
+int nimbrel_update_repos_server_host(const char *old_server_url, const char *new_server_url,
+                                     GError **error);
+/* The value (g_free) or NULL; the URL is used as given. */
+char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error);
+/* Stored under the URL without one trailing "/". 0 or -1. */
+int nimbrel_set_server_property(const char *server_url, const char *key, const char *value,
+                                GError **error);
+
+/* RPC "nimbrel_shutdown": logs the exit command and ends the process at once
+ * with status 0, without stopping any manager; never returns. */
+int nimbrel_shutdown(GError **error);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,1384 @@
+/* Repository manager. See repo-mgr.h.
+ *
+ * DESIGN
+ * - repo_table maps library ids to records. repo_lock (read-write) guards
+ *   only its membership: lookups and lists take the read side, adding and
+ *   removing the write side, and nothing else is locked while it is held.
+ *   The fields of a record are not guarded: like the rest of the daemon, the
+ *   sync pulse, worker jobs and RPC threads read and write them directly.
+ * - db_lock is held around every statement (or short group) on repo.db and
+ *   never across a call into another manager but the file locks', whose
+ *   database mutex a removal takes while holding db_lock (never the other way).
+ * - Loading reads the ids first and then loads each library, so that a
+ *   library removed while loading never changes a query still running.
+ * - Library ids name files and folders (index file, stores); every entry that
+ *   takes an id checks it with is_uuid_valid before the disk is touched.
+ * - Two detached threads run from start until the process ends: the
+ *   deleted-store clean-up (a pass every 60 s, resting 5 s after every 1,001
+ *   deleted files), which owns a copy of the deleted store's path, and the
+ *   office-lock worker, which owns a reference to the queue.
+ * - Managers that do not exist yet are named where their calls join; until
+ *   then that effect does not happen (no watching, no sync-task cancel). */
+#include "repo-mgr.h"
+
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "db.h"
+#include "log.h"
+#include "nimbrel-config.h"
+#include "nimbrel-crypt.h"
+#include "nimbrel-session.h"
+#include "utils.h"
+
+#include <errno.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+GPatternSpec **ignore_patterns = NULL;
+GPatternSpec **office_temp_ignore_patterns = NULL;
+GRegex *conflict_pattern = NULL;
+GRegex *office_lock_pattern = NULL;
+GRegex *libre_office_lock_pattern = NULL;
+GRegex *wps_lock_pattern = NULL;
+
+namespace
+{
+
+struct GFreeDeleter {
+    void operator()(void *p) const { g_free(p); }
+};
+using GStr = std::unique_ptr<char, GFreeDeleter>;
+
+/* Holds db_lock for a scope. */
+class DbLock
+{
+public:
+    explicit DbLock(NimbRepoManager *mgr) : mgr_(mgr) { pthread_mutex_lock(&mgr_->db_lock); }
+    ~DbLock() { pthread_mutex_unlock(&mgr_->db_lock); }
+    DbLock(const DbLock &) = delete;
+    DbLock &operator=(const DbLock &) = delete;
+
+private:
+    NimbRepoManager *mgr_;
+};
+
+std::string build_path(const char *a, const char *b)
+{
+    GStr p(g_build_filename(a, b, NULL));
+    return p.get();
+}
+
+std::string build_path(const char *a, const char *b, const char *c)
+{
+    GStr p(g_build_filename(a, b, c, NULL));
+    return p.get();
+}
+
+void replace_str(char **field, const char *value)
+{
+    char *copy = g_strdup(value);
+    g_free(*field);
+    *field = copy;
+}
+
+/* Copies a hex field of fixed width; anything longer is cut to the field. */
+void copy_fixed(char *dst, size_t size, const char *src)
+{
+    g_strlcpy(dst, src ? src : "", size);
+}
+
+const char *const IGNORE_PATTERNS[] = {"*~", "*.sbak", "#*#", "Thumbs.db", ".DS_Store", "._*"};
+const char *const OFFICE_TEMP_PATTERNS[] = {"~$*", "*.tmp", ".~lock*#", ".~*"};
+
+GPatternSpec **compile_globs(const char *const *patterns, size_t n)
+{
+    GPatternSpec **specs = g_new0(GPatternSpec *, n + 1);
+    for (size_t i = 0; i < n; i++)
+        specs[i] = g_pattern_spec_new(patterns[i]);
+    return specs;
+}
+
+GRegex *compile_regex(const char *pattern, const char *failure_format)
+{
+    GError *error = NULL;
+    GRegex *re = g_regex_new(pattern, (GRegexCompileFlags) 0, (GRegexMatchFlags) 0, &error);
+    if (!re) {
+        g_warning(failure_format, NIMB_FILE, __LINE__, pattern, error->message);
+        g_clear_error(&error);
+    }
+    return re;
+}
+
+void compile_name_patterns()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ignore_patterns = compile_globs(IGNORE_PATTERNS, G_N_ELEMENTS(IGNORE_PATTERNS));
+        office_temp_ignore_patterns =
+            compile_globs(OFFICE_TEMP_PATTERNS, G_N_ELEMENTS(OFFICE_TEMP_PATTERNS));
+        conflict_pattern =
+            compile_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
+        office_lock_pattern =
+            compile_regex("~\\$(.+)$", "%s(%d): Failed to create regex '%s': %s\n");
+        libre_office_lock_pattern = compile_regex(
+            "\\.~lock\\.(.+)#$", "%s(%d): Failed to create libre office regex '%s': %s\n");
+        wps_lock_pattern =
+            compile_regex("\\.~(.+)$", "%s(%d): Failed to create wps regex '%s': %s\n");
+    });
+}
+
+const char *const CREATE_STATEMENTS[] = {
+    "CREATE TABLE IF NOT EXISTS Repo (repo_id TEXT PRIMARY KEY);",
+    "CREATE TABLE IF NOT EXISTS DeletedRepo (repo_id TEXT PRIMARY KEY);",
+    "CREATE TABLE IF NOT EXISTS RepoBranch (repo_id TEXT PRIMARY KEY, branch_name TEXT);",
+    "CREATE TABLE IF NOT EXISTS RepoLanToken (repo_id TEXT PRIMARY KEY, token TEXT);",
+    "CREATE TABLE IF NOT EXISTS RepoTmpToken (repo_id TEXT, peer_id TEXT, token TEXT, timestamp "
+    "INTEGER, PRIMARY KEY (repo_id, peer_id));",
+    "CREATE TABLE IF NOT EXISTS RepoPasswd (repo_id TEXT PRIMARY KEY, passwd TEXT NOT NULL);",
+    "CREATE TABLE IF NOT EXISTS RepoKeys (repo_id TEXT PRIMARY KEY, key TEXT NOT NULL, iv TEXT "
+    "NOT NULL);",
+    "CREATE TABLE IF NOT EXISTS RepoProperty (repo_id TEXT, key TEXT, value TEXT);",
+    "CREATE INDEX IF NOT EXISTS RepoIndex ON RepoProperty (repo_id);",
+    "CREATE TABLE IF NOT EXISTS MergeInfo (repo_id TEXT PRIMARY KEY, in_merge INTEGER, branch "
+    "TEXT);",
+    "CREATE TABLE IF NOT EXISTS CommonAncestor (repo_id TEXT PRIMARY KEY, ca_id TEXT, head_id "
+    "TEXT);",
+    "CREATE TABLE IF NOT EXISTS GarbageRepos (repo_id TEXT PRIMARY KEY);",
+    "CREATE TABLE IF NOT EXISTS LockedFiles (repo_id TEXT, path TEXT, operation TEXT, old_mtime "
+    "INTEGER, file_id TEXT, new_path TEXT, PRIMARY KEY (repo_id, path));",
+    "CREATE TABLE IF NOT EXISTS FolderUserPerms (repo_id TEXT, path TEXT, permission TEXT);",
+    "CREATE INDEX IF NOT EXISTS folder_user_perms_repo_id_idx ON FolderUserPerms (repo_id);",
+    "CREATE TABLE IF NOT EXISTS FolderGroupPerms (repo_id TEXT, path TEXT, permission TEXT);",
+    "CREATE INDEX IF NOT EXISTS folder_group_perms_repo_id_idx ON FolderGroupPerms (repo_id);",
+    "CREATE TABLE IF NOT EXISTS FolderPermTimestamp (repo_id TEXT, timestamp INTEGER, PRIMARY KEY "
+    "(repo_id));",
+    "CREATE TABLE IF NOT EXISTS ServerProperty (server_url TEXT, key TEXT, value TEXT, PRIMARY KEY "
+    "(server_url, key));",
+    "CREATE INDEX IF NOT EXISTS ServerIndex ON ServerProperty (server_url);",
+    "CREATE TABLE IF NOT EXISTS FileSyncError (id INTEGER PRIMARY KEY AUTOINCREMENT, repo_id "
+    "TEXT, repo_name TEXT, path TEXT, err_id INTEGER, timestamp INTEGER);",
+    "CREATE INDEX IF NOT EXISTS FileSyncErrorIndex ON FileSyncError (repo_id, path)",
+};
+
+/* One statement under db_lock; -1 also when repo.db is not open. */
+int exec_locked(NimbRepoManager *mgr, const char *sql, const char *id)
+{
+    if (!mgr->db)
+        return -1;
+    DbLock lock(mgr);
+    return sqlite_query_exec(mgr->db, sql, 1, "string", id);
+}
+
+gboolean collect_string(sqlite3_stmt *stmt, void *data)
+{
+    auto *out = static_cast<std::vector<std::string> *>(data);
+    const char *s = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+    out->push_back(s ? s : "");
+    return TRUE;
+}
+
+/* Column 0 of every row, or -1 when the query fails. */
+int select_strings(NimbRepoManager *mgr, const char *sql, std::vector<std::string> *out)
+{
+    if (!mgr->db)
+        return -1;
+    DbLock lock(mgr);
+    return sqlite_foreach_selected_row(mgr->db, sql, collect_string, out, 0);
+}
+
+bool property_is(NimbRepoManager *mgr, const char *id, const char *key, const char *value)
+{
+    GStr v(nimb_repo_manager_get_repo_property(mgr, id, key));
+    return v && strcmp(v.get(), value) == 0;
+}
+
+/* A library name may become a folder name only as one path component. */
+bool is_valid_folder_name(const char *name)
+{
+    if (!name || name[0] == '\0' || strchr(name, '/') != NULL)
+        return false;
+    if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+        return false;
+    return strlen(name) <= 255;
+}
+
+/* Keeps the folder name equal to the library name. The new path is stored
+ * directly: the property setter refuses a library that is not in the table
+ * yet, which is the case while it is being loaded. */
+void update_repo_worktree_name(NimbRepo *repo, const char *new_name, gboolean rewatch)
+{
+    if (!repo->worktree)
+        return;
+    nimb_message("Update worktree folder name of repo %s to %s.\n", repo->id, new_name);
+
+    GStr parent(g_path_get_dirname(repo->worktree));
+    if (strcmp(parent.get(), ".") == 0)
+        return;
+    if (!is_valid_folder_name(new_name)) {
+        nimb_warning("Library name '%s' of repo %s is not a valid folder name, keep worktree %s.\n",
+                     new_name ? new_name : "", repo->id, repo->worktree);
+        return;
+    }
+
+    std::string new_path = build_path(parent.get(), new_name);
+    if (nimb_util_rename(repo->worktree, new_path.c_str()) < 0) {
+        nimb_warning("Failed to rename worktree from %s to %s: %s.\n", repo->worktree,
+                     new_path.c_str(), strerror(errno));
+        return;
+    }
+    if (!nimb_util_exists(new_path.c_str()))
+        return;
+
+    replace_str(&repo->worktree, new_path.c_str());
+    save_repo_property(repo->manager, repo->id, "worktree", repo->worktree);
+    repo->worktree_invalid = FALSE;
+    if (rewatch) {
+        /* The work-tree monitor joins here: unwatch the library
+         * ("Failed to unwatch repo %s old worktree.") and, when that
+         * succeeded, watch repo->worktree ("Failed to watch repo %s new
+         * worktree."). */
+    }
+}
+
+/* Reads RepoKeys into the record; a row that is not hex of the right length
+ * leaves the key unset. 0, or -1 on a query error. */
+int load_enc_keys(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    if (!mgr->db)
+        return -1;
+    struct Keys {
+        std::string key, iv;
+        bool found = false;
+    } keys;
+    auto cb = [](sqlite3_stmt *stmt, void *data) -> gboolean {
+        auto *k = static_cast<Keys *>(data);
+        const char *key = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+        const char *iv = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1));
+        k->key = key ? key : "";
+        k->iv = iv ? iv : "";
+        k->found = true;
+        return FALSE;
+    };
+    int n;
+    {
+        DbLock lock(mgr);
+        n = sqlite_foreach_selected_row(mgr->db, "SELECT key, iv FROM RepoKeys WHERE repo_id=?", cb,
+                                        &keys, 1, "string", repo->id);
+    }
+    if (n < 0)
+        return -1;
+    if (!keys.found)
+        return 0;
+
+    size_t key_len = repo->enc_version == 1 ? 16 : 32;
+    unsigned char key[32], iv[16];
+    if (keys.key.size() != key_len * 2 || keys.iv.size() != 32 ||
+        hex_to_rawdata(keys.key.c_str(), key, (int) key_len) < 0 ||
+        hex_to_rawdata(keys.iv.c_str(), iv, 16) < 0) {
+        nimb_warning("Invalid encryption key stored for repo %s.\n", repo->id);
+        return 0;
+    }
+    memcpy(repo->enc_key, key, key_len);
+    memcpy(repo->enc_iv, iv, 16);
+    return 0;
+}
+
+/* Builds one record from its Repo row and puts it in the table, or drops it
+ * (rows stay) when its branch or commit is missing. */
+void load_repo(NimbRepoManager *mgr, const char *repo_id)
+{
+    NimbrelSession *session = mgr->session;
+    if (!is_repo_id_valid(repo_id)) {
+        nimb_warning("Invalid repo id '%s' in repo db, skip it.\n", repo_id);
+        return;
+    }
+
+    NimbRepo *repo = nimb_repo_new(repo_id, NULL, NULL);
+    repo->manager = mgr;
+
+    std::vector<std::string> branch_names;
+    int n;
+    {
+        DbLock lock(mgr);
+        n = sqlite_foreach_selected_row(
+            mgr->db, "SELECT branch_name FROM RepoBranch WHERE repo_id=?",
+            [](sqlite3_stmt *stmt, void *data) -> gboolean {
+                collect_string(stmt, data);
+                return FALSE;
+            },
+            &branch_names, 1, "string", repo_id);
+    }
+    if (n < 0) {
+        nimb_warning("Error read branch for repo %s.\n", repo_id);
+        nimb_repo_free(repo);
+        return;
+    }
+
+    if (!branch_names.empty()) {
+        NimbBranch *branch =
+            nimb_branch_manager_get_branch(session->branch_mgr, repo_id, branch_names[0].c_str());
+        if (!branch) {
+            nimb_warning("Broken branch name for repo %s\n", repo_id);
+            repo->is_corrupted = TRUE;
+        } else {
+            NimbCommit *commit = nimb_commit_manager_get_commit_compatible(
+                session->commit_mgr, repo_id, branch->commit_id);
+            if (commit) {
+                repo->head = nimb_branch_ref(branch);
+                nimb_repo_from_commit(repo, commit);
+                nimb_commit_unref(commit);
+            } else {
+                nimb_warning("Commit %s is missing\n", branch->commit_id);
+                repo->is_corrupted = TRUE;
+            }
+            nimb_branch_unref(branch);
+        }
+        if (repo->is_corrupted) {
+            nimb_repo_free(repo);
+            return;
+        }
+    } else {
+        /* A clone that was not finished: known, but neither listed nor
+         * synchronised until its head is set. */
+        NimbBranch *branch = nimb_branch_manager_get_branch(session->branch_mgr, repo_id, "master");
+        if (!branch) {
+            nimb_warning("[repo-mgr] Failed to get branch master\n");
+            nimb_repo_free(repo);
+            return;
+        }
+        NimbCommit *commit = nimb_commit_manager_get_commit_compatible(session->commit_mgr, repo_id,
+                                                                       branch->commit_id);
+        if (!commit) {
+            nimb_warning("[repo-mgr] Can not find commit %s\n", branch->commit_id);
+            nimb_branch_unref(branch);
+            nimb_repo_free(repo);
+            return;
+        }
+        nimb_repo_from_commit(repo, commit);
+        nimb_commit_unref(commit);
+        nimb_branch_unref(branch);
+    }
+
+    if (repo->enc_version >= 1)
+        load_enc_keys(mgr, repo);
+
+    if (property_is(mgr, repo_id, "auto-sync", "false"))
+        repo->auto_sync = 0;
+    char *worktree = nimb_repo_manager_get_repo_property(mgr, repo_id, "worktree");
+    if (worktree) {
+        g_free(repo->worktree);
+        repo->worktree = worktree;
+        repo->worktree_invalid = FALSE;
+    }
+    g_free(repo->email);
+    repo->email = nimb_repo_manager_get_repo_property(mgr, repo_id, "email");
+    g_free(repo->username);
+    repo->username = nimb_repo_manager_get_repo_property(mgr, repo_id, "username");
+    g_free(repo->token);
+    repo->token = nimb_repo_manager_get_repo_property(mgr, repo_id, "token");
+    g_free(repo->server_url);
+    repo->server_url = nimb_repo_manager_get_repo_property(mgr, repo_id, "server-url");
+
+    if (repo->head && nimb_repo_check_worktree(repo) < 0) {
+        if (!nimbrel_session_config_get_allow_invalid_worktree(session)) {
+            nimb_warning("Worktree for repo \"%s\" is invalid, delete it.\n", repo->name);
+            nimb_repo_manager_del_repo(mgr, repo);
+            return;
+        }
+        nimb_message("Worktree for repo \"%s\" is invalid, but still keep it.\n", repo->name);
+        repo->worktree_invalid = TRUE;
+    }
+
+    if (property_is(mgr, repo_id, "is-readonly", "true"))
+        repo->is_readonly = TRUE;
+    GStr interval(nimb_repo_manager_get_repo_property(mgr, repo_id, "sync-interval"));
+    if (interval) {
+        gint64 v = g_ascii_strtoll(interval.get(), NULL, 10);
+        if (v > 0)
+            repo->sync_interval = v > G_MAXINT ? G_MAXINT : (int) v;
+    }
+
+    if (repo->worktree) {
+        GStr folder(g_path_get_basename(repo->worktree));
+        bool sync_name = property_is(mgr, repo_id, "sync-worktree-name", "true");
+        bool same = repo->name && strcmp(folder.get(), repo->name) == 0;
+        if (!sync_name && same)
+            save_repo_property(mgr, repo_id, "sync-worktree-name", "true");
+        else if (sync_name && !same && repo->name)
+            update_repo_worktree_name(repo, repo->name, FALSE);
+    }
+
+    if (property_is(mgr, repo_id, "empty-enc-key", "true"))
+        repo->empty_enc_key = TRUE;
+
+    pthread_rwlock_wrlock(&mgr->repo_lock);
+    g_hash_table_insert(mgr->repo_table, g_strdup(repo->id), repo);
+    pthread_rwlock_unlock(&mgr->repo_lock);
+}
+
+/* Removes one file of a moved store; false when it could not be removed. */
+bool remove_store_file(const std::string &path)
+{
+    if (nimb_util_unlink(path.c_str()) < 0) {
+        nimb_warning("Failed to remove %s: %s.\n", path.c_str(), strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+struct CleanupThreadData {
+    std::string deleted_store;
+};
+
+void sleep_seconds(int seconds, void *)
+{
+    g_usleep((gulong) seconds * G_USEC_PER_SEC);
+}
+
+void *cleanup_deleted_stores(void *vdata)
+{
+    std::unique_ptr<CleanupThreadData> data(static_cast<CleanupThreadData *>(vdata));
+    for (;;) {
+        for (const char *type : {"commits", "fs", "blocks"})
+            cleanup_deleted_stores_by_type(data->deleted_store.c_str(), type, sleep_seconds, NULL);
+        g_usleep(60 * G_USEC_PER_SEC);
+    }
+    return NULL;
+}
+
+/* The office-lock worker. Locking a document on the server, its lock status
+ * and marking it locked join with the sync protocol and the server file
+ * locks: for each job, look the library up and stat the document, then lock
+ * it when its status is LOCK_NONE ("Auto lock file %s/%s") or unlock it when
+ * it is LOCK_MINE_AUTO ("Auto unlock file %s/%s"). Until then no job can be
+ * done, so the queue is left as it is rather than emptied. */
+void *lock_office_file_worker(void *vdata)
+{
+    GAsyncQueue *queue = static_cast<GAsyncQueue *>(vdata);
+    nimbrel_debug(
+        NIMBREL_DEBUG_OTHER,
+        "Office file auto-lock needs server file locks; %d queued jobs left as they are.\n",
+        g_async_queue_length(queue));
+    g_async_queue_unref(queue);
+    return NULL;
+}
+
+bool start_detached(void *(*fn)(void *), void *data, const char *failure_format)
+{
+    pthread_t tid;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    int rc = pthread_create(&tid, &attr, fn, data);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        g_warning(failure_format, NIMB_FILE, __LINE__, strerror(rc));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/* ---- records ---- */
+
+void office_lock_job_free(OfficeLockJob *job)
+{
+    if (!job)
+        return;
+    g_free(job->path);
+    g_free(job);
+}
+
+gboolean is_repo_id_valid(const char *id)
+{
+    return id != NULL && is_uuid_valid(id);
+}
+
+NimbRepo *nimb_repo_new(const char *id, const char *name, const char *desc)
+{
+    if (!is_repo_id_valid(id)) {
+        nimb_warning("Invalid repo id %s.\n", id ? id : "(null)");
+        return NULL;
+    }
+    NimbRepo *repo = g_new0(NimbRepo, 1);
+    g_strlcpy(repo->id, id, sizeof(repo->id));
+    repo->name = g_strdup(name);
+    repo->desc = g_strdup(desc);
+    repo->worktree_invalid = TRUE;
+    repo->auto_sync = 1;
+    return repo;
+}
+
+void nimb_repo_free(NimbRepo *repo)
+{
+    if (!repo)
+        return;
+    nimb_branch_unref(repo->head);
+    g_free(repo->name);
+    g_free(repo->desc);
+    g_free(repo->pwd_hash_algo);
+    g_free(repo->pwd_hash_params);
+    g_free(repo->worktree);
+    g_free(repo->email);
+    g_free(repo->username);
+    g_free(repo->token);
+    g_free(repo->jwt_token);
+    g_free(repo->server_url);
+    g_free(repo->transfer_url);
+    /* The change set of a commit in progress belongs to that commit job,
+     * which frees it before the library can be removed. */
+    memset(repo->enc_key, 0, sizeof(repo->enc_key));
+    g_free(repo);
+}
+
+int nimb_repo_check_worktree(NimbRepo *repo)
+{
+    const char *name = repo->name ? repo->name : "";
+    if (!repo->worktree) {
+        nimb_warning("Worktree for repo '%s'(%.8s) is not set.\n", name, repo->id);
+        return -1;
+    }
+    if (!nimb_util_exists(repo->worktree)) {
+        if (!repo->worktree_invalid)
+            nimb_warning("Failed to access worktree %s for repo '%s'(%.8s)\n", repo->worktree, name,
+                         repo->id);
+        return -1;
+    }
+    struct stat st;
+    if (nimb_stat(repo->worktree, &st) < 0) {
+        nimb_warning("Failed to stat worktree %s for repo '%s'(%.8s)\n", repo->worktree, name,
+                     repo->id);
+        return -1;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        nimb_warning("Worktree %s for repo '%s'(%.8s) is not a directory.\n", repo->worktree, name,
+                     repo->id);
+        return -1;
+    }
+    return 0;
+}
+
+int nimb_repo_set_head(NimbRepo *repo, NimbBranch *branch)
+{
+    NimbRepoManager *mgr = repo->manager ? repo->manager : nimbrel->repo_mgr;
+    if (mgr->db) {
+        DbLock lock(mgr);
+        sqlite_query_exec(mgr->db, "REPLACE INTO RepoBranch VALUES (?, ?)", 2, "string",
+                          branch->repo_id, "string", branch->name);
+    }
+    NimbBranch *old = repo->head;
+    repo->head = nimb_branch_ref(branch);
+    nimb_branch_unref(old);
+    return 0;
+}
+
+NimbCommit *nimb_repo_get_head_commit(const char *repo_id)
+{
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo) {
+        nimb_warning("Failed to get repo %s.\n", repo_id ? repo_id : "(null)");
+        return NULL;
+    }
+    if (!repo->head) {
+        nimb_warning("Failed to get head for repo %s.\n", repo_id);
+        return NULL;
+    }
+    return nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, repo->version,
+                                          repo->head->commit_id);
+}
+
+void nimb_repo_from_commit(NimbRepo *repo, NimbCommit *commit)
+{
+    replace_str(&repo->name, commit->repo_name);
+    replace_str(&repo->desc, commit->repo_desc);
+    repo->encrypted = commit->encrypted;
+    repo->no_local_history = commit->no_local_history;
+    repo->version = commit->version;
+    repo->last_modify = commit->ctime;
+    copy_fixed(repo->root_id, sizeof(repo->root_id), commit->root_id);
+    if (!repo->encrypted)
+        return;
+
+    repo->enc_version = commit->enc_version;
+    bool hashed = commit->pwd_hash_algo != NULL;
+    int v = repo->enc_version;
+    if (v >= 1 && !hashed)
+        copy_fixed(repo->magic, v == 1 ? 33 : 65, commit->magic);
+    if (v >= 2 && v <= 4)
+        copy_fixed(repo->random_key, sizeof(repo->random_key), commit->key);
+    if (v == 3 || v == 4)
+        copy_fixed(repo->salt, sizeof(repo->salt), commit->salt);
+    if (hashed) {
+        copy_fixed(repo->pwd_hash, sizeof(repo->pwd_hash), commit->pwd_hash);
+        replace_str(&repo->pwd_hash_algo, commit->pwd_hash_algo);
+        replace_str(&repo->pwd_hash_params, commit->pwd_hash_params);
+    }
+}
+
+void nimb_repo_to_commit(NimbRepo *repo, NimbCommit *commit)
+{
+    replace_str(&commit->repo_name, repo->name);
+    replace_str(&commit->repo_desc, repo->desc);
+    commit->encrypted = repo->encrypted;
+    commit->no_local_history = repo->no_local_history;
+    commit->version = repo->version;
+    if (!commit->encrypted)
+        return;
+
+    commit->enc_version = repo->enc_version;
+    bool hashed = repo->pwd_hash_algo != NULL;
+    int v = repo->enc_version;
+    if (v >= 1 && !hashed)
+        replace_str(&commit->magic, std::string(repo->magic, 0, v == 1 ? 32 : 64).c_str());
+    if (v >= 2 && v <= 4)
+        replace_str(&commit->key, repo->random_key);
+    if (v == 3 || v == 4)
+        replace_str(&commit->salt, repo->salt);
+    if (hashed) {
+        replace_str(&commit->pwd_hash, repo->pwd_hash);
+        replace_str(&commit->pwd_hash_algo, repo->pwd_hash_algo);
+        replace_str(&commit->pwd_hash_params, repo->pwd_hash_params);
+    }
+}
+
+void nimb_repo_set_name(NimbRepo *repo, const char *new_name)
+{
+    if (!new_name)
+        return;
+    replace_str(&repo->name, new_name);
+    NimbRepoManager *mgr = repo->manager;
+    if (mgr && property_is(mgr, repo->id, "sync-worktree-name", "true"))
+        update_repo_worktree_name(repo, new_name, TRUE);
+}
+
+GList *nimb_repo_get_commits(NimbRepo *repo)
+{
+    GList *branches = nimb_branch_manager_get_branch_list(nimbrel->branch_mgr, repo->id);
+    if (!branches) {
+        nimb_warning("Failed to get branch list of repo %s.\n", repo->id);
+        return NULL;
+    }
+
+    GList *commits = NULL;
+    auto collect = [](NimbCommit *commit, void *data, gboolean *stop) -> gboolean {
+        auto **list = static_cast<GList **>(data);
+        *list = g_list_prepend(*list, nimb_commit_ref(commit));
+        return TRUE;
+    };
+    bool ok = true;
+    for (GList *p = branches; p && ok; p = p->next) {
+        auto *branch = static_cast<NimbBranch *>(p->data);
+        ok = nimb_commit_manager_traverse_commit_tree_truncated(nimbrel->commit_mgr, repo->id,
+                                                                repo->version, branch->commit_id,
+                                                                collect, &commits, FALSE);
+    }
+    nimb_branch_list_free(branches);
+    if (!ok) {
+        g_list_free_full(commits, (GDestroyNotify) nimb_commit_unref);
+        return NULL;
+    }
+    return g_list_reverse(commits);
+}
+
+int nimb_repo_set_readonly(NimbRepo *repo)
+{
+    repo->is_readonly = TRUE;
+    save_repo_property(repo->manager, repo->id, "is-readonly", "true");
+    return 0;
+}
+
+int nimb_repo_unset_readonly(NimbRepo *repo)
+{
+    repo->is_readonly = FALSE;
+    save_repo_property(repo->manager, repo->id, "is-readonly", "false");
+    return 0;
+}
+
+/* ---- lifecycle ---- */
+
+NimbRepoManager *nimb_repo_manager_new(NimbrelSession *session)
+{
+    NimbRepoManager *mgr = g_new0(NimbRepoManager, 1);
+    mgr->session = session;
+    mgr->index_dir = g_build_filename(session->nimb_dir, "index", NULL);
+    mgr->repo_table = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    pthread_rwlock_init(&mgr->repo_lock, NULL);
+    pthread_mutex_init(&mgr->db_lock, NULL);
+    /* Library id -> permission list; the permission code fills them and
+     * gives the tables the lists' free function. */
+    mgr->user_perms = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    mgr->group_perms = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    pthread_mutex_init(&mgr->perm_lock, NULL);
+    mgr->office_lock_queue = g_async_queue_new_full((GDestroyNotify) office_lock_job_free);
+    pthread_mutex_init(&mgr->sync_errors_lock, NULL);
+    mgr->block_map_cache = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    pthread_rwlock_init(&mgr->block_map_lock, NULL);
+    compile_name_patterns();
+    return mgr;
+}
+
+int nimb_repo_manager_init(NimbRepoManager *mgr)
+{
+    if (checkdir_with_mkdir(mgr->index_dir) < 0) {
+        nimb_warning("Index dir %s does not exist and is unable to create\n", mgr->index_dir);
+        return -1;
+    }
+
+    std::string db_path = build_path(mgr->session->nimb_dir, "repo.db");
+    if (sqlite_open_db(db_path.c_str(), &mgr->db) < 0)
+        return 0;
+    for (const char *sql : CREATE_STATEMENTS) {
+        if (sqlite_query_exec(mgr->db, sql, 0) < 0) {
+            /* A database whose tables cannot be made is treated as not open. */
+            sqlite_close_db(mgr->db);
+            mgr->db = NULL;
+            return 0;
+        }
+    }
+
+    std::vector<std::string> deleted;
+    if (select_strings(mgr, "SELECT repo_id FROM DeletedRepo", &deleted) < 0) {
+        nimb_warning("Error removing deleted repos.\n");
+        return 0;
+    }
+    for (const std::string &id : deleted)
+        nimb_repo_manager_remove_repo_ondisk(mgr, id.c_str(), TRUE);
+
+    std::vector<std::string> ids;
+    if (select_strings(mgr, "SELECT repo_id FROM Repo;", &ids) < 0)
+        nimb_warning("Error read repo db.\n");
+    for (const std::string &id : ids)
+        load_repo(mgr, id.c_str());
+
+    /* Folder permissions join here: for every library now in the table,
+     * load its user and group permissions into user_perms and group_perms. */
+    return 0;
+}
+
+int nimb_repo_manager_start(NimbRepoManager *mgr)
+{
+    /* The work-tree monitor joins here: every library with auto_sync on,
+     * worktree_invalid clear and sync_interval 0 is watched ("failed to watch
+     * repo %s."). */
+    auto *data = new CleanupThreadData{mgr->session->deleted_store};
+    if (!start_detached(cleanup_deleted_stores, data,
+                        "%s(%d): Failed to start cleanup thread: %s\n"))
+        delete data;
+    GAsyncQueue *queue = g_async_queue_ref(mgr->office_lock_queue);
+    if (!start_detached(lock_office_file_worker, queue,
+                        "%s(%d): Failed to start lock office file thread: %s\n"))
+        g_async_queue_unref(queue);
+    return 0;
+}
+
+void nimb_repo_manager_free(NimbRepoManager *mgr)
+{
+    if (!mgr)
+        return;
+    GHashTableIter iter;
+    gpointer value;
+    g_hash_table_iter_init(&iter, mgr->repo_table);
+    while (g_hash_table_iter_next(&iter, NULL, &value))
+        nimb_repo_free(static_cast<NimbRepo *>(value));
+    g_hash_table_destroy(mgr->repo_table);
+    pthread_rwlock_destroy(&mgr->repo_lock);
+    if (mgr->db)
+        sqlite_close_db(mgr->db);
+    pthread_mutex_destroy(&mgr->db_lock);
+    g_hash_table_destroy(mgr->user_perms);
+    g_hash_table_destroy(mgr->group_perms);
+    pthread_mutex_destroy(&mgr->perm_lock);
+    g_async_queue_unref(mgr->office_lock_queue);
+    pthread_mutex_destroy(&mgr->sync_errors_lock);
+    g_hash_table_destroy(mgr->block_map_cache);
+    pthread_rwlock_destroy(&mgr->block_map_lock);
+    g_free(mgr->index_dir);
+    g_free(mgr);
+}
+
+/* ---- lookups ---- */
+
+NimbRepo *nimb_repo_manager_get_repo(NimbRepoManager *mgr, const gchar *id)
+{
+    if (!is_repo_id_valid(id))
+        return NULL;
+    if (pthread_rwlock_rdlock(&mgr->repo_lock) != 0) {
+        nimb_warning("[repo mgr] failed to lock repo cache.\n");
+        return NULL;
+    }
+    auto *repo = static_cast<NimbRepo *>(g_hash_table_lookup(mgr->repo_table, id));
+    pthread_rwlock_unlock(&mgr->repo_lock);
+    if (repo && repo->marked_deleted)
+        return NULL;
+    return repo;
+}
+
+gboolean nimb_repo_manager_repo_exists(NimbRepoManager *mgr, const gchar *id)
+{
+    return nimb_repo_manager_get_repo(mgr, id) != NULL;
+}
+
+/* Calls f on every record not marked deleted, under the read lock (f must
+ * not take another lock). false when the lock cannot be taken. */
+template <typename F> static bool for_each_visible_repo(NimbRepoManager *mgr, F f)
+{
+    if (pthread_rwlock_rdlock(&mgr->repo_lock) != 0) {
+        nimb_warning("[repo mgr] failed to lock repo cache.\n");
+        return false;
+    }
+    GHashTableIter iter;
+    gpointer value;
+    g_hash_table_iter_init(&iter, mgr->repo_table);
+    while (g_hash_table_iter_next(&iter, NULL, &value)) {
+        auto *repo = static_cast<NimbRepo *>(value);
+        if (!repo->marked_deleted)
+            f(repo);
+    }
+    pthread_rwlock_unlock(&mgr->repo_lock);
+    return true;
+}
+
+GList *nimb_repo_manager_get_repo_list(NimbRepoManager *mgr)
+{
+    GList *list = NULL;
+    for_each_visible_repo(mgr, [&](NimbRepo *repo) { list = g_list_prepend(list, repo); });
+    return list;
+}
+
+GList *nimb_repo_manager_get_repo_id_list_by_server(NimbRepoManager *mgr, const char *server_url)
+{
+    GList *ids = NULL;
+    if (!server_url)
+        return NULL;
+    for_each_visible_repo(mgr, [&](NimbRepo *repo) {
+        if (g_strcmp0(repo->server_url, server_url) == 0)
+            ids = g_list_prepend(ids, g_strdup(repo->id));
+    });
+    return ids;
+}
+
+/* ---- properties ---- */
+
+char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo_id,
+                                          const char *key)
+{
+    if (!mgr->db || !is_repo_id_valid(repo_id) || !key)
+        return NULL;
+    char *value = NULL;
+    int n;
+    {
+        DbLock lock(mgr);
+        n = sqlite_foreach_selected_row(
+            mgr->db, "SELECT value FROM RepoProperty WHERE repo_id=? and key=?",
+            [](sqlite3_stmt *stmt, void *data) -> gboolean {
+                const char *v = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+                *static_cast<char **>(data) = g_strdup(v);
+                return FALSE;
+            },
+            &value, 2, "string", repo_id, "string", key);
+    }
+    if (n < 0) {
+        nimb_warning("Error read property %s for repo %s.\n", key, repo_id);
+        g_free(value);
+        return NULL;
+    }
+    return value;
+}
+
+void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                        const char *value)
+{
+    if (!mgr || !mgr->db || !is_repo_id_valid(repo_id) || !key)
+        return;
+    DbLock lock(mgr);
+    if (sqlite_check_for_existence(mgr->db,
+                                   "SELECT repo_id FROM RepoProperty WHERE repo_id=? AND key=?", 2,
+                                   "string", repo_id, "string", key))
+        sqlite_query_exec(mgr->db, "UPDATE RepoProperty SET value=? WHERE repo_id=? and key=?", 3,
+                          "string", value, "string", repo_id, "string", key);
+    else
+        sqlite_query_exec(mgr->db, "INSERT INTO RepoProperty VALUES (?, ?, ?)", 3, "string",
+                          repo_id, "string", key, "string", value);
+}
+
+int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                                        const char *value)
+{
+    NimbRepo *repo = nimb_repo_manager_get_repo(mgr, repo_id);
+    if (!repo || !key || !value)
+        return -1;
+
+    GStr canonical;
+    if (strcmp(key, "auto-sync") == 0) {
+        if (!mgr->session->started) {
+            nimb_message("System not started, skip setting auto sync value.\n");
+            return 0;
+        }
+        if (strcmp(value, "true") == 0) {
+            repo->auto_sync = 1;
+            /* The work-tree monitor joins here: watch repo->worktree when
+             * sync_interval is 0. */
+            repo->last_sync_time = 0;
+        } else {
+            repo->auto_sync = 0;
+            /* The work-tree monitor joins here: stop watching when
+             * sync_interval is 0. The sync manager joins here: cancel the
+             * library's sync task and drop its active-path information. */
+        }
+    } else if (strcmp(key, "sync-interval") == 0) {
+        if (!mgr->session->started) {
+            nimb_message("System not started, skip setting auto sync value.\n");
+            return 0;
+        }
+        gint64 interval = g_ascii_strtoll(value, NULL, 10);
+        if (interval > 0) {
+            repo->sync_interval = interval > G_MAXINT ? G_MAXINT : (int) interval;
+            /* The work-tree monitor joins here: with auto_sync on, stop
+             * watching the folder. */
+        } else {
+            repo->sync_interval = 0;
+            /* The work-tree monitor joins here: with auto_sync on, watch the
+             * folder. */
+        }
+    } else if (strcmp(key, "server-url") == 0) {
+        canonical.reset(canonical_server_url(value));
+        value = canonical.get();
+        bool had_url = repo->server_url != NULL;
+        replace_str(&repo->server_url, value);
+        if (had_url) {
+            g_free(repo->transfer_url);
+            repo->transfer_url = NULL;
+        }
+    } else if (strcmp(key, "is-readonly") == 0) {
+        repo->is_readonly = strcmp(value, "true") == 0;
+    } else if (strcmp(key, "username") == 0) {
+        replace_str(&repo->username, value);
+    }
+
+    save_repo_property(mgr, repo_id, key, value);
+    return 0;
+}
+
+int nimb_repo_manager_set_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo, const char *path)
+{
+    if (!path || !nimb_util_exists(path))
+        return -1;
+    replace_str(&repo->worktree, path);
+    if (nimb_repo_manager_set_repo_property(mgr, repo->id, "worktree", path) < 0)
+        return -1;
+    repo->worktree_invalid = FALSE;
+    return 0;
+}
+
+void nimb_repo_manager_invalidate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    if (repo->worktree_invalid)
+        return;
+    repo->worktree_invalid = TRUE;
+    /* The work-tree monitor joins here: with auto_sync on and sync_interval
+     * 0, stop watching the folder ("failed to unwatch repo %s."). */
+}
+
+void nimb_repo_manager_validate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    if (!repo->worktree_invalid)
+        return;
+    repo->worktree_invalid = FALSE;
+    /* The work-tree monitor joins here: with auto_sync on and sync_interval
+     * 0, watch repo->worktree again ("failed to watch repo %s."). */
+}
+
+int nimb_repo_manager_set_repo_email(NimbRepoManager *mgr, NimbRepo *repo, const char *email)
+{
+    replace_str(&repo->email, email);
+    save_repo_property(mgr, repo->id, "email", email);
+    return 0;
+}
+
+int nimb_repo_manager_set_repo_token(NimbRepoManager *mgr, NimbRepo *repo, const char *token)
+{
+    replace_str(&repo->token, token);
+    save_repo_property(mgr, repo->id, "token", token);
+    return 0;
+}
+
+int nimb_repo_manager_remove_repo_token(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    g_free(repo->token);
+    repo->token = NULL;
+    if (mgr->db) {
+        DbLock lock(mgr);
+        sqlite_query_exec(mgr->db, "DELETE FROM RepoProperty WHERE repo_id = ? AND key = ?", 2,
+                          "string", repo->id, "string", "token");
+    }
+    return 0;
+}
+
+int nimb_repo_manager_set_repo_relay_info(NimbRepoManager *mgr, const char *repo_id,
+                                          const char *relay_addr, const char *relay_port)
+{
+    save_repo_property(mgr, repo_id, "relay-address", relay_addr);
+    save_repo_property(mgr, repo_id, "relay-port", relay_port);
+    return 0;
+}
+
+void nimb_repo_manager_get_repo_relay_info(NimbRepoManager *mgr, const char *repo_id,
+                                           char **relay_addr, char **relay_port)
+{
+    char *addr = nimb_repo_manager_get_repo_property(mgr, repo_id, "relay-address");
+    char *port = nimb_repo_manager_get_repo_property(mgr, repo_id, "relay-port");
+    if (relay_addr && addr)
+        *relay_addr = addr;
+    else
+        g_free(addr);
+    if (relay_port && port)
+        *relay_port = port;
+    else
+        g_free(port);
+}
+
+/* ---- adding and removing ---- */
+
+int nimb_repo_manager_add_repo(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    if (!is_repo_id_valid(repo->id))
+        return -1;
+    if (mgr->db) {
+        DbLock lock(mgr);
+        sqlite_query_exec(mgr->db, "REPLACE INTO Repo VALUES (?)", 1, "string", repo->id);
+    }
+    if (mgr->db) {
+        DbLock lock(mgr);
+        sqlite_query_exec(mgr->db, "DELETE FROM GarbageRepos WHERE repo_id=?", 1, "string",
+                          repo->id);
+    }
+    repo->manager = mgr;
+    if (pthread_rwlock_wrlock(&mgr->repo_lock) != 0) {
+        nimb_warning("[repo mgr] failed to lock repo cache.\n");
+        return -1;
+    }
+    g_hash_table_insert(mgr->repo_table, g_strdup(repo->id), repo);
+    pthread_rwlock_unlock(&mgr->repo_lock);
+    return 0;
+}
+
+NimbRepo *nimb_repo_manager_create_new_repo(NimbRepoManager *mgr, const char *name,
+                                            const char *desc)
+{
+    GStr id(gen_uuid());
+    NimbRepo *repo = nimb_repo_new(id.get(), name, desc);
+    if (!repo)
+        return NULL;
+    if (nimb_repo_manager_add_repo(mgr, repo) < 0) {
+        nimb_repo_free(repo);
+        return NULL;
+    }
+    return repo;
+}
+
+int nimb_repo_manager_mark_repo_deleted(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    if (exec_locked(mgr, "INSERT INTO DeletedRepo VALUES (?)", repo->id) < 0)
+        return -1;
+    repo->marked_deleted = TRUE;
+    return 0;
+}
+
+int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    nimb_repo_manager_remove_repo_ondisk(mgr, repo->id, repo->version > 0);
+
+    /* The sync manager joins here: drop the library's active-path
+     * information. */
+
+    pthread_mutex_lock(&mgr->perm_lock);
+    g_hash_table_remove(mgr->user_perms, repo->id);
+    g_hash_table_remove(mgr->group_perms, repo->id);
+    pthread_mutex_unlock(&mgr->perm_lock);
+
+    nimb_repo_manager_move_repo_store("commits", repo->id);
+    nimb_repo_manager_move_repo_store("fs", repo->id);
+
+    if (pthread_rwlock_wrlock(&mgr->repo_lock) != 0) {
+        nimb_warning("[repo mgr] failed to lock repo cache.\n");
+        return -1;
+    }
+    /* Only this record: a newer record of the same id may have been added. */
+    if (g_hash_table_lookup(mgr->repo_table, repo->id) == repo)
+        g_hash_table_remove(mgr->repo_table, repo->id);
+    pthread_rwlock_unlock(&mgr->repo_lock);
+
+    /* The notification-server client joins here: unsubscribe the library. */
+    nimb_repo_free(repo);
+    return 0;
+}
+
+int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_id,
+                                         gboolean add_to_garbage)
+{
+    if (!is_repo_id_valid(repo_id)) {
+        nimb_warning("Invalid repo id '%s', nothing removed.\n", repo_id ? repo_id : "(null)");
+        return -1;
+    }
+    if (!mgr->db)
+        return -1;
+
+    if (add_to_garbage && exec_locked(mgr, "REPLACE INTO GarbageRepos VALUES (?)", repo_id) < 0)
+        return -1;
+    if (exec_locked(mgr, "DELETE FROM Repo WHERE repo_id = ?", repo_id) < 0)
+        return -1;
+    exec_locked(mgr, "DELETE FROM DeletedRepo WHERE repo_id = ?", repo_id);
+
+    std::string index_file = build_path(mgr->index_dir, repo_id);
+    if (nimb_util_unlink(index_file.c_str()) < 0 && errno != ENOENT)
+        nimb_warning("Failed to remove index file %s: %s.\n", index_file.c_str(), strerror(errno));
+
+    GList *branches = nimb_branch_manager_get_branch_list(mgr->session->branch_mgr, repo_id);
+    for (GList *p = branches; p; p = p->next) {
+        auto *branch = static_cast<NimbBranch *>(p->data);
+        nimb_repo_manager_branch_repo_unmap(mgr, branch);
+        nimb_branch_manager_del_branch(mgr->session->branch_mgr, repo_id, branch->name);
+    }
+    nimb_branch_list_free(branches);
+
+    exec_locked(mgr, "DELETE FROM RepoProperty WHERE repo_id = ?", repo_id);
+
+    {
+        DbLock lock(mgr);
+        for (const char *sql :
+             {"DELETE FROM RepoPasswd WHERE repo_id = ?", "DELETE FROM RepoKeys WHERE repo_id = ?",
+              "DELETE FROM MergeInfo WHERE repo_id = ?",
+              "DELETE FROM LockedFiles WHERE repo_id = ?",
+              "DELETE FROM FolderUserPerms WHERE repo_id = ?",
+              "DELETE FROM FolderGroupPerms WHERE repo_id = ?",
+              "DELETE FROM FolderPermTimestamp WHERE repo_id = ?"})
+            sqlite_query_exec(mgr->db, sql, 1, "string", repo_id);
+        /* The server file locks join here, still under db_lock: forget the
+         * library's server locks. */
+    }
+    return 0;
+}
+
+int nimb_repo_manager_move_repo_store(const char *type, const char *store_id)
+{
+    if (!type ||
+        (strcmp(type, "commits") != 0 && strcmp(type, "fs") != 0 && strcmp(type, "blocks") != 0))
+        return -1;
+    if (!nimbrel)
+        return -1;
+    if (!is_repo_id_valid(store_id)) {
+        nimb_warning("Invalid store id '%s', store not moved.\n", store_id ? store_id : "(null)");
+        return -1;
+    }
+
+    std::string src = build_path(nimbrel->nimb_dir, "storage", type);
+    src = build_path(src.c_str(), store_id);
+    std::string dst_dir = build_path(nimbrel->deleted_store, type);
+    std::string dst = build_path(dst_dir.c_str(), store_id);
+    for (int i = 1; nimb_util_exists(dst.c_str()); i++) {
+        if (i > 9)
+            return -1;
+        GStr name(g_strdup_printf("%s(%d)", store_id, i));
+        dst = build_path(dst_dir.c_str(), name.get());
+    }
+    return nimb_util_rename(src.c_str(), dst.c_str()) < 0 ? -1 : 0;
+}
+
+int nimb_repo_manager_remove_garbage_repo(NimbRepoManager *mgr, const char *repo_id)
+{
+    return exec_locked(mgr, "DELETE FROM GarbageRepos WHERE repo_id=?", repo_id);
+}
+
+GList *nimb_repo_manager_list_garbage_repos(NimbRepoManager *mgr)
+{
+    std::vector<std::string> ids;
+    select_strings(mgr, "SELECT repo_id FROM GarbageRepos", &ids);
+    GList *list = NULL;
+    for (const std::string &id : ids)
+        list = g_list_prepend(list, g_strdup(id.c_str()));
+    return g_list_reverse(list);
+}
+
+int nimb_repo_manager_branch_repo_unmap(NimbRepoManager *mgr, NimbBranch *branch)
+{
+    int rc = -1;
+    if (mgr->db) {
+        DbLock lock(mgr);
+        rc = sqlite_query_exec(mgr->db,
+                               "DELETE FROM RepoBranch WHERE branch_name = ? AND repo_id = ?", 2,
+                               "string", branch->name, "string", branch->repo_id);
+    }
+    if (rc < 0) {
+        nimb_warning("Unmap branch repo failed\n");
+        return -1;
+    }
+    return 0;
+}
+
+/* ---- encryption ---- */
+
+int nimb_repo_manager_set_repo_passwd(NimbRepoManager *mgr, NimbRepo *repo, const char *passwd)
+{
+    if (!passwd)
+        return -1;
+    unsigned char key[32], iv[16];
+    if (nimbrel_decrypt_repo_enc_key(repo->enc_version, passwd, repo->random_key, repo->salt, key,
+                                     iv) < 0)
+        return -1;
+
+    int key_len = repo->enc_version == 1 ? 16 : 32;
+    char key_hex[65], iv_hex[33];
+    rawdata_to_hex(key, key_hex, key_len);
+    rawdata_to_hex(iv, iv_hex, 16);
+    if (nimb_repo_manager_save_repo_enc_info(mgr, repo->id, key_hex, iv_hex) < 0)
+        return -1;
+    memcpy(repo->enc_key, key, sizeof(key));
+    memcpy(repo->enc_iv, iv, sizeof(iv));
+    return 0;
+}
+
+int nimb_repo_manager_save_repo_enc_info(NimbRepoManager *mgr, const char *repo_id,
+                                         const char *key_hex, const char *iv_hex)
+{
+    if (!mgr->db || !is_repo_id_valid(repo_id) || !key_hex || !iv_hex)
+        return -1;
+    DbLock lock(mgr);
+    return sqlite_query_exec(mgr->db, "REPLACE INTO RepoKeys VALUES (?, ?, ?)", 3, "string",
+                             repo_id, "string", key_hex, "string", iv_hex);
+}
+
+int nimb_repo_manager_load_repo_enc_info(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    return load_enc_keys(mgr, repo);
+}
+
+/* ---- servers ---- */
+
+int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char *old_server_url,
+                                               const char *new_server_url)
+{
+    if (!old_server_url || !new_server_url)
+        return 0;
+    GStr old_url(canonical_server_url(old_server_url));
+    GStr new_url(canonical_server_url(new_server_url));
+
+    GList *repos = nimb_repo_manager_get_repo_list(mgr);
+    for (GList *p = repos; p; p = p->next) {
+        auto *repo = static_cast<NimbRepo *>(p->data);
+        GStr url(nimb_repo_manager_get_repo_property(mgr, repo->id, "server-url"));
+        if (!url || strcmp(url.get(), old_url.get()) != 0)
+            continue;
+        if (mgr->db) {
+            DbLock lock(mgr);
+            sqlite_query_exec(mgr->db, "UPDATE ServerProperty SET server_url=? WHERE server_url=?",
+                              2, "string", new_url.get(), "string", old_url.get());
+        }
+        nimb_repo_manager_set_repo_property(mgr, repo->id, "server-url", new_url.get());
+    }
+    g_list_free(repos);
+    return 0;
+}
+
+char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *server_url,
+                                            const char *key)
+{
+    if (!mgr->db || !server_url || !key)
+        return NULL;
+    char *value = NULL;
+    DbLock lock(mgr);
+    sqlite_foreach_selected_row(
+        mgr->db, "SELECT value FROM ServerProperty WHERE server_url=? AND key=?",
+        [](sqlite3_stmt *stmt, void *data) -> gboolean {
+            const char *v = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            *static_cast<char **>(data) = g_strdup(v);
+            return FALSE;
+        },
+        &value, 2, "string", server_url, "string", key);
+    return value;
+}
+
+int nimb_repo_manager_set_server_property(NimbRepoManager *mgr, const char *server_url,
+                                          const char *key, const char *value)
+{
+    if (!mgr->db || !server_url || !key || !value)
+        return -1;
+    GStr url(canonical_server_url(server_url));
+    DbLock lock(mgr);
+    return sqlite_query_exec(mgr->db, "REPLACE INTO ServerProperty VALUES (?, ?, ?)", 3, "string",
+                             url.get(), "string", key, "string", value);
+}
+
+gboolean nimb_repo_manager_server_is_pro(const char *server_url)
+{
+    if (!nimbrel || !nimbrel->repo_mgr)
+        return FALSE;
+    GStr value(nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, "is_pro"));
+    return value && g_ascii_strcasecmp(value.get(), "true") == 0;
+}
+
+/* ---- the deleted store ---- */
+
+guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
+                                       void (*pause)(int seconds, void *data), void *data)
+{
+    std::string top = build_path(deleted_store, type);
+    GError *error = NULL;
+    GDir *dir = g_dir_open(top.c_str(), 0, &error);
+    if (!dir) {
+        nimb_warning("Failed to open store dir %s: %s.\n", top.c_str(), error->message);
+        g_clear_error(&error);
+        return 0;
+    }
+
+    guint64 deleted = 0;
+    int count = 0;
+    const char *store_name;
+    while ((store_name = g_dir_read_name(dir)) != NULL) {
+        std::string store = build_path(top.c_str(), store_name);
+        GDir *store_dir = g_dir_open(store.c_str(), 0, NULL);
+        if (!store_dir)
+            continue; /* not a folder */
+        nimb_message("Removing store %s\n", store.c_str());
+
+        bool complete = true;
+        const char *sub_name;
+        while ((sub_name = g_dir_read_name(store_dir)) != NULL) {
+            std::string sub = build_path(store.c_str(), sub_name);
+            GDir *obj_dir = g_dir_open(sub.c_str(), 0, NULL);
+            if (!obj_dir) {
+                nimb_warning("Failed to open obj dir %s.\n", sub.c_str());
+                complete = false;
+                break;
+            }
+            const char *obj_name;
+            while ((obj_name = g_dir_read_name(obj_dir)) != NULL) {
+                if (!remove_store_file(build_path(sub.c_str(), obj_name)))
+                    continue;
+                ++deleted;
+                /* Rest after every 1,001 files so that a large store does not
+                 * keep the disk busy for the whole pass. */
+                if (count == 1000) {
+                    if (pause)
+                        pause(5, data);
+                    count = 0;
+                } else {
+                    ++count;
+                }
+            }
+            g_dir_close(obj_dir);
+            nimb_util_rmdir(sub.c_str());
+        }
+        g_dir_close(store_dir);
+        if (complete)
+            nimb_util_rmdir(store.c_str());
+    }
+    g_dir_close(dir);
+    return deleted;
+}

@@ -1,0 +1,255 @@
+/* Repository manager: the daemon's table of libraries (one NimbRepo per
+ * library, keyed by its id) and "repo.db", which keeps their head branch,
+ * properties, keys and the per-server properties. The table owns the records;
+ * lookups return borrowed records, valid until the library is removed.
+ * Any thread may call the lookups and the property, key and server calls. */
+#ifndef NIMB_REPO_MGR_H
+#define NIMB_REPO_MGR_H
+
+#include <glib.h>
+#include <pthread.h>
+#include <sqlite3.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct _NimbrelSession;
+struct _NimbBranch;
+struct _NimbCommit;
+struct _ChangeSet;
+
+typedef struct _NimbRepoManager NimbRepoManager;
+typedef struct _NimbRepo NimbRepo;
+
+struct _NimbRepo {
+    NimbRepoManager *manager; /* set when the record enters the table */
+
+    char id[37];
+    char *name;
+    char *desc;
+    gboolean encrypted;
+    int enc_version;
+    char salt[65];
+    char magic[65]; /* 32 characters for encryption version 1, else 64 */
+    char pwd_hash[65];
+    char *pwd_hash_algo; /* NULL: the magic checks the password */
+    char *pwd_hash_params;
+    char random_key[97];
+    int no_local_history;
+    gint64 last_modify;
+
+    struct _NimbBranch *head; /* one reference held; NULL while a clone is unfinished */
+    char root_id[41];
+
+    gboolean is_corrupted;
+    gboolean marked_deleted; /* every lookup treats the record as absent */
+
+    char *worktree;
+    gboolean worktree_invalid;
+    int last_sync_time;
+    int locked_files_checked_at;
+    gboolean locked_files_check_running;
+
+    unsigned char enc_key[32]; /* 16 bytes used for encryption version 1 */
+    unsigned char enc_iv[16];
+
+    char *email;
+    char *username;
+    char *token; /* NULL: the library is not synchronised */
+    char *jwt_token;
+    gint64 jwt_requested_at;
+
+    gboolean is_readonly;
+    unsigned int auto_sync : 1;
+    int version;
+    gboolean partial_commit_mode;
+
+    char *server_url; /* canonical: no trailing "/" */
+    char *transfer_url;
+    gboolean direct_fileserver;
+
+    struct _ChangeSet *changeset; /* of the commit being built */
+
+    int sync_interval; /* 0: the folder is watched */
+    gboolean empty_enc_key;
+};
+
+/* One request to lock (lock = 1) or unlock (0) an office document on the
+ * server, queued by indexing when the document's lock file appears or goes. */
+typedef struct OfficeLockJob {
+    char repo_id[37];
+    char *path; /* relative to the library folder */
+    gboolean lock;
+} OfficeLockJob;
+
+/* Frees the job and its path. NULL is ignored. */
+void office_lock_job_free(OfficeLockJob *job);
+
+struct _NimbRepoManager {
+    struct _NimbrelSession *session;
+    char *index_dir; /* "index" in the data folder: one index file per library */
+
+    GHashTable *repo_table;     /* id -> NimbRepo; the table owns the keys only */
+    pthread_rwlock_t repo_lock; /* membership of repo_table */
+
+    sqlite3 *db;             /* "repo.db"; NULL when it could not be opened */
+    pthread_mutex_t db_lock; /* around every statement on db */
+
+    /* Folder permissions (library id -> list), kept by the permission code. */
+    GHashTable *user_perms;
+    GHashTable *group_perms;
+    pthread_mutex_t perm_lock;
+
+    GAsyncQueue *office_lock_queue; /* of OfficeLockJob */
+
+    GList *sync_errors; /* kept by the file sync-error code */
+    pthread_mutex_t sync_errors_lock;
+
+    GHashTable *block_map_cache; /* kept by the checkout */
+    pthread_rwlock_t block_map_lock;
+};
+
+/* Process-wide name patterns, compiled by nimb_repo_manager_new and only read
+ * afterwards. A regular expression that failed to compile is NULL. */
+extern GPatternSpec **ignore_patterns;             /* NULL-terminated */
+extern GPatternSpec **office_temp_ignore_patterns; /* NULL-terminated */
+extern GRegex *conflict_pattern;
+extern GRegex *office_lock_pattern;
+extern GRegex *libre_office_lock_pattern;
+extern GRegex *wps_lock_pattern;
+
+/* ---- lifecycle (session, main thread) ---- */
+
+/* The manager with empty tables; compiles the name patterns. Never NULL. */
+NimbRepoManager *nimb_repo_manager_new(struct _NimbrelSession *session);
+/* Creates the index folder, opens "repo.db", removes libraries left marked
+ * deleted and loads the others. -1 when the index folder cannot be made;
+ * 0 otherwise, also when repo.db cannot be opened (nothing is loaded). */
+int nimb_repo_manager_init(NimbRepoManager *mgr);
+/* Watches the libraries' folders and starts the deleted-store clean-up and
+ * office-lock threads. Returns 0. */
+int nimb_repo_manager_start(NimbRepoManager *mgr);
+/* Frees the manager, its records and its database handle. The daemon never
+ * calls it; a process that made a short-lived session does.
+ * REQUIRES: no other thread uses the manager. */
+void nimb_repo_manager_free(NimbRepoManager *mgr);
+
+/* ---- lookups (any thread) ---- */
+
+/* TRUE when id is present and a well-formed UUID text. */
+gboolean is_repo_id_valid(const char *id);
+
+/* Borrowed record, or NULL when unknown, marked deleted or id invalid. */
+NimbRepo *nimb_repo_manager_get_repo(NimbRepoManager *mgr, const gchar *id);
+gboolean nimb_repo_manager_repo_exists(NimbRepoManager *mgr, const gchar *id);
+/* New list of borrowed records not marked deleted; free the list only. */
+GList *nimb_repo_manager_get_repo_list(NimbRepoManager *mgr);
+/* New list of new id copies (string_list_free) of the libraries not marked
+ * deleted whose server_url equals server_url. */
+GList *nimb_repo_manager_get_repo_id_list_by_server(NimbRepoManager *mgr, const char *server_url);
+
+/* ---- records ---- */
+
+/* A record outside the table: worktree_invalid set, auto_sync on. NULL for an
+ * invalid id. name and desc may be NULL. */
+NimbRepo *nimb_repo_new(const char *id, const char *name, const char *desc);
+/* Drops the head reference and frees the strings. NULL is ignored. */
+void nimb_repo_free(NimbRepo *repo);
+/* 0 when worktree is set, exists and is a folder; else -1 (logged). */
+int nimb_repo_check_worktree(NimbRepo *repo);
+/* Stores the RepoBranch row and holds a reference on branch as head. 0 or -1. */
+int nimb_repo_set_head(NimbRepo *repo, struct _NimbBranch *branch);
+/* New reference to the commit named by the head branch, or NULL. */
+struct _NimbCommit *nimb_repo_get_head_commit(const char *repo_id);
+/* Copy the library fields between a commit and the record. */
+void nimb_repo_from_commit(NimbRepo *repo, struct _NimbCommit *commit);
+void nimb_repo_to_commit(NimbRepo *repo, struct _NimbCommit *commit);
+/* Replaces name; with "sync-worktree-name" on, renames the folder when the
+ * name is one valid path component. */
+void nimb_repo_set_name(NimbRepo *repo, const char *new_name);
+/* Every commit reachable from each branch, each with a reference (caller
+ * unrefs them and frees the list); NULL on failure or without branches. */
+GList *nimb_repo_get_commits(NimbRepo *repo);
+int nimb_repo_set_readonly(NimbRepo *repo);
+int nimb_repo_unset_readonly(NimbRepo *repo);
+
+/* ---- properties ---- */
+
+/* New string (g_free) or NULL. */
+char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo_id,
+                                          const char *key);
+/* Stores one (library, key) value, replacing the previous one. */
+void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                        const char *value);
+/* Applies the key's side effects on the record and stores the value.
+ * 0, or -1 for an unknown library. */
+int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                                        const char *value);
+int nimb_repo_manager_set_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo, const char *path);
+void nimb_repo_manager_invalidate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo);
+void nimb_repo_manager_validate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo);
+int nimb_repo_manager_set_repo_email(NimbRepoManager *mgr, NimbRepo *repo, const char *email);
+int nimb_repo_manager_set_repo_token(NimbRepoManager *mgr, NimbRepo *repo, const char *token);
+int nimb_repo_manager_remove_repo_token(NimbRepoManager *mgr, NimbRepo *repo);
+int nimb_repo_manager_set_repo_relay_info(NimbRepoManager *mgr, const char *repo_id,
+                                          const char *relay_addr, const char *relay_port);
+/* Fills each output (g_free) only when that property exists. */
+void nimb_repo_manager_get_repo_relay_info(NimbRepoManager *mgr, const char *repo_id,
+                                           char **relay_addr, char **relay_port);
+
+/* ---- adding and removing ---- */
+
+/* Records the library and puts it in the table, which takes the record.
+ * 0 or -1. */
+int nimb_repo_manager_add_repo(NimbRepoManager *mgr, NimbRepo *repo);
+/* A new library with a fresh id, already added; borrowed. NULL on failure. */
+NimbRepo *nimb_repo_manager_create_new_repo(NimbRepoManager *mgr, const char *name,
+                                            const char *desc);
+int nimb_repo_manager_mark_repo_deleted(NimbRepoManager *mgr, NimbRepo *repo);
+/* Removes the library's rows, index file and branches, moves its commit and
+ * file-object stores aside and frees the record. 0 or -1. */
+int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo);
+int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_id,
+                                         gboolean add_to_garbage);
+/* Moves "storage/<type>/<id>" of the data folder into the deleted store.
+ * type is "commits", "fs" or "blocks". 0 when moved, -1 otherwise. */
+int nimb_repo_manager_move_repo_store(const char *type, const char *store_id);
+int nimb_repo_manager_remove_garbage_repo(NimbRepoManager *mgr, const char *repo_id);
+/* New list of id copies (string_list_free). */
+GList *nimb_repo_manager_list_garbage_repos(NimbRepoManager *mgr);
+int nimb_repo_manager_branch_repo_unmap(NimbRepoManager *mgr, struct _NimbBranch *branch);
+
+/* ---- encryption ---- */
+
+int nimb_repo_manager_set_repo_passwd(NimbRepoManager *mgr, NimbRepo *repo, const char *passwd);
+int nimb_repo_manager_save_repo_enc_info(NimbRepoManager *mgr, const char *repo_id,
+                                         const char *key_hex, const char *iv_hex);
+int nimb_repo_manager_load_repo_enc_info(NimbRepoManager *mgr, NimbRepo *repo);
+
+/* ---- servers ---- */
+
+int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char *old_server_url,
+                                               const char *new_server_url);
+/* New string (g_free) or NULL; the URL is used unchanged. */
+char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *server_url,
+                                            const char *key);
+/* Stored under the canonical URL. 0 or -1. */
+int nimb_repo_manager_set_server_property(NimbRepoManager *mgr, const char *server_url,
+                                          const char *key, const char *value);
+gboolean nimb_repo_manager_server_is_pro(const char *server_url);
+
+/* ---- the deleted store ---- */
+
+/* One clean-up pass over the deleted store's folder of `type`: removes every
+ * moved store in it. `pause(seconds, data)` is called whenever the pass rests
+ * (after every 1,001 deleted files); the clean-up thread sleeps there.
+ * Returns the number of files deleted. */
+guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
+                                       void (*pause)(int seconds, void *data), void *data);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,172 @@
+/* The RPC functions over the repository manager and the notification queue,
+ * called in process on a prepared session: argument checks, error codes and
+ * round trips. */
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "mq-mgr.h"
+#include "repo-mgr.h"
+#include "repo.h"
+#include "rpc-service.h"
+#include "session-fixture.h"
+
+namespace
+{
+
+const char *const ID = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+
+class RepoRpcTest : public SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(open());
+        nimbrel = session_;
+        nimbrel_session_prepare(session_);
+        session_->started = TRUE;
+    }
+
+    /* The error's code and message, or "none"; clears it. */
+    static std::string take(GError **error)
+    {
+        if (!*error)
+            return "none";
+        std::string out = std::to_string((*error)->code) + " " + (*error)->message;
+        g_clear_error(error);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(RepoRpcTest, RepoPropertyCallsCheckArgumentsAndLibrary)
+{
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_get_repo_property(NULL, "k", &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Arguments should not be empty");
+    EXPECT_EQ(nimbrel_set_repo_property(ID, "k", NULL, &error), -1);
+    EXPECT_EQ(take(&error), "503 Arguments should not be empty");
+    EXPECT_EQ(nimbrel_set_repo_token(ID, NULL, &error), -1);
+    EXPECT_EQ(take(&error), "503 Arguments should not be empty");
+
+    for (const char *id : {ID, "../../etc"}) {
+        EXPECT_EQ(nimbrel_get_repo_property(id, "k", &error), nullptr);
+        EXPECT_EQ(take(&error), std::string("501 Can't find Repo ") + id);
+        EXPECT_EQ(nimbrel_set_repo_property(id, "k", "v", &error), -1);
+        EXPECT_EQ(take(&error), std::string("501 Can't find Repo ") + id);
+        EXPECT_EQ(nimbrel_set_repo_token(id, "t", &error), -1);
+        EXPECT_EQ(take(&error), std::string("501 Can't find Repo ") + id);
+    }
+
+    NimbRepo *repo = nimb_repo_new(ID, "lib", NULL);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
+    EXPECT_EQ(nimbrel_set_repo_property(ID, "server-url", "https://s/", &error), 0);
+    char *v = nimbrel_get_repo_property(ID, "server-url", &error);
+    EXPECT_STREQ(v, "https://s");
+    g_free(v);
+    EXPECT_EQ(nimbrel_get_repo_property(ID, "absent", &error), nullptr);
+    EXPECT_EQ(take(&error), "none");
+    EXPECT_EQ(nimbrel_set_repo_token(ID, "tok", &error), 0);
+    EXPECT_STREQ(repo->token, "tok");
+
+    EXPECT_EQ(nimbrel_update_repos_server_host(ID, NULL, &error), -1);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+    EXPECT_EQ(nimbrel_update_repos_server_host("https://s", "https://n", &error), 0);
+    EXPECT_STREQ(repo->server_url, "https://n");
+}
+
+TEST_F(RepoRpcTest, ServerPropertiesErrorTextsAndNotifications)
+{
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_set_server_property("https://s", NULL, "v", &error), -1);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+    EXPECT_EQ(nimbrel_get_server_property(NULL, "k", &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+    EXPECT_EQ(nimbrel_set_server_property("https://s/", "k", "v", &error), 0);
+    char *v = nimbrel_get_server_property("https://s", "k", &error);
+    EXPECT_STREQ(v, "v");
+    g_free(v);
+
+    struct {
+        int id;
+        const char *text;
+    } cases[] = {{29, "No error"}, {-1, "Unknown error"}, {41, "Unknown error"}};
+    for (const auto &c : cases) {
+        v = nimbrel_sync_error_id_to_str(c.id, &error);
+        EXPECT_STREQ(v, c.text) << c.id;
+        g_free(v);
+    }
+
+    EXPECT_EQ(nimbrel_get_sync_notification(&error), nullptr);
+    nimb_mq_manager_publish_notification(session_->mq_mgr, NIMB_MQ_TYPE_REPO_REMOVED, "lib");
+    json_t *msg = nimbrel_get_sync_notification(&error);
+    ASSERT_NE(msg, nullptr);
+    char *text = json_dumps(msg, 0);
+    EXPECT_STREQ(text, "{\"type\": \"repo.removed\", \"content\": \"lib\"}");
+    free(text);
+    json_decref(msg);
+    EXPECT_EQ(nimbrel_get_sync_notification(&error), nullptr);
+    EXPECT_EQ(take(&error), "none");
+}
+
+TEST_F(RepoRpcTest, LibraryRecordsForTheClient)
+{
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_get_repo(NULL, &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+    EXPECT_EQ(nimbrel_get_repo("../../etc", &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Invalid repo id");
+    EXPECT_EQ(nimbrel_get_repo(ID, &error), nullptr);
+    EXPECT_EQ(take(&error), "none");
+
+    /* A finished library and an unfinished clone (no head). */
+    NimbCommit *c =
+        nimb_commit_new(nullptr, ID, "3fa1c6e0b2d4f6a8c0e2b4d6f8a0c2e4b6d8f0a1", nullptr,
+                        "0123456789abcdef0123456789abcdef01234567", "", 1700000000);
+    c->repo_name = g_strdup("Docs");
+    c->repo_desc = g_strdup("d");
+    c->version = 1;
+    ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
+    NimbBranch *local = nimb_branch_new("local", ID, c->commit_id);
+    NimbRepo *repo = nimb_repo_new(ID, NULL, NULL);
+    nimb_repo_from_commit(repo, c);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
+    nimb_repo_set_head(repo, local);
+    ASSERT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, wt().c_str()), 0);
+    NimbRepo *unfinished = nimb_repo_new("7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", "u", NULL);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, unfinished), 0);
+
+    GObject *obj = nimbrel_get_repo(ID, &error);
+    ASSERT_NE(obj, nullptr);
+    NimbrelRepo *r = NIMBREL_REPO(obj);
+    EXPECT_STREQ(nimbrel_repo_get_id(r), ID);
+    EXPECT_STREQ(nimbrel_repo_get_repo_id(r), ID);
+    EXPECT_STREQ(nimbrel_repo_get_name(r), "Docs");
+    EXPECT_STREQ(nimbrel_repo_get_repo_desc(r), "d");
+    EXPECT_STREQ(nimbrel_repo_get_head_cmmt_id(r), c->commit_id);
+    EXPECT_STREQ(nimbrel_repo_get_root(r), "3fa1c6e0b2d4f6a8c0e2b4d6f8a0c2e4b6d8f0a1");
+    EXPECT_EQ(nimbrel_repo_get_version(r), 1);
+    EXPECT_EQ(nimbrel_repo_get_last_modify(r), 1700000000);
+    EXPECT_EQ(nimbrel_repo_get_last_modified(r), 1700000000);
+    EXPECT_STREQ(nimbrel_repo_get_worktree(r), wt().c_str());
+    EXPECT_FALSE(nimbrel_repo_get_worktree_invalid(r));
+    EXPECT_TRUE(nimbrel_repo_get_auto_sync(r));
+    EXPECT_EQ(nimbrel_repo_get_relay_id(r), nullptr);
+    g_object_unref(obj);
+
+    EXPECT_EQ(nimbrel_get_repo("7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", &error), nullptr);
+    GList *list = nimbrel_get_repo_list(-1, -1, &error);
+    ASSERT_EQ(g_list_length(list), 1u);
+    EXPECT_STREQ(nimbrel_repo_get_id(NIMBREL_REPO(list->data)), ID);
+    g_list_free_full(list, g_object_unref);
+
+    /* An invalid folder hides the library unless such folders are allowed. */
+    repo->worktree_invalid = TRUE;
+    EXPECT_EQ(nimbrel_get_repo(ID, &error), nullptr);
+    nimbrel_session_config_set_allow_invalid_worktree(session_, TRUE);
+    obj = nimbrel_get_repo(ID, &error);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(nimbrel_repo_get_worktree_invalid(NIMBREL_REPO(obj)));
+    g_object_unref(obj);
+    nimb_branch_unref(local);
+    nimb_commit_unref(c);
+}
