@@ -28,6 +28,7 @@
 #include "block-mgr.h"
 #include "log.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
 #include "utils.h"
 #include "vc-common.h"
 
@@ -653,9 +654,12 @@ private:
          * that a failure leaves everything as it was. */
         GStr local_conflict;
         if (args_->force_conflict) {
-            /* Without an e-mail the library must still be known to the
-             * repository manager; its lookup joins here once the repository
-             * manager exists. */
+            /* Without an e-mail the library must still be known. */
+            if (!args_->email && (!nimbrel || !nimbrel->repo_mgr ||
+                                  !nimb_repo_manager_get_repo(nimbrel->repo_mgr, args_->repo_id))) {
+                nimb_warning("Repo %s does not exist.\n", args_->repo_id);
+                return FETCH_CHECKOUT_FAILED;
+            }
             gint64 now = (gint64) time(NULL);
             const char *email = args_->email;
             local_conflict.reset(fitting_conflict_path(path_.c_str(), [email, now](const char *p) {
@@ -698,8 +702,8 @@ private:
 
         if (!args_->force_conflict) {
             set_mtime();
-            if (made_backup)
-                nimb_util_unlink(backup_.c_str());
+            if (made_backup && nimb_util_unlink(backup_.c_str()) < 0)
+                nimb_warning("Failed to remove backup %s: %s.\n", backup_.c_str(), strerror(errno));
             return 0;
         }
 

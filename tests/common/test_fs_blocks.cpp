@@ -6,6 +6,7 @@
 #include "fs-mgr.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
 #include "store-test-util.h"
 #include "test-support.h"
 #include "utils.h"
@@ -26,10 +27,6 @@ using testsupport::path_exists;
 using testsupport::read_file;
 using testsupport::TempDir;
 using testsupport::write_file;
-
-/* The daemon's session module defines the global session; these tests link
- * only the common libraries and set it up themselves. */
-NimbrelSession *nimbrel = nullptr;
 
 namespace
 {
@@ -518,6 +515,33 @@ TEST_F(CheckoutTest, ForceConflictKeepsLocalFileAsConflictCopy)
     EXPECT_EQ(read_file(work.sub(names[0])), "local edit");
 }
 
+/* Without an e-mail the library must be known, and that is settled before
+ * anything is replaced; the conflict copy's name then has no user. */
+TEST_F(CheckoutTest, ForceConflictWithoutEmailNeedsTheLibrary)
+{
+    write_file(dest, "local edit");
+    CheckoutFileArgs a = args_for(dest);
+    a.force_conflict = TRUE;
+    int err;
+    LogCapture log;
+    EXPECT_EQ(checkout(a, &err), -1);
+    EXPECT_EQ(err, FETCH_CHECKOUT_FAILED);
+    EXPECT_EQ(read_file(dest), "local edit");
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+
+    session->repo_mgr = nimb_repo_manager_new(session);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session->repo_mgr, nimb_repo_new(REPO, "lib", "")), 0);
+    ASSERT_EQ(checkout(a, &err), 0);
+    EXPECT_TRUE(conflicted);
+    EXPECT_EQ(read_file(dest), content);
+    std::vector<std::string> names = names_in(work.path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].rfind("report (NBConflict 2", 0), 0u) << names[0];
+    EXPECT_EQ(read_file(work.sub(names[0])), "local edit");
+    nimb_repo_manager_free(session->repo_mgr);
+    session->repo_mgr = nullptr;
+}
+
 /* A long name: the conflict copy's stem is cut so its name fits 255 bytes. */
 TEST_F(CheckoutTest, ConflictNameOfALongNameFits)
 {
@@ -668,6 +692,21 @@ TEST_F(CheckoutTest, OurPartialFileOfAnotherObjectIsReplaced)
     EXPECT_EQ(src.calls, 5);
     EXPECT_EQ(read_file(dest), content);
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+}
+
+/* A name of 255 bytes leaves no room for "~": a failure of this file only. */
+TEST_F(CheckoutTest, NameTooLongForTheTemporaryFile)
+{
+    std::string path = work.sub(std::string(251, 'n') + ".txt");
+    write_file(path, "old");
+    CheckoutFileArgs a = args_for(path);
+    int err;
+    LogCapture log;
+    EXPECT_EQ(checkout(a, &err), -1);
+    EXPECT_EQ(err, FETCH_CHECKOUT_FAILED);
+    EXPECT_TRUE(log.contains("for checkout: " + std::string(strerror(ENAMETOOLONG)))) << log.all();
+    EXPECT_EQ(read_file(path), "old");
+    EXPECT_EQ(names_in(work.path()).size(), 1u);
 }
 
 TEST_F(CheckoutTest, MissingFileObject)
