@@ -31,15 +31,6 @@ using testsupport::write_file;
 namespace
 {
 
-std::string sha1_hex(const std::string &data)
-{
-    GChecksum *c = g_checksum_new(G_CHECKSUM_SHA1);
-    g_checksum_update(c, (const guchar *) data.data(), (gssize) data.size());
-    std::string hex = g_checksum_get_string(c);
-    g_checksum_free(c);
-    return hex;
-}
-
 std::string hex_to_raw(const std::string &hex)
 {
     std::string raw(hex.size() / 2, '\0');
@@ -455,6 +446,20 @@ protected:
         return nimb_fs_manager_checkout_file(mgr, &a, err, write_block_cb, &src);
     }
 
+    /* The new content is at dest and "local edit" in the one conflict copy,
+     * whose name starts with `prefix`. */
+    void expect_local_conflict_copy(const std::string &prefix)
+    {
+        EXPECT_TRUE(conflicted);
+        EXPECT_EQ(read_file(dest), content);
+        std::vector<std::string> names = names_in(work.path());
+        ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
+        EXPECT_EQ(names[1], "report.txt");
+        EXPECT_EQ(names[0].rfind(prefix, 0), 0u) << names[0];
+        EXPECT_EQ(names[0].substr(names[0].size() - 5), ").txt");
+        EXPECT_EQ(read_file(work.sub(names[0])), "local edit");
+    }
+
     std::string content;
     std::string file_id;
     std::string dest;
@@ -505,14 +510,7 @@ TEST_F(CheckoutTest, ForceConflictKeepsLocalFileAsConflictCopy)
     a.email = "alice";
     int err;
     ASSERT_EQ(checkout(a, &err), 0);
-    EXPECT_TRUE(conflicted);
-    EXPECT_EQ(read_file(dest), content);
-    std::vector<std::string> names = names_in(work.path());
-    ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
-    EXPECT_EQ(names[1], "report.txt");
-    EXPECT_EQ(names[0].rfind("report (NBConflict alice ", 0), 0u) << names[0];
-    EXPECT_EQ(names[0].substr(names[0].size() - 5), ").txt");
-    EXPECT_EQ(read_file(work.sub(names[0])), "local edit");
+    expect_local_conflict_copy("report (NBConflict alice ");
 }
 
 /* Without an e-mail the library must be known, and that is settled before
@@ -532,12 +530,7 @@ TEST_F(CheckoutTest, ForceConflictWithoutEmailNeedsTheLibrary)
     session->repo_mgr = nimb_repo_manager_new(session);
     ASSERT_EQ(nimb_repo_manager_add_repo(session->repo_mgr, nimb_repo_new(REPO, "lib", "")), 0);
     ASSERT_EQ(checkout(a, &err), 0);
-    EXPECT_TRUE(conflicted);
-    EXPECT_EQ(read_file(dest), content);
-    std::vector<std::string> names = names_in(work.path());
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[0].rfind("report (NBConflict 2", 0), 0u) << names[0];
-    EXPECT_EQ(read_file(work.sub(names[0])), "local edit");
+    expect_local_conflict_copy("report (NBConflict 2");
     nimb_repo_manager_free(session->repo_mgr);
     session->repo_mgr = nullptr;
 }
