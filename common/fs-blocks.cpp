@@ -561,7 +561,9 @@ private:
             return -1;
         }
         tmp_owned_ = true;
-        if (nimb_setxattr(tmp_.c_str(), FILE_ID_ATTR, args_->file_id, 41) < 0)
+        char id[41] = {0}; /* the id and its terminating zero */
+        g_strlcpy(id, args_->file_id, sizeof(id));
+        if (nimb_setxattr(tmp_.c_str(), FILE_ID_ATTR, id, sizeof(id)) < 0)
             nimb_warning("Failed to set file id of %s: %s.\n", tmp_.c_str(), strerror(errno));
         return 0;
     }
