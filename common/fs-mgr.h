@@ -8,6 +8,8 @@
 #define NIMB_FS_MGR_H
 
 #include <glib.h>
+
+#include "nimbrel-error.h"
 #include <stdint.h>
 
 #include "obj-store.h"
@@ -18,20 +20,6 @@ extern "C" {
 
 struct _NimbrelSession;
 struct _CdcFileDescriptor;
-
-/* Errors of the path lookups, in the domain "nimbrel". */
-#ifndef NIMBREL_DOMAIN
-#define NIMBREL_DOMAIN g_quark_from_string("nimbrel")
-#endif
-#ifndef NIMB_ERR_GENERAL
-#define NIMB_ERR_GENERAL 500
-#endif
-#ifndef NIMB_ERR_DIR_MISSING
-#define NIMB_ERR_DIR_MISSING 515
-#endif
-#ifndef NIMB_ERR_PATH_NO_EXIST
-#define NIMB_ERR_PATH_NO_EXIST 516
-#endif
 
 /* Object types as stored in both formats. */
 #define NIMB_METADATA_TYPE_INVALID 0

@@ -17,6 +17,7 @@
 #include "bramix.h"
 #include "commit-mgr.h"
 #include "log.h"
+#include "nimbrel-error.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
@@ -380,9 +381,6 @@ const NimbrelMarshalInfo *nimbrel_rpc_marshal_family(guint *n)
 
 /* ---- settings ---- */
 
-#define NIMBREL_DOMAIN g_quark_from_string("nimbrel")
-#define NIMBREL_ERR_CONFIG_NOT_EXISTS 500
-#define NIMBREL_ERR_BAD_ARGS 503
 
 /* A key is never NULL: SQLite would store a NULL key as a row of its own. */
 static bool check_key(const char *key, GError **error)
@@ -444,8 +442,6 @@ json_t *nimbrel_get_sync_notification(GError **error)
 
 /* ---- library and server properties ---- */
 
-#define NIMBREL_ERR_REPO_NOT_FOUND 501
-#define NIMBREL_ERR_INTERNAL 504
 
 static NimbRepo *find_repo(const char *repo_id, GError **error)
 {

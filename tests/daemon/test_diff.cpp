@@ -1,0 +1,419 @@
+#include "diff-simple.h"
+#include "tree-test-util.h"
+
+#include <string>
+#include <vector>
+
+using testsupport::LogCapture;
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+/* The result list as "status name [new name]" lines, in list order. */
+Lines lines_of(GList *results)
+{
+    Lines out;
+    for (GList *p = results; p; p = p->next) {
+        auto *de = static_cast<DiffEntry *>(p->data);
+        std::string line = std::string(1, de->status) + " " + de->name;
+        if (de->new_name)
+            line += std::string(" ") + de->new_name;
+        out.push_back(line);
+    }
+    return out;
+}
+
+void free_results(GList *results)
+{
+    g_list_free_full(results, [](gpointer p) { diff_entry_free(static_cast<DiffEntry *>(p)); });
+}
+
+class DiffTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tree_test_session();
+        repo = new_repo_id();
+    }
+
+    Lines diff2(const Tree &old_tree, const Tree &new_tree, bool fold, int version = 1)
+    {
+        std::string r1 = store_tree(repo, version, old_tree);
+        std::string r2 = store_tree(repo, version, new_tree);
+        GList *results = nullptr;
+        EXPECT_EQ(diff_commit_roots(repo.c_str(), version, r1.c_str(), r2.c_str(), &results, fold),
+                  0);
+        Lines out = lines_of(results);
+        free_results(results);
+        return out;
+    }
+
+    std::string repo;
+};
+
+const std::string F1 = oid("content 1"), F2 = oid("content 2"), F3 = oid("content 3");
+
+} // namespace
+
+TEST_F(DiffTest, TwoWayTable)
+{
+    Tree full = {{"a.txt", file(F1)}, {"d/b.txt", file(F2)}, {"d/e", folder(5)}, {"f", folder(6)}};
+    struct Case {
+        const char *name;
+        Tree old_tree, new_tree;
+        bool fold;
+        Lines want;
+    } cases[] = {
+        {"identical", full, full, false, {}},
+        {"everything added", {}, full, false, {"A a.txt", "A d/b.txt", "B d/e", "B f"}},
+        {"everything added, folded", {}, full, true, {"A a.txt", "B d", "B f"}},
+        {"mtime only", {{"a.txt", file(F1, 1)}}, {{"a.txt", file(F1, 2)}}, false, {"M a.txt"}},
+        {"content", {{"a.txt", file(F1)}}, {{"a.txt", file(F2)}}, false, {"M a.txt"}},
+        {"mode",
+         {{"a.txt", file(F1)}},
+         {{"a.txt", file(F1, 1000, 10, S_IFREG | 0755)}},
+         false,
+         {"M a.txt"}},
+        {"only size or modifier differ: same entry",
+         {{"a.txt", file(F1, 1, 10, S_IFREG | 0644, "x")}},
+         {{"a.txt", file(F1, 1, 11, S_IFREG | 0644, "y")}},
+         false,
+         {}},
+        {"file becomes folder",
+         {{"x", file(F1)}},
+         {{"x/y.txt", file(F2)}},
+         false,
+         {"A x/y.txt", "D x"}},
+        {"file becomes folder, folded",
+         {{"x", file(F1)}},
+         {{"x/y.txt", file(F2)}},
+         true,
+         {"B x", "D x"}},
+        {"move into an existing folder",
+         {{"a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         {{"b/a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         false,
+         {"R a.txt b/a.txt"}},
+        {"move into an existing folder, folded",
+         {{"a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         {{"b/a.txt", file(F1)}, {"b/c.txt", file(F2)}},
+         true,
+         {"R a.txt b/a.txt"}},
+        {"move into a new folder",
+         {{"a.txt", file(F1)}},
+         {{"b/a.txt", file(F1)}},
+         false,
+         {"R a.txt b/a.txt"}},
+        {"move into a new folder, folded",
+         {{"a.txt", file(F1)}},
+         {{"b/a.txt", file(F1)}},
+         true,
+         {"D a.txt", "B b"}},
+        {"empty files are never paired",
+         {{"a.txt", file(EMPTY_SHA1)}},
+         {{"b.txt", file(EMPTY_SHA1)}},
+         false,
+         {"D a.txt", "A b.txt"}},
+        {"two deletions, one addition: the later deletion pairs",
+         {{"d1.txt", file(F1)}, {"d2.txt", file(F1)}},
+         {{"n.txt", file(F1)}},
+         false,
+         {"R d2.txt n.txt", "D d1.txt"}},
+        {"folder deleted",
+         {{"k/a.txt", file(F1)}, {"k/b.txt", file(F2)}},
+         {},
+         false,
+         {"D k/a.txt", "D k/b.txt", "C k"}},
+        {"folder deleted, folded",
+         {{"k/a.txt", file(F1)}, {"k/b.txt", file(F2)}},
+         {},
+         true,
+         {"C k"}},
+        {"folder renamed, folded",
+         {{"k/a.txt", file(F1)}},
+         {{"m/a.txt", file(F1)}},
+         true,
+         {"E k m"}},
+        {"folder renamed",
+         {{"k/a.txt", file(F1)}},
+         {{"m/a.txt", file(F1)}},
+         false,
+         {"R k/a.txt m/a.txt", "C k"}},
+        {"symbolic links are not reported",
+         {},
+         {{"ln",
+           [] {
+               Node n = file(F3);
+               n.mode = S_IFLNK;
+               return n;
+           }()}},
+         false,
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(diff2(c.old_tree, c.new_tree, c.fold), c.want);
+    }
+}
+
+TEST_F(DiffTest, EntriesCarryTheirData)
+{
+    std::string r1 = store_tree(repo, 1, {{"gone.txt", file(F1)}});
+    std::string r2 = store_tree(repo, 1, {{"new.txt", file(F2, 77, 5, S_IFREG | 0755, "bob")}});
+    GList *results = nullptr;
+    ASSERT_EQ(diff_commit_roots(repo.c_str(), 1, r1.c_str(), r2.c_str(), &results, FALSE), 0);
+    ASSERT_EQ(g_list_length(results), 2u);
+    auto *added = static_cast<DiffEntry *>(g_list_nth_data(results, 1));
+    EXPECT_EQ(added->type, 'C');
+    EXPECT_EQ(added->status, 'A');
+    EXPECT_EQ(added->mtime, 77);
+    EXPECT_EQ(added->mode, (guint32) (S_IFREG | 0755));
+    EXPECT_STREQ(added->modifier, "bob");
+    EXPECT_EQ(added->size, 5);
+    char hex[41];
+    rawdata_to_hex(added->sha1, hex, 20);
+    EXPECT_EQ(hex, F2);
+    auto *deleted = static_cast<DiffEntry *>(results->data);
+    EXPECT_EQ(deleted->status, 'D');
+    rawdata_to_hex(deleted->sha1, hex, 20);
+    EXPECT_EQ(hex, F1);
+    EXPECT_EQ(deleted->mtime, 0);
+    EXPECT_EQ(deleted->modifier, nullptr);
+
+    char *text = format_diff_results(results);
+    EXPECT_STREQ(text, "C D 0 8 gone.txt\nC A 0 7 new.txt\n");
+    g_free(text);
+    free_results(results);
+}
+
+/* Old-format folders may list their entries in ascending order; the walk
+ * must still pair equal names. */
+TEST_F(DiffTest, AscendingVersion0FolderIsSorted)
+{
+    auto entries = [](bool ascending) {
+        GList *l = nullptr;
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            l = g_list_prepend(
+                l, nimb_dirent_new(0, oid(name).c_str(), S_IFREG | 0644, name, 0, nullptr, 0));
+        return ascending ? g_list_reverse(l) : l;
+    };
+    NimbDir *up = nimb_dir_new(nullptr, entries(true), 0);
+    NimbDir *down = nimb_dir_new(nullptr, entries(false), 0);
+    ASSERT_TRUE(up && down);
+    ASSERT_STRNE(up->dir_id, down->dir_id);
+    ASSERT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 0, up), 0);
+    ASSERT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 0, down), 0);
+
+    GList *results = nullptr;
+    EXPECT_EQ(diff_commit_roots(repo.c_str(), 0, up->dir_id, down->dir_id, &results, FALSE), 0);
+    EXPECT_EQ(lines_of(results), Lines{});
+    free_results(results);
+    nimb_dir_free(up);
+    nimb_dir_free(down);
+}
+
+TEST_F(DiffTest, NamesThatCannotBePathsAreSkipped)
+{
+    LogCapture log;
+    EXPECT_EQ(diff2({}, {{"..", file(F1)}, {"ok.txt", file(F2)}}, false), Lines{"A ok.txt"});
+    EXPECT_TRUE(log.contains("Invalid entry name")) << log.all();
+}
+
+TEST_F(DiffTest, Failures)
+{
+    LogCapture log;
+    std::string missing = oid("not stored");
+    std::string root = store_tree(repo, 1, {{"a.txt", file(F1)}});
+    GList *results = nullptr;
+    EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, root.c_str(), missing.c_str(), &results, FALSE),
+              -1);
+    EXPECT_TRUE(log.contains("Failed to find dir " + repo + ":" + missing + ".")) << log.all();
+    free_results(results);
+
+    DiffOptions opt = {};
+    const char *roots[4] = {root.c_str(), root.c_str(), root.c_str(), root.c_str()};
+    EXPECT_EQ(diff_trees(4, roots, &opt), -1);
+    EXPECT_TRUE(log.contains("n == 2 || n == 3")) << log.all();
+
+    results = g_list_prepend(nullptr, diff_entry_new('C', 'A',
+                                                     (const unsigned char *) "0123456789"
+                                                                             "0123456789",
+                                                     "x"));
+    EXPECT_EQ(diff_merge_roots(repo.c_str(), 1, root.c_str(), root.c_str(), root.c_str(), &results,
+                               FALSE),
+              -1);
+    EXPECT_TRUE(log.contains("*results == NULL")) << log.all();
+    free_results(results);
+}
+
+TEST_F(DiffTest, ThreeWayMerge)
+{
+    Tree p1 = {
+        {"same.txt", file(F1)},
+        {"from_p2.txt", file(oid("p1 version"))},
+        {"both_changed.txt", file(oid("bc p1"))},
+        {"deleted.txt", file(oid("del"))},
+        {"m_p1_only.txt", file(oid("mp1 old"))},
+        {"m_p1_same.txt", file(oid("mp1 same"))},
+        {"sub/s.txt", file(oid("sub p1"))},
+    };
+    Tree p2 = {
+        {"same.txt", file(F1)},
+        {"from_p2.txt", file(oid("p2 version"))},
+        {"both_changed.txt", file(oid("bc p2"))},
+        {"deleted.txt", file(oid("del"))},
+        {"sub/s.txt", file(oid("sub p2"))},
+    };
+    Tree merged = {
+        {"same.txt", file(F1)},
+        {"from_p2.txt", file(oid("p2 version"))},
+        {"both_changed.txt", file(oid("bc merged"))},
+        {"m_p1_only.txt", file(oid("mp1 new"))},
+        {"m_p1_same.txt", file(oid("mp1 same"))},
+        {"only_m.txt", file(oid("only m"))},
+        {"sub/s.txt", file(oid("sub merged"))},
+    };
+    const Lines want = {"M both_changed.txt", "D deleted.txt", "M m_p1_only.txt", "A only_m.txt",
+                        "M sub/s.txt"};
+    std::string rm = store_tree(repo, 1, merged), r1 = store_tree(repo, 1, p1),
+                r2 = store_tree(repo, 1, p2);
+
+    GList *results = nullptr;
+    EXPECT_EQ(
+        diff_merge_roots(repo.c_str(), 1, rm.c_str(), r1.c_str(), r2.c_str(), &results, FALSE), 0);
+    EXPECT_EQ(lines_of(results), want);
+    free_results(results);
+
+    /* The same through commits with two parents of a known library. */
+    set_head(repo, rm);
+    const char *creator = "0123456789abcdef0123456789abcdef01234567";
+    NimbCommit *c1 = nimb_commit_new(nullptr, repo.c_str(), r1.c_str(), "a", creator, "p1", 1);
+    NimbCommit *c2 = nimb_commit_new(nullptr, repo.c_str(), r2.c_str(), "a", creator, "p2", 2);
+    NimbCommit *cm = nimb_commit_new(nullptr, repo.c_str(), rm.c_str(), "a", creator, "m", 3);
+    c1->version = c2->version = cm->version = 1;
+    cm->parent_id = g_strdup(c1->commit_id);
+    cm->second_parent_id = g_strdup(c2->commit_id);
+    ASSERT_EQ(nimb_commit_manager_add_commit(nimbrel->commit_mgr, c1), 0);
+    ASSERT_EQ(nimb_commit_manager_add_commit(nimbrel->commit_mgr, c2), 0);
+
+    results = nullptr;
+    EXPECT_EQ(diff_merge(cm, &results, FALSE), 0);
+    EXPECT_EQ(lines_of(results), want);
+    free_results(results);
+
+    /* A two-way diff of the commits goes through the same store. */
+    results = nullptr;
+    EXPECT_EQ(diff_commits(c2, cm, &results, FALSE), 0);
+    EXPECT_EQ(lines_of(results), (Lines{"M both_changed.txt", "D deleted.txt", "A m_p1_only.txt",
+                                        "A m_p1_same.txt", "A only_m.txt", "M sub/s.txt"}));
+    free_results(results);
+
+    LogCapture log;
+    std::string unknown = new_repo_id();
+    NimbCommit *stranger =
+        nimb_commit_new(nullptr, unknown.c_str(), r1.c_str(), "a", creator, "s", 4);
+    results = nullptr;
+    EXPECT_EQ(diff_commits(stranger, cm, &results, FALSE), -1);
+    EXPECT_TRUE(log.contains("Failed to get repo " + unknown + ".")) << log.all();
+    nimb_commit_unref(stranger);
+
+    g_free(cm->second_parent_id);
+    cm->second_parent_id = g_strdup(oid("no such commit").c_str());
+    results = nullptr;
+    EXPECT_EQ(diff_merge(cm, &results, FALSE), -1);
+    EXPECT_TRUE(log.contains("failed to find commit " + repo + ":" + oid("no such commit") + "."))
+        << log.all();
+    EXPECT_EQ(results, nullptr);
+
+    g_free(cm->second_parent_id);
+    cm->second_parent_id = nullptr;
+    EXPECT_EQ(diff_merge(cm, &results, FALSE), -1);
+    EXPECT_TRUE(log.contains("merge->parent_id != NULL && merge->second_parent_id != NULL"))
+        << log.all();
+
+    nimb_commit_unref(c1);
+    nimb_commit_unref(c2);
+    nimb_commit_unref(cm);
+}
+
+TEST(DiffDescription, Texts)
+{
+    struct E {
+        char status;
+        const char *name;
+        const char *new_name = nullptr;
+    };
+    struct Case {
+        std::vector<E> entries;
+        const char *want;
+    } cases[] = {
+        {{{'A', "a/x.txt"}}, "Added or modified \"x.txt\".\n"},
+        {{{'M', "m.txt"}}, "Added or modified \"m.txt\".\n"},
+        {{{'A', "a/x.txt"}, {'A', "b.txt"}, {'A', "c.txt"}, {'D', "d.txt"}},
+         "Added or modified \"x.txt\" and 2 more files.\nDeleted \"d.txt\".\n"},
+        {{{'C', "k/gone"},
+          {'B', "new/dir"},
+          {'E', "old/dir", "moved/dir"},
+          {'R', "r/one.txt", "r/two.txt"},
+          {'D', "del.txt"},
+          {'M', "mod.txt"}},
+         "Added or modified \"mod.txt\".\n"
+         "Deleted \"del.txt\".\n"
+         "Renamed \"one.txt\".\n"
+         "Renamed directory \"dir\".\n"
+         "Added directory \"dir\".\n"
+         "Removed directory \"gone\".\n"},
+        {{{'D', "d1"},
+          {'D', "d2"},
+          {'R', "r1", "x"},
+          {'R', "r2", "y"},
+          {'E', "e1", "z"},
+          {'E', "e2", "w"},
+          {'B', "b1"},
+          {'B', "b2"},
+          {'B', "b3"},
+          {'C', "c1"},
+          {'C', "c2"}},
+         "Deleted \"d1\" and 1 more files.\n"
+         "Renamed \"r1\" and 1 more files.\n"
+         "Renamed \"e1\" and 1 more directories.\n"
+         "Added \"b1\" and 2 more directories.\n"
+         "Removed \"c1\" and 1 more directories.\n"},
+        {{{'X', "other"}}, ""},
+    };
+    static const unsigned char sha1[20] = {1};
+    for (const Case &c : cases) {
+        GList *results = nullptr;
+        for (const E &e : c.entries) {
+            DiffEntry *de = diff_entry_new('C', e.status, sha1, e.name);
+            de->new_name = g_strdup(e.new_name);
+            results = g_list_append(results, de);
+        }
+        char *text = diff_results_to_description(results);
+        EXPECT_STREQ(text, c.want);
+        g_free(text);
+        free_results(results);
+    }
+    EXPECT_EQ(diff_results_to_description(nullptr), nullptr);
+}
+
+TEST(DiffHelpers, UnmergedStateAndEmptyDirs)
+{
+    const int want[16] = {0, 0, 0, 0, 5, 5, 4, 4, 6, 6, 3, 3, 2, 2, 1, 1};
+    for (int mask = 0; mask < 16; mask++)
+        EXPECT_EQ(diff_unmerged_state(mask), want[mask]) << mask;
+
+    static const unsigned char sha1[20] = {1};
+    GList *results = nullptr;
+    const std::vector<std::pair<char, const char *>> entries = {
+        {'B', "dir"}, {'D', "dir/old.txt"}, {'C', "gone"}, {'A', "gone2/new.txt"}, {'B', "keep"}};
+    for (auto [status, name] : entries)
+        results = g_list_append(results, diff_entry_new('C', status, sha1, name));
+    /* "gone2/new.txt" is not below "gone". */
+    diff_resolve_empty_dirs(&results);
+    EXPECT_EQ(lines_of(results), (Lines{"D dir/old.txt", "C gone", "A gone2/new.txt", "B keep"}));
+    free_results(results);
+}
