@@ -32,6 +32,16 @@ inline void free_test_session(NimbrelSession *session)
     g_free(session);
 }
 
+/* SHA-1 of the bytes as 40 lower-case hexadecimal digits. */
+inline std::string sha1_hex(const std::string &data)
+{
+    gchar *hex =
+        g_compute_checksum_for_data(G_CHECKSUM_SHA1, (const guchar *) data.data(), data.size());
+    std::string out = hex;
+    g_free(hex);
+    return out;
+}
+
 /* Entry names of a folder, without "." and ".."; empty when it is missing. */
 inline std::vector<std::string> list_dir(const std::string &path)
 {

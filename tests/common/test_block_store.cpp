@@ -20,20 +20,6 @@ using testsupport::read_file;
 using testsupport::TempDir;
 using testsupport::write_file;
 
-namespace
-{
-
-std::string sha1_hex(const std::string &data)
-{
-    gchar *hex =
-        g_compute_checksum_for_data(G_CHECKSUM_SHA1, (const guchar *) data.data(), data.size());
-    std::string out = hex;
-    g_free(hex);
-    return out;
-}
-
-} // namespace
-
 /* Managers live as long as the process; a never-freed holder keeps them
  * reachable for LeakSanitizer. */
 std::vector<NimbBlockManager *> *kept_block_managers = new std::vector<NimbBlockManager *>;
