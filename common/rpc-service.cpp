@@ -16,12 +16,14 @@
 #include "branch-mgr.h"
 #include "bramix.h"
 #include "commit-mgr.h"
+#include "diff-simple.h"
 #include "filelock-mgr.h"
 #include "log.h"
 #include "nimbrel-error.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "repo-commit.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"
 #include "repo.h"
@@ -317,7 +319,6 @@ RpcFunction rpc_function(const char *service, typename Marshal<R, A...>::Fn func
  *   nimbrel_del_file_sync_error_by_id int(int)
  *   nimbrel_get_sync_notification     json()
  *   nimbrel_shutdown                  int()
- *   nimbrel_diff (threaded service)   objlist(string, string, string, int)
  * e.g. rpc_function<RStr, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config, "nimbrel_get_config"). */
 std::vector<RpcFunction> rpc_functions()
 {
@@ -351,6 +352,8 @@ std::vector<RpcFunction> rpc_functions()
                                           "nimbrel_set_server_property"),
         rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_file_sync_errors,
                                       "nimbrel_get_file_sync_errors"),
+        rpc_function<RList, Str, Str, Str, Int>(NIMBREL_THREADED_RPC_SERVICE, nimbrel_diff,
+                                                "nimbrel_diff"),
         rpc_function<RInt, Int>(NIMBREL_RPC_SERVICE, nimbrel_del_file_sync_error_by_id,
                                 "nimbrel_del_file_sync_error_by_id"),
         rpc_function<RJson>(NIMBREL_RPC_SERVICE, nimbrel_get_sync_notification,
@@ -390,7 +393,6 @@ const NimbrelMarshalInfo *nimbrel_rpc_marshal_family(guint *n)
 }
 
 /* ---- settings ---- */
-
 
 /* A key is never NULL: SQLite would store a NULL key as a row of its own. */
 static bool check_key(const char *key, GError **error)
@@ -451,7 +453,6 @@ json_t *nimbrel_get_sync_notification(GError **error)
 }
 
 /* ---- library and server properties ---- */
-
 
 static NimbRepo *find_repo(const char *repo_id, GError **error)
 {
@@ -660,4 +661,66 @@ int nimbrel_shutdown(GError **error)
     /* At once: no manager is stopped and no destructor of static state runs
      * while RPC threads may still use it. The log line is already flushed. */
     _exit(0);
+}
+
+/* ---- commit diff (threaded service) ---- */
+
+static const char *diff_status_word(char status)
+{
+    switch (status) {
+    case DIFF_STATUS_ADDED:
+        return "add";
+    case DIFF_STATUS_DIR_ADDED:
+        return "newdir";
+    case DIFF_STATUS_DIR_DELETED:
+        return "deldir";
+    case DIFF_STATUS_DELETED:
+        return "del";
+    case DIFF_STATUS_MODIFIED:
+        return "mod";
+    case DIFF_STATUS_RENAMED:
+        return "mov";
+    default:
+        return NULL;
+    }
+}
+
+GList *nimbrel_diff(const char *repo_id, const char *old_commit_id, const char *new_commit_id,
+                    int fold_dir_diff, GError **error)
+{
+    if (!check_args({repo_id, old_commit_id, new_commit_id}, "Argument should not be null", error))
+        return NULL;
+    if (!is_uuid_valid(repo_id)) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+        return NULL;
+    }
+    if ((*old_commit_id && !is_object_id_valid(old_commit_id)) ||
+        !is_object_id_valid(new_commit_id)) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid commit id");
+        return NULL;
+    }
+    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    if (!repo) {
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "No such repository");
+        return NULL;
+    }
+    const char *err = NULL;
+    GList *diffs = nimb_repo_diff(repo, old_commit_id, new_commit_id, fold_dir_diff, &err);
+    if (err) {
+        g_set_error(error, NIMBREL_DOMAIN, -1, "%s", err);
+        return NULL;
+    }
+    GList *ret = NULL;
+    for (GList *p = diffs; p; p = p->next) {
+        auto *de = static_cast<DiffEntry *>(p->data);
+        auto *entry = nimbrel_diff_entry_new();
+        const char *word = diff_status_word(de->status);
+        if (word)
+            nimbrel_diff_entry_set_status(entry, word);
+        nimbrel_diff_entry_set_name(entry, de->name);
+        nimbrel_diff_entry_set_new_name(entry, de->new_name);
+        ret = g_list_prepend(ret, entry);
+    }
+    g_list_free_full(diffs, (GDestroyNotify) diff_entry_free);
+    return g_list_reverse(ret);
 }

@@ -89,6 +89,13 @@ int nimbrel_mark_file_unlocked(const char *repo_id, const char *path, GError **e
 /* Recorded sync errors (NimbrelFileSyncError), newest first; and the removal
  * of one by its id (0 or -1). */
 GList *nimbrel_get_file_sync_errors(int offset, int limit, GError **error);
+
+/* The changes from old_commit_id ("" for the first parent) to new_commit_id
+ * as NimbrelDiffEntry records (caller unrefs them and frees the list).
+ * Bad arguments: 503; an unknown library: 503 "No such repository"; a diff
+ * failure: code -1 with its message. Served on the threaded service. */
+GList *nimbrel_diff(const char *repo_id, const char *old_commit_id, const char *new_commit_id,
+                    int fold_dir_diff, GError **error);
 int nimbrel_del_file_sync_error_by_id(int id, GError **error);
 
 /* RPC "nimbrel_shutdown": logs the exit command and ends the process at once

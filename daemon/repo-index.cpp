@@ -1,0 +1,710 @@
+/* Indexing of a library folder. See repo-index.h.
+ *
+ * DESIGN
+ * - One walk context per call carries what every level needs; the public
+ *   functions only build it.
+ * - Symbolic links to folders are followed (unless "ignore_symlinks"), so a
+ *   link to an ancestor would recurse without end. The walk keeps the
+ *   (device, inode) pairs of the folders on its current path and skips a
+ *   folder already on it, logging each such loop once per walk.
+ * - A file that changes while it is read would leave content in the store
+ *   that matches none of its states, under stat data that make the next pass
+ *   believe it unchanged. After indexing, the file is stat-ed again; when it
+ *   moved it is read again (a few times), and an entry whose file was written
+ *   in the second of its reading keeps no modification time, so that the next
+ *   pass reads it once more (the index keeps whole seconds only).
+ * - Names that are not UTF-8 or longer than 255 bytes, and names the file
+ *   system refuses, are skipped and recorded as sync errors of the path; they
+ *   never stop the walk. */
+#include "repo-index.h"
+
+#include "change-set.h"
+#include "filelock-mgr.h"
+#include "fs-blocks.h"
+#include "fs-mgr.h"
+#include "index/index.h"
+#include "log.h"
+#include "nimbrel-session.h"
+#include "repo-ignore.h"
+#include "repo-mgr.h"
+#include "repo-perms.h"
+#include "sync-error.h"
+#include "sync-status-tree.h"
+#include "utils.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <string.h>
+#include <time.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+struct GFreeDeleter {
+    void operator()(void *p) const { g_free(p); }
+};
+using GStr = std::unique_ptr<char, GFreeDeleter>;
+
+struct DirCloser {
+    void operator()(DIR *d) const { closedir(d); }
+};
+using DirPtr = std::unique_ptr<DIR, DirCloser>;
+
+const unsigned char ZERO_SHA1[20] = {0};
+const int FILE_MODE = S_IFREG;
+const int DIR_MODE = S_IFDIR;
+/* Reads of a file that keeps changing before it is left to the next pass. */
+const int MAX_REREADS = 3;
+
+struct Walk {
+    const char *repo_id;
+    int version;
+    const char *modifier;
+    IndexState *istate;
+    const char *worktree;
+    NimbrelCrypt *crypt;
+    GList *ignore_list;
+    gint64 *total_size;
+    GQueue **remain_files;
+    IndexAddOptions *options;
+    gboolean ignore_case;
+    std::set<std::pair<dev_t, ino_t>> on_path; /* folders of the current walk path */
+    std::set<std::pair<dev_t, ino_t>> loops_logged;
+    bool changeset_failed = false;
+
+    std::string full(const std::string &rel) const
+    {
+        return rel.empty() ? std::string(worktree) : std::string(worktree) + "/" + rel;
+    }
+    bool startup() const { return options && options->startup_scan; }
+    ChangeSet *changeset() const { return options ? options->changeset : NULL; }
+};
+
+std::string join_rel(const std::string &dir, const char *name)
+{
+    return dir.empty() ? std::string(name) : dir + "/" + name;
+}
+
+/* The name as it goes into a relative path: form C, or the bytes as read
+ * when they are not UTF-8 (such names are refused by the name rule). */
+std::string nfc_name(const char *name)
+{
+    GStr n(normalize_utf8_path(name));
+    return n ? std::string(n.get()) : std::string(name);
+}
+
+/* A path fit for the sync-error table and the client's JSON. */
+void report_error(const char *repo_id, const std::string &path, int err_id)
+{
+    GStr shown(g_utf8_make_valid(path.c_str(), -1));
+    send_file_sync_error_notification(repo_id, NULL, shown.get(), err_id);
+}
+
+bool is_symlink(const std::string &full)
+{
+    struct stat st;
+    return lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool lock_on_server(const char *repo_id, const char *path)
+{
+    return nimbrel->filelock_mgr &&
+           nimb_filelock_manager_is_file_locked(nimbrel->filelock_mgr, repo_id, path);
+}
+
+/* The rule for names other systems cannot store: still synced, but the user
+ * hears of it once, while the path is new. */
+void check_windows_name(const char *repo_id, IndexState *istate, const std::string &path)
+{
+    if (!check_path_ignore_on_windows(path.c_str()))
+        return;
+    if (nimbrel->hide_windows_incompatible_path_notification)
+        return;
+    if (istate && index_name_exists(istate, path.c_str(), FALSE))
+        return;
+    report_error(repo_id, path, SYNC_ERROR_ID_INVALID_PATH_ON_WINDOWS);
+}
+
+#ifdef __APPLE__
+const struct timespec &mtim(const struct stat &s)
+{
+    return s.st_mtimespec;
+}
+const struct timespec &ctim(const struct stat &s)
+{
+    return s.st_ctimespec;
+}
+#else
+const struct timespec &mtim(const struct stat &s)
+{
+    return s.st_mtim;
+}
+const struct timespec &ctim(const struct stat &s)
+{
+    return s.st_ctim;
+}
+#endif
+
+bool same_time(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool same_stat(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_ino == b.st_ino && same_time(mtim(a), mtim(b)) &&
+           same_time(ctim(a), ctim(b));
+}
+
+/* add_to_index that does not trust content read while the file was being
+ * written (see DESIGN). *st ends as the stat data of the content indexed. */
+int add_stable_to_index(Walk &w, const std::string &path, const std::string &full, struct stat *st,
+                        gboolean *added, int *report)
+{
+    for (int attempt = 0;; attempt++) {
+        time_t read_start = time(NULL);
+        gboolean this_added = FALSE;
+        int rc = add_to_index(w.repo_id, w.version, w.istate, path.c_str(), full.c_str(), st,
+                              w.crypt, index_cb, w.modifier, &this_added, report, w.ignore_case);
+        if (rc < 0)
+            return rc;
+        *added = *added || this_added;
+        if (!this_added)
+            return 0;
+        IndexCacheEntry *ce = index_name_exists(w.istate, path.c_str(), FALSE);
+        struct stat after;
+        bool moved = nimb_stat(full.c_str(), &after) != 0 || !same_stat(*st, after);
+        if (!moved) {
+            if (ce && st->st_mtime >= read_start)
+                ce->ce_mtime = 0;
+            return 0;
+        }
+        if (!ce || attempt + 1 >= MAX_REREADS || !S_ISREG(after.st_mode)) {
+            nimb_message("%s changed while it was indexed, leaving it to the next commit.\n",
+                         full.c_str());
+            if (ce)
+                ce->ce_mtime = 0;
+            return 0;
+        }
+        /* Make the entry look changed so that add_to_index reads it again. */
+        ce->ce_mtime = 0;
+        ce->ce_size = (guint64) -1;
+        *st = after;
+    }
+}
+
+void add_file(Walk &w, const std::string &path, struct stat *st)
+{
+    std::string full = w.full(path);
+    if (nimbrel->ignore_symlinks && is_symlink(full))
+        return;
+
+    gboolean writable =
+        w.options ? is_path_writable(w.repo_id, w.options->is_repo_ro, path.c_str()) : TRUE;
+    bool locked = lock_on_server(w.repo_id, path.c_str());
+
+    if (w.startup()) {
+        IndexCacheEntry *ce = index_name_exists(w.istate, path.c_str(), FALSE);
+        bool unchanged = ce && ie_match_stat(ce, st, 0) == 0;
+        if (unchanged || (writable && !locked)) {
+            nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE,
+                                            unchanged ? SYNC_STATUS_SYNCED : SYNC_STATUS_SYNCING);
+        }
+        if (!writable && !unchanged) {
+            report_error(w.repo_id, path, SYNC_ERROR_ID_UPDATE_TO_READ_ONLY_REPO);
+            return;
+        }
+    }
+    if (locked || !writable)
+        return;
+
+    if (w.options && w.options->fset) {
+        LockedFile *lf = locked_file_set_lookup(w.options->fset, path.c_str());
+        if (lf) {
+            if (strcmp(lf->operation, "delete") != 0)
+                return;
+            if (lf->old_mtime == (gint64) st->st_mtime)
+                return;
+            locked_file_set_remove(w.options->fset, path.c_str(), FALSE);
+        }
+    }
+
+    check_windows_name(w.repo_id, w.istate, path);
+
+    if (w.remain_files && *w.remain_files) {
+        if (w.total_size)
+            *w.total_size += st->st_size;
+        g_queue_push_tail(*w.remain_files, g_strdup(path.c_str()));
+        return;
+    }
+
+    gboolean added = FALSE;
+    int report = 1;
+    if (add_stable_to_index(w, path, full, st, &added, &report) < 0) {
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_ERROR);
+        if (report && nimb_util_exists(full.c_str()))
+            report_error(w.repo_id, path, SYNC_ERROR_ID_INDEX_ERROR);
+        return;
+    }
+    if (!added) {
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_SYNCED);
+        return;
+    }
+    if (w.total_size) {
+        *w.total_size += st->st_size;
+        if (w.remain_files && *w.total_size >= NIMB_COMMIT_SIZE_LIMIT)
+            *w.remain_files = g_queue_new();
+    }
+    if (w.changeset()) {
+        IndexCacheEntry *ce = index_name_exists(w.istate, path.c_str(), FALSE);
+        if (!ce ||
+            add_to_changeset(w.changeset(), 'A', ce->sha1, st, w.modifier, path.c_str(), NULL) < 0)
+            w.changeset_failed = true;
+    }
+}
+
+/* Whether the walk may enter the folder: not a folder already on its path. */
+bool enter_folder(Walk &w, const std::string &full, const struct stat &st)
+{
+    auto key = std::make_pair(st.st_dev, st.st_ino);
+    if (w.on_path.count(key)) {
+        if (w.loops_logged.insert(key).second)
+            nimb_warning("Folder %s leads back to a folder above it, skip.\n", full.c_str());
+        return false;
+    }
+    w.on_path.insert(key);
+    return true;
+}
+
+void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool ignored)
+{
+    std::string full = w.full(path);
+    if (nimbrel->ignore_symlinks && !path.empty() && is_symlink(full))
+        return;
+    if (!enter_folder(w, full, *st))
+        return;
+    auto key = std::make_pair(st->st_dev, st->st_ino);
+    struct Leave {
+        Walk &w;
+        std::pair<dev_t, ino_t> key;
+        ~Leave() { w.on_path.erase(key); }
+    } leave{w, key};
+
+    DirPtr dir(opendir(full.c_str()));
+    if (!dir) {
+        nimb_warning("Failed to open dir %s: %s.\n", full.c_str(), strerror(errno));
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), DIR_MODE, SYNC_STATUS_ERROR);
+        if (!ignored)
+            report_error(w.repo_id, path, SYNC_ERROR_ID_INDEX_ERROR);
+        return;
+    }
+    if (!path.empty())
+        check_windows_name(w.repo_id, w.istate, path);
+
+    int n_total = 0, n_counted = 0;
+    struct dirent *de;
+    while ((de = readdir(dir.get())) != NULL) {
+        if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0)
+            continue;
+        n_total++;
+        std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
+        std::string sub_full = full + "/" + de->d_name;
+        struct stat sub_st;
+        if (nimb_stat(sub_full.c_str(), &sub_st) < 0) {
+            int err = errno;
+            nimb_warning("Failed to stat %s: %s.\n", sub_full.c_str(), strerror(err));
+            if (!ignored && (err == ENAMETOOLONG || err == EILSEQ))
+                report_error(w.repo_id, sub, SYNC_ERROR_ID_INVALID_PATH);
+            continue;
+        }
+        bool sub_ignored = ignored;
+        if (!sub_ignored) {
+            NameIgnoreReason why = should_ignore_reason(full.c_str(), de->d_name, w.ignore_list);
+            sub_ignored = why != NAME_OK;
+            if (why == NAME_NOT_UTF8 || why == NAME_TOO_LONG)
+                report_error(w.repo_id, sub, SYNC_ERROR_ID_INVALID_PATH);
+        }
+        if (sub_ignored) {
+            if (!w.startup())
+                continue;
+            if (S_ISDIR(sub_st.st_mode))
+                add_dir_recursive(w, sub, &sub_st, true);
+            else if (S_ISREG(sub_st.st_mode))
+                nimb_repo_index_set_path_status(w.repo_id, sub.c_str(), FILE_MODE,
+                                                SYNC_STATUS_IGNORED);
+            continue;
+        }
+        n_counted++;
+        if (S_ISDIR(sub_st.st_mode))
+            add_dir_recursive(w, sub, &sub_st, false);
+        else if (S_ISREG(sub_st.st_mode))
+            add_file(w, sub, &sub_st);
+    }
+
+    if (ignored) {
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), DIR_MODE, SYNC_STATUS_IGNORED);
+        return;
+    }
+    gboolean writable =
+        w.options ? is_path_writable(w.repo_id, w.options->is_repo_ro, path.c_str()) : TRUE;
+    if (w.startup() && n_total == 0) {
+        if (index_name_exists(w.istate, path.c_str(), FALSE))
+            nimb_repo_index_set_path_status(w.repo_id, path.c_str(), DIR_MODE, SYNC_STATUS_SYNCED);
+        else if (writable)
+            nimb_repo_index_set_path_status(w.repo_id, path.c_str(), DIR_MODE, SYNC_STATUS_SYNCING);
+    }
+    if (path.empty() || n_counted > 0 || !writable)
+        return;
+    if (w.remain_files && *w.remain_files) {
+        g_queue_push_tail(*w.remain_files, g_strdup(path.c_str()));
+        return;
+    }
+    if (add_empty_dir_to_index(w.istate, path.c_str(), st, w.ignore_case) == 1 && w.changeset()) {
+        if (add_to_changeset(w.changeset(), 'B', ZERO_SHA1, st, NULL, path.c_str(), NULL) < 0)
+            w.changeset_failed = true;
+    }
+}
+
+void add_recursive_walk(Walk &w, const std::string &path)
+{
+    std::string full = w.full(path);
+    struct stat st;
+    if (nimb_stat(full.c_str(), &st) < 0) {
+        if (errno == ENOENT && is_symlink(full))
+            return; /* a dangling link */
+        nimb_warning("Failed to stat %s.\n", full.c_str());
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), 0, SYNC_STATUS_ERROR);
+        return;
+    }
+    if (S_ISREG(st.st_mode))
+        add_file(w, path, &st);
+    else if (S_ISDIR(st.st_mode))
+        add_dir_recursive(w, path, &st, false);
+}
+
+/* True when the folder holds an entry that the name rule lets through (or
+ * cannot be read: its content is then the add walk's business). */
+bool folder_has_syncable_entry(const std::string &full, GList *ignore_list, bool *unreadable)
+{
+    DirPtr dir(opendir(full.c_str()));
+    if (!dir) {
+        if (unreadable)
+            *unreadable = true;
+        return false;
+    }
+    struct dirent *de;
+    while ((de = readdir(dir.get())) != NULL) {
+        if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0)
+            continue;
+        if (!should_ignore(full.c_str(), de->d_name, ignore_list))
+            return true;
+    }
+    return false;
+}
+
+bool gone(int rc, int err)
+{
+    return rc < 0 && (err == ENOENT || err == ENOTDIR);
+}
+
+} // namespace
+
+void nimb_repo_index_set_path_status(const char *repo_id, const char *path, int mode, int status)
+{
+    /* The sync manager's table of path statuses
+     * (nimb_sync_manager_update_active_path) joins here; until it exists no
+     * status is kept. */
+    (void) repo_id;
+    (void) path;
+    (void) mode;
+    (void) status;
+}
+
+void nimb_repo_index_delete_path_status(const char *repo_id, const char *path)
+{
+    /* nimb_sync_manager_delete_active_path joins here with the sync manager. */
+    (void) repo_id;
+    (void) path;
+}
+
+int index_cb(const char *repo_id, int version, const char *path, unsigned char sha1[],
+             NimbrelCrypt *crypt, gboolean write_data, void *user_data)
+{
+    gint64 size = 0;
+    int *report = static_cast<int *>(user_data);
+    if (nimb_fs_manager_index_blocks(nimbrel->fs_mgr, repo_id, version, path, sha1, &size, crypt,
+                                     write_data, !nimbrel->disable_block_hash, report) < 0) {
+        nimb_warning("Failed to index file %s.\n", path);
+        return -1;
+    }
+    return 0;
+}
+
+int add_recursive(const char *repo_id, int version, const char *modifier, IndexState *istate,
+                  const char *worktree, const char *path, NimbrelCrypt *crypt, GList *ignore_list,
+                  gint64 *total_size, GQueue **remain_files, IndexAddOptions *options)
+{
+    Walk w{repo_id,
+           version,
+           modifier,
+           istate,
+           worktree,
+           crypt,
+           ignore_list,
+           total_size,
+           remain_files,
+           options,
+           nimb_worktree_is_case_insensitive(worktree)};
+    add_recursive_walk(w, path ? path : "");
+    return w.changeset_failed ? -1 : 0;
+}
+
+int add_path_to_index(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, const char *path,
+                      GList *ignore_list, GList **scanned_dirs, gint64 *total_size,
+                      GQueue **remain_files, LockedFileSet *fset)
+{
+    IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, FALSE};
+    const char *modifier = repo->email;
+    if (!path || !*path) {
+        options.startup_scan = TRUE;
+        int rc = remove_deleted(istate, repo->worktree, ignore_list, fset, repo->id,
+                                repo->is_readonly, repo->changeset);
+        if (add_recursive(repo->id, repo->version, modifier, istate, repo->worktree, "", crypt,
+                          ignore_list, total_size, remain_files, &options) < 0)
+            rc = -1;
+        return rc;
+    }
+
+    for (GList *p = scanned_dirs ? *scanned_dirs : NULL; p; p = p->next) {
+        const char *dir = static_cast<const char *>(p->data);
+        size_t len = strlen(dir);
+        if (strncmp(path, dir, len) == 0 && (path[len] == '\0' || path[len] == '/')) {
+            nimbrel_debug(NIMBREL_DEBUG_SYNC, "%s has been scanned before, skip adding.\n", path);
+            return 0;
+        }
+    }
+    if (check_full_path_ignore(repo->worktree, path, ignore_list))
+        return 0;
+
+    std::string full = std::string(repo->worktree) + "/" + path;
+    struct stat st;
+    if (nimb_stat(full.c_str(), &st) < 0) {
+        int err = errno;
+        nimb_warning("Failed to stat %s: %s.\n", full.c_str(), strerror(err));
+        if (err != ENOENT && err != ENOTDIR)
+            send_file_sync_error_notification(repo->id, repo->name, path,
+                                              SYNC_ERROR_ID_INDEX_ERROR);
+        return 0;
+    }
+    if (S_ISDIR(st.st_mode) && scanned_dirs)
+        *scanned_dirs = g_list_prepend(*scanned_dirs, g_strdup(path));
+    return add_recursive(repo->id, repo->version, modifier, istate, repo->worktree, path, crypt,
+                         ignore_list, total_size, remain_files, &options);
+}
+
+int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GList *ignore_list,
+                    const char *path, gint64 *total_size)
+{
+    Walk w{repo->id,
+           repo->version,
+           repo->email,
+           istate,
+           repo->worktree,
+           crypt,
+           ignore_list,
+           total_size,
+           NULL,
+           NULL,
+           nimb_worktree_is_case_insensitive(repo->worktree)};
+    std::string full = w.full(path);
+    struct stat st;
+    if (nimb_stat(full.c_str(), &st) < 0) {
+        nimb_warning("Failed to stat %s: %s.\n", full.c_str(), strerror(errno));
+        return 0;
+    }
+    /* Reported whether or not the path gets indexed now. */
+    if (check_path_ignore_on_windows(path) && !nimbrel->hide_windows_incompatible_path_notification)
+        report_error(repo->id, path, SYNC_ERROR_ID_INVALID_PATH_ON_WINDOWS);
+
+    if (S_ISREG(st.st_mode)) {
+        gboolean added = FALSE;
+        int report = 1;
+        if (add_stable_to_index(w, path, full, &st, &added, &report) < 0) {
+            nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_ERROR);
+            if (report && nimb_util_exists(full.c_str()))
+                report_error(repo->id, path, SYNC_ERROR_ID_INDEX_ERROR);
+            return 0;
+        }
+        if (!added) {
+            nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_SYNCED);
+            return 0;
+        }
+        IndexCacheEntry *ce = index_name_exists(istate, path, FALSE);
+        if (repo->changeset && (!ce || add_to_changeset(repo->changeset, 'A', ce->sha1, &st,
+                                                        repo->email, path, NULL) < 0))
+            return -1;
+        if (total_size)
+            *total_size += st.st_size;
+        return 1;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        bool unreadable = false;
+        if (folder_has_syncable_entry(full, ignore_list, &unreadable) || unreadable)
+            return 0;
+        if (add_empty_dir_to_index(istate, path, &st, w.ignore_case) != 1)
+            return 0;
+        if (repo->changeset &&
+            add_to_changeset(repo->changeset, 'B', ZERO_SHA1, &st, NULL, path, NULL) < 0)
+            return -1;
+        return 1;
+    }
+    return 0;
+}
+
+int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
+                   LockedFileSet *fset, const char *repo_id, gboolean is_repo_ro,
+                   ChangeSet *changeset)
+{
+    int rc = 0;
+    for (unsigned int i = 0; i < istate->cache_nr; i++) {
+        IndexCacheEntry *ce = istate->cache[i];
+        if (!is_path_writable(repo_id, is_repo_ro, ce->name))
+            continue;
+        if (lock_on_server(repo_id, ce->name)) {
+            nimbrel_debug(NIMBREL_DEBUG_SYNC, "Remove deleted: %s is locked on server, ignore.\n",
+                          ce->name);
+            continue;
+        }
+        std::string full = std::string(worktree) + "/" + ce->name;
+        struct stat st;
+        int ret = nimb_stat(full.c_str(), &st);
+        int err = errno;
+        if (ce->ce_ctime == 0 && ce_stage(ce) == 0)
+            continue; /* never written to disk */
+
+        if (S_ISDIR(ce->ce_mode)) {
+            if (gone(ret, err) || (ret == 0 && !S_ISDIR(st.st_mode))) {
+                ce->ce_flags |= CE_REMOVE;
+                if (changeset && remove_from_changeset(changeset, 'C', ce->name, TRUE, "") < 0)
+                    rc = -1;
+                continue;
+            }
+            bool unreadable = false;
+            if (folder_has_syncable_entry(full, ignore_list, &unreadable) || unreadable)
+                ce->ce_flags |= CE_REMOVE;
+            continue;
+        }
+        if (gone(ret, err) || (ret == 0 && !S_ISREG(st.st_mode))) {
+            if (fset && locked_file_set_lookup(fset, ce->name))
+                continue;
+            ce->ce_flags |= CE_REMOVE;
+            if (changeset && remove_from_changeset(changeset, 'D', ce->name, TRUE, "") < 0)
+                rc = -1;
+        }
+    }
+    remove_marked_cache_entries(istate);
+    return rc;
+}
+
+void try_add_empty_parent_dir_entry_from_wt(const char *worktree, IndexState *istate,
+                                            GList *ignore_list, const char *path)
+{
+    if (index_name_exists(istate, path, FALSE))
+        return;
+    const char *slash = strrchr(path, '/');
+    if (!slash)
+        return;
+    std::string parent(path, slash - path);
+    std::string full = std::string(worktree) + "/" + parent;
+    struct stat st;
+    if (nimb_stat(full.c_str(), &st) < 0 || !S_ISDIR(st.st_mode))
+        return;
+    bool unreadable = false;
+    if (folder_has_syncable_entry(full, ignore_list, &unreadable) || unreadable)
+        return;
+    add_empty_dir_to_index(istate, parent.c_str(), &st,
+                           nimb_worktree_is_case_insensitive(worktree));
+}
+
+void update_active_file(NimbRepo *repo, const char *path, struct stat *st, IndexState *istate,
+                        gboolean ignored)
+{
+    if (ignored) {
+        nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_IGNORED);
+        return;
+    }
+    IndexCacheEntry *ce = index_name_exists(istate, path, FALSE);
+    bool changed = !ce || ie_match_stat(ce, st, 0) != 0;
+    if (changed && !is_path_writable(repo->id, repo->is_readonly, path)) {
+        nimb_repo_index_delete_path_status(repo->id, path);
+        return;
+    }
+    nimb_repo_index_set_path_status(repo->id, path, FILE_MODE,
+                                    changed ? SYNC_STATUS_SYNCING : SYNC_STATUS_SYNCED);
+}
+
+namespace
+{
+
+void update_active_walk(NimbRepo *repo, const std::string &path, IndexState *istate,
+                        GList *ignore_list, bool ignored,
+                        std::set<std::pair<dev_t, ino_t>> &on_path)
+{
+    std::string full =
+        path.empty() ? std::string(repo->worktree) : std::string(repo->worktree) + "/" + path;
+    struct stat dst;
+    bool entered = false;
+    if (nimb_stat(full.c_str(), &dst) == 0) {
+        if (!on_path.insert(std::make_pair(dst.st_dev, dst.st_ino)).second)
+            return; /* a link back to a folder above */
+        entered = true;
+    }
+    DirPtr dir(opendir(full.c_str()));
+    if (!dir) {
+        nimb_warning("Failed to open dir %s: %s.\n", full.c_str(), strerror(errno));
+        return;
+    }
+    int n_total = 0;
+    struct dirent *de;
+    while ((de = readdir(dir.get())) != NULL) {
+        if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0)
+            continue;
+        n_total++;
+        std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
+        std::string sub_full = full + "/" + de->d_name;
+        bool sub_ignored = ignored || should_ignore(full.c_str(), de->d_name, ignore_list);
+        if (nimbrel->ignore_symlinks && is_symlink(sub_full))
+            continue;
+        struct stat st;
+        if (nimb_stat(sub_full.c_str(), &st) < 0) {
+            nimb_warning("Failed to stat %s: %s.\n", sub_full.c_str(), strerror(errno));
+            continue;
+        }
+        if (S_ISDIR(st.st_mode))
+            update_active_walk(repo, sub, istate, ignore_list, sub_ignored, on_path);
+        else if (S_ISREG(st.st_mode))
+            update_active_file(repo, sub.c_str(), &st, istate, sub_ignored);
+    }
+    if (entered)
+        on_path.erase(std::make_pair(dst.st_dev, dst.st_ino));
+    if (path.empty() || n_total > 0 || !is_path_writable(repo->id, repo->is_readonly, path.c_str()))
+        return;
+    int status = ignored                                          ? SYNC_STATUS_IGNORED
+                 : index_name_exists(istate, path.c_str(), FALSE) ? SYNC_STATUS_SYNCED
+                                                                  : SYNC_STATUS_SYNCING;
+    nimb_repo_index_set_path_status(repo->id, path.c_str(), DIR_MODE, status);
+}
+
+} // namespace
+
+void update_active_path_recursive(NimbRepo *repo, const char *path, IndexState *istate,
+                                  GList *ignore_list, gboolean ignored)
+{
+    std::set<std::pair<dev_t, ino_t>> on_path;
+    update_active_walk(repo, path ? path : "", istate, ignore_list, ignored, on_path);
+}
