@@ -135,7 +135,7 @@ bool handle_add_files(CommitJob &job, WtStatus *status, WtEvent *event, bool *re
         if (add_path_to_index(repo, &job.istate, job.crypt, event->path, job.ignore_list,
                               &job.scanned_dirs, &job.total_size, &remain, job.fset) < 0)
             job.failed = true;
-        if (job.total_size < NIMB_COMMIT_SIZE_LIMIT) {
+        if (job.total_size < nimb_commit_size_limit) {
             if (remain)
                 g_queue_free_full(remain, g_free);
             return false;
@@ -157,7 +157,7 @@ bool handle_add_files(CommitJob &job, WtStatus *status, WtEvent *event, bool *re
 
     nimb_message("Adding remaining files for %s.\n", event->path);
     char *path;
-    while (job.total_size < NIMB_COMMIT_SIZE_LIMIT &&
+    while (job.total_size < nimb_commit_size_limit &&
            (path = static_cast<char *>(g_queue_pop_head(event->remain_files))) != NULL) {
         if (add_remain_file(repo, &job.istate, job.crypt, job.ignore_list, path, &job.total_size) <
             0)

@@ -42,6 +42,8 @@
 #include <string>
 #include <utility>
 
+gint64 nimb_commit_size_limit = 104857600;
+
 namespace
 {
 
@@ -257,7 +259,7 @@ void add_file(Walk &w, const std::string &path, struct stat *st)
     }
     if (w.total_size) {
         *w.total_size += st->st_size;
-        if (w.remain_files && *w.total_size >= NIMB_COMMIT_SIZE_LIMIT)
+        if (w.remain_files && *w.total_size >= nimb_commit_size_limit)
             *w.remain_files = g_queue_new();
     }
     if (w.changeset()) {

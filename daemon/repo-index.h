@@ -19,8 +19,10 @@ struct LockedFileSet;
 struct _ChangeSet;
 struct _NimbRepo;
 
-/* A commit adds at most this much new file content; the rest is queued. */
-#define NIMB_COMMIT_SIZE_LIMIT 104857600LL
+/* Bytes of new file content after which a partial commit stops adding and
+ * queues the rest: 104857600 (100 MiB). Written only before commits run
+ * (tests lower it). */
+extern gint64 nimb_commit_size_limit;
 
 typedef struct IndexAddOptions {
     struct LockedFileSet *fset;   /* may be NULL */

@@ -1,0 +1,447 @@
+/* Committing real folders: full scans and queued work-tree events, read back
+ * from the stored trees, descriptions, blocks and the saved index. */
+#include "block-mgr.h"
+#include "cdc/cdc.h"
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "diff-simple.h"
+#include "fs-mgr.h"
+#include "index/index.h"
+#include "repo-commit.h"
+#include "repo-index.h"
+#include "repo-mgr.h"
+#include "repo-perms.h"
+#include "rpc-record.h"
+#include "repo.h"
+#include "rpc-service.h"
+#include "session-fixture.h"
+#include "utils.h"
+#include "wt-monitor.h"
+
+#include <glib/gstdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <thread>
+
+using testsupport::LogCapture;
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace
+{
+
+const char *const REPO_ID = "5a0c7e8e-2f3b-4c55-9d1a-6b7c8d9e0f12";
+
+struct Entry {
+    bool is_dir;
+    std::string id;
+};
+using Tree = std::map<std::string, Entry>;
+
+class CommitTest : public SessionTest
+{
+protected:
+    static void SetUpTestSuite() { cdc_init(); }
+    void SetUp() override
+    {
+        ASSERT_NE(open(), nullptr);
+        nimbrel = session_;
+        nimbrel_session_prepare(session_);
+        repo_ = add_library();
+        ASSERT_NE(repo_, nullptr);
+        status_ = create_wt_status(REPO_ID);
+    }
+    void TearDown() override
+    {
+        wt_status_unref(status_);
+        nimb_commit_size_limit = 104857600;
+        SessionTest::TearDown();
+    }
+
+    NimbRepo *add_library()
+    {
+        NimbCommit *c = nimb_commit_new(NULL, REPO_ID, EMPTY_SHA1, "me@example.com",
+                                        "0123456789abcdef0123456789abcdef01234567", "", 0);
+        c->repo_name = g_strdup("lib");
+        c->repo_desc = g_strdup("");
+        c->version = 1;
+        EXPECT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
+        for (const char *b : {"local", "master"}) {
+            NimbBranch *branch = nimb_branch_new(b, REPO_ID, c->commit_id);
+            nimb_branch_manager_add_branch(session_->branch_mgr, branch);
+            nimb_branch_unref(branch);
+        }
+        NimbRepo *repo = nimb_repo_new(REPO_ID, NULL, NULL);
+        nimb_repo_from_commit(repo, c);
+        nimb_commit_unref(c);
+        EXPECT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
+        NimbBranch *local = nimb_branch_manager_get_branch(session_->branch_mgr, REPO_ID, "local");
+        nimb_repo_set_head(repo, local);
+        nimb_branch_unref(local);
+        g_mkdir_with_parents(lib().c_str(), 0755);
+        EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, lib().c_str()), 0);
+        nimb_repo_manager_set_repo_email(session_->repo_mgr, repo, "me@example.com");
+        return repo;
+    }
+
+    std::string lib() const { return tmp_.sub("library"); }
+    std::string at(const std::string &rel) const { return lib() + "/" + rel; }
+    void mkdirs(const std::string &rel) { g_mkdir_with_parents(at(rel).c_str(), 0755); }
+    void put(const std::string &rel, const std::string &data) { write_file(at(rel), data); }
+
+    /* Commits; returns the new id or "" (nothing to commit). Fails the test
+     * on an error unless expect_error. */
+    std::string commit(bool full_scan, bool expect_error = false)
+    {
+        GError *error = NULL;
+        char *id = nimb_repo_index_commit_with_status(repo_, full_scan ? NULL : status_, full_scan,
+                                                      FALSE, &error);
+        EXPECT_EQ(error != NULL, expect_error) << (error ? error->message : "");
+        g_clear_error(&error);
+        std::string out = id ? id : "";
+        g_free(id);
+        return out;
+    }
+
+    NimbCommit *head()
+    {
+        return nimb_commit_manager_get_commit(session_->commit_mgr, REPO_ID, 1,
+                                              repo_->head->commit_id);
+    }
+    std::string head_desc()
+    {
+        NimbCommit *c = head();
+        std::string d = c ? c->desc : "<none>";
+        nimb_commit_unref(c);
+        return d;
+    }
+
+    void read_tree(const std::string &dir_id, const std::string &prefix, Tree &out)
+    {
+        NimbDir *dir = nimb_fs_manager_get_nimbdir(session_->fs_mgr, REPO_ID, 1, dir_id.c_str());
+        ASSERT_NE(dir, nullptr) << dir_id;
+        for (GList *p = dir->entries; p; p = p->next) {
+            auto *d = static_cast<NimbDirEntry *>(p->data);
+            std::string path = prefix.empty() ? d->name : prefix + "/" + d->name;
+            bool is_dir = S_ISDIR(d->mode);
+            out[path] = Entry{is_dir, d->id};
+            if (is_dir)
+                read_tree(d->id, path, out);
+        }
+        nimb_dir_free(dir);
+    }
+    Tree tree()
+    {
+        NimbCommit *c = head();
+        Tree t;
+        if (c)
+            read_tree(c->root_id, "", t);
+        nimb_commit_unref(c);
+        return t;
+    }
+    std::string paths(const Tree &t)
+    {
+        std::string s;
+        for (const auto &e : t)
+            s += e.first + (e.second.is_dir ? "/ " : " ");
+        return s;
+    }
+
+    /* The content stored for a file id, from its blocks. */
+    std::string stored(const std::string &file_id)
+    {
+        NimbFile *f = nimb_fs_manager_get_nimbrel(session_->fs_mgr, REPO_ID, 1, file_id.c_str());
+        if (!f)
+            return "<missing>";
+        std::string out;
+        for (guint32 i = 0; i < f->n_blocks; i++) {
+            BlockHandle *h = nimb_block_manager_open_block(session_->block_mgr, REPO_ID, 1,
+                                                           f->blk_sha1s[i], BLOCK_READ);
+            if (!h)
+                return "<no block>";
+            char buf[65536];
+            int n;
+            while ((n = nimb_block_manager_read_block(session_->block_mgr, h, buf, sizeof(buf))) >
+                   0)
+                out.append(buf, n);
+            nimb_block_manager_close_block(session_->block_mgr, h);
+            nimb_block_manager_block_handle_free(session_->block_mgr, h);
+        }
+        nimbrel_unref(f);
+        return out;
+    }
+
+    int sync_errors(int err_id)
+    {
+        int n = 0;
+        GList *errors = nimb_repo_manager_get_file_sync_errors(session_->repo_mgr, 0, 1000);
+        for (GList *p = errors; p; p = p->next) {
+            gint id = 0;
+            g_object_get(p->data, "err-id", &id, NULL);
+            if (id == err_id)
+                n++;
+        }
+        g_list_free_full(errors, g_object_unref);
+        return n;
+    }
+
+    NimbRepo *repo_ = nullptr;
+    WtStatus *status_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(CommitTest, FullScanCommitsFolderAndChanges)
+{
+    mkdirs("docs/deep");
+    mkdirs("empty");
+    mkdirs("tmp");
+    put("docs/a.txt", "alpha");
+    put("docs/deep/b.txt", "beta");
+    put("c.txt", "gamma");
+    put(".DS_Store", "x");
+    put("docs/x.tmp", "x");
+    put("tmp/t.txt", "x");
+    put("nimbrel-ignore.txt", "tmp/\n");
+
+    std::string first = commit(true);
+    ASSERT_FALSE(first.empty());
+    Tree t = tree();
+    EXPECT_EQ(paths(t), "c.txt docs/ docs/a.txt docs/deep/ docs/deep/b.txt empty/ "
+                        "nimbrel-ignore.txt ");
+    EXPECT_EQ(t["empty"].id, EMPTY_SHA1);
+    EXPECT_EQ(stored(t["docs/deep/b.txt"].id), "beta");
+    EXPECT_NE(head_desc().find("Added"), std::string::npos) << head_desc();
+    NimbCommit *c = head();
+    EXPECT_STREQ(c->creator_name, "me@example.com");
+    EXPECT_STREQ(c->client_version, "9.0.21");
+    EXPECT_EQ(c->version, 1);
+    nimb_commit_unref(c);
+
+    /* Nothing changed: no commit, no error. */
+    EXPECT_EQ(commit(true), "");
+
+    /* Modify, add, delete (its folder is left empty), add to the empty one. */
+    put("c.txt", "gamma, longer");
+    put("new.txt", "new");
+    g_unlink(at("docs/deep/b.txt").c_str());
+    put("empty/now.txt", "filled");
+    std::string second = commit(true);
+    ASSERT_FALSE(second.empty());
+    t = tree();
+    EXPECT_EQ(paths(t), "c.txt docs/ docs/a.txt docs/deep/ empty/ empty/now.txt new.txt "
+                        "nimbrel-ignore.txt ");
+    EXPECT_EQ(t["docs/deep"].id, EMPTY_SHA1);
+    EXPECT_EQ(stored(t["c.txt"].id), "gamma, longer");
+    c = head();
+    EXPECT_STREQ(c->parent_id, first.c_str());
+    nimb_commit_unref(c);
+
+    /* The diff behind nimbrel_diff, with the client's status words. */
+    GError *error = NULL;
+    GList *diff = nimbrel_diff(REPO_ID, "", second.c_str(), 1, &error);
+    ASSERT_EQ(error, nullptr);
+    std::map<std::string, std::string> words;
+    for (GList *p = diff; p; p = p->next) {
+        char *status = NULL, *name = NULL;
+        g_object_get(p->data, "status", &status, "name", &name, NULL);
+        words[name ? name : ""] = status ? status : "";
+        g_free(status);
+        g_free(name);
+    }
+    g_list_free_full(diff, g_object_unref);
+    EXPECT_EQ(words["c.txt"], "mod");
+    EXPECT_EQ(words["new.txt"], "add");
+    EXPECT_EQ(words["docs/deep/b.txt"], "del");
+    EXPECT_EQ(nimbrel_diff(REPO_ID, "", "nothex", 1, &error), nullptr);
+    ASSERT_NE(error, nullptr);
+    EXPECT_STREQ(error->message, "Invalid commit id");
+    g_clear_error(&error);
+    const char *err = NULL;
+    c = nimb_commit_manager_get_commit(session_->commit_mgr, REPO_ID, 1, first.c_str());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(nimb_repo_diff(repo_, "", c->parent_id, 1, &err), nullptr);
+    EXPECT_EQ(err, nullptr); /* the library's start has no parent */
+    nimb_commit_unref(c);
+    EXPECT_EQ(nimb_repo_diff(repo_, "", "0123456789012345678901234567890123456789", 1, &err),
+              nullptr);
+    EXPECT_STREQ(err, "Can't find new commit");
+}
+
+TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
+{
+    mkdirs("A");
+    put("A/one.txt", "1");
+    put("two.txt", "2");
+    put("gone.txt", "g");
+    add_event_to_queue(status_, WT_EVENT_SCAN_DIR, "", NULL);
+    ASSERT_FALSE(commit(false).empty());
+    EXPECT_EQ(paths(tree()), "A/ A/one.txt gone.txt two.txt ");
+
+    /* Nothing queued: nothing to commit, the partial-commit flag clears. */
+    status_->partial_commit = TRUE;
+    EXPECT_EQ(commit(false), "");
+    EXPECT_FALSE(status_->partial_commit);
+
+    g_rename(at("A").c_str(), at("B").c_str());
+    g_rename(at("two.txt").c_str(), at("B/two.txt").c_str());
+    g_unlink(at("gone.txt").c_str());
+    put("three.txt", "3");
+    add_event_to_queue(status_, WT_EVENT_RENAME, "A", "B");
+    add_event_to_queue(status_, WT_EVENT_RENAME, "two.txt", "B/two.txt");
+    add_event_to_queue(status_, WT_EVENT_DELETE, "gone.txt", NULL);
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "three.txt", NULL);
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "three.txt", NULL);
+    ASSERT_FALSE(commit(false).empty());
+    Tree t = tree();
+    EXPECT_EQ(paths(t), "B/ B/one.txt B/two.txt three.txt ");
+    EXPECT_EQ(stored(t["B/two.txt"].id), "2");
+    /* Folders are folded in the description: B is a new folder. */
+    EXPECT_NE(head_desc().find("Deleted \"gone.txt\""), std::string::npos) << head_desc();
+    EXPECT_EQ(g_queue_get_length(status_->event_q), 0u);
+    g_rename(at("B/one.txt").c_str(), at("B/uno.txt").c_str());
+    add_event_to_queue(status_, WT_EVENT_RENAME, "B/one.txt", "B/uno.txt");
+    ASSERT_FALSE(commit(false).empty());
+    EXPECT_EQ(head_desc(), "Renamed \"one.txt\".\n");
+
+    /* Office save: a temporary name renamed to .xlsx is a changed file, and
+     * renaming to an ignored name deletes; to .sbak records nothing. */
+    put("~tmp123", "sheet");
+    put("book.xlsx", "old sheet");
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "book.xlsx", NULL);
+    ASSERT_FALSE(commit(false).empty());
+    g_rename(at("~tmp123").c_str(), at("book.xlsx").c_str());
+    add_event_to_queue(status_, WT_EVENT_RENAME, "~tmp123", "book.xlsx");
+    g_rename(at("three.txt").c_str(), at("three.txt~").c_str());
+    add_event_to_queue(status_, WT_EVENT_RENAME, "three.txt", "three.txt~");
+    ASSERT_FALSE(commit(false).empty());
+    t = tree();
+    EXPECT_EQ(paths(t), "B/ B/two.txt B/uno.txt book.xlsx ");
+    EXPECT_EQ(stored(t["book.xlsx"].id), "sheet");
+    g_rename(at("B/uno.txt").c_str(), at("B/uno.txt.sbak").c_str());
+    add_event_to_queue(status_, WT_EVENT_RENAME, "B/uno.txt", "B/uno.txt.sbak");
+    EXPECT_EQ(commit(false), "");
+}
+
+TEST_F(CommitTest, SymbolicLinkLoopIsSkippedOnce)
+{
+    mkdirs("dir/sub");
+    mkdirs("other");
+    put("dir/sub/f.txt", "f");
+    put("other/o.txt", "o");
+    ASSERT_EQ(symlink(lib().c_str(), at("dir/sub/up").c_str()), 0);
+    ASSERT_EQ(symlink("../..", at("dir/sub/up2").c_str()), 0);
+    ASSERT_EQ(symlink("../other", at("dir/to-other").c_str()), 0);
+    LogCapture log;
+    session_->ignore_symlinks = 1;
+    ASSERT_FALSE(commit(true).empty());
+    EXPECT_EQ(paths(tree()), "dir/ dir/sub/ dir/sub/f.txt other/ other/o.txt ");
+    EXPECT_EQ(log.count("leads back to a folder above it"), 0) << log.all();
+
+    /* Followed links: the loops end at the folder already on the walk. */
+    session_->ignore_symlinks = 0;
+    ASSERT_FALSE(commit(true).empty());
+    EXPECT_EQ(paths(tree()), "dir/ dir/sub/ dir/sub/f.txt dir/to-other/ dir/to-other/o.txt "
+                             "other/ other/o.txt ");
+    /* up and up2 lead to the same folder: one line. */
+    EXPECT_EQ(log.count("leads back to a folder above it"), 1) << log.all();
+}
+
+TEST_F(CommitTest, BadNamesAreSkippedAndReported)
+{
+    session_->hide_windows_incompatible_path_notification = 0;
+    put("good.txt", "g");
+    put(std::string(255, 'n'), "long but fine");
+    put("bad\xff.txt", "not utf-8");
+    put("a:b.txt", "windows-incompatible");
+    ASSERT_FALSE(commit(true).empty());
+    Tree t = tree();
+    EXPECT_EQ(t.size(), 3u) << paths(t);
+    EXPECT_TRUE(t.count(std::string(255, 'n')));
+    EXPECT_TRUE(t.count("a:b.txt"));
+    EXPECT_EQ(sync_errors(3), 1); /* "Path is invalid" */
+    EXPECT_EQ(sync_errors(31), 1);
+}
+
+TEST_F(CommitTest, PartialCommitsAtSizeLimit)
+{
+    nimb_commit_size_limit = 3000;
+    repo_->partial_commit_mode = TRUE;
+    mkdirs("d/e");
+    for (int i = 0; i < 7; i++)
+        put("d/f" + std::to_string(i), std::string(1000, 'a' + i));
+    add_event_to_queue(status_, WT_EVENT_SCAN_DIR, "", NULL);
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "later.txt", NULL);
+    put("later.txt", "l");
+
+    ASSERT_FALSE(commit(false).empty());
+    EXPECT_TRUE(status_->partial_commit);
+    int files = 0;
+    for (const auto &e : tree())
+        files += !e.second.is_dir;
+    /* Three files reach the limit; later.txt may come first in the walk. */
+    EXPECT_GE(files, 3) << paths(tree());
+    EXPECT_LE(files, 4) << paths(tree());
+    int rounds = 0;
+    while (status_->partial_commit && rounds++ < 10)
+        commit(false);
+    Tree t = tree();
+    EXPECT_EQ(paths(t), "d/ d/e/ d/f0 d/f1 d/f2 d/f3 d/f4 d/f5 d/f6 later.txt ");
+    EXPECT_EQ(stored(t["d/f6"].id), std::string(1000, 'g'));
+    EXPECT_FALSE(status_->partial_commit);
+    EXPECT_EQ(g_queue_get_length(status_->event_q), 0u);
+}
+
+TEST_F(CommitTest, FileChangingWhileReadEndsCommittedAsLastWritten)
+{
+    const size_t size = 6 << 20;
+    put("big.bin", std::string(size, 'x'));
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int round = 0; !stop; round++)
+            write_file(at("big.bin"), std::string(size, 'a' + round % 26));
+    });
+    commit(true);
+    stop = true;
+    writer.join();
+    commit(true);
+    Tree t = tree();
+    ASSERT_TRUE(t.count("big.bin"));
+    EXPECT_TRUE(stored(t["big.bin"].id) == read_file(at("big.bin")));
+}
+
+TEST_F(CommitTest, IndexSurvivesCrashBeforeRename)
+{
+    put("a.txt", "one");
+    ASSERT_FALSE(commit(true).empty());
+    std::string index = std::string(session_->repo_mgr->index_dir) + "/" + REPO_ID;
+    std::string old_index = read_file(index);
+
+    /* Commit 2 moves the branch; then the daemon dies with the new index
+     * only in ".shadow" (here: the old index put back, the shadow left). */
+    put("a.txt", "two, longer");
+    std::string second = commit(true);
+    ASSERT_FALSE(second.empty());
+    std::string new_index = read_file(index);
+    write_file(index, old_index);
+    write_file(index + ".shadow", new_index.substr(0, new_index.size() / 2));
+
+    /* The next commit reads a.txt again, finds the head's tree and saves the
+     * index without a new commit. */
+    EXPECT_EQ(commit(true), "");
+    EXPECT_EQ(repo_->head->commit_id, second);
+    EXPECT_EQ(stored(tree()["a.txt"].id), "two, longer");
+    EXPECT_FALSE(testsupport::path_exists(index + ".shadow"));
+    IndexState istate{};
+    ASSERT_GE(read_index_from(&istate, index.c_str(), 1), 1);
+    IndexCacheEntry *ce = index_name_exists(&istate, "a.txt", FALSE);
+    ASSERT_NE(ce, nullptr);
+    EXPECT_EQ(ce->ce_size, 11u);
+    discard_index(&istate);
+
+    put("b.txt", "b");
+    ASSERT_FALSE(commit(true).empty());
+    EXPECT_EQ(paths(tree()), "a.txt b.txt ");
+}
