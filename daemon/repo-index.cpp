@@ -200,6 +200,30 @@ int add_stable_to_index(Walk &w, const std::string &path, const std::string &ful
     }
 }
 
+/* An entry left without a time because it was read in the second of its
+ * last write: when reading it again gives the same content, the tree already
+ * holds it and the change set is not told (that would touch its folders). */
+struct RacyCheck {
+    bool racy = false;
+    unsigned char sha1[20];
+    guint32 mode = 0;
+
+    RacyCheck(IndexState *istate, const std::string &path)
+    {
+        IndexCacheEntry *ce = index_name_exists(istate, path.c_str(), FALSE);
+        if (ce && ce->ce_mtime == 0) {
+            racy = true;
+            memcpy(sha1, ce->sha1, 20);
+            mode = ce->ce_mode;
+        }
+    }
+    bool unchanged(IndexState *istate, const std::string &path) const
+    {
+        IndexCacheEntry *ce = index_name_exists(istate, path.c_str(), FALSE);
+        return racy && ce && ce->ce_mode == mode && memcmp(ce->sha1, sha1, 20) == 0;
+    }
+};
+
 void add_file(Walk &w, const std::string &path, struct stat *st)
 {
     std::string full = w.full(path);
@@ -247,13 +271,14 @@ void add_file(Walk &w, const std::string &path, struct stat *st)
 
     gboolean added = FALSE;
     int report = 1;
+    RacyCheck racy(w.istate, path);
     if (add_stable_to_index(w, path, full, st, &added, &report) < 0) {
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_ERROR);
         if (report && nimb_util_exists(full.c_str()))
             report_error(w.repo_id, path, SYNC_ERROR_ID_INDEX_ERROR);
         return;
     }
-    if (!added) {
+    if (!added || racy.unchanged(w.istate, path)) {
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_SYNCED);
         return;
     }
@@ -317,7 +342,9 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
         std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
         std::string sub_full = full + "/" + de->d_name;
         struct stat sub_st;
-        if (nimb_stat(sub_full.c_str(), &sub_st) < 0) {
+        /* The name is exactly as stored: stat it relative to the open folder
+         * rather than resolving the whole path again for every entry. */
+        if (fstatat(dirfd(dir.get()), de->d_name, &sub_st, 0) < 0) {
             int err = errno;
             nimb_warning("Failed to stat %s: %s.\n", sub_full.c_str(), strerror(err));
             if (!ignored && (err == ENAMETOOLONG || err == EILSEQ))
@@ -536,13 +563,14 @@ int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GLi
     if (S_ISREG(st.st_mode)) {
         gboolean added = FALSE;
         int report = 1;
+        RacyCheck racy(istate, path);
         if (add_stable_to_index(w, path, full, &st, &added, &report) < 0) {
             nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_ERROR);
             if (report && nimb_util_exists(full.c_str()))
                 report_error(repo->id, path, SYNC_ERROR_ID_INDEX_ERROR);
             return 0;
         }
-        if (!added) {
+        if (!added || racy.unchanged(istate, path)) {
             nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_SYNCED);
             return 0;
         }

@@ -93,9 +93,15 @@ GList *perm_list_copy_sorted(GList *perms)
     return g_list_sort(copy, perm_cmp);
 }
 
-/* The permission word of the first entry covering `probe`, or NULL. */
-const char *match_perm(GList *perms, const std::string &probe)
+} // namespace
+
+/* ---- folder permissions ---- */
+
+const char *lookup_folder_perm(GList *perms, const char *path)
 {
+    if (!path)
+        return NULL;
+    std::string probe(path);
     for (GList *p = perms; p; p = p->next) {
         auto *perm = static_cast<FolderPerm *>(p->data);
         size_t len = strlen(perm->path);
@@ -107,10 +113,6 @@ const char *match_perm(GList *perms, const std::string &probe)
     }
     return NULL;
 }
-
-} // namespace
-
-/* ---- folder permissions ---- */
 
 FolderPerm *folder_perm_new(const char *path, const char *permission)
 {
@@ -358,9 +360,9 @@ static gboolean path_writable(NimbRepoManager *mgr, const char *repo_id, gboolea
         return !is_readonly;
 
     std::string probe = std::string("/") + path;
-    const char *permission = match_perm(static_cast<GList *>(user), probe);
+    const char *permission = lookup_folder_perm(static_cast<GList *>(user), probe.c_str());
     if (!permission)
-        permission = match_perm(static_cast<GList *>(group), probe);
+        permission = lookup_folder_perm(static_cast<GList *>(group), probe.c_str());
     if (!permission)
         return !is_readonly;
     return strcmp(permission, "rw") == 0;

@@ -32,6 +32,11 @@ void folder_perm_free(FolderPerm *perm);
  * `user_perms` and `group_perms`. */
 void folder_perm_list_free(GList *perms);
 
+/* The permission word of the first entry of `perms` (FolderPerm, in stored
+ * order) covering `path` ("/" + path in the library): its own entry or one of
+ * a folder above it. Borrowed from the list, or NULL. */
+const char *lookup_folder_perm(GList *perms, const char *path);
+
 /* Replaces the whole list of one type (a GList of FolderPerm, borrowed).
  * 0, or -1 when repo.db refuses (memory keeps the old list). */
 int nimb_repo_manager_update_folder_perms(struct _NimbRepoManager *mgr, const char *repo_id,

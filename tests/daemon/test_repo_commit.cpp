@@ -445,3 +445,38 @@ TEST_F(CommitTest, IndexSurvivesCrashBeforeRename)
     ASSERT_FALSE(commit(true).empty());
     EXPECT_EQ(paths(tree()), "a.txt b.txt ");
 }
+
+TEST_F(CommitTest, ReadOnlyFolderIsNotCommitted)
+{
+    FolderPerm *ro = folder_perm_new("/ro", "r");
+    GList *perms = g_list_append(NULL, ro);
+    ASSERT_EQ(nimb_repo_manager_update_folder_perms(session_->repo_mgr, REPO_ID,
+                                                    FOLDER_PERM_TYPE_USER, perms),
+              0);
+    g_list_free_full(perms, (GDestroyNotify) folder_perm_free);
+    mkdirs("ro");
+    mkdirs("rw");
+    put("ro/x.txt", "x");
+    put("rw/y.txt", "y");
+    add_event_to_queue(status_, WT_EVENT_SCAN_DIR, "", NULL);
+    ASSERT_FALSE(commit(false).empty());
+    EXPECT_EQ(paths(tree()), "rw/ rw/y.txt ");
+    EXPECT_EQ(sync_errors(9), 1);
+}
+
+TEST(WtStatusTest, QueuesEventsAndActivePathsOnce)
+{
+    WtStatus *status = create_wt_status(REPO_ID);
+    add_event_to_queue(status, WT_EVENT_CREATE_OR_UPDATE, "a.txt", NULL);
+    add_event_to_queue(status, WT_EVENT_CREATE_OR_UPDATE, "a.txt", NULL);
+    add_event_to_queue(status, WT_EVENT_RENAME, "a.txt", "b.txt");
+    add_event_to_queue(status, WT_EVENT_CREATE_OR_UPDATE, "Cafe\xcc\x81", NULL); /* form D */
+    EXPECT_EQ(g_queue_get_length(status->event_q), 4u);
+    EXPECT_EQ(g_queue_get_length(status->active_paths), 2u);
+    auto *last = static_cast<WtEvent *>(g_queue_peek_tail(status->event_q));
+    EXPECT_STREQ(last->path, "Caf\xc3\xa9");
+    EXPECT_STREQ(wt_event_type_word(WT_EVENT_SCAN_DIR), "scan dir");
+    EXPECT_STREQ(wt_event_type_word(9), "unknown");
+    wt_status_unref(wt_status_ref(status));
+    wt_status_unref(status);
+}

@@ -1,6 +1,7 @@
 /* Ignore rules on real folders: name rules, temporary-file patterns on and
  * off, the ignore file, Windows-incompatible names and office lock files. */
 #include "repo-ignore.h"
+#include "repo-perms.h"
 #include "session-fixture.h"
 
 #include <glib/gstdio.h>
@@ -175,4 +176,27 @@ TEST_F(IgnoreTest, OfficeLockFiles)
     write_file(at("~$notes.txt"), "lock");
     write_file(at("notes.txt"), "x");
     EXPECT_FALSE(do_check_file_locked("notes.txt", lib().c_str(), FALSE));
+}
+
+TEST(FolderPermLookup, DeepestEntryInStoredOrderWins)
+{
+    GList *perms = NULL;
+    /* Stored in descending path order, as the repository manager keeps them. */
+    for (auto p : {std::make_pair("/docs/private", "r"), std::make_pair("/docs", "rw"),
+                   std::make_pair("/", "r")})
+        perms = g_list_append(perms, folder_perm_new(p.first, p.second));
+    const std::pair<const char *, const char *> cases[] = {
+        {"/docs/private/a.txt", "r"},
+        {"/docs/private", "r"},
+        {"/docs/privateer", "rw"},
+        {"/docs/x", "rw"},
+        {"/other", "r"},
+        {"/", "r"},
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(lookup_folder_perm(perms, c.first), c.second) << c.first;
+    GList *sub = g_list_append(NULL, folder_perm_new("/docs", "rw"));
+    EXPECT_EQ(lookup_folder_perm(sub, "/doc"), nullptr);
+    g_list_free_full(sub, (GDestroyNotify) folder_perm_free);
+    g_list_free_full(perms, (GDestroyNotify) folder_perm_free);
 }
