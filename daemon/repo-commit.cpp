@@ -319,6 +319,8 @@ void apply_worktree_events(CommitJob &job, WtStatus *status)
         pthread_mutex_unlock(&status->q_lock);
         if (!event)
             break;
+        if (!event->path)
+            event->path = g_strdup("");
 
         job.events =
             g_list_prepend(job.events, wt_event_new(event->ev_type, event->path, event->new_path));

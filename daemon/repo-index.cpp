@@ -87,6 +87,17 @@ struct Walk {
     ChangeSet *changeset() const { return options ? options->changeset : NULL; }
 };
 
+/* The next entry of the folder other than "." and "..", or NULL. */
+struct dirent *next_entry(DIR *dir)
+{
+    struct dirent *de;
+    while ((de = readdir(dir)) != NULL) {
+        if (strcmp(de->d_name, ".") != 0 && strcmp(de->d_name, "..") != 0)
+            return de;
+    }
+    return NULL;
+}
+
 std::string join_rel(const std::string &dir, const char *name)
 {
     return dir.empty() ? std::string(name) : dir + "/" + name;
@@ -335,9 +346,7 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
 
     int n_total = 0, n_counted = 0;
     struct dirent *de;
-    while ((de = readdir(dir.get())) != NULL) {
-        if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0)
-            continue;
+    while ((de = next_entry(dir.get())) != NULL) {
         n_total++;
         std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
         std::string sub_full = full + "/" + de->d_name;
@@ -427,9 +436,7 @@ bool folder_has_syncable_entry(const std::string &full, GList *ignore_list, bool
         return false;
     }
     struct dirent *de;
-    while ((de = readdir(dir.get())) != NULL) {
-        if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0)
-            continue;
+    while ((de = next_entry(dir.get())) != NULL) {
         if (!should_ignore(full.c_str(), de->d_name, ignore_list))
             return true;
     }
@@ -701,9 +708,7 @@ void update_active_walk(NimbRepo *repo, const std::string &path, IndexState *ist
     }
     int n_total = 0;
     struct dirent *de;
-    while ((de = readdir(dir.get())) != NULL) {
-        if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0)
-            continue;
+    while ((de = next_entry(dir.get())) != NULL) {
         n_total++;
         std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
         std::string sub_full = full + "/" + de->d_name;
