@@ -391,7 +391,6 @@ const NimbrelMarshalInfo *nimbrel_rpc_marshal_family(guint *n)
 
 /* ---- settings ---- */
 
-
 /* A key is never NULL: SQLite would store a NULL key as a row of its own. */
 static bool check_key(const char *key, GError **error)
 {
@@ -451,7 +450,6 @@ json_t *nimbrel_get_sync_notification(GError **error)
 }
 
 /* ---- library and server properties ---- */
-
 
 static NimbRepo *find_repo(const char *repo_id, GError **error)
 {
