@@ -257,7 +257,7 @@ gboolean nimb_fs_manager_verify_nimbrel(NimbFsManager *mgr, const char *repo_id,
                                         gboolean *io_error);
 
 /* Cutting files into blocks and checking files out
- * (nimb_fs_manager_index_blocks, nimb_fs_manager_checkout_file) join here. */
+ * (nimb_fs_manager_index_blocks, nimb_fs_manager_checkout_file): fs-blocks.h. */
 
 #ifdef __cplusplus
 }

@@ -33,7 +33,7 @@ typedef enum {
 
 /* Debug line behind a flag: "%.10s(%d): " prefix, written only while the
  * flag is set. */
-#define nimbrel_debug(flag, fmt, ...) \
+#define nimbrel_debug(flag, fmt, ...)                                                              \
     nimbrel_debug_impl((flag), "%.10s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
 
 int nimbrel_log_init(const char *logfile, const char *dovel_debug_level_str,

@@ -30,7 +30,8 @@ struct _NimbFilelockManager;
 struct _NimbNotifManager;
 
 #define NIMBREL_TYPE_SESSION (nimbrel_session_get_type())
-#define NIMBREL_SESSION(obj) (G_TYPE_CHECK_INSTANCE_CAST((obj), NIMBREL_TYPE_SESSION, NimbrelSession))
+#define NIMBREL_SESSION(obj)                                                                       \
+    (G_TYPE_CHECK_INSTANCE_CAST((obj), NIMBREL_TYPE_SESSION, NimbrelSession))
 
 typedef struct _NimbrelSession NimbrelSession;
 typedef struct _NimbrelSessionClass NimbrelSessionClass;

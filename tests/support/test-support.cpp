@@ -10,7 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace testsupport {
+namespace testsupport
+{
 
 static void remove_tree(const std::string &path)
 {
@@ -84,7 +85,7 @@ ProcessResult run_process(const std::vector<std::string> &argv, int timeout_ms,
     g_strfreev(envp);
 
     /* Drain both pipes while waiting, so a chatty child never blocks. */
-    auto deadline = g_get_monotonic_time() + (gint64)timeout_ms * 1000;
+    auto deadline = g_get_monotonic_time() + (gint64) timeout_ms * 1000;
     bool out_open = true, err_open = true;
     int status = 0;
     bool exited = false;
@@ -96,8 +97,9 @@ ProcessResult run_process(const std::vector<std::string> &argv, int timeout_ms,
         if (err_open)
             FD_SET(err_fd, &rfds);
         struct timeval tv = {0, 20000};
-        int n = (out_open || err_open) ? select(std::max(out_fd, err_fd) + 1, &rfds, NULL, NULL, &tv)
-                                       : (g_usleep(20000), 0);
+        int n = (out_open || err_open)
+                    ? select(std::max(out_fd, err_fd) + 1, &rfds, NULL, NULL, &tv)
+                    : (g_usleep(20000), 0);
         char buf[4096];
         if (n > 0 && out_open && FD_ISSET(out_fd, &rfds)) {
             ssize_t k = read(out_fd, buf, sizeof(buf));
@@ -139,8 +141,8 @@ BackgroundProcess::BackgroundProcess(const std::vector<std::string> &argv,
     char **envp = merged_env(env);
     GPid pid;
     GError *error = NULL;
-    gboolean ok = g_spawn_async(NULL, args.data(), envp, G_SPAWN_DO_NOT_REAP_CHILD, NULL, NULL,
-                                &pid, &error);
+    gboolean ok =
+        g_spawn_async(NULL, args.data(), envp, G_SPAWN_DO_NOT_REAP_CHILD, NULL, NULL, &pid, &error);
     g_strfreev(envp);
     if (!ok) {
         std::string msg = error->message;
@@ -209,7 +211,7 @@ LogCapture::LogCapture()
         handler(domain, level, message, self);
     };
     handler_id_ = g_log_set_handler(
-        NULL, (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION), fn,
+        NULL, (GLogLevelFlags) (G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION), fn,
         this);
     previous_default_ = reinterpret_cast<void (*)(const char *, int, const char *, void *)>(
         g_log_set_default_handler(fn, this));
@@ -252,4 +254,4 @@ int LogCapture::count(const std::string &text)
     return n;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

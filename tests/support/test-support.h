@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace testsupport
+{
 
 /* A fresh folder under $TMPDIR, removed with everything in it on destruction. */
-class TempDir {
+class TempDir
+{
 public:
     TempDir();
     ~TempDir();
@@ -24,7 +26,7 @@ private:
 };
 
 struct ProcessResult {
-    int exit_status = -1;  /* exit code, or -1 when killed or timed out */
+    int exit_status = -1; /* exit code, or -1 when killed or timed out */
     bool timed_out = false;
     std::string out;
     std::string err;
@@ -36,7 +38,8 @@ ProcessResult run_process(const std::vector<std::string> &argv, int timeout_ms,
                           const std::vector<std::string> &env = {});
 
 /* A program running in the background; killed (SIGKILL) on destruction. */
-class BackgroundProcess {
+class BackgroundProcess
+{
 public:
     BackgroundProcess(const std::vector<std::string> &argv,
                       const std::vector<std::string> &env = {});
@@ -65,7 +68,8 @@ bool path_exists(const std::string &path);
 /* Collects GLib log lines while it lives, so a test can check what a call
  * logged: those of the default domain (also when the daemon's own handler is
  * installed) and of every domain without a handler of its own. Thread-safe. */
-class LogCapture {
+class LogCapture
+{
 public:
     LogCapture();
     ~LogCapture();
@@ -87,7 +91,7 @@ private:
     std::vector<std::string> lines_;
 };
 
-}  // namespace testsupport
+} // namespace testsupport
 
 #include <chrono>
 #include <thread>

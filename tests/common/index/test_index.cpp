@@ -20,7 +20,6 @@ using testsupport::read_file;
 using testsupport::TempDir;
 using testsupport::write_file;
 
-
 namespace
 {
 
@@ -169,8 +168,8 @@ void expect_same_entry(const IndexCacheEntry *a, const IndexCacheEntry *b)
 
 /* Content callback: SHA-1 of the file's bytes, counting its calls. */
 int g_index_calls = 0;
-int hash_content(const char *, int, const char *path, unsigned char sha1[], struct NimbrelCrypt *, gboolean,
-                 void *fail)
+int hash_content(const char *, int, const char *path, unsigned char sha1[], struct NimbrelCrypt *,
+                 gboolean, void *fail)
 {
     g_index_calls++;
     if (fail && *static_cast<bool *>(fail))
