@@ -1082,22 +1082,29 @@ gint64 fs_size(NimbFsManager *mgr, const char *repo_id, int version, const char 
     if (!dir)
         return -1;
     gint64 total = 0;
+    /* Sizes are as the server sent them; a sum that does not fit is a
+     * damaged tree. */
+    auto add = [&total, dir_id](gint64 n) {
+        if (!__builtin_add_overflow(total, n, &total))
+            return true;
+        nimb_warning("Size of dir %s does not fit.\n", dir_id);
+        return false;
+    };
     for (GList *p = dir->entries; p; p = p->next) {
         auto *dent = (NimbDirEntry *) p->data;
         if (S_ISREG(dent->mode)) {
             if (is_json_version(dir->version)) {
-                total += dent->size;
+                if (!add(dent->size))
+                    return -1;
                 continue;
             }
             FilePtr f(nimb_fs_manager_get_nimbrel(mgr, repo_id, version, dent->id));
-            if (!f)
+            if (!f || !add(f->file_size))
                 return -1;
-            total += f->file_size;
         } else if (S_ISDIR(dent->mode)) {
             gint64 sub = fs_size(mgr, repo_id, version, dent->id, depth + 1);
-            if (sub < 0)
+            if (sub < 0 || !add(sub))
                 return -1;
-            total += sub;
         }
     }
     return total;

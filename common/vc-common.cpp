@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -110,7 +111,11 @@ int modifier_from_dirent(const char *repo_id, const char *store_id, int version,
 int modifier_from_history(const char *repo_id, const char *store_id, int version, CommitPtr commit,
                           const char *path, char **modifier, gint64 *mtime)
 {
+    /* A commit's id does not cover its parents: a damaged or hostile history
+     * may lead back to a commit already passed, where the walk ends. */
+    std::unordered_set<std::string> visited;
     while (commit->parent_id) {
+        visited.insert(commit->commit_id);
         char *raw = NULL;
         if (lookup_path(store_id, version, commit->root_id, path, &raw) != 0)
             return -1;
@@ -148,7 +153,7 @@ int modifier_from_history(const char *repo_id, const char *store_id, int version
             else if (id2 && strcmp(id2.get(), file_id.get()) == 0)
                 next = std::move(p2);
         }
-        if (!next)
+        if (!next || visited.count(next->commit_id))
             break; /* this commit changed the file */
         commit = std::move(next);
     }

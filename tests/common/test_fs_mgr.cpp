@@ -669,6 +669,23 @@ TEST_F(FsMgrTest, Version0SizesComeFromFileObjects)
     EXPECT_EQ(nimb_fs_manager_count_fs_files(mgr, REPO, 0, root.c_str()), 2);
 }
 
+/* Sizes in version-1 entries come from the server as they are: a sum that
+ * does not fit is a damaged tree, not a wrapped number. */
+TEST_F(FsMgrTest, SizeSumThatOverflowsIsAFailure)
+{
+    const gint64 huge = G_MAXINT64;
+    std::string root = save_dir(1, {nimb_dirent_new(1, B1, 0100644, "a", 0, "m", huge),
+                                    nimb_dirent_new(1, B2, 0100644, "b", 0, "m", huge)});
+    EXPECT_EQ(nimb_fs_manager_get_fs_size(mgr, REPO, 1, root.c_str()), -1);
+    std::string sub = save_dir(1, {nimb_dirent_new(1, B1, 0100644, "a", 0, "m", huge)});
+    std::string top = save_dir(1, {nimb_dirent_new(1, sub.c_str(), 040000, "d", 0, nullptr, 0),
+                                   nimb_dirent_new(1, B2, 0100644, "b", 0, "m", 1)});
+    EXPECT_EQ(nimb_fs_manager_get_fs_size(mgr, REPO, 1, top.c_str()), -1);
+    std::string fits = save_dir(1, {nimb_dirent_new(1, B1, 0100644, "a", 0, "m", huge - 1),
+                                    nimb_dirent_new(1, B2, 0100644, "b", 0, "m", 1)});
+    EXPECT_EQ(nimb_fs_manager_get_fs_size(mgr, REPO, 1, fits.c_str()), huge);
+}
+
 TEST_F(FsMgrTest, GenericDecodingByType)
 {
     std::string dir_data = unhex(V0DIR);

@@ -230,6 +230,42 @@ TEST_F(HistoryTest, Version0ModifierIsTheNewestCommitThatChangedTheFile)
     }
 }
 
+/* The id of a commit does not cover its parents, so a server can send a
+ * commit that names itself (or a later commit) as its parent. The walk back
+ * must end instead of going round forever. */
+TEST_F(HistoryTest, Version0ModifierWalkEndsOnACycleOfParents)
+{
+    std::string v1 = file(0, "v1");
+    std::string root = dir_of(0, {nimb_dirent_new(0, v1.c_str(), 0100644, "f.txt", 0, nullptr, 0)});
+    NimbCommit *c = nimb_commit_new(nullptr, REPO, root.c_str(), "eve", CREATOR, "loop", 300);
+    c->parent_id = g_strdup(c->commit_id);
+    c->version = 0;
+    ASSERT_EQ(nimb_commit_manager_add_commit(session->commit_mgr, c), 0);
+    std::string self = c->commit_id;
+    nimb_commit_unref(c);
+
+    /* A two-commit ring: a -> b -> a. */
+    NimbCommit *a = nimb_commit_new(nullptr, REPO, root.c_str(), "ann", CREATOR, "a", 400);
+    NimbCommit *b = nimb_commit_new(nullptr, REPO, root.c_str(), "ben", CREATOR, "b", 500);
+    a->parent_id = g_strdup(b->commit_id);
+    b->parent_id = g_strdup(a->commit_id);
+    ASSERT_EQ(nimb_commit_manager_add_commit(session->commit_mgr, a), 0);
+    ASSERT_EQ(nimb_commit_manager_add_commit(session->commit_mgr, b), 0);
+    std::string ring_head = b->commit_id;
+    nimb_commit_unref(a);
+    nimb_commit_unref(b);
+
+    for (const std::string &head : {self, ring_head}) {
+        SCOPED_TRACE(head);
+        char *modifier = nullptr;
+        gint64 mtime = 0;
+        EXPECT_EQ(get_file_modifier_mtime(REPO, REPO, 0, head.c_str(), "f.txt", &modifier, &mtime),
+                  0);
+        EXPECT_NE(take(modifier), "<null>");
+        EXPECT_NE(mtime, 0);
+    }
+}
+
 TEST_F(HistoryTest, CompareCommitsAndMergeBases)
 {
     std::string root = EMPTY_SHA1;
