@@ -473,12 +473,8 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
     job.ignore_list = nimb_repo_load_ignore_files(repo->worktree);
 
     if (is_force_commit) {
-        if (remove_deleted(&job.istate, repo->worktree, job.ignore_list, job.fset, repo->id,
-                           repo->is_readonly, repo->changeset) < 0)
-            job.failed = true;
-        IndexAddOptions options = {job.fset, repo->changeset, repo->is_readonly, FALSE};
-        if (add_recursive(repo->id, repo->version, repo->email, &job.istate, repo->worktree, "",
-                          job.crypt, job.ignore_list, NULL, NULL, &options) < 0)
+        if (index_whole_worktree(repo, &job.istate, job.crypt, job.ignore_list, job.fset, FALSE,
+                                 NULL, NULL) < 0)
             job.failed = true;
     } else if (!status) {
         nimb_warning("Can't find worktree status for repo %s(%.8s).\n", repo->name, repo->id);

@@ -172,21 +172,16 @@ gboolean check_path_ignore_on_windows(const char *file_path)
 {
     if (!file_path)
         return FALSE;
-    char **parts = g_strsplit(file_path, "/", 0);
-    gboolean bad = FALSE;
-    for (char **p = parts; *p && !bad; p++) {
-        const char *c = *p;
-        size_t len = strlen(c);
-        if (len > 0 && (c[len - 1] == ' ' || c[len - 1] == '.'))
-            bad = TRUE;
-        for (size_t i = 0; i < len && !bad; i++) {
-            unsigned char ch = static_cast<unsigned char>(c[i]);
-            if (strchr("\\:*?\"<>|", ch) || (ch >= 1 && ch <= 31))
-                bad = TRUE;
-        }
+    /* One pass over the bytes: the walk asks this for every path. */
+    for (const char *p = file_path; *p; p++) {
+        unsigned char ch = static_cast<unsigned char>(*p);
+        bool component_end = p[1] == '\0' || p[1] == '/';
+        if (ch != '/' && component_end && (ch == ' ' || ch == '.'))
+            return TRUE;
+        if (ch < 32 || strchr("\\:*?\"<>|", ch))
+            return TRUE;
     }
-    g_strfreev(parts);
-    return bad;
+    return FALSE;
 }
 
 gboolean is_nimbrel_backup_file(const char *path)

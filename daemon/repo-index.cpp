@@ -39,6 +39,7 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 
@@ -63,6 +64,10 @@ const int DIR_MODE = S_IFDIR;
 /* Reads of a file that keeps changing before it is left to the next pass. */
 const int MAX_REREADS = 3;
 
+/* Stat data of the indexed files, taken by the removal pass of a whole-tree
+ * scan and used by its add walk, so that each file is stat-ed once. */
+using StatCache = std::unordered_map<std::string, struct stat>;
+
 struct Walk {
     const char *repo_id;
     int version;
@@ -78,6 +83,7 @@ struct Walk {
     std::set<std::pair<dev_t, ino_t>> on_path; /* folders of the current walk path */
     std::set<std::pair<dev_t, ino_t>> loops_logged;
     bool changeset_failed = false;
+    const StatCache *stat_cache = nullptr;
 
     std::string full(const std::string &rel) const
     {
@@ -107,6 +113,11 @@ std::string join_rel(const std::string &dir, const char *name)
  * when they are not UTF-8 (such names are refused by the name rule). */
 std::string nfc_name(const char *name)
 {
+    const char *p = name;
+    while (*p && static_cast<unsigned char>(*p) < 0x80)
+        p++;
+    if (!*p)
+        return std::string(name); /* ASCII is its own form C */
     GStr n(normalize_utf8_path(name));
     return n ? std::string(n.get()) : std::string(name);
 }
@@ -350,10 +361,19 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
         n_total++;
         std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
         std::string sub_full = full + "/" + de->d_name;
+        /* A whole-tree scan has the indexed files' stat data already; other
+         * entries are stat-ed in the open folder by their name as stored,
+         * rather than by resolving the whole path again. */
         struct stat sub_st;
-        /* The name is exactly as stored: stat it relative to the open folder
-         * rather than resolving the whole path again for every entry. */
-        if (fstatat(dirfd(dir.get()), de->d_name, &sub_st, 0) < 0) {
+        const struct stat *known = nullptr;
+        if (w.stat_cache) {
+            auto it = w.stat_cache->find(sub);
+            if (it != w.stat_cache->end())
+                known = &it->second;
+        }
+        if (known) {
+            sub_st = *known;
+        } else if (fstatat(dirfd(dir.get()), de->d_name, &sub_st, 0) < 0) {
             int err = errno;
             nimb_warning("Failed to stat %s: %s.\n", sub_full.c_str(), strerror(err));
             if (!ignored && (err == ENAMETOOLONG || err == EILSEQ))
@@ -506,15 +526,9 @@ int add_path_to_index(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, c
 {
     IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, FALSE};
     const char *modifier = repo->email;
-    if (!path || !*path) {
-        options.startup_scan = TRUE;
-        int rc = remove_deleted(istate, repo->worktree, ignore_list, fset, repo->id,
-                                repo->is_readonly, repo->changeset);
-        if (add_recursive(repo->id, repo->version, modifier, istate, repo->worktree, "", crypt,
-                          ignore_list, total_size, remain_files, &options) < 0)
-            rc = -1;
-        return rc;
-    }
+    if (!path || !*path)
+        return index_whole_worktree(repo, istate, crypt, ignore_list, fset, TRUE, total_size,
+                                    remain_files);
 
     for (GList *p = scanned_dirs ? *scanned_dirs : NULL; p; p = p->next) {
         const char *dir = static_cast<const char *>(p->data);
@@ -603,9 +617,12 @@ int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GLi
     return 0;
 }
 
-int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
-                   LockedFileSet *fset, const char *repo_id, gboolean is_repo_ro,
-                   ChangeSet *changeset)
+namespace
+{
+
+int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_list,
+                        LockedFileSet *fset, const char *repo_id, gboolean is_repo_ro,
+                        ChangeSet *changeset, StatCache *stat_cache)
 {
     int rc = 0;
     for (unsigned int i = 0; i < istate->cache_nr; i++) {
@@ -621,6 +638,8 @@ int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
         struct stat st;
         int ret = nimb_stat(full.c_str(), &st);
         int err = errno;
+        if (ret == 0 && stat_cache && S_ISREG(st.st_mode))
+            stat_cache->emplace(ce->name, st);
         if (ce->ce_ctime == 0 && ce_stage(ce) == 0)
             continue; /* never written to disk */
 
@@ -646,6 +665,40 @@ int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
     }
     remove_marked_cache_entries(istate);
     return rc;
+}
+
+} // namespace
+
+int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
+                   LockedFileSet *fset, const char *repo_id, gboolean is_repo_ro,
+                   ChangeSet *changeset)
+{
+    return remove_deleted_impl(istate, worktree, ignore_list, fset, repo_id, is_repo_ro, changeset,
+                               NULL);
+}
+
+int index_whole_worktree(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt,
+                         GList *ignore_list, LockedFileSet *fset, gboolean startup_scan,
+                         gint64 *total_size, GQueue **remain_files)
+{
+    StatCache stat_cache;
+    int rc = remove_deleted_impl(istate, repo->worktree, ignore_list, fset, repo->id,
+                                 repo->is_readonly, repo->changeset, &stat_cache);
+    IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, startup_scan};
+    Walk w{repo->id,
+           repo->version,
+           repo->email,
+           istate,
+           repo->worktree,
+           crypt,
+           ignore_list,
+           total_size,
+           remain_files,
+           &options,
+           nimb_worktree_is_case_insensitive(repo->worktree)};
+    w.stat_cache = &stat_cache;
+    add_recursive_walk(w, "");
+    return (rc < 0 || w.changeset_failed) ? -1 : 0;
 }
 
 void try_add_empty_parent_dir_entry_from_wt(const char *worktree, IndexState *istate,

@@ -47,6 +47,13 @@ int add_path_to_index(struct _NimbRepo *repo, struct IndexState *istate, struct 
                       const char *path, GList *ignore_list, GList **scanned_dirs,
                       gint64 *total_size, GQueue **remain_files, struct LockedFileSet *fset);
 
+/* The whole work tree: drops entries whose files are gone, then adds the
+ * tree from its root (each file is stat-ed once). startup_scan reports a
+ * status for every path. Returns as add_path_to_index. */
+int index_whole_worktree(struct _NimbRepo *repo, struct IndexState *istate,
+                         struct NimbrelCrypt *crypt, GList *ignore_list, struct LockedFileSet *fset,
+                         gboolean startup_scan, gint64 *total_size, GQueue **remain_files);
+
 /* Adds one path, file or folder (walked), of the work tree. options may be
  * NULL (no permissions, no change set). Returns as add_path_to_index. */
 int add_recursive(const char *repo_id, int version, const char *modifier, struct IndexState *istate,
