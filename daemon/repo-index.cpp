@@ -104,6 +104,22 @@ struct dirent *next_entry(DIR *dir)
     return NULL;
 }
 
+Walk repo_walk(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GList *ignore_list,
+               gint64 *total_size, GQueue **remain_files, IndexAddOptions *options)
+{
+    return Walk{repo->id,
+                repo->version,
+                repo->email,
+                istate,
+                repo->worktree,
+                crypt,
+                ignore_list,
+                total_size,
+                remain_files,
+                options,
+                nimb_worktree_is_case_insensitive(repo->worktree)};
+}
+
 std::string join_rel(const std::string &dir, const char *name)
 {
     return dir.empty() ? std::string(name) : dir + "/" + name;
@@ -560,17 +576,7 @@ int add_path_to_index(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, c
 int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GList *ignore_list,
                     const char *path, gint64 *total_size)
 {
-    Walk w{repo->id,
-           repo->version,
-           repo->email,
-           istate,
-           repo->worktree,
-           crypt,
-           ignore_list,
-           total_size,
-           NULL,
-           NULL,
-           nimb_worktree_is_case_insensitive(repo->worktree)};
+    Walk w = repo_walk(repo, istate, crypt, ignore_list, total_size, NULL, NULL);
     std::string full = w.full(path);
     struct stat st;
     if (nimb_stat(full.c_str(), &st) < 0) {
@@ -685,17 +691,7 @@ int index_whole_worktree(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt
     int rc = remove_deleted_impl(istate, repo->worktree, ignore_list, fset, repo->id,
                                  repo->is_readonly, repo->changeset, &stat_cache);
     IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, startup_scan};
-    Walk w{repo->id,
-           repo->version,
-           repo->email,
-           istate,
-           repo->worktree,
-           crypt,
-           ignore_list,
-           total_size,
-           remain_files,
-           &options,
-           nimb_worktree_is_case_insensitive(repo->worktree)};
+    Walk w = repo_walk(repo, istate, crypt, ignore_list, total_size, remain_files, &options);
     w.stat_cache = &stat_cache;
     add_recursive_walk(w, "");
     return (rc < 0 || w.changeset_failed) ? -1 : 0;
