@@ -352,13 +352,13 @@ std::vector<RpcFunction> rpc_functions()
                                           "nimbrel_set_server_property"),
         rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_file_sync_errors,
                                       "nimbrel_get_file_sync_errors"),
-        rpc_function<RList, Str, Str, Str, Int>(NIMBREL_THREADED_RPC_SERVICE, nimbrel_diff,
-                                                "nimbrel_diff"),
         rpc_function<RInt, Int>(NIMBREL_RPC_SERVICE, nimbrel_del_file_sync_error_by_id,
                                 "nimbrel_del_file_sync_error_by_id"),
         rpc_function<RJson>(NIMBREL_RPC_SERVICE, nimbrel_get_sync_notification,
                             "nimbrel_get_sync_notification"),
         rpc_function<RInt>(NIMBREL_RPC_SERVICE, nimbrel_shutdown, "nimbrel_shutdown"),
+        rpc_function<RList, Str, Str, Str, Int>(NIMBREL_THREADED_RPC_SERVICE, nimbrel_diff,
+                                                "nimbrel_diff"),
     };
 }
 

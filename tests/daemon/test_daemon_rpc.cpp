@@ -189,3 +189,30 @@ TEST_F(DaemonRpc, FileLockMarksAndSyncErrors)
 }
 
 } // namespace
+
+TEST_F(DaemonRpc, CommitDiffIsServedOnTheThreadedService)
+{
+    BramixClient *threaded = connect_client("nimbrel-threaded-rpcserver");
+    ASSERT_NE(threaded, nullptr);
+    const char *repo = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+    const char *commit = "0123456789abcdef0123456789abcdef01234567";
+    struct {
+        const char *repo, *old_id, *new_id, *message;
+    } cases[] = {
+        {repo, "", commit, "No such repository"},
+        {repo, "", "xyz", "Invalid commit id"},
+        {"not-a-uuid", "", commit, "Invalid repo id"},
+    };
+    for (const auto &c : cases) {
+        GError *error = NULL;
+        GList *diff = bramix_client_call__objlist(threaded, "nimbrel_diff", NIMBREL_TYPE_DIFF_ENTRY,
+                                                  &error, 4, "string", c.repo, "string", c.old_id,
+                                                  "string", c.new_id, "int", 1);
+        EXPECT_EQ(diff, nullptr);
+        ASSERT_NE(error, nullptr) << c.message;
+        EXPECT_STREQ(error->message, c.message);
+        EXPECT_EQ(error->code, 503);
+        g_clear_error(&error);
+    }
+    bramix_free_client_with_pipe_transport(threaded);
+}
