@@ -238,19 +238,21 @@ int add_stable_to_index(Walk &w, const std::string &path, const std::string &ful
     }
 }
 
-/* An entry left without a time because it was read in the second of its
- * last write: when reading it again gives the same content, the tree already
- * holds it and the change set is not told (that would touch its folders). */
-struct RacyCheck {
-    bool racy = false;
+/* The content a file had in the index before this pass. When reading it
+ * again gives the same object id and mode (a touched file, or one read again
+ * after it was left without a time), the head tree already holds it: the
+ * change set is not told, since that would only move its folders' times and
+ * make a commit without a change. The index still takes the new stat data. */
+struct ContentCheck {
+    bool known = false;
     unsigned char sha1[20];
     guint32 mode = 0;
 
-    RacyCheck(IndexState *istate, const std::string &path)
+    ContentCheck(IndexState *istate, const std::string &path)
     {
         IndexCacheEntry *ce = index_name_exists(istate, path.c_str(), FALSE);
-        if (ce && ce->ce_mtime == 0) {
-            racy = true;
+        if (ce) {
+            known = true;
             memcpy(sha1, ce->sha1, 20);
             mode = ce->ce_mode;
         }
@@ -258,7 +260,7 @@ struct RacyCheck {
     bool unchanged(IndexState *istate, const std::string &path) const
     {
         IndexCacheEntry *ce = index_name_exists(istate, path.c_str(), FALSE);
-        return racy && ce && ce->ce_mode == mode && memcmp(ce->sha1, sha1, 20) == 0;
+        return known && ce && ce->ce_mode == mode && memcmp(ce->sha1, sha1, 20) == 0;
     }
 };
 
@@ -309,14 +311,14 @@ void add_file(Walk &w, const std::string &path, struct stat *st)
 
     gboolean added = FALSE;
     int report = 1;
-    RacyCheck racy(w.istate, path);
+    ContentCheck before(w.istate, path);
     if (add_stable_to_index(w, path, full, st, &added, &report) < 0) {
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_ERROR);
         if (report && nimb_util_exists(full.c_str()))
             report_error(w.repo_id, path, SYNC_ERROR_ID_INDEX_ERROR);
         return;
     }
-    if (!added || racy.unchanged(w.istate, path)) {
+    if (!added || before.unchanged(w.istate, path)) {
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_SYNCED);
         return;
     }
@@ -590,14 +592,14 @@ int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GLi
     if (S_ISREG(st.st_mode)) {
         gboolean added = FALSE;
         int report = 1;
-        RacyCheck racy(istate, path);
+        ContentCheck before(istate, path);
         if (add_stable_to_index(w, path, full, &st, &added, &report) < 0) {
             nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_ERROR);
             if (report && nimb_util_exists(full.c_str()))
                 report_error(repo->id, path, SYNC_ERROR_ID_INDEX_ERROR);
             return 0;
         }
-        if (!added || racy.unchanged(istate, path)) {
+        if (!added || before.unchanged(istate, path)) {
             nimb_repo_index_set_path_status(repo->id, path, FILE_MODE, SYNC_STATUS_SYNCED);
             return 0;
         }

@@ -20,6 +20,7 @@
 
 #include <glib/gstdio.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <atomic>
 #include <map>
@@ -140,6 +141,13 @@ protected:
             read_tree(c->root_id, "", t);
         nimb_commit_unref(c);
         return t;
+    }
+    std::string tree_root()
+    {
+        NimbCommit *c = head();
+        std::string root = c ? c->root_id : "<none>";
+        nimb_commit_unref(c);
+        return root;
     }
     std::string paths(const Tree &t)
     {
@@ -268,6 +276,25 @@ TEST_F(CommitTest, FullScanCommitsFolderAndChanges)
     EXPECT_EQ(nimb_repo_diff(repo_, "", "0123456789012345678901234567890123456789", 1, &err),
               nullptr);
     EXPECT_STREQ(err, "Can't find new commit");
+}
+
+/* A touched file whose content is the same changes no tree: no commit, and
+ * the next change still commits. */
+TEST_F(CommitTest, TouchedFileWithSameContentMakesNoCommit)
+{
+    put("a.txt", "alpha");
+    put("b.txt", "beta");
+    ASSERT_FALSE(commit(true).empty());
+    std::string root = tree_root();
+
+    struct utimbuf times = {1000000000, 1000000000};
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    EXPECT_EQ(commit(true), "");
+    EXPECT_EQ(tree_root(), root);
+
+    put("b.txt", "beta, changed");
+    EXPECT_FALSE(commit(true).empty());
+    EXPECT_NE(tree_root(), root);
 }
 
 TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
