@@ -536,8 +536,16 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
         return NULL;
     }
 
+    /* A branch that is not stored must not be followed by the index: after a
+     * restart the head would be the old commit while the index already holds
+     * the new files, and their changes would never be committed. */
     nimb_branch_set_commit(repo->head, commit->commit_id);
-    nimb_branch_manager_update_branch(nimbrel->branch_mgr, repo->head);
+    if (nimb_branch_manager_update_branch(nimbrel->branch_mgr, repo->head) < 0) {
+        nimb_branch_set_commit(repo->head, head->commit_id);
+        nimb_warning("Failed to update branch of repo %s.\n", repo->id);
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Internal error");
+        return NULL;
+    }
 
     if (job.events) {
         job.events = g_list_reverse(job.events);

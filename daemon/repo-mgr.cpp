@@ -229,6 +229,17 @@ void update_repo_worktree_name(NimbRepo *repo, const char *new_name, gboolean re
     }
 
     std::string new_path = build_path(parent.get(), new_name);
+    /* rename() replaces an empty folder of that name, which may be another
+     * library's. The folder itself under the name (same name, or another
+     * letter case on a case-insensitive disk) is no clash. */
+    struct stat cur, dst;
+    if (nimb_stat(new_path.c_str(), &dst) == 0 &&
+        !(nimb_stat(repo->worktree, &cur) == 0 && cur.st_dev == dst.st_dev &&
+          cur.st_ino == dst.st_ino)) {
+        nimb_warning("Failed to rename worktree from %s to %s: %s.\n", repo->worktree,
+                     new_path.c_str(), strerror(EEXIST));
+        return;
+    }
     if (nimb_util_rename(repo->worktree, new_path.c_str()) < 0) {
         nimb_warning("Failed to rename worktree from %s to %s: %s.\n", repo->worktree,
                      new_path.c_str(), strerror(errno));

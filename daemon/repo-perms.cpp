@@ -470,8 +470,8 @@ int locked_file_set_add_update(LockedFileSet *set, const char *path, const char 
          * be as the user left it when the operation is finally carried out. */
         g_free(file->operation);
         file->operation = g_strdup(operation);
-        if (file_id)
-            g_strlcpy(file->file_id, file_id, sizeof(file->file_id));
+        /* The row's file id was just replaced, also by NULL. */
+        g_strlcpy(file->file_id, file_id ? file_id : "", sizeof(file->file_id));
         return 0;
     }
 

@@ -19,6 +19,7 @@
 #include "wt-monitor.h"
 
 #include <glib/gstdio.h>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -506,4 +507,36 @@ TEST(WtStatusTest, QueuesEventsAndActivePathsOnce)
     EXPECT_STREQ(wt_event_type_word(9), "unknown");
     wt_status_unref(wt_status_ref(status));
     wt_status_unref(status);
+}
+
+/* A branch that cannot be stored fails the commit: the head stays where it
+ * was and the index is not saved, so the change is committed again later
+ * rather than recorded in the index only. */
+TEST_F(CommitTest, BranchStoreFailureFailsCommitAndKeepsHead)
+{
+    put("a.txt", "one");
+    std::string first = commit(true);
+    ASSERT_FALSE(first.empty());
+    std::string index = std::string(session_->repo_mgr->index_dir) + "/" + REPO_ID;
+    std::string old_index = read_file(index);
+
+    /* Another connection takes the branch table away. */
+    std::string db_path = data() + "/branch.db";
+    sqlite3 *other = NULL;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE Branch RENAME TO Gone", NULL, NULL, NULL),
+              SQLITE_OK);
+
+    put("a.txt", "two, longer");
+    EXPECT_EQ(commit(true, true), "");
+    EXPECT_EQ(repo_->head->commit_id, first);
+    EXPECT_EQ(read_file(index), old_index);
+
+    /* With the table back the change is committed. */
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE Gone RENAME TO Branch", NULL, NULL, NULL),
+              SQLITE_OK);
+    sqlite3_close(other);
+    std::string second = commit(true);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(stored(tree()["a.txt"].id), "two, longer");
 }

@@ -348,6 +348,31 @@ TEST_F(RepoMgrTest, FolderFollowsTheLibraryNameOnlyAsOneComponent)
     EXPECT_TRUE(path_exists(wt() + "/old"));
 }
 
+/* A name whose folder exists already (say, another library's empty folder)
+ * leaves both folders where they are: rename would silently replace an empty
+ * folder with this library's files. Keeping the same name is no change. */
+TEST_F(RepoMgrTest, FolderIsNotRenamedOntoAnExistingFolder)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    NimbRepo *repo = add_library(ID1, "old");
+    save_repo_property(mgr, ID1, "sync-worktree-name", "true");
+    write_file(wt() + "/old/mine.txt", "mine");
+    ASSERT_EQ(g_mkdir((wt() + "/Taken").c_str(), 0755), 0);
+
+    LogCapture logs;
+    nimb_repo_set_name(repo, "Taken");
+    EXPECT_EQ(str(repo->worktree), wt() + "/old");
+    EXPECT_EQ(prop(ID1, "worktree"), wt() + "/old");
+    EXPECT_TRUE(path_exists(wt() + "/old/mine.txt"));
+    EXPECT_TRUE(path_exists(wt() + "/Taken"));
+    EXPECT_FALSE(path_exists(wt() + "/Taken/mine.txt"));
+
+    nimb_repo_set_name(repo, "old");
+    EXPECT_EQ(str(repo->worktree), wt() + "/old");
+    EXPECT_TRUE(path_exists(wt() + "/old/mine.txt"));
+}
+
 TEST_F(RepoMgrTest, PasswordKeysRoundTrip)
 {
     NimbRepoManager *mgr = open_mgr();

@@ -148,6 +148,19 @@ TEST_F(RepoPerms, LockedFileSetWritesThrough)
     locked_file_set_free(set);
     set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
     EXPECT_EQ(locked_file_set_lookup(set, "b.docx"), nullptr);
+
+    /* An update without a file id clears the stored one, in memory too:
+     * the set says what a restart reads back. */
+    EXPECT_EQ(locked_file_set_add_update(set, "a.docx", "delete", 500, NULL), 0);
+    a = locked_file_set_lookup(set, "a.docx");
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->file_id, "");
+    locked_file_set_free(set);
+    set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
+    a = locked_file_set_lookup(set, "a.docx");
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->operation, "delete");
+    EXPECT_STREQ(a->file_id, "");
     locked_file_set_free(set);
 }
 
