@@ -311,12 +311,7 @@ void nimbrel_event_message(const char *message)
 
 int nimbrel_log_rotate_start(void)
 {
-    pthread_t tid;
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    int rc = pthread_create(&tid, &attr, log_rotate_thread, NULL);
-    pthread_attr_destroy(&attr);
+    int rc = nimb_start_detached_thread(log_rotate_thread, NULL);
     if (rc != 0) {
         nimb_warning("Failed to start log rotate thread: %s\n", g_strerror(rc));
         return -1;

@@ -484,12 +484,7 @@ void *lock_office_file_worker(void *vdata)
 
 bool start_detached(void *(*fn)(void *), void *data, const char *failure_format)
 {
-    pthread_t tid;
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    int rc = pthread_create(&tid, &attr, fn, data);
-    pthread_attr_destroy(&attr);
+    int rc = nimb_start_detached_thread(fn, data);
     if (rc != 0) {
         g_warning(failure_format, NIMB_FILE, __LINE__, strerror(rc));
         return false;

@@ -8,6 +8,7 @@
 #include <event2/util.h>
 #include <fcntl.h>
 #include <openssl/sha.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -936,6 +937,19 @@ gboolean is_ipaddr_valid(const char *ip)
         return FALSE;
     unsigned char addr[16];
     return evutil_inet_pton(AF_INET, ip, addr) == 1 || evutil_inet_pton(AF_INET6, ip, addr) == 1;
+}
+
+/* ---- threads ---- */
+
+int nimb_start_detached_thread(void *(*func)(void *), void *data)
+{
+    pthread_t tid;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    int rc = pthread_create(&tid, &attr, func, data);
+    pthread_attr_destroy(&attr);
+    return rc;
 }
 
 /* ---- time ---- */

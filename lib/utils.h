@@ -135,6 +135,11 @@ gint64 json_object_get_int_member(json_t *object, const char *key);
 int json_object_set_string_member(json_t *object, const char *key, const char *value);
 int json_object_set_int_member(json_t *object, const char *key, gint64 value);
 
+/* ---- threads ---- */
+/* Starts func(data) on a detached thread: 0, or the error number when no
+ * thread could be made (data is then still the caller's). */
+int nimb_start_detached_thread(void *(*func)(void *), void *data);
+
 /* ---- time and processes ---- */
 gint64 get_current_time(void);
 gboolean process_is_running(const char *name);
