@@ -26,13 +26,6 @@ private:
     pthread_mutex_t *lock_;
 };
 
-gboolean get_commit_id_cb(sqlite3_stmt *stmt, void *data)
-{
-    char **commit_id = (char **) data;
-    *commit_id = g_strdup((const char *) sqlite3_column_text(stmt, 0));
-    return FALSE; /* the first row only */
-}
-
 gboolean get_branches_cb(sqlite3_stmt *stmt, void *data)
 {
     GList **branches = (GList **) data;
@@ -52,8 +45,8 @@ NimbBranch *get_branch(NimbBranchManager *mgr, const char *repo_id, const char *
     {
         DbLock lock(mgr);
         n = sqlite_foreach_selected_row(
-            mgr->db, "SELECT commit_id FROM Branch WHERE name=? AND repo_id=?", get_commit_id_cb,
-            &commit_id, 2, "string", name, "string", repo_id);
+            mgr->db, "SELECT commit_id FROM Branch WHERE name=? AND repo_id=?",
+            sqlite_row_get_string, &commit_id, 2, "string", name, "string", repo_id);
     }
     if (n < 0) {
         nimb_warning("[branch mgr] DB error when get branch %s.\n", name);

@@ -298,12 +298,6 @@ int nimb_filelock_manager_update_timestamp(NimbFilelockManager *mgr, const char 
                              "string", repo_id, "int64", timestamp);
 }
 
-static gboolean read_int64(sqlite3_stmt *stmt, void *data)
-{
-    *static_cast<gint64 *>(data) = sqlite3_column_int64(stmt, 0);
-    return FALSE;
-}
-
 gint64 nimb_filelock_manager_get_timestamp(NimbFilelockManager *mgr, const char *repo_id)
 {
     if (!db_ready(mgr))
@@ -313,7 +307,7 @@ gint64 nimb_filelock_manager_get_timestamp(NimbFilelockManager *mgr, const char 
     if (sqlite_foreach_selected_row(mgr->db,
                                     "SELECT timestamp FROM ServerLockedFilesTimestamp WHERE "
                                     "repo_id = ?",
-                                    read_int64, &timestamp, 1, "string", repo_id) <= 0)
+                                    sqlite_row_get_int64, &timestamp, 1, "string", repo_id) <= 0)
         return -1;
     return timestamp;
 }

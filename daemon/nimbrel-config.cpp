@@ -12,20 +12,13 @@
 namespace
 {
 
-gboolean get_value_cb(sqlite3_stmt *stmt, void *data)
-{
-    auto *out = static_cast<char **>(data);
-    *out = g_strdup((const char *) sqlite3_column_text(stmt, 0));
-    return FALSE;
-}
-
 /* Runs the lookup; 1 when the key is present (value copied to *value), 0 when
  * it is absent or the query failed. */
 int lookup(NimbrelSession *session, const char *key, char **value)
 {
     *value = NULL;
     int n = sqlite_foreach_selected_row(session->config_db, "SELECT value FROM Config WHERE key=?",
-                                        get_value_cb, value, 1, "string", key);
+                                        sqlite_row_get_string, value, 1, "string", key);
     if (n <= 0) {
         g_free(*value);
         *value = NULL;

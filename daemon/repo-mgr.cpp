@@ -891,12 +891,7 @@ char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo
         DbLock lock(mgr);
         n = sqlite_foreach_selected_row(
             mgr->db, "SELECT value FROM RepoProperty WHERE repo_id=? and key=?",
-            [](sqlite3_stmt *stmt, void *data) -> gboolean {
-                const char *v = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-                *static_cast<char **>(data) = g_strdup(v);
-                return FALSE;
-            },
-            &value, 2, "string", repo_id, "string", key);
+            sqlite_row_get_string, &value, 2, "string", repo_id, "string", key);
     }
     if (n < 0) {
         nimb_warning("Error read property %s for repo %s.\n", key, repo_id);
@@ -1309,12 +1304,7 @@ char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *se
     DbLock lock(mgr);
     sqlite_foreach_selected_row(
         mgr->db, "SELECT value FROM ServerProperty WHERE server_url=? AND key=?",
-        [](sqlite3_stmt *stmt, void *data) -> gboolean {
-            const char *v = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-            *static_cast<char **>(data) = g_strdup(v);
-            return FALSE;
-        },
-        &value, 2, "string", server_url, "string", key);
+        sqlite_row_get_string, &value, 2, "string", server_url, "string", key);
     return value;
 }
 

@@ -287,12 +287,6 @@ int nimb_repo_manager_update_folder_perm_timestamp(NimbRepoManager *mgr, const c
                              repo_id, "int64", timestamp);
 }
 
-static gboolean read_int64(sqlite3_stmt *stmt, void *data)
-{
-    *static_cast<gint64 *>(data) = sqlite3_column_int64(stmt, 0);
-    return FALSE;
-}
-
 gint64 nimb_repo_manager_get_folder_perm_timestamp(NimbRepoManager *mgr, const char *repo_id)
 {
     if (!db_ready(mgr))
@@ -301,7 +295,7 @@ gint64 nimb_repo_manager_get_folder_perm_timestamp(NimbRepoManager *mgr, const c
     Guard db(&mgr->db_lock);
     if (sqlite_foreach_selected_row(mgr->db,
                                     "SELECT timestamp FROM FolderPermTimestamp WHERE repo_id = ?",
-                                    read_int64, &timestamp, 1, "string", repo_id) <= 0)
+                                    sqlite_row_get_int64, &timestamp, 1, "string", repo_id) <= 0)
         return -1;
     return timestamp;
 }

@@ -234,3 +234,16 @@ char *sqlite_get_string(sqlite3 *db, const char *sql)
         return NULL;
     return g_strdup((const char *) sqlite3_column_text(stmt.get(), 0));
 }
+
+gboolean sqlite_row_get_string(sqlite3_stmt *stmt, void *data)
+{
+    *static_cast<char **>(data) =
+        g_strdup(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    return FALSE;
+}
+
+gboolean sqlite_row_get_int64(sqlite3_stmt *stmt, void *data)
+{
+    *static_cast<gint64 *>(data) = sqlite3_column_int64(stmt, 0);
+    return FALSE;
+}

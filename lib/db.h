@@ -41,6 +41,13 @@ gboolean sqlite_check_for_existence(sqlite3 *db, const char *sql, int n, ...);
 int sqlite_foreach_selected_row(sqlite3 *db, const char *sql, SqliteRowFunc callback, void *data,
                                 int n, ...);
 
+/* Row callbacks for a query whose first row holds the one wanted value: each
+ * stores column 0 of that row into `data` and stops the walk.
+ * sqlite_row_get_string: data is a char ** that receives a g_strdup'ed copy
+ * (NULL for a NULL column); sqlite_row_get_int64: data is a gint64 *. */
+gboolean sqlite_row_get_string(sqlite3_stmt *stmt, void *data);
+gboolean sqlite_row_get_int64(sqlite3_stmt *stmt, void *data);
+
 int sqlite_begin_transaction(sqlite3 *db);
 int sqlite_end_transaction(sqlite3 *db);
 
