@@ -24,6 +24,7 @@
  *   fit the file system's name limit.
  * Two checkouts of the same path at once are not supported. */
 #include "fs-blocks.h"
+#include "owned.h"
 
 #include "block-mgr.h"
 #include "log.h"
@@ -46,12 +47,6 @@
 
 namespace
 {
-
-struct GFree {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFree>;
-using GBuf = std::unique_ptr<guint8, GFree>;
 
 struct FileUnref {
     void operator()(NimbFile *f) const { nimbrel_unref(f); }

@@ -1,5 +1,6 @@
 /* File and directory objects. See fs-mgr.h. */
 #include "fs-mgr.h"
+#include "owned.h"
 
 #include "cdc/cdc.h"
 #include "log.h"
@@ -22,17 +23,8 @@ struct JsonUnref {
 };
 using JsonPtr = std::unique_ptr<json_t, JsonUnref>;
 
-struct GFree {
-    void operator()(void *p) const { g_free(p); }
-};
-using GBuf = std::unique_ptr<guint8, GFree>;
-using GStr = std::unique_ptr<char, GFree>;
-
 /* json_dumps() allocates with malloc. */
-struct MallocFree {
-    void operator()(char *p) const { free(p); }
-};
-using JsonText = std::unique_ptr<char, MallocFree>;
+using JsonText = CStr;
 
 struct DirFree {
     void operator()(NimbDir *d) const { nimb_dir_free(d); }

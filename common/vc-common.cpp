@@ -1,5 +1,6 @@
 /* History helpers. See vc-common.h. */
 #include "vc-common.h"
+#include "owned.h"
 
 #include "fs-mgr.h"
 #include "log.h"
@@ -21,11 +22,6 @@ struct CommitUnref {
     void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
 };
 using CommitPtr = std::unique_ptr<NimbCommit, CommitUnref>;
-
-struct GFree {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFree>;
 
 struct DirFree {
     void operator()(NimbDir *d) const { nimb_dir_free(d); }

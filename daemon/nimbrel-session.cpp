@@ -8,6 +8,7 @@
  * `started`, which every request that changes libraries tests. The
  * Config-mirroring fields are written here and by the Config setters. */
 #include "nimbrel-session.h"
+#include "owned.h"
 
 #include "block-mgr.h"
 #include "branch-mgr.h"
@@ -48,16 +49,6 @@ guint signals[LAST_SIGNAL];
 
 const int DEFAULT_DELETE_CONFIRM_THRESHOLD = 500;
 const int MIN_BLOCK_SIZE = 1024;
-
-struct GFreeDeleter {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFreeDeleter>;
-
-struct FreeDeleter {
-    void operator()(void *p) const { free(p); }
-};
-using CStr = std::unique_ptr<char, FreeDeleter>;
 
 std::string build_path(const char *dir, const char *name)
 {

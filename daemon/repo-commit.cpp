@@ -17,6 +17,7 @@
  * - A change the change set refuses (a folder that cannot be loaded) fails
  *   the commit without saving the index, so the next commit tries it again. */
 #include "repo-commit.h"
+#include "owned.h"
 
 #include "branch-mgr.h"
 #include "change-set.h"
@@ -46,11 +47,6 @@
 
 namespace
 {
-
-struct GFreeDeleter {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFreeDeleter>;
 
 const char *const CLIENT_VERSION = "9.0.21";
 

@@ -1,5 +1,6 @@
 /* Ignore rules of a library folder. See repo-ignore.h. */
 #include "repo-ignore.h"
+#include "owned.h"
 
 #include "log.h"
 #include "nimbrel-session.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-
-struct GFreeDeleter {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFreeDeleter>;
 
 bool match_any(GPatternSpec **specs, const char *name)
 {

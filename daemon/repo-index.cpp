@@ -17,6 +17,7 @@
  *   system refuses, are skipped and recorded as sync errors of the path; they
  *   never stop the walk. */
 #include "repo-index.h"
+#include "owned.h"
 
 #include "change-set.h"
 #include "filelock-mgr.h"
@@ -47,11 +48,6 @@ gint64 nimb_commit_size_limit = 104857600;
 
 namespace
 {
-
-struct GFreeDeleter {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFreeDeleter>;
 
 struct DirCloser {
     void operator()(DIR *d) const { closedir(d); }

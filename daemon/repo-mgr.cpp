@@ -20,6 +20,7 @@
  * - Managers that do not exist yet are named where their calls join; until
  *   then that effect does not happen (no watching, no sync-task cancel). */
 #include "repo-mgr.h"
+#include "owned.h"
 
 #include "branch-mgr.h"
 #include "commit-mgr.h"
@@ -51,11 +52,6 @@ GRegex *wps_lock_pattern = NULL;
 
 namespace
 {
-
-struct GFreeDeleter {
-    void operator()(void *p) const { g_free(p); }
-};
-using GStr = std::unique_ptr<char, GFreeDeleter>;
 
 /* Holds db_lock for a scope. */
 class DbLock

@@ -1,4 +1,5 @@
 #include "cdc.h"
+#include "owned.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -27,10 +28,6 @@ const uint32_t kBreakValue = 0x13;
 /* Bytes read per step beyond what the scan already holds. Large reads keep
  * system calls off the profile; the buffer never grows past block_max_sz. */
 const size_t kReadStep = 1024 * 1024;
-
-struct GFreeDeleter {
-    void operator()(void *p) const { g_free(p); }
-};
 
 struct ChecksumDeleter {
     void operator()(GChecksum *c) const { g_checksum_free(c); }
