@@ -4,6 +4,7 @@
  * which updates first and inserts only when no row changed, all under its
  * mutex so that two writers of one branch cannot both insert. */
 #include "branch-mgr.h"
+#include "owned.h"
 
 #include "db.h"
 #include "log.h"
@@ -13,18 +14,6 @@
 
 namespace
 {
-
-class DbLock
-{
-public:
-    explicit DbLock(NimbBranchManager *mgr) : lock_(&mgr->db_lock) { pthread_mutex_lock(lock_); }
-    ~DbLock() { pthread_mutex_unlock(lock_); }
-    DbLock(const DbLock &) = delete;
-    DbLock &operator=(const DbLock &) = delete;
-
-private:
-    pthread_mutex_t *lock_;
-};
 
 gboolean get_branches_cb(sqlite3_stmt *stmt, void *data)
 {
@@ -43,7 +32,7 @@ NimbBranch *get_branch(NimbBranchManager *mgr, const char *repo_id, const char *
     char *commit_id = NULL;
     int n;
     {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         n = sqlite_foreach_selected_row(
             mgr->db, "SELECT commit_id FROM Branch WHERE name=? AND repo_id=?",
             sqlite_row_get_string, &commit_id, 2, "string", name, "string", repo_id);
@@ -155,7 +144,7 @@ int nimb_branch_manager_init(NimbBranchManager *mgr)
 
 int nimb_branch_manager_add_branch(NimbBranchManager *mgr, NimbBranch *branch)
 {
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     if (sqlite_query_exec(mgr->db, "UPDATE Branch SET commit_id=? WHERE name=? and repo_id=?", 3,
                           "string", branch->commit_id, "string", branch->name, "string",
                           branch->repo_id) < 0)
@@ -170,7 +159,7 @@ int nimb_branch_manager_add_branch(NimbBranchManager *mgr, NimbBranch *branch)
 
 int nimb_branch_manager_update_branch(NimbBranchManager *mgr, NimbBranch *branch)
 {
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     if (sqlite_query_exec(mgr->db, "UPDATE Branch SET commit_id = ? WHERE name = ? AND repo_id = ?",
                           3, "string", branch->commit_id, "string", branch->name, "string",
                           branch->repo_id) < 0)
@@ -180,7 +169,7 @@ int nimb_branch_manager_update_branch(NimbBranchManager *mgr, NimbBranch *branch
 
 int nimb_branch_manager_del_branch(NimbBranchManager *mgr, const char *repo_id, const char *name)
 {
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     if (sqlite_query_exec(mgr->db, "DELETE FROM Branch WHERE name = ? AND repo_id = ?", 2, "string",
                           name, "string", repo_id) < 0) {
         nimb_warning("Delete branch %s failed\n", name);
@@ -205,7 +194,7 @@ GList *nimb_branch_manager_get_branch_list(NimbBranchManager *mgr, const char *r
     GList *branches = NULL;
     int n;
     {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         n = sqlite_foreach_selected_row(
             mgr->db, "SELECT name, repo_id, commit_id FROM branch WHERE repo_id = ?",
             get_branches_cb, &branches, 1, "string", repo_id);
@@ -221,7 +210,7 @@ GList *nimb_branch_manager_get_branch_list(NimbBranchManager *mgr, const char *r
 gboolean nimb_branch_manager_branch_exists(NimbBranchManager *mgr, const char *repo_id,
                                            const char *name)
 {
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     return sqlite_check_for_existence(mgr->db,
                                       "SELECT name FROM Branch WHERE name = ? AND repo_id=?", 2,
                                       "string", name, "string", repo_id);

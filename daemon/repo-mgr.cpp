@@ -53,19 +53,6 @@ GRegex *wps_lock_pattern = NULL;
 namespace
 {
 
-/* Holds db_lock for a scope. */
-class DbLock
-{
-public:
-    explicit DbLock(NimbRepoManager *mgr) : mgr_(mgr) { pthread_mutex_lock(&mgr_->db_lock); }
-    ~DbLock() { pthread_mutex_unlock(&mgr_->db_lock); }
-    DbLock(const DbLock &) = delete;
-    DbLock &operator=(const DbLock &) = delete;
-
-private:
-    NimbRepoManager *mgr_;
-};
-
 std::string build_path(const char *a, const char *b)
 {
     GStr p(g_build_filename(a, b, NULL));
@@ -169,7 +156,7 @@ int exec_locked(NimbRepoManager *mgr, const char *sql, const char *id)
 {
     if (!mgr->db)
         return -1;
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, sql, 1, "string", id);
 }
 
@@ -186,7 +173,7 @@ int select_strings(NimbRepoManager *mgr, const char *sql, std::vector<std::strin
 {
     if (!mgr->db)
         return -1;
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     return sqlite_foreach_selected_row(mgr->db, sql, collect_string, out, 0);
 }
 
@@ -276,7 +263,7 @@ int load_enc_keys(NimbRepoManager *mgr, NimbRepo *repo)
     };
     int n;
     {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         n = sqlite_foreach_selected_row(mgr->db, "SELECT key, iv FROM RepoKeys WHERE repo_id=?", cb,
                                         &keys, 1, "string", repo->id);
     }
@@ -314,7 +301,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
     std::vector<std::string> branch_names;
     int n;
     {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         n = sqlite_foreach_selected_row(
             mgr->db, "SELECT branch_name FROM RepoBranch WHERE repo_id=?",
             [](sqlite3_stmt *stmt, void *data) -> gboolean {
@@ -573,7 +560,7 @@ int nimb_repo_set_head(NimbRepo *repo, NimbBranch *branch)
 {
     NimbRepoManager *mgr = repo->manager ? repo->manager : nimbrel->repo_mgr;
     if (mgr->db) {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         sqlite_query_exec(mgr->db, "REPLACE INTO RepoBranch VALUES (?, ?)", 2, "string",
                           branch->repo_id, "string", branch->name);
     }
@@ -884,7 +871,7 @@ char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo
     char *value = NULL;
     int n;
     {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         n = sqlite_foreach_selected_row(
             mgr->db, "SELECT value FROM RepoProperty WHERE repo_id=? and key=?",
             sqlite_row_get_string, &value, 2, "string", repo_id, "string", key);
@@ -902,7 +889,7 @@ void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *k
 {
     if (!mgr || !mgr->db || !is_repo_id_valid(repo_id) || !key)
         return;
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     if (sqlite_check_for_existence(mgr->db,
                                    "SELECT repo_id FROM RepoProperty WHERE repo_id=? AND key=?", 2,
                                    "string", repo_id, "string", key))
@@ -1019,7 +1006,7 @@ int nimb_repo_manager_remove_repo_token(NimbRepoManager *mgr, NimbRepo *repo)
     g_free(repo->token);
     repo->token = NULL;
     if (mgr->db) {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         sqlite_query_exec(mgr->db, "DELETE FROM RepoProperty WHERE repo_id = ? AND key = ?", 2,
                           "string", repo->id, "string", "token");
     }
@@ -1056,11 +1043,11 @@ int nimb_repo_manager_add_repo(NimbRepoManager *mgr, NimbRepo *repo)
     if (!is_repo_id_valid(repo->id))
         return -1;
     if (mgr->db) {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         sqlite_query_exec(mgr->db, "REPLACE INTO Repo VALUES (?)", 1, "string", repo->id);
     }
     if (mgr->db) {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         sqlite_query_exec(mgr->db, "DELETE FROM GarbageRepos WHERE repo_id=?", 1, "string",
                           repo->id);
     }
@@ -1156,7 +1143,7 @@ int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_
     exec_locked(mgr, "DELETE FROM RepoProperty WHERE repo_id = ?", repo_id);
 
     {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         for (const char *sql :
              {"DELETE FROM RepoPasswd WHERE repo_id = ?", "DELETE FROM RepoKeys WHERE repo_id = ?",
               "DELETE FROM MergeInfo WHERE repo_id = ?",
@@ -1215,7 +1202,7 @@ int nimb_repo_manager_branch_repo_unmap(NimbRepoManager *mgr, NimbBranch *branch
 {
     int rc = -1;
     if (mgr->db) {
-        DbLock lock(mgr);
+        MutexGuard lock(&mgr->db_lock);
         rc = sqlite_query_exec(mgr->db,
                                "DELETE FROM RepoBranch WHERE branch_name = ? AND repo_id = ?", 2,
                                "string", branch->name, "string", branch->repo_id);
@@ -1254,7 +1241,7 @@ int nimb_repo_manager_save_repo_enc_info(NimbRepoManager *mgr, const char *repo_
 {
     if (!mgr->db || !is_repo_id_valid(repo_id) || !key_hex || !iv_hex)
         return -1;
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, "REPLACE INTO RepoKeys VALUES (?, ?, ?)", 3, "string",
                              repo_id, "string", key_hex, "string", iv_hex);
 }
@@ -1281,7 +1268,7 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
         if (!url || strcmp(url.get(), old_url.get()) != 0)
             continue;
         if (mgr->db) {
-            DbLock lock(mgr);
+            MutexGuard lock(&mgr->db_lock);
             sqlite_query_exec(mgr->db, "UPDATE ServerProperty SET server_url=? WHERE server_url=?",
                               2, "string", new_url.get(), "string", old_url.get());
         }
@@ -1297,7 +1284,7 @@ char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *se
     if (!mgr->db || !server_url || !key)
         return NULL;
     char *value = NULL;
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     sqlite_foreach_selected_row(
         mgr->db, "SELECT value FROM ServerProperty WHERE server_url=? AND key=?",
         sqlite_row_get_string, &value, 2, "string", server_url, "string", key);
@@ -1310,7 +1297,7 @@ int nimb_repo_manager_set_server_property(NimbRepoManager *mgr, const char *serv
     if (!mgr->db || !server_url || !key || !value)
         return -1;
     GStr url(canonical_server_url(server_url));
-    DbLock lock(mgr);
+    MutexGuard lock(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, "REPLACE INTO ServerProperty VALUES (?, ?, ?)", 3, "string",
                              url.get(), "string", key, "string", value);
 }

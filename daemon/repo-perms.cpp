@@ -15,6 +15,7 @@
  * - A LockedFileSet is shared by a checkout's workers, so each lookup and
  *   change, in memory and in the table, runs under `db_lock`. */
 #include "repo-perms.h"
+#include "owned.h"
 
 #include "db.h"
 #include "log.h"
@@ -33,18 +34,6 @@ namespace
 {
 
 /* ---- access to the manager's state (the one place that knows its types) */
-
-class Guard
-{
-public:
-    explicit Guard(pthread_mutex_t *m) : m_(m) { pthread_mutex_lock(m_); }
-    ~Guard() { pthread_mutex_unlock(m_); }
-    Guard(const Guard &) = delete;
-    Guard &operator=(const Guard &) = delete;
-
-private:
-    pthread_mutex_t *m_;
-};
 
 GHashTable *perm_table(NimbRepoManager *mgr, int type)
 {
@@ -144,7 +133,7 @@ int nimb_repo_manager_update_folder_perms(NimbRepoManager *mgr, const char *repo
     if (!db_ready(mgr))
         return -1;
     {
-        Guard db(&mgr->db_lock);
+        MutexGuard db(&mgr->db_lock);
         std::string del =
             std::string("DELETE FROM ") + perm_table_name(type) + " WHERE repo_id = ?";
         if (sqlite_query_exec(mgr->db, del.c_str(), 1, "string", repo_id) < 0) {
@@ -176,7 +165,7 @@ int nimb_repo_manager_update_folder_perms(NimbRepoManager *mgr, const char *repo
     }
 
     GList *copy = perm_list_copy_sorted(perms);
-    Guard perm(&mgr->perm_lock);
+    MutexGuard perm(&mgr->perm_lock);
     g_hash_table_replace(perm_table(mgr, type), g_strdup(repo_id), copy);
     return 0;
 }
@@ -191,7 +180,7 @@ int nimb_repo_manager_update_folder_perm(NimbRepoManager *mgr, const char *repo_
     if (!db_ready(mgr))
         return -1;
     {
-        Guard db(&mgr->db_lock);
+        MutexGuard db(&mgr->db_lock);
         std::string del =
             std::string("DELETE FROM ") + perm_table_name(type) + " WHERE repo_id = ? and path = ?";
         if (sqlite_query_exec(mgr->db, del.c_str(), 2, "string", repo_id, "string", perm->path) <
@@ -209,7 +198,7 @@ int nimb_repo_manager_update_folder_perm(NimbRepoManager *mgr, const char *repo_
         }
     }
 
-    Guard lock(&mgr->perm_lock);
+    MutexGuard lock(&mgr->perm_lock);
     GHashTable *table = perm_table(mgr, type);
     GList *list = static_cast<GList *>(g_hash_table_lookup(table, repo_id));
     for (GList *p = list; p; p = p->next) {
@@ -241,7 +230,7 @@ int nimb_repo_manager_delete_folder_perm(NimbRepoManager *mgr, const char *repo_
         return -1;
     bool all = !perm->path || *perm->path == '\0';
     {
-        Guard db(&mgr->db_lock);
+        MutexGuard db(&mgr->db_lock);
         std::string sql = std::string("DELETE FROM ") + perm_table_name(type) +
                           (all ? " WHERE repo_id = ?" : " WHERE repo_id = ? and path = ?");
         int rc = all ? sqlite_query_exec(mgr->db, sql.c_str(), 1, "string", repo_id)
@@ -254,7 +243,7 @@ int nimb_repo_manager_delete_folder_perm(NimbRepoManager *mgr, const char *repo_
         }
     }
 
-    Guard lock(&mgr->perm_lock);
+    MutexGuard lock(&mgr->perm_lock);
     GHashTable *table = perm_table(mgr, type);
     if (all) {
         g_hash_table_remove(table, repo_id);
@@ -282,7 +271,7 @@ int nimb_repo_manager_update_folder_perm_timestamp(NimbRepoManager *mgr, const c
 {
     if (!db_ready(mgr))
         return -1;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, "REPLACE INTO FolderPermTimestamp VALUES (?, ?)", 2, "string",
                              repo_id, "int64", timestamp);
 }
@@ -292,7 +281,7 @@ gint64 nimb_repo_manager_get_folder_perm_timestamp(NimbRepoManager *mgr, const c
     if (!db_ready(mgr))
         return -1;
     gint64 timestamp = -1;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     if (sqlite_foreach_selected_row(mgr->db,
                                     "SELECT timestamp FROM FolderPermTimestamp WHERE repo_id = ?",
                                     sqlite_row_get_int64, &timestamp, 1, "string", repo_id) <= 0)
@@ -321,7 +310,7 @@ void nimb_repo_manager_load_folder_perms(NimbRepoManager *mgr, const char *repo_
     GList *list = NULL;
     int rc;
     {
-        Guard db(&mgr->db_lock);
+        MutexGuard db(&mgr->db_lock);
         rc = sqlite_foreach_selected_row(mgr->db, sql.c_str(), collect_perm, &list, 1, "string",
                                          repo_id);
     }
@@ -332,13 +321,13 @@ void nimb_repo_manager_load_folder_perms(NimbRepoManager *mgr, const char *repo_
     if (!list)
         return;
     list = g_list_sort(list, perm_cmp);
-    Guard lock(&mgr->perm_lock);
+    MutexGuard lock(&mgr->perm_lock);
     g_hash_table_replace(perm_table(mgr, type), g_strdup(repo_id), list);
 }
 
 void nimb_repo_manager_remove_folder_perms(NimbRepoManager *mgr, const char *repo_id)
 {
-    Guard lock(&mgr->perm_lock);
+    MutexGuard lock(&mgr->perm_lock);
     g_hash_table_remove(mgr->user_perms, repo_id);
     g_hash_table_remove(mgr->group_perms, repo_id);
 }
@@ -346,7 +335,7 @@ void nimb_repo_manager_remove_folder_perms(NimbRepoManager *mgr, const char *rep
 static gboolean path_writable(NimbRepoManager *mgr, const char *repo_id, gboolean is_readonly,
                               const char *path)
 {
-    Guard lock(&mgr->perm_lock);
+    MutexGuard lock(&mgr->perm_lock);
     gpointer user, group;
     gboolean has_user = g_hash_table_lookup_extended(mgr->user_perms, repo_id, NULL, &user);
     gboolean has_group = g_hash_table_lookup_extended(mgr->group_perms, repo_id, NULL, &group);
@@ -424,7 +413,7 @@ LockedFileSet *nimb_repo_manager_get_locked_file_set(NimbRepoManager *mgr, const
 
     if (!db_ready(mgr))
         return set;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     sqlite_foreach_selected_row(
         mgr->db, "SELECT path, operation, old_mtime, file_id FROM LockedFiles WHERE repo_id=?",
         load_locked_file, set, 1, "string", repo_id);
@@ -445,7 +434,7 @@ int locked_file_set_add_update(LockedFileSet *set, const char *path, const char 
     if (!db_ready(set->mgr))
         return -1;
     NimbRepoManager *mgr = set->mgr;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
 
     auto *file = static_cast<LockedFile *>(g_hash_table_lookup(set->locked_files, path));
     if (file) {
@@ -486,7 +475,7 @@ int locked_file_set_add_update(LockedFileSet *set, const char *path, const char 
 int locked_file_set_remove(LockedFileSet *set, const char *path, gboolean db_only)
 {
     NimbRepoManager *mgr = set->mgr;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     if (!g_hash_table_contains(set->locked_files, path))
         return 0;
     if (!db_ready(mgr))
@@ -505,7 +494,7 @@ int locked_file_set_remove(LockedFileSet *set, const char *path, gboolean db_onl
 
 LockedFile *locked_file_set_lookup(LockedFileSet *set, const char *path)
 {
-    Guard db(&set->mgr->db_lock);
+    MutexGuard db(&set->mgr->db_lock);
     return static_cast<LockedFile *>(g_hash_table_lookup(set->locked_files, path));
 }
 
@@ -539,7 +528,7 @@ int nimb_repo_manager_record_sync_error(const char *repo_id, const char *repo_na
     if (!db_ready(mgr))
         return -1;
     gint64 now = (gint64) time(NULL);
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     if (path) {
         if (sqlite_query_exec(mgr->db, "DELETE FROM FileSyncError WHERE repo_id=? AND path=?", 2,
                               "string", repo_id, "string", path) < 0)
@@ -592,7 +581,7 @@ void send_file_sync_error_notification(const char *repo_id, const char *repo_nam
      * manager:
      *   nimb_sync_manager_set_task_error_code(nimbrel->sync_mgr, repo_id, err_id); */
 
-    Guard lock(&mgr->sync_errors_lock);
+    MutexGuard lock(&mgr->sync_errors_lock);
     for (GList *p = mgr->sync_errors; p; p = p->next) {
         auto *e = static_cast<NotifiedSyncError *>(p->data);
         if (strcmp(e->repo_id, repo_id) != 0 || g_strcmp0(e->path, path) != 0)
@@ -630,7 +619,7 @@ GList *nimb_repo_manager_get_file_sync_errors(NimbRepoManager *mgr, int offset, 
     if (!db_ready(mgr))
         return NULL;
     GList *list = NULL;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     if (sqlite_foreach_selected_row(mgr->db,
                                     "SELECT id, repo_id, repo_name, path, err_id, timestamp FROM "
                                     "FileSyncError ORDER BY id DESC LIMIT ? OFFSET ?",
@@ -646,6 +635,6 @@ int nimb_repo_manager_del_file_sync_error_by_id(NimbRepoManager *mgr, int id)
 {
     if (!db_ready(mgr))
         return -1;
-    Guard db(&mgr->db_lock);
+    MutexGuard db(&mgr->db_lock);
     return sqlite_query_exec(mgr->db, "DELETE FROM FileSyncError WHERE id=?", 1, "int", id);
 }
