@@ -10,7 +10,6 @@
 #include "utils.h"
 
 #include <errno.h>
-#include <pthread.h>
 #include <stdarg.h>
 #include <sys/stat.h>
 #include <time.h>
