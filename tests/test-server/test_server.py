@@ -9,10 +9,12 @@ import http.client
 import json
 import os
 import shutil
+import ssl
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -76,11 +78,11 @@ def unpack(body):
 class Server:
     """The server as a child process on a temporary data folder."""
 
-    def __init__(self, data):
-        self.data = data
+    def __init__(self, data, extra=(), tls=None):
+        self.data, self.tls = data, tls
         self.proc = subprocess.Popen(
             ["/usr/bin/python3", SERVER, "--data", data, "--port", "0",
-             "--fileserver-port", "0"], stdout=subprocess.PIPE, text=True)
+             "--fileserver-port", "0", *extra], stdout=subprocess.PIPE, text=True)
         ports = json.loads(self.proc.stdout.readline())
         self.port, self.fs_port = ports["port"], ports["fileserver_port"]
         self.conns = {}
@@ -97,7 +99,9 @@ class Server:
         port = self.fs_port if direct else self.port
         conn = self.conns.get(port)
         if conn is None:
-            conn = self.conns[port] = http.client.HTTPConnection("127.0.0.1", port)
+            conn = self.conns[port] = http.client.HTTPSConnection(
+                "127.0.0.1", port, context=self.tls) if self.tls else \
+                http.client.HTTPConnection("127.0.0.1", port)
         headers = {}
         if token:
             if auth:
@@ -357,6 +361,43 @@ class ServerTest(unittest.TestCase):
         self.assertEqual(json.loads(body), [good_id])
         self.assertEqual(self.repo_req("GET", "commit/" + cid)[0], 404)
 
+    def test_version_0_library(self):
+        lib = self.server.control("POST", "/repos", {"owner": "alice@example.com",
+                                                      "name": "old", "version": 0})
+        self.repo, self.token = lib["repo_id"], lib["token"]
+        content = b"old format"
+        raw = bytes.fromhex(sha1(content))
+        fid, fdata = sha1(raw), struct.pack(">Iq", 1, len(content)) + raw
+        mode, name = 0o100644, b"f.txt"
+        root = sha1(fid.encode() + name + struct.pack("<I", mode))
+        rdata = struct.pack(">I", 3) + struct.pack(">I", mode) + fid.encode() \
+            + struct.pack(">I", len(name)) + name
+        # A directory whose entry was changed after its id was taken is refused.
+        bad = rdata[:-1] + b"X"
+        self.assertEqual(self.repo_req("POST", "recv-fs/", package([(root, bad)]))[0], 400)
+        self.assertEqual(self.repo_req("POST", "recv-fs/",
+                                       package([(fid, fdata), (root, rdata)]))[0], 200)
+        self.repo_req("PUT", "block/" + sha1(content), content)
+        cid, cdata = commit_object(self.repo, root, lib["head_commit_id"], "v0", 1700000100)
+        self.assertEqual(self.repo_req("PUT", "commit/" + cid, cdata)[0], 200)
+        self.assertEqual(self.repo_req("PUT", "commit/HEAD/?head=" + cid)[0], 200)
+        self.assertEqual(self.read_file("f.txt"), content)
+        # A merge writes version-0 directories the daemon can read back.
+        self.commit_folder({"f.txt": b"server", "g.txt": b"new"})
+        self.assertEqual(self.upload_v0_change(cid, content), 200)
+        files = self.server.control("GET", "/repos/%s/tree" % self.repo)["files"]
+        self.assertEqual(sorted(files), ["f.txt", "g.txt"])
+        self.assertEqual(self.read_file("f.txt"), b"server")
+
+    def upload_v0_change(self, parent, content):
+        """Uploads a commit with an unchanged tree of one file on parent."""
+        raw = bytes.fromhex(sha1(content))
+        fid = sha1(raw)
+        root = sha1(fid.encode() + b"f.txt" + struct.pack("<I", 0o100644))
+        cid, cdata = commit_object(self.repo, root, parent, "same", 1700000200)
+        self.repo_req("PUT", "commit/" + cid, cdata)
+        return self.repo_req("PUT", "commit/HEAD/?head=" + cid)[0]
+
     def test_faults(self):
         first, _, _ = self.upload({"a.txt": b"a0", "b.txt": b"b0"}, self.head)
         ids = json.loads(self.repo_req("GET", "fs-id-list/?server-head=" + first)[1])
@@ -384,8 +425,24 @@ class ServerTest(unittest.TestCase):
         fault(endpoint="block-get", drop_after=1)
         with self.assertRaises(http.client.IncompleteRead):
             self.repo_req("GET", "block/" + sha1(b"a0"))
+        fault(endpoint="block-put", drop_request_after=10)
+        with self.assertRaises((http.client.HTTPException, OSError)):
+            self.repo_req("PUT", "block/" + sha1(b"z" * 100000), b"z" * 100000)
+        self.assertEqual(json.loads(self.repo_req("POST", "check-blocks/",
+                                                  [sha1(b"z" * 100000)])[1]),
+                         [sha1(b"z" * 100000)])
         self.server.control("DELETE", "/faults")
         self.assertEqual(self.repo_req("GET", "block/" + sha1(b"a0")), (200, b"a0"))
+
+        # A delayed request waits until the faults are cleared.
+        fault(endpoint="protocol-version", delay=600)
+        held = http.client.HTTPConnection("127.0.0.1", self.server.port)
+        self.addCleanup(held.close)
+        held.request("GET", "/nimbhttp/protocol-version")
+        while self.server.control("GET", "/counters")["endpoints"]["protocol-version"] < 3:
+            time.sleep(0.01)
+        self.server.control("DELETE", "/faults")
+        self.assertEqual(held.getresponse().status, 200)
 
         counters = self.server.control("GET", "/counters")
         self.assertEqual(counters["endpoints"]["pack-fs"], 4)
@@ -416,6 +473,17 @@ class ServerTest(unittest.TestCase):
         self.assertEqual(len(jwt.split(".")), 3)
         self.assertEqual(self.server.request("GET", "/nimbhttp/notification/ping")[0], 404)
         self.assertEqual(self.server.request("GET", "/notification/ping")[0], 200)
+
+    def test_tls(self):
+        cert, key = os.path.join(self.tmp, "cert.pem"), os.path.join(self.tmp, "key.pem")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                        "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                        "-keyout", key, "-out", cert], check=True, capture_output=True)
+        server = Server(os.path.join(self.tmp, "tls-data"), ["--cert", cert, "--key", key],
+                        tls=ssl.create_default_context(cafile=cert))
+        self.addCleanup(server.stop)
+        for direct, path in ((False, "/nimbhttp/protocol-version"), (True, "/protocol-version")):
+            self.assertEqual(server.request("GET", path, direct=direct)[0], 200)
 
     def test_restart_keeps_data(self):
         first, _, _ = self.upload({"a.txt": b"kept"}, self.head)

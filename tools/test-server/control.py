@@ -162,7 +162,7 @@ def read_file(store, repo_id, path, commit=None, password=None):
     return b"".join(out)
 
 
-SETTINGS = {"quota", "file_limit", "deleted", "corrupted", "unsyncable_path"}
+SETTINGS = {"name", "quota", "file_limit", "deleted", "corrupted", "unsyncable_path"}
 
 
 def set_repo(store, repo_id, **settings):

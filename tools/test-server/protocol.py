@@ -88,12 +88,14 @@ class Fault:
     or an object id) a number of times ("times", -1 = always)."""
 
     FIELDS = ("endpoint", "layout", "repo_id", "id", "status", "body", "delay",
-              "drop_after", "truncate", "omit_ids", "times")
+              "drop_after", "drop_request_after", "truncate", "omit_ids", "times")
 
     def __init__(self, spec):
         unknown = set(spec) - set(self.FIELDS)
-        if unknown or "endpoint" not in spec:
-            raise ValueError("bad fault: %s" % ", ".join(sorted(unknown)) or "no endpoint")
+        if unknown:
+            raise ValueError("unknown fault fields: %s" % ", ".join(sorted(unknown)))
+        if "endpoint" not in spec:
+            raise ValueError("a fault needs an endpoint")
         for f in self.FIELDS:
             setattr(self, f, spec.get(f))
         if self.times is None:
@@ -167,6 +169,11 @@ class SyncServer:
                 await asyncio.wait_for(self.released.wait(), fault.delay)
             except asyncio.TimeoutError:
                 pass
+        if fault is not None and fault.drop_request_after is not None:
+            # Take part of the request body, then drop the connection.
+            await request.content.read(fault.drop_request_after)
+            request.transport.close()
+            return web.Response(status=500)
         if fault is not None and fault.status is not None:
             await request.read()
             response = _text(fault.status, fault.body or "")
@@ -453,7 +460,7 @@ class SyncServer:
             raise HttpError(404, "File not found") from None
 
     async def h_fs_id_list(self, request):
-        repo_id, rec, info = self._library(request)
+        repo_id, rec, _ = self._library(request)
         server_head = request.query.get("server-head")
         client_head = request.query.get("client-head")
         if not self.store.has_commit(repo_id, server_head or ""):
@@ -463,7 +470,7 @@ class SyncServer:
         version = rec["version"]
         known = set()
         if client_head and self.store.has_commit(repo_id, client_head):
-            rec.setdefault("client_heads", {})[info["email"]] = client_head
+            rec["client_heads"][self._token(request)] = client_head
             self.store.save()
             known = self.store.object_ids(repo_id, version,
                                           self.store.commit(repo_id, client_head)["root_id"])
@@ -508,7 +515,7 @@ class SyncServer:
             result_root, result_head, merge_commit = uploaded["root_id"], new_head, None
         else:
             base = merge.merge_base(self.store, repo_id, server_head, new_head,
-                                    rec.get("client_heads", {}).get(info["email"]))
+                                    rec["client_heads"].get(self._token(request)))
             base_root = self.store.commit(repo_id, base)["root_id"] if base else None
             result_root, conflict = merge.merge_trees(
                 self.store, repo_id, version, base_root, server["root_id"],
@@ -522,7 +529,7 @@ class SyncServer:
         if merge_commit is not None:
             self.store.put_commit(repo_id, result_head, merge_commit)
         rec["head"] = result_head
-        rec.setdefault("client_heads", {})[info["email"]] = new_head
+        rec["client_heads"][self._token(request)] = new_head
         self.store.save()
         return _text(200)
 

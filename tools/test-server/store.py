@@ -47,6 +47,7 @@ class Store:
                           "accounts": {}, "tokens": {}, "repos": {}}
             self.save()
         self._fs_cache = {}
+        self._commit_cache = {}
         self._complete_dirs = {}
 
     def save(self):
@@ -105,7 +106,12 @@ class Store:
         return self._read(repo_id, "commits", cid)
 
     def commit(self, repo_id, cid):
-        return formats.parse_commit(self.commit_bytes(repo_id, cid))
+        """The parsed commit (shared and cached: commits never change)."""
+        key = (repo_id, cid)
+        obj = self._commit_cache.get(key)
+        if obj is None:
+            obj = self._commit_cache[key] = formats.parse_commit(self.commit_bytes(repo_id, cid))
+        return obj
 
     # fs objects
 
