@@ -126,12 +126,19 @@ class Server:
         return json.loads(data) if data[:1] in (b"{", b"[") else data
 
 
-class ServerTest(unittest.TestCase):
+class ServerCase(unittest.TestCase):
+    """A server on a temporary data folder, stopped and removed after each test."""
+
     def setUp(self):
         self.tmp = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.tmp)
         self.server = Server(os.path.join(self.tmp, "data"))
         self.addCleanup(lambda: self.server.stop())
+
+
+class ServerTest(ServerCase):
+    def setUp(self):
+        super().setUp()
         lib = self.server.control("POST", "/repos", {"owner": "alice@example.com",
                                                       "name": "lib"})
         self.repo, self.token, self.head = lib["repo_id"], lib["token"], lib["head_commit_id"]
@@ -493,13 +500,7 @@ class ServerTest(unittest.TestCase):
         self.assertEqual(self.read_file("a.txt"), b"kept")
 
 
-class EncryptedLibraryTest(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, self.tmp)
-        self.server = Server(os.path.join(self.tmp, "data"))
-        self.addCleanup(lambda: self.server.stop())
-
+class EncryptedLibraryTest(ServerCase):
     def test_encrypted_libraries_round_trip(self):
         folder = os.path.join(self.tmp, "fixture")
         os.makedirs(os.path.join(folder, "sub"))

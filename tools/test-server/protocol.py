@@ -171,7 +171,12 @@ class SyncServer:
                 pass
         if fault is not None and fault.drop_request_after is not None:
             # Take part of the request body, then drop the connection.
-            await request.content.read(fault.drop_request_after)
+            left = fault.drop_request_after
+            while left > 0:
+                chunk = await request.content.read(left)
+                if not chunk:
+                    break
+                left -= len(chunk)
             request.transport.close()
             return web.Response(status=500)
         if fault is not None and fault.status is not None:
@@ -381,12 +386,16 @@ class SyncServer:
             raise HttpError(443, "Out of quota.")
         return _text(200)
 
-    async def h_commit_get(self, request):
+    async def _get_object(self, request, read, what):
         repo_id, _, _ = self._library(request)
         try:
-            return web.Response(body=self.store.commit_bytes(repo_id, request.match_info["id"]))
+            return web.Response(body=read(repo_id, request.match_info["id"]),
+                                content_type="application/octet-stream")
         except (NotFound, FormatError):
-            raise HttpError(404, "Commit not found") from None
+            raise HttpError(404, "%s not found" % what) from None
+
+    async def h_commit_get(self, request):
+        return await self._get_object(request, self.store.commit_bytes, "Commit")
 
     async def h_commit_put(self, request):
         repo_id, rec, _ = self._library(request)
@@ -399,17 +408,18 @@ class SyncServer:
             raise HttpError(400, "Bad commit: %s" % e) from None
         return _text(200)
 
-    async def h_check_fs(self, request):
+    async def _check_ids(self, request, has):
+        """Answers the ids of the request body that the store lacks."""
         repo_id, _, _ = self._library(request)
         ids = _ids_body(await request.read())
-        self.count_ids("check-fs", ids)
-        return _json([i for i in ids if not self.store.has_fs(repo_id, i)])
+        self.count_ids(request["endpoint"], ids)
+        return _json([i for i in ids if not has(repo_id, i)])
+
+    async def h_check_fs(self, request):
+        return await self._check_ids(request, self.store.has_fs)
 
     async def h_check_blocks(self, request):
-        repo_id, _, _ = self._library(request)
-        ids = _ids_body(await request.read())
-        self.count_ids("check-blocks", ids)
-        return _json([i for i in ids if not self.store.has_block(repo_id, i)])
+        return await self._check_ids(request, self.store.has_block)
 
     async def h_recv_fs(self, request):
         repo_id, rec, _ = self._library(request)
@@ -436,12 +446,7 @@ class SyncServer:
                             content_type="application/octet-stream")
 
     async def h_block_get(self, request):
-        repo_id, _, _ = self._library(request)
-        try:
-            return web.Response(body=self.store.block(repo_id, request.match_info["id"]),
-                                content_type="application/octet-stream")
-        except (NotFound, FormatError):
-            raise HttpError(404, "Block not found") from None
+        return await self._get_object(request, self.store.block, "Block")
 
     async def h_block_put(self, request):
         repo_id, _, _ = self._library(request)
