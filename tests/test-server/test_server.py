@@ -531,9 +531,10 @@ class EncryptedLibraryTest(ServerCase):
                     "POST", "/_test/repos/%s/read-file" % repo,
                     {"path": "sub/f.bin", "password": "wrong"})
                 self.assertEqual(status, 400)
-                # Blocks travel encrypted: 3 blocks of ciphertext, none readable.
+                # Blocks are stored encrypted: padded ciphertext of 3 blocks.
+                file_id = tree["files"]["sub/f.bin"]["id"]
                 sizes = json.loads(self.server.request(
-                    "GET", "/nimbhttp/repo/%s/block-map/%s" % (repo, tree["files"]["sub/f.bin"]["id"]),
+                    "GET", "/nimbhttp/repo/%s/block-map/%s" % (repo, file_id),
                     token=lib["token"])[1])
                 self.assertEqual(sizes, [32784, 32784, 4480])
 

@@ -149,10 +149,9 @@ def parse_commit(data, expected_id=None):
             want_check, want_key, want_salt = _ENC_LENGTHS[version]
             if not isinstance(check, str) or len(check) != want_check:
                 raise FormatError("bad password check value")
-            if want_key and (not isinstance(obj.get("key"), str) or len(obj["key"]) != want_key):
-                raise FormatError("bad encrypted key")
-            if want_salt and (not isinstance(obj.get("salt"), str) or len(obj["salt"]) != want_salt):
-                raise FormatError("bad salt")
+            for key, want in (("key", want_key), ("salt", want_salt)):
+                if want and (not isinstance(obj.get(key), str) or len(obj[key]) != want):
+                    raise FormatError("bad %s" % key)
     computed = commit_id(root_id, creator, creator_name, desc, ctime)
     if expected_id is not None and computed != expected_id:
         raise FormatError("commit id %s does not match its content (%s)" % (expected_id, computed))
