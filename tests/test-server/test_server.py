@@ -51,10 +51,24 @@ def dir_object(entries):
     return sha1(text), zlib.compress(text)
 
 
+def commit_id(root, creator, name, desc, ctime):
+    return sha1(root.encode() + b"\0" + creator.encode() + b"\0"
+                + (b"" if name is None else name.encode() + b"\0")
+                + desc.encode() + b"\0" + struct.pack(">q", ctime))
+
+
+def check_commit(test, cid, data):
+    """The commit text is one line in the writer's form and its id follows the rule."""
+    obj = json.loads(data)
+    test.assertEqual(data, json.dumps(obj).encode())
+    test.assertEqual(commit_id(obj["root_id"], obj["creator"], obj.get("creator_name"),
+                               obj["description"], obj["ctime"]), cid)
+    return obj
+
+
 def commit_object(repo_id, root, parent, desc, ctime, second_parent=None):
     name = "alice@example.com"
-    cid = sha1(root.encode() + b"\0" + CREATOR.encode() + b"\0" + name.encode() + b"\0"
-               + desc.encode() + b"\0" + struct.pack(">q", ctime))
+    cid = commit_id(root, CREATOR, name, desc, ctime)
     obj = {"commit_id": cid, "root_id": root, "repo_id": repo_id, "creator_name": name,
            "creator": CREATOR, "description": desc, "ctime": ctime, "parent_id": parent,
            "second_parent_id": second_parent, "repo_name": "lib", "repo_desc": "",
@@ -241,6 +255,46 @@ class ServerTest(ServerCase):
                          {sha1(c): 1 for c in (b"alpha", b"beta", b"BETA")})
         self.assertEqual(counters["ids"]["block-get"], {sha1(b"BETA"): 1})
 
+    def test_server_made_objects_follow_the_formats(self):
+        folder = os.path.join(self.tmp, "fixture")
+        for d in ("sub", "void"):
+            os.makedirs(os.path.join(folder, d))
+        for name, content in (("a.txt", b"0123456789"), ("empty.txt", b""),
+                              ("sub/b.txt", b"bee")):
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(content)
+            os.chmod(os.path.join(folder, name), 0o644)
+        head = self.server.control("POST", "/repos/%s/commit-folder" % self.repo,
+                                   {"folder": folder, "email": "bob@example.com",
+                                    "block_size": 4})["commit_id"]
+        commit = check_commit(self, head, self.repo_req("GET", "commit/" + head)[1])
+        self.assertEqual(list(commit), [
+            "commit_id", "root_id", "repo_id", "creator_name", "creator", "description",
+            "ctime", "parent_id", "second_parent_id", "repo_name", "repo_desc",
+            "repo_category", "version"])
+        self.assertEqual((commit["parent_id"], commit["second_parent_id"]), (self.head, None))
+
+        ids = json.loads(self.repo_req("GET", "fs-id-list/?server-head=" + head)[1])
+        objects = {}
+        for oid, data in unpack(self.repo_req("POST", "pack-fs/", ids)[1]).items():
+            text = zlib.decompress(data)
+            self.assertEqual(sha1(text), oid)
+            objects[oid] = json.loads(text)
+            self.assertEqual(dumps_sorted(objects[oid]).encode(), text)
+        self.assertEqual(sorted(objects), sorted(ids))
+        root = objects[commit["root_id"]]["dirents"]
+        self.assertEqual([d["name"] for d in root], ["void", "sub", "empty.txt", "a.txt"])
+        self.assertEqual({d["name"]: (d["id"] == ZERO, d["mode"], d.get("size"),
+                                      d.get("modifier")) for d in root},
+                         {"void": (True, 0o40000, None, None),
+                          "sub": (False, 0o40000, None, None),
+                          "empty.txt": (True, 0o100644, 0, "bob@example.com"),
+                          "a.txt": (False, 0o100644, 10, "bob@example.com")})
+        a = objects[root[3]["id"]]
+        self.assertEqual((a["size"], a["type"], a["version"]), (10, 1, 1))
+        self.assertEqual(b"".join(self.repo_req("GET", "block/" + b)[1] for b in a["block_ids"]),
+                         b"0123456789")
+
     def test_branch_move_needs_all_objects_and_accepts_a_resend(self):
         cid, status, body = self.upload({"a.txt": b"alpha"}, self.head, blocks=False)
         self.assertEqual(status, 446)
@@ -272,7 +326,7 @@ class ServerTest(ServerCase):
                 uploaded, status, _ = self.upload(up_files, base, ctime=1700000300)
                 self.assertEqual(status, 200)
                 head = self.server_head()
-                commit = self.server.control("GET", "/repos/%s/commits/%s" % (self.repo, head))
+                commit = check_commit(self, head, self.repo_req("GET", "commit/" + head)[1])
                 self.assertEqual((commit["parent_id"], commit["second_parent_id"]),
                                  (server_head, uploaded))
                 self.assertEqual(commit.get("new_merge"), 1)
@@ -299,6 +353,11 @@ class ServerTest(ServerCase):
                                        token=reader)[0], 200)
         self.assertEqual(self.repo_req("GET", "permission-check/?op=upload",
                                        token="bad")[0], 403)
+        self.server.control("POST", "/repos/%s/settings" % self.repo, {"unsyncable_path": "/x"})
+        status, body = self.repo_req("GET", "permission-check/?op=download")
+        self.assertEqual((status, json.loads(body)),
+                         (403, {"reason": "unsyncable share permission", "unsyncable_path": "/x"}))
+        self.server.control("POST", "/repos/%s/settings" % self.repo, {"unsyncable_path": None})
 
         def settings(**values):
             self.server.control("POST", "/repos/%s/settings" % self.repo, values)
@@ -480,6 +539,9 @@ class ServerTest(ServerCase):
         self.assertEqual(len(jwt.split(".")), 3)
         self.assertEqual(self.server.request("GET", "/nimbhttp/notification/ping")[0], 404)
         self.assertEqual(self.server.request("GET", "/notification/ping")[0], 200)
+        self.server.control("POST", "/server", {"protocol_version": 3})
+        self.assertEqual(json.loads(self.server.request("GET", "/nimbhttp/protocol-version")[1]),
+                         {"version": 3})
 
     def test_tls(self):
         cert, key = os.path.join(self.tmp, "cert.pem"), os.path.join(self.tmp, "key.pem")
