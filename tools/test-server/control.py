@@ -36,6 +36,8 @@ def create_repo(store, owner, name, desc="", version=1, password=None, enc_versi
     repo_id = (repo_id or str(uuid.uuid4())).lower()
     if not formats.is_uuid(repo_id) or repo_id in store.state["repos"]:
         raise ValueError("invalid or existing library id")
+    if version not in (0, 1):
+        raise ValueError("library version must be 0 or 1")
     create_account(store, owner)
     enc = None
     if password:
@@ -44,12 +46,12 @@ def create_repo(store, owner, name, desc="", version=1, password=None, enc_versi
     head, data = formats.make_commit(repo_id, ZERO_ID, SERVER_CREATOR, owner,
                                      "Created library", repo_name=name, repo_desc=desc,
                                      enc=enc, version=version)
+    store.put_commit(repo_id, head, data)
     store.state["repos"][repo_id] = {
         "name": name, "desc": desc, "owner": owner, "version": version, "head": head,
         "enc": enc, "quota": None, "file_limit": None, "deleted": False,
         "corrupted": False, "unsyncable_path": None, "locks": {}, "locks_ts": 0,
         "folder_perms": {}, "perms_ts": 0, "client_heads": {}}
-    store.put_commit(repo_id, head, data)
     token = store.new_token(repo_id, owner)
     return dict(repo_info(store, repo_id), token=token, email=owner)
 

@@ -305,19 +305,19 @@ class SyncServer:
                 out.append({"repo_id": repo_id, "ts": rec["locks_ts"], "locked_files": files})
         return _json(out)
 
-    def _lock_path(self, request, rec):
+    def _lock_path(self, request, repo_id, rec):
+        """The file named by the query "p"; it must be a file of the head."""
         path = request.query.get("p", "").strip("/")
         if not path:
             raise HttpError(400, "Invalid path")
-        files = dict(self.store.walk(request.match_info["repo"].lower(), rec["version"],
-                                     self._root(request.match_info["repo"].lower(), rec)))
+        files = dict(self.store.walk(repo_id, rec["version"], self._root(repo_id, rec)))
         if path not in files or not files[path].is_file:
             raise HttpError(404, "File not found")
         return path
 
     async def h_lock_file(self, request):
         repo_id, rec, info = self._library(request)
-        path = self._lock_path(request, rec)
+        path = self._lock_path(request, repo_id, rec)
         owner = rec["locks"].get(path)
         if owner is not None and owner != info["email"]:
             raise HttpError(403, LOCKED_TEXT % path)
@@ -328,7 +328,7 @@ class SyncServer:
 
     async def h_unlock_file(self, request):
         repo_id, rec, info = self._library(request)
-        path = self._lock_path(request, rec)
+        path = self._lock_path(request, repo_id, rec)
         owner = rec["locks"].get(path)
         if owner is not None and owner != info["email"]:
             raise HttpError(403, LOCKED_TEXT % path)
