@@ -1,0 +1,315 @@
+"""Test control of the server: accounts, libraries and tokens, server-side
+commits of a fixture folder, reading trees and files back, library settings,
+locks, folder permissions, faults and counters.
+
+The functions taking a Store are the in-process API; add_routes exposes them
+as JSON requests under "/_test/", a path the daemon never uses.
+"""
+
+import hashlib
+import json
+import os
+import stat
+import time
+import unicodedata
+import uuid
+
+from aiohttp import web
+
+import crypto
+import formats
+from formats import ZERO_ID, FormatError
+from store import NotFound
+
+SERVER_CREATOR = hashlib.sha1(b"test-server").hexdigest()
+
+
+def create_account(store, email, username=None):
+    store.state["accounts"].setdefault(email, {"username": username or email.split("@")[0]})
+    store.save()
+
+
+def create_repo(store, owner, name, desc="", version=1, password=None, enc_version=2,
+                pwd_hash_algo=None, pwd_hash_params=None, repo_id=None):
+    """Creates a library with its first (empty) commit and a token for the
+    owner; returns what a client needs to sync it."""
+    repo_id = (repo_id or str(uuid.uuid4())).lower()
+    if not formats.is_uuid(repo_id) or repo_id in store.state["repos"]:
+        raise ValueError("invalid or existing library id")
+    if version not in (0, 1):
+        raise ValueError("library version must be 0 or 1")
+    create_account(store, owner)
+    enc = None
+    if password:
+        enc = crypto.new_library_values(repo_id, password, enc_version,
+                                        pwd_hash_algo, pwd_hash_params)
+    head, data = formats.make_commit(repo_id, ZERO_ID, SERVER_CREATOR, owner,
+                                     "Created library", repo_name=name, repo_desc=desc,
+                                     enc=enc, version=version)
+    store.put_commit(repo_id, head, data)
+    store.state["repos"][repo_id] = {
+        "name": name, "desc": desc, "owner": owner, "version": version, "head": head,
+        "enc": enc, "quota": None, "file_limit": None, "deleted": False,
+        "corrupted": False, "unsyncable_path": None, "locks": {}, "locks_ts": 0,
+        "folder_perms": {}, "perms_ts": 0, "client_heads": {}}
+    token = store.new_token(repo_id, owner)
+    return dict(repo_info(store, repo_id), token=token, email=owner)
+
+
+def repo_info(store, repo_id):
+    rec = store.repo(repo_id)
+    enc = rec["enc"] or {}
+    return {"repo_id": repo_id, "name": rec["name"], "desc": rec["desc"],
+            "version": rec["version"], "head_commit_id": rec["head"],
+            "encrypted": bool(rec["enc"]), "enc_version": enc.get("enc_version", 0),
+            "magic": enc.get("magic", ""), "random_key": enc.get("random_key", ""),
+            "salt": enc.get("salt", ""), "pwd_hash": enc.get("pwd_hash", ""),
+            "pwd_hash_algo": enc.get("pwd_hash_algo", ""),
+            "pwd_hash_params": enc.get("pwd_hash_params", ""),
+            "quota": rec["quota"], "file_limit": rec["file_limit"],
+            "deleted": rec["deleted"], "corrupted": rec["corrupted"],
+            "unsyncable_path": rec["unsyncable_path"]}
+
+
+def _block_key(rec, repo_id, password):
+    enc = rec["enc"]
+    if not enc:
+        return None
+    if not password:
+        raise ValueError("the library is encrypted: a password is needed")
+    return crypto.file_key(enc["enc_version"], password, enc.get("random_key"),
+                           enc.get("salt"))
+
+
+def commit_folder(store, repo_id, folder, email=None, description="Added files", password=None,
+                  block_size=1 << 20):
+    """Commits the contents of a local folder as the library's new head,
+    cutting files into fixed-size blocks (encrypted for an encrypted
+    library). Returns the new commit id."""
+    rec = store.repo(repo_id)
+    version, email = rec["version"], email or rec["owner"]
+    key = _block_key(rec, repo_id, password)
+    if block_size <= 0:
+        raise ValueError("block_size must be positive")
+
+    def store_file(path):
+        block_ids, size = [], 0
+        with open(path, "rb") as f:
+            while True:
+                chunk = f.read(block_size)
+                if not chunk:
+                    break
+                size += len(chunk)
+                if key:
+                    chunk = crypto.encrypt(chunk, rec["enc"]["enc_version"], *key)
+                bid = formats.sha1_hex(chunk)
+                if not store.has_block(repo_id, bid):
+                    store.put_block(repo_id, bid, chunk)
+                block_ids.append(bid)
+        return store.write_file_object(repo_id, version, block_ids, size), size
+
+    def scan(path):
+        tree = {}
+        for name in os.listdir(path):
+            full = os.path.join(path, name)
+            st = os.lstat(full)
+            lib_name = unicodedata.normalize("NFC", name)
+            if stat.S_ISDIR(st.st_mode):
+                tree[lib_name] = scan(full)
+            elif stat.S_ISREG(st.st_mode):
+                oid, size = store_file(full)
+                mode = formats.S_IFREG | stat.S_IMODE(st.st_mode) | 0o644
+                tree[lib_name] = formats.Dirent(lib_name, oid, mode, int(st.st_mtime),
+                                                email, size)
+        return tree
+
+    root = store.build_tree(repo_id, version, scan(folder))
+    parent = rec["head"]
+    head, data = formats.make_commit(
+        repo_id, root, SERVER_CREATOR, email, description,
+        ctime=max(int(time.time()), store.commit(repo_id, parent)["ctime"] + 1),
+        parent_id=parent, repo_name=rec["name"], repo_desc=rec["desc"], enc=rec["enc"],
+        version=version)
+    store.put_commit(repo_id, head, data)
+    rec["head"] = head
+    store.save()
+    return head
+
+
+def read_tree(store, repo_id, commit=None):
+    rec = store.repo(repo_id)
+    commit = commit or rec["head"]
+    root = store.commit(repo_id, commit)["root_id"]
+    files, dirs = {}, []
+    for path, e in store.walk(repo_id, rec["version"], root):
+        if e.is_dir:
+            dirs.append(path)
+        elif e.is_file:
+            files[path] = {"id": e.id, "mode": e.mode, "mtime": e.mtime,
+                           "modifier": e.modifier,
+                           "size": store.file_size(repo_id, rec["version"], e)}
+    return {"commit_id": commit, "root_id": root, "files": files, "dirs": dirs}
+
+
+def read_file(store, repo_id, path, commit=None, password=None):
+    rec = store.repo(repo_id)
+    info = read_tree(store, repo_id, commit)["files"].get(path.strip("/"))
+    if info is None:
+        raise NotFound(path)
+    key = _block_key(rec, repo_id, password)
+    out = []
+    for bid in store.file_object(repo_id, rec["version"], info["id"]).block_ids:
+        data = store.block(repo_id, bid)
+        out.append(crypto.decrypt(data, rec["enc"]["enc_version"], *key) if key else data)
+    return b"".join(out)
+
+
+SETTINGS = {"name", "quota", "file_limit", "deleted", "corrupted", "unsyncable_path"}
+
+
+def set_repo(store, repo_id, **settings):
+    unknown = set(settings) - SETTINGS
+    if unknown:
+        raise ValueError("unknown settings: %s" % ", ".join(sorted(unknown)))
+    store.repo(repo_id).update(settings)
+    store.save()
+
+
+# --- HTTP ----------------------------------------------------------------------
+
+async def _body(request):
+    try:
+        value = json.loads(await request.read() or b"{}")
+    except ValueError:
+        raise web.HTTPBadRequest(text="invalid JSON") from None
+    return value
+
+
+def _ok(value=None):
+    return web.json_response(value if value is not None else {})
+
+
+def add_routes(app, server):
+    store = server.store
+
+    def handler(func):
+        async def wrapped(request):
+            try:
+                return await func(request)
+            except NotFound as e:
+                raise web.HTTPNotFound(text="not found: %s" % e.args[0]) from None
+            except (ValueError, TypeError, KeyError, FormatError) as e:
+                raise web.HTTPBadRequest(text=str(e)) from None
+        return wrapped
+
+    def repo_id(request):
+        rid = request.match_info["repo"].lower()
+        store.repo(rid)
+        return rid
+
+    async def accounts(request):
+        b = await _body(request)
+        create_account(store, b["email"], b.get("username"))
+        return _ok()
+
+    async def repos(request):
+        return _ok(create_repo(store, **await _body(request)))
+
+    async def repo_get(request):
+        return _ok(repo_info(store, repo_id(request)))
+
+    async def settings(request):
+        set_repo(store, repo_id(request), **await _body(request))
+        return _ok(repo_info(store, repo_id(request)))
+
+    async def tokens(request):
+        b = await _body(request)
+        if b.get("permission", "rw") not in ("rw", "r"):
+            raise ValueError("permission must be rw or r")
+        create_account(store, b["email"])
+        return _ok({"token": store.new_token(repo_id(request), b["email"],
+                                             b.get("permission", "rw"))})
+
+    async def commit_folder_h(request):
+        return _ok({"commit_id": commit_folder(store, repo_id(request),
+                                               **await _body(request))})
+
+    async def tree(request):
+        return _ok(read_tree(store, repo_id(request), request.query.get("commit")))
+
+    async def read_file_h(request):
+        return web.Response(body=read_file(store, repo_id(request), **await _body(request)))
+
+    async def commit_get(request):
+        return _ok(store.commit(repo_id(request), request.match_info["id"]))
+
+    async def lock(request):
+        b = await _body(request)
+        rec = store.repo(repo_id(request))
+        rec["locks"][b["path"].strip("/")] = b["email"]
+        server.touch_locks(rec)
+        return _ok()
+
+    async def unlock(request):
+        b = await _body(request)
+        rec = store.repo(repo_id(request))
+        rec["locks"].pop(b["path"].strip("/"), None)
+        server.touch_locks(rec)
+        return _ok()
+
+    async def folder_perms(request):
+        b = await _body(request)
+        rec = store.repo(repo_id(request))
+        perms = {}
+        for kind in ("user_perms", "group_perms"):
+            perms[kind] = [{"path": p["path"], "permission": p["permission"]}
+                           for p in b.get(kind, [])]
+        rec["folder_perms"][b["email"]] = perms
+        server.touch_perms(rec)
+        return _ok()
+
+    async def faults_add(request):
+        b = await _body(request)
+        server.set_faults(b if isinstance(b, list) else [b])
+        return _ok()
+
+    async def faults_clear(request):
+        server.clear_faults()
+        return _ok()
+
+    async def counters_get(request):
+        return _ok({"endpoints": dict(server.counters),
+                    "ids": {k: dict(v) for k, v in server.id_counters.items()}})
+
+    async def counters_clear(request):
+        server.counters.clear()
+        server.id_counters.clear()
+        return _ok()
+
+    async def server_settings(request):
+        b = await _body(request)
+        if "protocol_version" in b:
+            store.state["protocol_version"] = int(b["protocol_version"])
+            store.save()
+        return _ok({"protocol_version": store.state["protocol_version"]})
+
+    r = app.router
+    for method, path, func in [
+            ("POST", "/_test/accounts", accounts),
+            ("POST", "/_test/repos", repos),
+            ("GET", "/_test/repos/{repo}", repo_get),
+            ("POST", "/_test/repos/{repo}/settings", settings),
+            ("POST", "/_test/repos/{repo}/tokens", tokens),
+            ("POST", "/_test/repos/{repo}/commit-folder", commit_folder_h),
+            ("GET", "/_test/repos/{repo}/tree", tree),
+            ("POST", "/_test/repos/{repo}/read-file", read_file_h),
+            ("GET", "/_test/repos/{repo}/commits/{id}", commit_get),
+            ("POST", "/_test/repos/{repo}/lock", lock),
+            ("POST", "/_test/repos/{repo}/unlock", unlock),
+            ("PUT", "/_test/repos/{repo}/folder-perms", folder_perms),
+            ("POST", "/_test/faults", faults_add),
+            ("DELETE", "/_test/faults", faults_clear),
+            ("GET", "/_test/counters", counters_get),
+            ("DELETE", "/_test/counters", counters_clear),
+            ("POST", "/_test/server", server_settings)]:
+        r.add_route(method, path, handler(func))
