@@ -9,6 +9,7 @@ PACKAGES=(
   libevent-dev libcurl4-openssl-dev libwebsockets-dev libargon2-dev uuid-dev
   libgtest-dev
   python3-aiohttp python3-cryptography python3-argon2 openssl
+  qt6-base-dev fonts-dejavu-core
 )
 
 missing=()
