@@ -262,6 +262,8 @@ TEST(FsXattr, RoundTripAndUnsupportedFileSystem)
     EXPECT_EQ(errno, ENOENT);
 }
 
+/* Without user attributes nothing is found or removed, and a set fails so
+ * that its caller knows the attribute is not there. */
 TEST(FsXattr, UnsupportedMeansNoAttribute)
 {
     /* procfs has no user attributes: the system answers ENOTSUP. */
@@ -269,7 +271,9 @@ TEST(FsXattr, UnsupportedMeansNoAttribute)
     char got[8];
     if (getxattr(f, "user.file-id", got, sizeof(got)) >= 0 || errno != ENOTSUP)
         GTEST_SKIP() << "procfs answers attribute calls differently here";
-    EXPECT_EQ(nimb_setxattr(f, "user.file-id", "id", 3), 0);
+    errno = 0;
+    EXPECT_EQ(nimb_setxattr(f, "user.file-id", "id", 3), -1);
+    EXPECT_EQ(errno, ENOTSUP);
     EXPECT_EQ(nimb_getxattr(f, "user.file-id", got, sizeof(got)), -1);
     EXPECT_EQ(errno, ENODATA);
     EXPECT_EQ(nimb_removexattr(f, "user.file-id"), 0);
