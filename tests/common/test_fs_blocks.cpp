@@ -448,6 +448,19 @@ protected:
         return nimb_fs_manager_checkout_file(mgr, &a, err, write_block_cb, &src);
     }
 
+    /* A checkout over "old" whose block callback fails on the third block:
+     * error 3, and the file is left as it was. */
+    void checkout_failing_at_third_block()
+    {
+        write_file(dest, "old");
+        src.fail_at = 2;
+        CheckoutFileArgs a = args_for(dest);
+        int err;
+        EXPECT_EQ(checkout(a, &err), -1);
+        EXPECT_EQ(err, FETCH_CHECKOUT_TRANSFER_ERROR);
+        EXPECT_EQ(read_file(dest), "old");
+    }
+
     /* The new content is at dest and "local edit" in the one conflict copy,
      * whose name starts with `prefix`. */
     void expect_local_conflict_copy(const std::string &prefix)
@@ -586,13 +599,7 @@ TEST_F(CheckoutTest, BackupThatCannotBecomeConflictCopyIsKept)
  * resumes from block 2. */
 TEST_F(CheckoutTest, FailedBlockThenResume)
 {
-    write_file(dest, "old");
-    src.fail_at = 2;
-    CheckoutFileArgs a = args_for(dest);
-    int err;
-    EXPECT_EQ(checkout(a, &err), -1);
-    EXPECT_EQ(err, FETCH_CHECKOUT_TRANSFER_ERROR);
-    EXPECT_EQ(read_file(dest), "old");
+    checkout_failing_at_third_block();
     if (!xattrs_supported(work.path()))
         GTEST_SKIP() << "no user attributes here: nothing to resume from";
     EXPECT_EQ(read_file(dest + "~"), content.substr(0, 2048));
@@ -607,9 +614,10 @@ TEST_F(CheckoutTest, FailedBlockThenResume)
         close(fd);
     }
     src = fresh_source();
-    a = args_for(dest);
+    CheckoutFileArgs a = args_for(dest);
     a.block_index = 2;
     a.block_offset = 2048;
+    int err;
     ASSERT_EQ(checkout(a, &err), 0);
     EXPECT_EQ(src.calls, 3);
     EXPECT_EQ(read_file(dest), content);
@@ -658,17 +666,12 @@ private:
 TEST_F(CheckoutTest, FailedBlockWithoutUserAttributesLeavesNothing)
 {
     NoUserAttributes no_attributes;
-    write_file(dest, "old");
-    src.fail_at = 2;
-    CheckoutFileArgs a = args_for(dest);
-    int err;
-    EXPECT_EQ(checkout(a, &err), -1);
-    EXPECT_EQ(err, FETCH_CHECKOUT_TRANSFER_ERROR);
-    EXPECT_EQ(read_file(dest), "old");
+    checkout_failing_at_third_block();
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
 
     src = fresh_source();
-    a = args_for(dest);
+    CheckoutFileArgs a = args_for(dest);
+    int err;
     ASSERT_EQ(checkout(a, &err), 0);
     EXPECT_EQ(src.calls, 5);
     EXPECT_EQ(read_file(dest), content);
