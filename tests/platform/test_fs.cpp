@@ -245,11 +245,11 @@ TEST(FsXattr, RoundTripAndUnsupportedFileSystem)
     const char value[] = "0123456789abcdef0123456789abcdef01234567"; /* 41 bytes with NUL */
     std::string via_c = tmp.sub(kCafeC);
     int rc = nimb_fs_setxattr(via_c.c_str(), "user.file-id", value, sizeof(value));
+    if (rc < 0 && errno == ENOTSUP)
+        GTEST_SKIP() << "the temporary folder's file system keeps no user attributes";
     ASSERT_EQ(rc, 0);
     char got[64] = {0};
     int64_t n = nimb_fs_getxattr(via_c.c_str(), "user.file-id", got, sizeof(got));
-    if (n < 0 && errno == ENODATA)
-        GTEST_SKIP() << "the temporary folder's file system keeps no user attributes";
     ASSERT_EQ(n, (int64_t) sizeof(value));
     EXPECT_STREQ(got, value);
     EXPECT_EQ(nimb_getxattr(f.c_str(), "user.file-id", nullptr, 0), (ssize_t) sizeof(value));
