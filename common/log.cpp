@@ -44,11 +44,13 @@ std::mutex &event_mutex = *new std::mutex;
 std::string &eventfile = *new std::string;
 FILE *eventfp = nullptr;
 
-/* The rotation thread and what stops it; rotate_mutex guards the rest. */
+/* The rotation thread and what stops it; rotate_mutex guards the rest. A
+ * thread runs until the generation moves past the one it was started in, so
+ * a start right after a stop never revives the thread being stopped. */
 struct Rotation {
     std::mutex rotate_mutex;
     std::condition_variable wake;
-    bool stop = false;
+    unsigned generation = 0;
     std::thread thread;
 };
 Rotation &rotation = *new Rotation;
@@ -188,14 +190,15 @@ void rotate_if_large()
         rotate_event_log();
 }
 
-void log_rotate_thread()
+void log_rotate_thread(unsigned generation)
 {
     std::unique_lock<std::mutex> lock(rotation.rotate_mutex);
     while (true) {
         lock.unlock();
         rotate_if_large();
         lock.lock();
-        if (rotation.wake.wait_for(lock, std::chrono::hours(1), [] { return rotation.stop; }))
+        if (rotation.wake.wait_for(lock, std::chrono::hours(1),
+                                   [generation] { return rotation.generation != generation; }))
             return;
     }
 }
@@ -341,9 +344,8 @@ int nimbrel_log_rotate_start(void)
     std::lock_guard<std::mutex> lock(rotation.rotate_mutex);
     if (rotation.thread.joinable())
         return 0;
-    rotation.stop = false;
     try {
-        rotation.thread = std::thread(log_rotate_thread);
+        rotation.thread = std::thread(log_rotate_thread, rotation.generation);
     } catch (const std::system_error &e) {
         nimb_warning("Failed to start log rotate thread: %s\n", e.what());
         return -1;
@@ -356,7 +358,7 @@ void nimbrel_log_rotate_stop(void)
     std::thread thread;
     {
         std::lock_guard<std::mutex> lock(rotation.rotate_mutex);
-        rotation.stop = true;
+        rotation.generation++;
         thread.swap(rotation.thread);
     }
     rotation.wake.notify_all();
