@@ -16,6 +16,12 @@
  * - "<path>~" is removed or resumed only when it carries our "user.file-id"
  *   attribute; any other file of that name (an editor backup) is left alone
  *   and the content goes to a unique temporary name ending in "~".
+ * - A partial file is kept for a resume only when its attribute was stored
+ *   (a file system without user attributes refuses it); otherwise nothing
+ *   could recognise it later, and a failed checkout removes it.
+ * - A folder at the path that holds anything keeps its place and its
+ *   content: the new content goes to its conflict name, and the caller is
+ *   told of the conflict. An empty folder gives way to the file.
  * - An existing "<path>.sbak" is moved aside before the backup is made, and
  *   only a backup this call made is ever removed.
  * - A backup that cannot reach its conflict name stays and the call fails, so
@@ -558,8 +564,13 @@ private:
         tmp_owned_ = true;
         char id[41] = {0}; /* the id and its terminating zero */
         g_strlcpy(id, args_->file_id, sizeof(id));
-        if (nimb_setxattr(tmp_.c_str(), FILE_ID_ATTR, id, sizeof(id)) < 0)
-            nimb_warning("Failed to set file id of %s: %s.\n", tmp_.c_str(), strerror(errno));
+        if (nimb_setxattr(tmp_.c_str(), FILE_ID_ATTR, id, sizeof(id)) < 0) {
+            /* No later checkout could recognise the file: it is removed on
+             * failure instead of being kept for a resume. */
+            if (errno != ENOTSUP)
+                nimb_warning("Failed to set file id of %s: %s.\n", tmp_.c_str(), strerror(errno));
+            tmp_is_resumable_ = false;
+        }
         return 0;
     }
 
@@ -644,6 +655,30 @@ private:
             nimb_warning("Failed to set mtime for %s.\n", path_.c_str());
     }
 
+    enum class Folder { none, empty, full };
+
+    /* Whether the path is a folder (not a link to one), and whether it holds
+     * anything. A folder's content can never be backed up as a file is, so
+     * a folder that is not empty keeps its place. */
+    Folder folder_at_path()
+    {
+        struct stat st;
+        if (nimb_lstat(path_.c_str(), &st) < 0 || !S_ISDIR(st.st_mode))
+            return Folder::none;
+        DIR *dir = nimb_util_opendir(path_.c_str());
+        if (!dir)
+            return Folder::full;
+        Folder result = Folder::empty;
+        while (struct dirent *de = readdir(dir)) {
+            if (strcmp(de->d_name, ".") != 0 && strcmp(de->d_name, "..") != 0) {
+                result = Folder::full;
+                break;
+            }
+        }
+        closedir(dir);
+        return result;
+    }
+
     /* Replaces the file with the temporary file; 0 or an error code. */
     int put_in_place()
     {
@@ -664,6 +699,22 @@ private:
             }));
             if (!local_conflict)
                 return FETCH_CHECKOUT_FAILED;
+        }
+
+        switch (folder_at_path()) {
+        case Folder::none:
+            break;
+        case Folder::empty:
+            if (nimb_util_rmdir(path_.c_str()) == 0)
+                break;
+            /* Filled meanwhile, or not ours to remove. */
+            [[fallthrough]];
+        case Folder::full:
+            nimb_warning("%s is a folder that is not empty. Checkout server version as conflict "
+                         "file.\n",
+                         path_.c_str());
+            set_conflicted();
+            return move_tmp_to_conflict();
         }
 
         bool made_backup = false;
@@ -724,7 +775,7 @@ private:
     std::string tmp_;
     std::string backup_;
     bool tmp_owned_ = false;        /* tmp_ is a file of ours, to remove on failure */
-    bool tmp_is_resumable_ = false; /* tmp_ is "<path>~", where a resume looks */
+    bool tmp_is_resumable_ = false; /* tmp_ is "<path>~" carrying our attribute */
 };
 
 } // namespace

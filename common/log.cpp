@@ -4,7 +4,13 @@
  * any thread take the stream's mutex for one write+flush; the rotation thread
  * takes the same mutex to close, rename and reopen, so no line is ever written
  * to a closed stream. Thresholds and debug flags are set at start-up and read
- * without a lock afterwards (flags are atomic). */
+ * without a lock afterwards (flags are atomic).
+ * The streams, their names and mutexes are never destroyed: a thread may log
+ * while exit() runs the destructors of static objects.
+ * The rotation thread belongs to this module: nimbrel_log_rotate_stop() wakes
+ * it from its wait and joins it (the daemon calls it on exit). A pass that
+ * has begun is finished first, and the first pass always runs, so every start
+ * checks the logs once. */
 #include "log.h"
 
 #include "utils.h"
@@ -15,8 +21,12 @@
 #include <time.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -25,13 +35,25 @@ namespace
 int nimbrel_log_level = G_LOG_LEVEL_DEBUG;
 int dovel_log_level = G_LOG_LEVEL_INFO;
 
-std::mutex log_mutex;
-std::string logfile;
+/* Never destroyed (see DESIGN). */
+std::mutex &log_mutex = *new std::mutex;
+std::string &logfile = *new std::string;
 FILE *logfp = nullptr;
 
-std::mutex event_mutex;
-std::string eventfile;
+std::mutex &event_mutex = *new std::mutex;
+std::string &eventfile = *new std::string;
 FILE *eventfp = nullptr;
+
+/* The rotation thread and what stops it; rotate_mutex guards the rest. A
+ * thread runs until the generation moves past the one it was started in, so
+ * a start right after a stop never revives the thread being stopped. */
+struct Rotation {
+    std::mutex rotate_mutex;
+    std::condition_variable wake;
+    unsigned generation = 0;
+    std::thread thread;
+};
+Rotation &rotation = *new Rotation;
 
 std::atomic<unsigned> debug_flags{0};
 
@@ -148,28 +170,37 @@ void rotate_event_log()
         nimb_warning("Failed to open file %s\n", eventfile.c_str());
 }
 
-void *log_rotate_thread(void *arg)
+/* One pass over both logs. */
+void rotate_if_large()
 {
-    while (true) {
-        std::string name;
-        {
-            std::lock_guard<std::mutex> lock(log_mutex);
-            name = logfile;
-        }
-        if (name != "-" && !name.empty() && file_size(name) > LOG_ROTATE_THRESHOLD)
-            nimbrel_log_reopen(sibling(name, "nimbrel-old.log").c_str());
-
-        std::string ev;
-        {
-            std::lock_guard<std::mutex> lock(event_mutex);
-            ev = eventfile;
-        }
-        if (!ev.empty() && file_size(ev) > LOG_ROTATE_THRESHOLD)
-            rotate_event_log();
-
-        g_usleep((gulong) 3600 * G_USEC_PER_SEC);
+    std::string name;
+    {
+        std::lock_guard<std::mutex> lock(log_mutex);
+        name = logfile;
     }
-    return nullptr;
+    if (name != "-" && !name.empty() && file_size(name) > LOG_ROTATE_THRESHOLD)
+        nimbrel_log_reopen(sibling(name, "nimbrel-old.log").c_str());
+
+    std::string ev;
+    {
+        std::lock_guard<std::mutex> lock(event_mutex);
+        ev = eventfile;
+    }
+    if (!ev.empty() && file_size(ev) > LOG_ROTATE_THRESHOLD)
+        rotate_event_log();
+}
+
+void log_rotate_thread(unsigned generation)
+{
+    std::unique_lock<std::mutex> lock(rotation.rotate_mutex);
+    while (true) {
+        lock.unlock();
+        rotate_if_large();
+        lock.lock();
+        if (rotation.wake.wait_for(lock, std::chrono::hours(1),
+                                   [generation] { return rotation.generation != generation; }))
+            return;
+    }
 }
 
 } // namespace
@@ -310,10 +341,27 @@ void nimbrel_event_message(const char *message)
 
 int nimbrel_log_rotate_start(void)
 {
-    int rc = nimb_start_detached_thread(log_rotate_thread, NULL);
-    if (rc != 0) {
-        nimb_warning("Failed to start log rotate thread: %s\n", g_strerror(rc));
+    std::lock_guard<std::mutex> lock(rotation.rotate_mutex);
+    if (rotation.thread.joinable())
+        return 0;
+    try {
+        rotation.thread = std::thread(log_rotate_thread, rotation.generation);
+    } catch (const std::system_error &e) {
+        nimb_warning("Failed to start log rotate thread: %s\n", e.what());
         return -1;
     }
     return 0;
+}
+
+void nimbrel_log_rotate_stop(void)
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(rotation.rotate_mutex);
+        rotation.generation++;
+        thread.swap(rotation.thread);
+    }
+    rotation.wake.notify_all();
+    if (thread.joinable())
+        thread.join();
 }

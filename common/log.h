@@ -49,7 +49,13 @@ void nimbrel_debug_impl(NimbrelDebugFlags flag, const gchar *format, ...) G_GNUC
 int nimbrel_event_log_init(const char *logfile);
 void nimbrel_event_message(const char *message);
 
+/* Starts the thread that moves a log of 300 MiB or more aside, checking at
+ * once and then hourly; a running thread is kept. 0 or -1. */
 int nimbrel_log_rotate_start(void);
+/* Stops and joins the rotation thread, after any pass it has begun (the first
+ * pass always runs). Nothing happens when it is not running. Any thread but
+ * the rotation thread itself. */
+void nimbrel_log_rotate_stop(void);
 
 #ifdef __cplusplus
 }

@@ -10,6 +10,10 @@
  * writes a fresh byte and is never stranded. Workers make no libevent calls.
  * Completions run in the order the jobs finished, one at a time, outside the
  * lock, so a done function may schedule new jobs.
+ * Cross-thread events use the same scheme: a poster appends {id, data} to
+ * the manager's queue under its mutex and writes a wake-up byte outside it;
+ * the loop handles every waiting event per wake-up, in posting order. No lock
+ * is held while a pipe is written, so a poster never waits for the loop.
  * Timers and cross-thread events live on the global session's loop; timers
  * may be added from workers because the loop runs with thread support. */
 #include "job-mgr.h"
@@ -51,58 +55,6 @@ void nimb_job_free(NimbJob *job)
     g_free(job);
 }
 
-static void job_thread_wrapper(gpointer data, gpointer user_data)
-{
-    NimbJob *job = static_cast<NimbJob *>(data);
-    JobCompletionQueue *q = job->manager->done_queue;
-
-    job->result = job->thread_func(job->data);
-
-    bool wake;
-    {
-        std::lock_guard<std::mutex> guard(q->lock);
-        q->done.push_back(job);
-        wake = !q->wakeup_pending;
-        q->wakeup_pending = true;
-    }
-    if (!wake)
-        return;
-    char c = 'a';
-    if (nimb_pipe_writen(q->pipefd[1], &c, 1) != 1) {
-        nimb_warning("[Job Manager] write to pipe error: %s\n", strerror(errno));
-        /* Let the next finished job try the wake-up again. */
-        std::lock_guard<std::mutex> guard(q->lock);
-        q->wakeup_pending = false;
-    }
-}
-
-static void job_done_cb(evutil_socket_t fd, short event, void *arg)
-{
-    NimbJobManager *mgr = static_cast<NimbJobManager *>(arg);
-    JobCompletionQueue *q = mgr->done_queue;
-
-    char buf[64];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof(buf))) > 0)
-        ;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-        nimb_warning("[Job Manager] read pipe error: %s\n", strerror(errno));
-
-    std::deque<NimbJob *> ready;
-    {
-        std::lock_guard<std::mutex> guard(q->lock);
-        ready.swap(q->done);
-        q->wakeup_pending = false;
-        for (NimbJob *job : ready)
-            q->live.erase(job);
-    }
-    for (NimbJob *job : ready) {
-        if (job->done_func)
-            job->done_func(job->result);
-        nimb_job_free(job);
-    }
-}
-
 static bool make_wakeup_pipe(int fds[2])
 {
     if (nimb_pipe(fds) < 0)
@@ -120,6 +72,71 @@ static bool make_wakeup_pipe(int fds[2])
         }
     }
     return true;
+}
+
+/* Writes the one wake-up byte. The caller's flag keeps at most one byte in
+ * the pipe, so the write never finds it full. */
+static bool ring_wakeup(int fd)
+{
+    char c = 'a';
+    return nimb_pipe_writen(fd, &c, 1) == 1;
+}
+
+/* Empties the pipe; FALSE on a read error (errno set). */
+static bool drain_wakeups(int fd)
+{
+    char buf[64];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof(buf))) > 0)
+        ;
+    return n == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+static void job_thread_wrapper(gpointer data, gpointer user_data)
+{
+    NimbJob *job = static_cast<NimbJob *>(data);
+    JobCompletionQueue *q = job->manager->done_queue;
+
+    job->result = job->thread_func(job->data);
+
+    bool wake;
+    {
+        std::lock_guard<std::mutex> guard(q->lock);
+        q->done.push_back(job);
+        wake = !q->wakeup_pending;
+        q->wakeup_pending = true;
+    }
+    if (!wake)
+        return;
+    if (!ring_wakeup(q->pipefd[1])) {
+        nimb_warning("[Job Manager] write to pipe error: %s\n", strerror(errno));
+        /* Let the next finished job try the wake-up again. */
+        std::lock_guard<std::mutex> guard(q->lock);
+        q->wakeup_pending = false;
+    }
+}
+
+static void job_done_cb(evutil_socket_t fd, short event, void *arg)
+{
+    NimbJobManager *mgr = static_cast<NimbJobManager *>(arg);
+    JobCompletionQueue *q = mgr->done_queue;
+
+    if (!drain_wakeups(fd))
+        nimb_warning("[Job Manager] read pipe error: %s\n", strerror(errno));
+
+    std::deque<NimbJob *> ready;
+    {
+        std::lock_guard<std::mutex> guard(q->lock);
+        ready.swap(q->done);
+        q->wakeup_pending = false;
+        for (NimbJob *job : ready)
+            q->live.erase(job);
+    }
+    for (NimbJob *job : ready) {
+        if (job->done_func)
+            job->done_func(job->result);
+        nimb_job_free(job);
+    }
 }
 
 NimbJobManager *nimb_job_manager_new(struct _NimbrelSession *session, int max_threads)
@@ -257,12 +274,17 @@ void nimb_timer_free(NimbTimer **ptimer)
 
 /* ---- cross-thread events ---- */
 
+/* Guarded by the manager's mutex, which is never held while the pipe is
+ * written or a handler runs: posters and the loop cannot wait on each other
+ * however many events are waiting. */
 struct CEventHandlers {
     struct Entry {
         cevent_handler handler;
         void *handler_data;
     };
     std::unordered_map<uint32_t, Entry> table;
+    std::deque<CEvent> pending; /* posted, not yet handled, in posting order */
+    bool wakeup_pending = false;
 };
 
 static_assert(sizeof(CEvent) == 16, "cross-thread event records are 16 bytes");
@@ -270,27 +292,34 @@ static_assert(sizeof(CEvent) == 16, "cross-thread event records are 16 bytes");
 static void pipe_callback(evutil_socket_t fd, short event, void *vmgr)
 {
     CeventManager *manager = static_cast<CeventManager *>(vmgr);
-    CEvent cevent;
+    CEventHandlers *h = manager->handler_table;
 
-    if (nimb_pipe_readn(manager->pipefd[0], &cevent, sizeof(cevent)) != (int) sizeof(cevent))
-        return;
+    /* Drained before the queue is taken: an event posted after the take
+     * finds no wake-up outstanding and writes a fresh byte. */
+    if (!drain_wakeups(fd))
+        nimb_warning("read pipe error: %s\n", strerror(errno));
+    std::deque<CEvent> ready;
+    g_mutex_lock(&manager->mutex);
+    ready.swap(h->pending);
+    h->wakeup_pending = false;
+    g_mutex_unlock(&manager->mutex);
 
-    CEventHandlers::Entry entry{};
-    bool found;
-    {
+    for (CEvent &cevent : ready) {
+        CEventHandlers::Entry entry{};
+        bool found;
         /* Copied out so that a handler may (un)register without deadlock. */
         g_mutex_lock(&manager->mutex);
-        auto it = manager->handler_table->table.find(cevent.id);
-        found = it != manager->handler_table->table.end();
+        auto it = h->table.find(cevent.id);
+        found = it != h->table.end();
         if (found)
             entry = it->second;
         g_mutex_unlock(&manager->mutex);
+        if (!found) {
+            nimb_warning("no handler for event type %d\n", (int) cevent.id);
+            continue;
+        }
+        entry.handler(&cevent, entry.handler_data);
     }
-    if (!found) {
-        nimb_warning("no handler for event type %d\n", (int) cevent.id);
-        return;
-    }
-    entry.handler(&cevent, entry.handler_data);
 }
 
 CeventManager *cevent_manager_new(void)
@@ -322,7 +351,7 @@ int cevent_manager_start(CeventManager *manager)
     g_return_val_if_fail(manager != NULL, -1);
     g_return_val_if_fail(nimbrel != NULL && nimbrel->ev_base != NULL, -1);
 
-    if (nimb_pipe(manager->pipefd) < 0) {
+    if (!make_wakeup_pipe(manager->pipefd)) {
         nimb_warning("pipe error: %s\n", strerror(errno));
         return -1;
     }
@@ -369,10 +398,17 @@ void cevent_manager_add_event(CeventManager *manager, uint32_t id, void *data)
     cevent.id = id;
     cevent.data = data;
 
-    /* Writers hold the mutex so that records never interleave. */
+    CEventHandlers *h = manager->handler_table;
     g_mutex_lock(&manager->mutex);
-    int n = nimb_pipe_writen(manager->pipefd[1], &cevent, sizeof(cevent));
+    h->pending.push_back(cevent);
+    bool wake = !h->wakeup_pending;
+    h->wakeup_pending = true;
     g_mutex_unlock(&manager->mutex);
-    if (n != (int) sizeof(cevent))
-        nimb_warning("add event error\n");
+    if (!wake || ring_wakeup(manager->pipefd[1]))
+        return;
+    nimb_warning("add event error\n");
+    /* The event stays queued; the next post tries the wake-up again. */
+    g_mutex_lock(&manager->mutex);
+    h->wakeup_pending = false;
+    g_mutex_unlock(&manager->mutex);
 }

@@ -89,7 +89,7 @@ void nimb_timer_free(NimbTimer **ptimer);
 
 /* ---- cross-thread events ---- */
 
-/* The 16-byte record that travels through the pipe. */
+/* An event as queued for the loop and handed to its handler. */
 typedef struct CEvent {
     uint32_t id;
     void *data;
@@ -123,7 +123,8 @@ uint32_t cevent_manager_register(CeventManager *manager, cevent_handler handler,
                                  void *handler_data);
 void cevent_manager_unregister(CeventManager *manager, uint32_t id);
 
-/* Posts {id, data} to the loop. Any thread. */
+/* Queues {id, data} for the loop, which calls the id's handler (or logs that
+ * it has none). Never blocks on the loop. Any thread. */
 void cevent_manager_add_event(CeventManager *manager, uint32_t id, void *data);
 
 #ifdef __cplusplus

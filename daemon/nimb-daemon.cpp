@@ -145,7 +145,9 @@ int main(int argc, char **argv)
         exit(1);
     }
     nimbrel_event_message("Starting record nimbrel events.\n");
-    nimbrel_log_rotate_start();
+    /* Joined at exit, before the destructors of static objects run. */
+    if (nimbrel_log_rotate_start() == 0)
+        atexit(nimbrel_log_rotate_stop);
 
     if (opt.nimbrel_dir.empty())
         opt.nimbrel_dir = path_join(opt.config_dir, "amberstrand-data");

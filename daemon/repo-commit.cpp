@@ -229,7 +229,7 @@ void handle_rename(CommitJob &job, WtEvent *event)
 
     std::string to_full = std::string(job.wt()) + "/" + to;
     struct stat lst;
-    if (nimbrel->ignore_symlinks && lstat(to_full.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode))
+    if (nimbrel->ignore_symlinks && nimb_lstat(to_full.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode))
         return;
     if (!writable(repo, from) || !writable(repo, to)) {
         nimbrel_debug(NIMBREL_DEBUG_SYNC, "Rename: %s or %s is not writable, ignore.\n", from, to);

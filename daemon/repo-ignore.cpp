@@ -214,7 +214,7 @@ gboolean is_office_lock_file(const char *worktree, const char *path, char **offi
     bool top = strcmp(dirname.get(), ".") == 0;
     std::string dir_full =
         top ? std::string(worktree) : std::string(worktree) + "/" + dirname.get();
-    DIR *dir = opendir(dir_full.c_str());
+    DIR *dir = nimb_util_opendir(dir_full.c_str());
     if (!dir) {
         nimb_warning("Failed to open dir %s: %s.\n", dir_full.c_str(), strerror(errno));
         return FALSE;

@@ -15,7 +15,12 @@
  *   pass reads it once more (the index keeps whole seconds only).
  * - Names that are not UTF-8 or longer than 255 bytes, and names the file
  *   system refuses, are skipped and recorded as sync errors of the path; they
- *   never stop the walk. */
+ *   never stop the walk.
+ * - Library paths are in Unicode form C; names on disk may be in form D
+ *   (copied from another system, unpacked from an archive). The walk carries
+ *   both: every entry is opened by its name as listed and recorded under its
+ *   form-C name, folders as files. Paths that come from the index or a caller
+ *   are turned into names on disk once (DiskPaths), not per system call. */
 #include "repo-index.h"
 #include "owned.h"
 
@@ -25,6 +30,7 @@
 #include "fs-mgr.h"
 #include "index/index.h"
 #include "log.h"
+#include "nimb-fs.h"
 #include "nimbrel-session.h"
 #include "repo-ignore.h"
 #include "repo-mgr.h"
@@ -81,10 +87,6 @@ struct Walk {
     bool changeset_failed = false;
     const StatCache *stat_cache = nullptr;
 
-    std::string full(const std::string &rel) const
-    {
-        return rel.empty() ? std::string(worktree) : std::string(worktree) + "/" + rel;
-    }
     bool startup() const { return options && options->startup_scan; }
     ChangeSet *changeset() const { return options ? options->changeset : NULL; }
 };
@@ -133,6 +135,62 @@ std::string nfc_name(const char *name)
     GStr n(normalize_utf8_path(name));
     return n ? std::string(n.get()) : std::string(name);
 }
+
+bool is_ascii(const std::string &s)
+{
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+/* Full paths of existing entries with each name as stored on disk, for
+ * library paths (form C). ASCII paths are their own spelling; for the others
+ * the folder resolved last is remembered, since index entries come sorted and
+ * a folder's entries follow each other. A path that does not exist comes back
+ * as the plain join, so the call that uses it fails as the system says. */
+class DiskPaths
+{
+public:
+    explicit DiskPaths(const char *worktree) : worktree_(worktree) {}
+
+    std::string full(const std::string &rel)
+    {
+        if (is_ascii(rel))
+            return join(rel);
+        size_t slash = rel.rfind('/');
+        std::string parent = slash == std::string::npos ? std::string() : rel.substr(0, slash);
+        if (!have_dir_ || parent != dir_rel_) {
+            dir_rel_ = parent;
+            dir_full_ = existing(parent, join(parent));
+            have_dir_ = true;
+        }
+        std::string base = slash == std::string::npos ? rel : rel.substr(slash + 1);
+        return existing(rel, dir_full_ + "/" + base);
+    }
+
+private:
+    std::string join(const std::string &rel) const
+    {
+        return rel.empty() ? worktree_ : worktree_ + "/" + rel;
+    }
+
+    /* `guess` when it exists (or cannot be checked), else the stored
+     * spelling of rel, else the plain join. */
+    std::string existing(const std::string &rel, const std::string &guess) const
+    {
+        struct stat st;
+        if (is_ascii(rel) || lstat(guess.c_str(), &st) == 0 || errno != ENOENT)
+            return guess;
+        GStr stored(nimb_fs_stored_path(worktree_.c_str(), rel.c_str()));
+        return stored ? join(stored.get()) : join(rel);
+    }
+
+    std::string worktree_;
+    bool have_dir_ = false;
+    std::string dir_rel_;  /* the folder resolved last, as a library path */
+    std::string dir_full_; /* and as found on disk */
+};
 
 /* A path fit for the sync-error table and the client's JSON. */
 void report_error(const char *repo_id, const std::string &path, int err_id)
@@ -260,9 +318,9 @@ struct ContentCheck {
     }
 };
 
-void add_file(Walk &w, const std::string &path, struct stat *st)
+/* `path` is the library path, `full` the file's path on disk. */
+void add_file(Walk &w, const std::string &path, const std::string &full, struct stat *st)
 {
-    std::string full = w.full(path);
     if (nimbrel->ignore_symlinks && is_symlink(full))
         return;
 
@@ -344,9 +402,10 @@ bool enter_folder(Walk &w, const std::string &full, const struct stat &st)
     return true;
 }
 
-void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool ignored)
+/* `path` is the library path, `full` the folder's path on disk. */
+void add_dir_recursive(Walk &w, const std::string &path, const std::string &full, struct stat *st,
+                       bool ignored)
 {
-    std::string full = w.full(path);
     if (nimbrel->ignore_symlinks && !path.empty() && is_symlink(full))
         return;
     if (!enter_folder(w, full, *st))
@@ -358,7 +417,7 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
         ~Leave() { w.on_path.erase(key); }
     } leave{w, key};
 
-    DirPtr dir(opendir(full.c_str()));
+    DirPtr dir(nimb_util_opendir(full.c_str()));
     if (!dir) {
         nimb_warning("Failed to open dir %s: %s.\n", full.c_str(), strerror(errno));
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), DIR_MODE, SYNC_STATUS_ERROR);
@@ -405,7 +464,7 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
             if (!w.startup())
                 continue;
             if (S_ISDIR(sub_st.st_mode))
-                add_dir_recursive(w, sub, &sub_st, true);
+                add_dir_recursive(w, sub, sub_full, &sub_st, true);
             else if (S_ISREG(sub_st.st_mode))
                 nimb_repo_index_set_path_status(w.repo_id, sub.c_str(), FILE_MODE,
                                                 SYNC_STATUS_IGNORED);
@@ -413,9 +472,9 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
         }
         n_counted++;
         if (S_ISDIR(sub_st.st_mode))
-            add_dir_recursive(w, sub, &sub_st, false);
+            add_dir_recursive(w, sub, sub_full, &sub_st, false);
         else if (S_ISREG(sub_st.st_mode))
-            add_file(w, sub, &sub_st);
+            add_file(w, sub, sub_full, &sub_st);
     }
 
     if (ignored) {
@@ -442,9 +501,12 @@ void add_dir_recursive(Walk &w, const std::string &path, struct stat *st, bool i
     }
 }
 
-void add_recursive_walk(Walk &w, const std::string &path)
+/* `given` is a library path, or a path as a caller found it on disk: it is
+ * recorded in form C and opened as named on disk. */
+void add_recursive_walk(Walk &w, const std::string &given)
 {
-    std::string full = w.full(path);
+    std::string path = nfc_name(given.c_str());
+    std::string full = DiskPaths(w.worktree).full(path);
     struct stat st;
     if (nimb_stat(full.c_str(), &st) < 0) {
         if (errno == ENOENT && is_symlink(full))
@@ -454,16 +516,16 @@ void add_recursive_walk(Walk &w, const std::string &path)
         return;
     }
     if (S_ISREG(st.st_mode))
-        add_file(w, path, &st);
+        add_file(w, path, full, &st);
     else if (S_ISDIR(st.st_mode))
-        add_dir_recursive(w, path, &st, false);
+        add_dir_recursive(w, path, full, &st, false);
 }
 
 /* True when the folder holds an entry that the name rule lets through (or
  * cannot be read: its content is then the add walk's business). */
 bool folder_has_syncable_entry(const std::string &full, GList *ignore_list, bool *unreadable)
 {
-    DirPtr dir(opendir(full.c_str()));
+    DirPtr dir(nimb_util_opendir(full.c_str()));
     if (!dir) {
         if (unreadable)
             *unreadable = true;
@@ -575,7 +637,7 @@ int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GLi
                     const char *path, gint64 *total_size)
 {
     Walk w = repo_walk(repo, istate, crypt, ignore_list, total_size, NULL, NULL);
-    std::string full = w.full(path);
+    std::string full = DiskPaths(repo->worktree).full(path);
     struct stat st;
     if (nimb_stat(full.c_str(), &st) < 0) {
         nimb_warning("Failed to stat %s: %s.\n", full.c_str(), strerror(errno));
@@ -629,6 +691,7 @@ int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_
                         ChangeSet *changeset, StatCache *stat_cache)
 {
     int rc = 0;
+    DiskPaths disk(worktree);
     for (unsigned int i = 0; i < istate->cache_nr; i++) {
         IndexCacheEntry *ce = istate->cache[i];
         if (!is_path_writable(repo_id, is_repo_ro, ce->name))
@@ -638,7 +701,7 @@ int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_
                           ce->name);
             continue;
         }
-        std::string full = std::string(worktree) + "/" + ce->name;
+        std::string full = disk.full(ce->name);
         struct stat st;
         int ret = nimb_stat(full.c_str(), &st);
         int err = errno;
@@ -704,7 +767,7 @@ void try_add_empty_parent_dir_entry_from_wt(const char *worktree, IndexState *is
     if (!slash)
         return;
     std::string parent(path, slash - path);
-    std::string full = std::string(worktree) + "/" + parent;
+    std::string full = DiskPaths(worktree).full(parent);
     struct stat st;
     if (nimb_stat(full.c_str(), &st) < 0 || !S_ISDIR(st.st_mode))
         return;
@@ -735,12 +798,11 @@ void update_active_file(NimbRepo *repo, const char *path, struct stat *st, Index
 namespace
 {
 
-void update_active_walk(NimbRepo *repo, const std::string &path, IndexState *istate,
-                        GList *ignore_list, bool ignored,
+/* `path` is the library path, `full` the folder's path on disk. */
+void update_active_walk(NimbRepo *repo, const std::string &path, const std::string &full,
+                        IndexState *istate, GList *ignore_list, bool ignored,
                         std::set<std::pair<dev_t, ino_t>> &on_path)
 {
-    std::string full =
-        path.empty() ? std::string(repo->worktree) : std::string(repo->worktree) + "/" + path;
     struct stat dst;
     bool entered = false;
     if (nimb_stat(full.c_str(), &dst) == 0) {
@@ -748,7 +810,7 @@ void update_active_walk(NimbRepo *repo, const std::string &path, IndexState *ist
             return; /* a link back to a folder above */
         entered = true;
     }
-    DirPtr dir(opendir(full.c_str()));
+    DirPtr dir(nimb_util_opendir(full.c_str()));
     if (!dir) {
         nimb_warning("Failed to open dir %s: %s.\n", full.c_str(), strerror(errno));
         return;
@@ -768,7 +830,7 @@ void update_active_walk(NimbRepo *repo, const std::string &path, IndexState *ist
             continue;
         }
         if (S_ISDIR(st.st_mode))
-            update_active_walk(repo, sub, istate, ignore_list, sub_ignored, on_path);
+            update_active_walk(repo, sub, sub_full, istate, ignore_list, sub_ignored, on_path);
         else if (S_ISREG(st.st_mode))
             update_active_file(repo, sub.c_str(), &st, istate, sub_ignored);
     }
@@ -788,5 +850,7 @@ void update_active_path_recursive(NimbRepo *repo, const char *path, IndexState *
                                   GList *ignore_list, gboolean ignored)
 {
     std::set<std::pair<dev_t, ino_t>> on_path;
-    update_active_walk(repo, path ? path : "", istate, ignore_list, ignored, on_path);
+    std::string rel = nfc_name(path ? path : "");
+    update_active_walk(repo, rel, DiskPaths(repo->worktree).full(rel), istate, ignore_list, ignored,
+                       on_path);
 }

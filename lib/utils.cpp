@@ -397,6 +397,20 @@ int nimb_util_create(const char *path, int flags, int mode)
     return nimb_fs_open(path, flags, mode);
 }
 
+DIR *nimb_util_opendir(const char *path)
+{
+    int fd = nimb_fs_open(path, O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0)
+        return NULL;
+    DIR *dir = fdopendir(fd);
+    if (!dir) {
+        int err = errno;
+        close(fd);
+        errno = err;
+    }
+    return dir;
+}
+
 int nimb_util_unlink(const char *path)
 {
     return nimb_fs_unlink(path);
@@ -425,6 +439,11 @@ gboolean nimb_util_exists(const char *path)
 int nimb_stat(const char *path, struct stat *st)
 {
     return nimb_fs_stat(path, st);
+}
+
+int nimb_lstat(const char *path, struct stat *st)
+{
+    return nimb_fs_lstat(path, st);
 }
 
 int nimb_fstat(int fd, struct stat *st)

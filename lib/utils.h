@@ -6,6 +6,7 @@
 #ifndef NIMB_UTILS_H
 #define NIMB_UTILS_H
 
+#include <dirent.h>
 #include <glib.h>
 #include <jansson.h>
 #include <stdint.h>
@@ -62,15 +63,19 @@ char *canonical_server_url(const char *url_in);
  * Paths go through the file-system layer (platform/fs/nimb-fs.h): an existing
  * name is reached in whichever Unicode form it is stored, new names are made
  * in form C. Extended attributes on a file system without them read as absent
- * (-1, ENODATA) and set or remove as a no-op (0). */
+ * (-1, ENODATA), remove as a no-op (0) and fail to be set (-1, ENOTSUP). */
 int nimb_util_open(const char *path, int flags);
 int nimb_util_create(const char *path, int flags, int mode);
+/* opendir(3) of an existing folder; closed with closedir(). NULL, errno set. */
+DIR *nimb_util_opendir(const char *path);
 int nimb_util_unlink(const char *path);
 int nimb_util_rmdir(const char *path);
 int nimb_util_mkdir(const char *path, int mode);
 int nimb_util_rename(const char *oldpath, const char *newpath);
 gboolean nimb_util_exists(const char *path);
 int nimb_stat(const char *path, struct stat *st);
+/* A symbolic link itself is described, never its target. */
+int nimb_lstat(const char *path, struct stat *st);
 int nimb_fstat(int fd, struct stat *st);
 gint64 nimb_util_lseek(int fd, gint64 offset, int whence);
 int nimb_set_file_time(const char *path, guint64 mtime);

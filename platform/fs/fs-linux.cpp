@@ -22,7 +22,9 @@
  *   (device and inode) is taken, preferring one whose name matches when case
  *   is ignored (hard links on casefolded ext4).
  * - Extended attributes: ENOTSUP (tmpfs without user attributes, vfat, some
- *   network file systems) means "no attribute" (see map_xattr_result).
+ *   network file systems) means "no attribute" when reading or removing, and
+ *   is passed up when setting (see map_xattr_result). The system calls go
+ *   through a replaceable table (nimb_fs_set_xattr_calls) for tests.
  * - Every call repeats on EINTR; descriptors are opened with O_CLOEXEC
  *   (opendir does so itself). */
 #include "nimb-fs.h"
@@ -37,6 +39,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -222,20 +225,46 @@ template <typename Op> auto on_path(const char *path, Op op) -> decltype(op(path
     return rc;
 }
 
+enum class XattrOp { get, set, remove };
+
 /* Our one mapping of system results for attributes: a file system without
  * user attributes holds none, so reading finds "no attribute" (ENODATA) and
- * setting or removing has nothing to do. */
-template <typename T> T map_xattr_result(T rc, bool reading)
+ * removing has nothing to do; setting fails with ENOTSUP, since a caller that
+ * sets an attribute means to find it again. */
+template <typename T> T map_xattr_result(T rc, XattrOp op)
 {
     if (rc < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP)) {
-        if (reading) {
+        switch (op) {
+        case XattrOp::get:
             errno = ENODATA;
             return -1;
+        case XattrOp::set:
+            errno = ENOTSUP;
+            return -1;
+        case XattrOp::remove:
+            return 0;
         }
-        return 0;
     }
     return rc;
 }
+
+int64_t system_getxattr(const char *path, const char *name, void *value, size_t size)
+{
+    return getxattr(path, name, value, size);
+}
+
+int system_setxattr(const char *path, const char *name, const void *value, size_t size)
+{
+    return setxattr(path, name, value, size, 0);
+}
+
+int system_removexattr(const char *path, const char *name)
+{
+    return removexattr(path, name);
+}
+
+const NimbFsXattrCalls system_xattr_calls = {system_getxattr, system_setxattr, system_removexattr};
+std::atomic<const NimbFsXattrCalls *> xattr_calls{&system_xattr_calls};
 
 std::string folder_key(const char *dir)
 {
@@ -392,20 +421,33 @@ int nimb_fs_full_sync(int fd)
 
 int64_t nimb_fs_getxattr(const char *path, const char *name, void *value, size_t size)
 {
-    ssize_t n = on_path(path, [&](const char *p) { return getxattr(p, name, value, size); });
-    return (int64_t) map_xattr_result(n, true);
+    const NimbFsXattrCalls *calls = xattr_calls.load();
+    int64_t n = on_path(path, [&](const char *p) { return calls->get(p, name, value, size); });
+    return map_xattr_result(n, XattrOp::get);
 }
 
 int nimb_fs_setxattr(const char *path, const char *name, const void *value, size_t size)
 {
-    int rc = on_path(path, [&](const char *p) { return setxattr(p, name, value, size, 0); });
-    return map_xattr_result(rc, false);
+    const NimbFsXattrCalls *calls = xattr_calls.load();
+    int rc = on_path(path, [&](const char *p) { return calls->set(p, name, value, size); });
+    return map_xattr_result(rc, XattrOp::set);
 }
 
 int nimb_fs_removexattr(const char *path, const char *name)
 {
-    int rc = on_path(path, [&](const char *p) { return removexattr(p, name); });
-    return map_xattr_result(rc, false);
+    const NimbFsXattrCalls *calls = xattr_calls.load();
+    int rc = on_path(path, [&](const char *p) { return calls->remove(p, name); });
+    return map_xattr_result(rc, XattrOp::remove);
+}
+
+const NimbFsXattrCalls *nimb_fs_xattr_calls(void)
+{
+    return xattr_calls.load();
+}
+
+void nimb_fs_set_xattr_calls(const NimbFsXattrCalls *calls)
+{
+    xattr_calls.store(calls ? calls : &system_xattr_calls);
 }
 
 int nimb_fs_is_case_insensitive(const char *dir)

@@ -12,10 +12,10 @@
  *   text are one name). New names are created in form C. A system whose file
  *   system folds Unicode forms itself may pass paths through unchanged.
  * - Interrupted calls are repeated; descriptors are opened close-on-exec.
- * - Extended attributes: a missing attribute fails with ENODATA. A file
- *   system without user attributes behaves as if the attribute were absent:
- *   reading fails with ENODATA, setting and removing succeed and store
- *   nothing.
+ * - Extended attributes: a missing attribute fails with ENODATA. On a file
+ *   system without user attributes reading fails with ENODATA and removing
+ *   succeeds (there is nothing to remove), while setting fails with ENOTSUP:
+ *   a caller that relies on the attribute being stored must know it is not.
  * - Letter case: nimb_fs_is_case_insensitive() answers for a folder's file
  *   system, probing once and remembering the answer per folder.
  *   nimb_fs_stored_path() gives a path as the file system stores its
@@ -62,6 +62,22 @@ int nimb_fs_full_sync(int fd);
 int64_t nimb_fs_getxattr(const char *path, const char *name, void *value, size_t size);
 int nimb_fs_setxattr(const char *path, const char *name, const void *value, size_t size);
 int nimb_fs_removexattr(const char *path, const char *name);
+
+/* The system's attribute calls as the layer makes them (the results and errno
+ * of getxattr(2), setxattr(2) with flags 0, removexattr(2)), so that a test
+ * can forward them and stand in for a file system without user attributes. */
+typedef struct NimbFsXattrCalls {
+    int64_t (*get)(const char *path, const char *name, void *value, size_t size);
+    int (*set)(const char *path, const char *name, const void *value, size_t size);
+    int (*remove)(const char *path, const char *name);
+} NimbFsXattrCalls;
+
+/* The calls in use; never NULL. */
+const NimbFsXattrCalls *nimb_fs_xattr_calls(void);
+/* Makes the layer use `calls` (NULL: the system's own); the table must live
+ * while it is in use. For tests, before the calls are made from other
+ * threads. */
+void nimb_fs_set_xattr_calls(const NimbFsXattrCalls *calls);
 
 /* 1 when the file system holding the folder ignores letter case, 0 when it
  * does not or when that cannot be found out (the probe is then repeated on

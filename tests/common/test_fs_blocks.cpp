@@ -2,8 +2,10 @@
 
 #include "block-mgr.h"
 #include "cdc/cdc.h"
+#include "commit-mgr.h"
 #include "fs-blocks.h"
 #include "fs-mgr.h"
+#include "nimb-fs.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
@@ -446,6 +448,19 @@ protected:
         return nimb_fs_manager_checkout_file(mgr, &a, err, write_block_cb, &src);
     }
 
+    /* A checkout over "old" whose block callback fails on the third block:
+     * error 3, and the file is left as it was. */
+    void checkout_failing_at_third_block()
+    {
+        write_file(dest, "old");
+        src.fail_at = 2;
+        CheckoutFileArgs a = args_for(dest);
+        int err;
+        EXPECT_EQ(checkout(a, &err), -1);
+        EXPECT_EQ(err, FETCH_CHECKOUT_TRANSFER_ERROR);
+        EXPECT_EQ(read_file(dest), "old");
+    }
+
     /* The new content is at dest and "local edit" in the one conflict copy,
      * whose name starts with `prefix`. */
     void expect_local_conflict_copy(const std::string &prefix)
@@ -584,16 +599,10 @@ TEST_F(CheckoutTest, BackupThatCannotBecomeConflictCopyIsKept)
  * resumes from block 2. */
 TEST_F(CheckoutTest, FailedBlockThenResume)
 {
-    write_file(dest, "old");
-    src.fail_at = 2;
-    CheckoutFileArgs a = args_for(dest);
-    int err;
-    EXPECT_EQ(checkout(a, &err), -1);
-    EXPECT_EQ(err, FETCH_CHECKOUT_TRANSFER_ERROR);
-    EXPECT_EQ(read_file(dest), "old");
-    EXPECT_EQ(read_file(dest + "~"), content.substr(0, 2048));
+    checkout_failing_at_third_block();
     if (!xattrs_supported(work.path()))
         GTEST_SKIP() << "no user attributes here: nothing to resume from";
+    EXPECT_EQ(read_file(dest + "~"), content.substr(0, 2048));
     EXPECT_EQ(xattr(dest + "~", "user.file-id"), file_id + std::string(1, '\0'));
 
     /* Half a block more was written before an interruption. */
@@ -605,11 +614,66 @@ TEST_F(CheckoutTest, FailedBlockThenResume)
         close(fd);
     }
     src = fresh_source();
-    a = args_for(dest);
+    CheckoutFileArgs a = args_for(dest);
     a.block_index = 2;
     a.block_offset = 2048;
+    int err;
     ASSERT_EQ(checkout(a, &err), 0);
     EXPECT_EQ(src.calls, 3);
+    EXPECT_EQ(read_file(dest), content);
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+}
+
+namespace
+{
+
+int64_t no_xattr_get(const char *, const char *, void *, size_t)
+{
+    errno = ENOTSUP;
+    return -1;
+}
+int no_xattr_set(const char *, const char *, const void *, size_t)
+{
+    errno = ENOTSUP;
+    return -1;
+}
+int no_xattr_remove(const char *, const char *)
+{
+    errno = ENOTSUP;
+    return -1;
+}
+
+/* Stands in for a file system without user attributes while in scope. */
+class NoUserAttributes
+{
+public:
+    NoUserAttributes() : saved_(nimb_fs_xattr_calls())
+    {
+        static const NimbFsXattrCalls none = {no_xattr_get, no_xattr_set, no_xattr_remove};
+        nimb_fs_set_xattr_calls(&none);
+    }
+    ~NoUserAttributes() { nimb_fs_set_xattr_calls(saved_); }
+
+private:
+    const NimbFsXattrCalls *saved_;
+};
+
+} // namespace
+
+/* Where no attribute can be stored, no later checkout could recognise a
+ * partial file: a failed checkout leaves nothing behind, and the next one
+ * writes the file whole. */
+TEST_F(CheckoutTest, FailedBlockWithoutUserAttributesLeavesNothing)
+{
+    NoUserAttributes no_attributes;
+    checkout_failing_at_third_block();
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+
+    src = fresh_source();
+    CheckoutFileArgs a = args_for(dest);
+    int err;
+    ASSERT_EQ(checkout(a, &err), 0);
+    EXPECT_EQ(src.calls, 5);
     EXPECT_EQ(read_file(dest), content);
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
 }
@@ -685,6 +749,53 @@ TEST_F(CheckoutTest, OurPartialFileOfAnotherObjectIsReplaced)
     EXPECT_EQ(src.calls, 5);
     EXPECT_EQ(read_file(dest), content);
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+}
+
+/* A folder where the file goes: an empty one gives way; one with content
+ * keeps its place and everything in it, and the new content becomes a
+ * conflict copy named after its modifier in the conflict head. */
+TEST_F(CheckoutTest, FolderAtThePath)
+{
+    ASSERT_EQ(mkdir(dest.c_str(), 0755), 0);
+    CheckoutFileArgs a = args_for(dest);
+    int err;
+    ASSERT_EQ(checkout(a, &err), 0);
+    EXPECT_FALSE(conflicted);
+    EXPECT_EQ(read_file(dest), content);
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+    ASSERT_EQ(unlink(dest.c_str()), 0);
+
+    session->commit_mgr = nimb_commit_manager_new(session);
+    NimbDirEntry *entry =
+        nimb_dirent_new(1, file_id.c_str(), 0100644, "report.txt", 1700000000, "bob", 0);
+    NimbDir *root = nimb_dir_new(nullptr, g_list_append(nullptr, entry), 1);
+    ASSERT_EQ(nimb_dir_save(mgr, REPO, 1, root), 0);
+    NimbCommit *head = nimb_commit_new(nullptr, REPO, root->dir_id, "bob", EMPTY_SHA1, "", 1);
+    head->version = 1;
+    nimb_dir_free(root);
+    ASSERT_EQ(nimb_commit_manager_add_commit(session->commit_mgr, head), 0);
+
+    ASSERT_EQ(mkdir(dest.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dest + "/deep").c_str(), 0755), 0);
+    write_file(dest + "/inner.txt", "inner");
+    write_file(dest + "/deep/x.txt", "x");
+    src = fresh_source();
+    a = args_for(dest);
+    a.conflict_head_id = head->commit_id;
+    LogCapture log;
+    ASSERT_EQ(checkout(a, &err), 0);
+    EXPECT_TRUE(conflicted);
+    EXPECT_EQ(read_file(dest + "/inner.txt"), "inner");
+    EXPECT_EQ(read_file(dest + "/deep/x.txt"), "x");
+    std::vector<std::string> names = names_in(work.path());
+    ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
+    EXPECT_EQ(names[0].rfind("report (NBConflict bob ", 0), 0u) << names[0];
+    EXPECT_EQ(read_file(work.sub(names[0])), content);
+    EXPECT_EQ(names[1], "report.txt");
+
+    nimb_commit_unref(head);
+    nimb_commit_manager_free(session->commit_mgr);
+    session->commit_mgr = nullptr;
 }
 
 /* A name of 255 bytes leaves no room for "~": a failure of this file only. */

@@ -11,7 +11,6 @@
 using testsupport::path_exists;
 using testsupport::read_file;
 using testsupport::TempDir;
-using testsupport::wait_until;
 using testsupport::write_file;
 
 namespace
@@ -43,6 +42,18 @@ void make_sparse(const std::string &path, off_t size)
 {
     write_file(path, "");
     ASSERT_EQ(truncate(path.c_str(), size), 0);
+}
+
+/* Threads of this process. */
+size_t thread_count()
+{
+    size_t n = 0;
+    if (GDir *d = g_dir_open("/proc/self/task", 0, nullptr)) {
+        while (g_dir_read_name(d))
+            n++;
+        g_dir_close(d);
+    }
+    return n;
 }
 
 } // namespace
@@ -181,8 +192,8 @@ TEST(Log, ReopenReplacesTheOldFile)
     EXPECT_NE(read_file(file).find("second"), std::string::npos);
 }
 
-/* The rotation thread checks the log and then the event log as soon as it
- * starts; once the event log has moved, the log's check is over too. */
+/* The rotation thread checks both logs as soon as it starts; stopping it
+ * waits for that pass and joins the thread. */
 TEST(LogRotation, OneByteBelowTheThresholdStays)
 {
     TempDir tmp;
@@ -192,14 +203,18 @@ TEST(LogRotation, OneByteBelowTheThresholdStays)
     ASSERT_EQ(nimbrel_log_init(log.c_str(), "info", "debug"), 0);
     ASSERT_EQ(nimbrel_event_log_init(events.c_str()), 0);
 
+    size_t threads_before = thread_count();
     ASSERT_EQ(nimbrel_log_rotate_start(), 0);
-    ASSERT_TRUE(wait_until([&] { return path_exists(tmp.sub("events-old.log")); }, 30000));
+    nimbrel_log_rotate_stop();
+    EXPECT_EQ(thread_count(), threads_before);
+    nimbrel_log_rotate_stop(); /* not running: nothing to do */
+
     EXPECT_EQ(size_of(tmp.sub("events-old.log")), ROTATE_AT);
     EXPECT_FALSE(path_exists(tmp.sub("nimbrel-old.log")));
     EXPECT_EQ(size_of(log), ROTATE_AT - 1);
 
     /* Both streams are open on fresh or kept files. */
-    ASSERT_TRUE(wait_until([&] { return size_of(events) == 0; }, 30000));
+    EXPECT_EQ(size_of(events), 0);
     nimbrel_event_message("after rotation\n");
     EXPECT_NE(read_file(events).find("after rotation"), std::string::npos);
 }
@@ -216,12 +231,9 @@ TEST(LogRotation, AtTheThresholdMovesAndReplacesOldFiles)
     ASSERT_EQ(nimbrel_event_log_init(events.c_str()), 0);
 
     ASSERT_EQ(nimbrel_log_rotate_start(), 0);
-    ASSERT_TRUE(wait_until(
-        [&] {
-            return size_of(tmp.sub("nimbrel-old.log")) == ROTATE_AT &&
-                   size_of(tmp.sub("events-old.log")) == ROTATE_AT;
-        },
-        30000));
+    nimbrel_log_rotate_stop();
+    EXPECT_EQ(size_of(tmp.sub("nimbrel-old.log")), ROTATE_AT);
+    EXPECT_EQ(size_of(tmp.sub("events-old.log")), ROTATE_AT);
     nimb_message("fresh line\n");
     EXPECT_LT(size_of(log), 1024);
     EXPECT_NE(read_file(log).find("fresh line"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
@@ -152,6 +153,28 @@ TEST(DaemonCli, StartFailuresExitWithOne)
     run_process(daemon_args({"-c", dir.sub("c"), "-d", dir.sub("d"), "-w", dir.sub("w")}),
                 START_TIMEOUT_MS);
     EXPECT_EQ(read_file(dir.sub("d/config.db")), garbage);
+}
+
+/* A start that fails just after the log rotation began still lets its first
+ * pass finish: exit joins the thread before the log's state is destroyed. */
+TEST(DaemonCli, ExitWaitsForTheLogRotation)
+{
+    const off_t rotate_at = 314572800;
+    TempDir dir;
+    g_mkdir_with_parents(dir.sub("c/logs").c_str(), 0755);
+    g_mkdir_with_parents(dir.sub("d").c_str(), 0755);
+    write_file(dir.sub("d/config.db"), std::string(2048, 'G'));
+    write_file(dir.sub("c/logs/amberstrand.log"), "");
+    ASSERT_EQ(truncate(dir.sub("c/logs/amberstrand.log").c_str(), rotate_at), 0);
+
+    ProcessResult r =
+        run_process(daemon_args({"-c", dir.sub("c"), "-d", dir.sub("d"), "-w", dir.sub("w")}),
+                    START_TIMEOUT_MS);
+    EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+    struct stat st;
+    ASSERT_EQ(stat(dir.sub("c/logs/nimbrel-old.log").c_str(), &st), 0);
+    EXPECT_GE(st.st_size, rotate_at);
+    EXPECT_TRUE(path_exists(dir.sub("c/logs/amberstrand.log")));
 }
 
 /* Option sets of a daemon that starts: where its folders and log end up. */

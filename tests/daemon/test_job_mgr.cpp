@@ -278,15 +278,13 @@ void unused_handler(CEvent *, void *) {}
 
 } // namespace
 
-/* The manager has no free function; it lives as long as the process. */
-CeventManager *kept_cevent_manager;
-
 using CeventTest = LoopTest;
 
+/* Posters run while the loop handles: far more events than a pipe holds
+ * wait at once, and every one is handled exactly once, on the loop. */
 TEST_F(CeventTest, EventsFromThreadsReachHandlerOnLoop)
 {
     CeventManager *mgr = cevent_manager_new();
-    kept_cevent_manager = mgr;
     ASSERT_EQ(cevent_manager_start(mgr), 0);
 
     uint32_t first = cevent_manager_register(mgr, unused_handler, nullptr);
@@ -296,7 +294,7 @@ TEST_F(CeventTest, EventsFromThreadsReachHandlerOnLoop)
     uint32_t id = cevent_manager_register(mgr, sink_handler, &sink);
     EXPECT_NE(id, first); /* ids are not reused before the counter wraps */
 
-    const int per_thread = 100, threads = 4;
+    const int per_thread = 12500, threads = 8;
     sink.seen.assign(per_thread * threads, 0);
     std::vector<std::thread> writers;
     for (int t = 0; t < threads; t++)
@@ -304,9 +302,10 @@ TEST_F(CeventTest, EventsFromThreadsReachHandlerOnLoop)
             for (int i = 0; i < per_thread; i++)
                 cevent_manager_add_event(mgr, id, (void *) (intptr_t) (t * per_thread + i));
         });
+    bool all = run_until([&] { return sink.received == per_thread * threads; });
     for (auto &w : writers)
         w.join();
-    ASSERT_TRUE(run_until([&] { return sink.received == per_thread * threads; }));
+    ASSERT_TRUE(all);
     for (int v : sink.seen)
         EXPECT_EQ(v, 1);
     EXPECT_TRUE(sink.all_on_loop);
@@ -316,8 +315,5 @@ TEST_F(CeventTest, EventsFromThreadsReachHandlerOnLoop)
     cevent_manager_add_event(mgr, id, nullptr);
     event_base_loop(session->ev_base, EVLOOP_NONBLOCK);
     EXPECT_EQ(sink.received, per_thread * threads);
-
-    event_free(mgr->event);
-    close(mgr->pipefd[0]);
-    close(mgr->pipefd[1]);
+    cevent_manager_free(mgr);
 }

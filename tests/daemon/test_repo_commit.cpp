@@ -15,6 +15,7 @@
 #include "repo.h"
 #include "rpc-service.h"
 #include "session-fixture.h"
+#include "sync-error.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -351,6 +352,38 @@ TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
     g_rename(at("B/uno.txt").c_str(), at("B/uno.txt.sbak").c_str());
     add_event_to_queue(status_, WT_EVENT_RENAME, "B/uno.txt", "B/uno.txt.sbak");
     EXPECT_EQ(commit(false), "");
+}
+
+/* Names in Unicode form D on disk (another system's copy, an archive):
+ * folders and files are read by their names as listed and committed under
+ * their form-C names, and a second scan finds nothing changed. */
+TEST_F(CommitTest, FormDNamesAreCommittedInFormC)
+{
+    const std::string cafe_d = "cafe\xcc\x81", cafe_c = "caf\xc3\xa9";
+    const std::string ano_d = "an\xcc\x83o.txt", ano_c = "a\xc3\xb1o.txt";
+    const std::string vide_d = "vide\xcc\x81", vide_c = "vid\xc3\xa9";
+    mkdirs(cafe_d + "/" + vide_d);
+    put(cafe_d + "/" + ano_d, "year");
+    put(cafe_d + "/plain.txt", "plain");
+    ASSERT_FALSE(commit(true).empty());
+    Tree t = tree();
+    EXPECT_EQ(paths(t), cafe_c + "/ " + cafe_c + "/" + ano_c + " " + cafe_c + "/plain.txt " +
+                            cafe_c + "/" + vide_c + "/ ");
+    EXPECT_EQ(stored(t[cafe_c + "/" + ano_c].id), "year");
+    EXPECT_EQ(sync_errors(SYNC_ERROR_ID_INDEX_ERROR), 0);
+    EXPECT_EQ(commit(true), "");
+
+    /* A change inside, found by a scan and by an event named as on disk. */
+    put(cafe_d + "/plain.txt", "plain, changed");
+    ASSERT_FALSE(commit(true).empty());
+    EXPECT_EQ(stored(tree()[cafe_c + "/plain.txt"].id), "plain, changed");
+    put(cafe_d + "/" + vide_d + "/new.txt", "new");
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, (cafe_d + "/" + vide_d).c_str(), NULL);
+    ASSERT_FALSE(commit(false).empty());
+    t = tree();
+    EXPECT_EQ(stored(t[cafe_c + "/" + vide_c + "/new.txt"].id), "new");
+    EXPECT_EQ(t.size(), 5u) << paths(t);
+    EXPECT_EQ(commit(true), "");
 }
 
 TEST_F(CommitTest, SymbolicLinkLoopIsSkippedOnce)

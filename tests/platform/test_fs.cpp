@@ -245,11 +245,11 @@ TEST(FsXattr, RoundTripAndUnsupportedFileSystem)
     const char value[] = "0123456789abcdef0123456789abcdef01234567"; /* 41 bytes with NUL */
     std::string via_c = tmp.sub(kCafeC);
     int rc = nimb_fs_setxattr(via_c.c_str(), "user.file-id", value, sizeof(value));
+    if (rc < 0 && errno == ENOTSUP)
+        GTEST_SKIP() << "the temporary folder's file system keeps no user attributes";
     ASSERT_EQ(rc, 0);
     char got[64] = {0};
     int64_t n = nimb_fs_getxattr(via_c.c_str(), "user.file-id", got, sizeof(got));
-    if (n < 0 && errno == ENODATA)
-        GTEST_SKIP() << "the temporary folder's file system keeps no user attributes";
     ASSERT_EQ(n, (int64_t) sizeof(value));
     EXPECT_STREQ(got, value);
     EXPECT_EQ(nimb_getxattr(f.c_str(), "user.file-id", nullptr, 0), (ssize_t) sizeof(value));
@@ -262,6 +262,8 @@ TEST(FsXattr, RoundTripAndUnsupportedFileSystem)
     EXPECT_EQ(errno, ENOENT);
 }
 
+/* Without user attributes nothing is found or removed, and a set fails so
+ * that its caller knows the attribute is not there. */
 TEST(FsXattr, UnsupportedMeansNoAttribute)
 {
     /* procfs has no user attributes: the system answers ENOTSUP. */
@@ -269,7 +271,9 @@ TEST(FsXattr, UnsupportedMeansNoAttribute)
     char got[8];
     if (getxattr(f, "user.file-id", got, sizeof(got)) >= 0 || errno != ENOTSUP)
         GTEST_SKIP() << "procfs answers attribute calls differently here";
-    EXPECT_EQ(nimb_setxattr(f, "user.file-id", "id", 3), 0);
+    errno = 0;
+    EXPECT_EQ(nimb_setxattr(f, "user.file-id", "id", 3), -1);
+    EXPECT_EQ(errno, ENOTSUP);
     EXPECT_EQ(nimb_getxattr(f, "user.file-id", got, sizeof(got)), -1);
     EXPECT_EQ(errno, ENODATA);
     EXPECT_EQ(nimb_removexattr(f, "user.file-id"), 0);
