@@ -85,6 +85,7 @@ protected:
         g_mkdir_with_parents(lib().c_str(), 0755);
         EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, lib().c_str()), 0);
         nimb_repo_manager_set_repo_email(session_->repo_mgr, repo, "me@example.com");
+        nimb_repo_unref(repo); /* borrowed from the table from here on */
         return repo;
     }
 

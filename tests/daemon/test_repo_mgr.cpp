@@ -58,7 +58,7 @@ protected:
     }
 
     /* A finished clone: commit, branches "local" and "master", the record
-     * with head and folder. Returns the borrowed record. */
+     * with head and folder. Returns the record, borrowed from the table. */
     NimbRepo *add_library(const char *id, const char *name, int version = 1, bool with_head = true,
                           const std::string &folder = "")
     {
@@ -81,7 +81,13 @@ protected:
         std::string wt = folder.empty() ? tmp_.sub(std::string("wt/") + name) : folder;
         g_mkdir_with_parents(wt.c_str(), 0755);
         EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, wt.c_str()), 0);
+        nimb_repo_unref(repo); /* the table keeps its own */
         return repo;
+    }
+
+    RepoRef lookup(const char *id)
+    {
+        return RepoRef(nimb_repo_manager_get_repo(session_->repo_mgr, id));
     }
 
     std::string prop(const char *id, const char *key)
@@ -153,7 +159,7 @@ TEST_F(RepoMgrTest, AddedLibraryIsLoadedAtRestart)
     NimbRepo *repo = add_library(ID1, "Docs");
     nimb_repo_manager_set_repo_email(mgr, repo, "a@example.com");
     nimb_repo_manager_set_repo_token(mgr, repo, "tok");
-    session_->started = TRUE;
+    g_atomic_int_set(&session_->started, TRUE);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", "https://s.example/"), 0);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "username", "alice"), 0);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "sync-interval", "30"), 0);
@@ -170,7 +176,8 @@ TEST_F(RepoMgrTest, AddedLibraryIsLoadedAtRestart)
     g_free(port);
 
     mgr = restart();
-    repo = nimb_repo_manager_get_repo(mgr, ID1);
+    RepoRef held = lookup(ID1);
+    repo = held.get();
     ASSERT_NE(repo, nullptr);
     EXPECT_EQ(repo->manager, mgr);
     EXPECT_STREQ(repo->name, "Docs");
@@ -194,7 +201,7 @@ TEST_F(RepoMgrTest, AddedLibraryIsLoadedAtRestart)
 
     GList *list = nimb_repo_manager_get_repo_list(mgr);
     EXPECT_EQ(g_list_length(list), 1u);
-    g_list_free(list);
+    nimb_repo_list_free(list);
     GList *ids = nimb_repo_manager_get_repo_id_list_by_server(mgr, "https://s.example");
     ASSERT_EQ(g_list_length(ids), 1u);
     EXPECT_STREQ((char *) ids->data, ID1);
@@ -226,16 +233,16 @@ TEST_F(RepoMgrTest, LoadingDropsBrokenAndInvalidLibraries)
 
     LogCapture logs;
     mgr = restart();
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
     EXPECT_TRUE(logs.contains("Broken branch name for repo " + std::string(ID1)));
     EXPECT_EQ(rows("Repo", ID1), 1); /* its rows stay */
 
-    NimbRepo *unfinished = nimb_repo_manager_get_repo(mgr, ID2);
+    RepoRef unfinished = lookup(ID2);
     ASSERT_NE(unfinished, nullptr);
     EXPECT_EQ(unfinished->head, nullptr);
     EXPECT_STREQ(unfinished->name, "unfinished");
 
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, gone), nullptr);
+    EXPECT_EQ(lookup(gone), nullptr);
     EXPECT_TRUE(logs.contains("Worktree for repo \"gone\" is invalid, delete it."));
     EXPECT_EQ(rows("Repo", gone), 0);
     EXPECT_EQ(rows("GarbageRepos", gone), 1);
@@ -246,7 +253,7 @@ TEST_F(RepoMgrTest, LoadingDropsBrokenAndInvalidLibraries)
     ASSERT_EQ(g_rmdir((wt() + "/kept").c_str()), 0);
     nimbrel_session_config_set_allow_invalid_worktree(session_, TRUE);
     mgr = restart();
-    NimbRepo *repo = nimb_repo_manager_get_repo(mgr, kept);
+    RepoRef repo = lookup(kept);
     ASSERT_NE(repo, nullptr);
     EXPECT_TRUE(repo->worktree_invalid);
 }
@@ -264,7 +271,7 @@ TEST_F(RepoMgrTest, PropertySideEffects)
     EXPECT_EQ(prop(ID1, "sync-interval"), "<null>");
     EXPECT_EQ(repo->auto_sync, 1u);
 
-    session_->started = TRUE;
+    g_atomic_int_set(&session_->started, TRUE);
     struct {
         const char *value;
         int interval;
@@ -341,7 +348,8 @@ TEST_F(RepoMgrTest, FolderFollowsTheLibraryNameOnlyAsOneComponent)
     ASSERT_EQ(g_rename((wt() + "/New Name").c_str(), (wt() + "/other").c_str()), 0);
     save_repo_property(mgr, ID1, "worktree", (wt() + "/other").c_str());
     mgr = restart();
-    repo = nimb_repo_manager_get_repo(mgr, ID1);
+    RepoRef held = lookup(ID1);
+    repo = held.get();
     ASSERT_NE(repo, nullptr);
     EXPECT_EQ(str(repo->worktree), wt() + "/old"); /* name from the commit */
     EXPECT_EQ(prop(ID1, "worktree"), wt() + "/old");
@@ -414,7 +422,7 @@ TEST_F(RepoMgrTest, PasswordKeysRoundTrip)
         ASSERT_EQ(nimb_repo_manager_load_repo_enc_info(mgr, copy), 0);
         EXPECT_EQ(memcmp(copy->enc_key, key, key_len), 0);
         EXPECT_EQ(memcmp(copy->enc_iv, iv, 16), 0);
-        nimb_repo_free(copy);
+        nimb_repo_unref(copy);
     }
     /* The password itself is never stored. */
     EXPECT_EQ(sqlite_get_int(mgr->db, "SELECT COUNT(*) FROM RepoPasswd"), 0);
@@ -430,14 +438,14 @@ TEST_F(RepoMgrTest, MarkedDeletedIsRemovedAtStart)
     write_file(data() + "/index/" + ID1, "index");
     ASSERT_EQ(nimb_repo_manager_mark_repo_deleted(mgr, v1), 0);
     ASSERT_EQ(nimb_repo_manager_mark_repo_deleted(mgr, v0), 0);
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
     EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, ID2));
     GList *list = nimb_repo_manager_get_repo_list(mgr);
     EXPECT_EQ(list, nullptr);
 
     mgr = restart();
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID2), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
+    EXPECT_EQ(lookup(ID2), nullptr);
     for (const char *id : {ID1, ID2}) {
         for (const char *table : {"Repo", "DeletedRepo", "RepoBranch", "RepoProperty"})
             EXPECT_EQ(rows(table, id), 0) << table;
@@ -472,7 +480,7 @@ TEST_F(RepoMgrTest, RemovalMovesStoresAside)
     ASSERT_EQ(g_mkdir(std::string(fs_deleted + ID1 + "(1)").c_str(), 0755), 0);
 
     ASSERT_EQ(nimb_repo_manager_del_repo(mgr, repo), 0);
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
     EXPECT_EQ(rows("GarbageRepos", ID1), 1);
     EXPECT_TRUE(path_exists(data() + "/deleted_store/commits/" + ID1 + "/ab"));
     EXPECT_TRUE(path_exists(fs_deleted + ID1 + "(2)/ab"));
@@ -512,7 +520,10 @@ TEST_F(RepoMgrTest, CleanupEmptiesTheDeletedStoreWithPauses)
     LogCapture logs;
     guint64 deleted = cleanup_deleted_stores_by_type(
         store.path().c_str(), "blocks",
-        [](int seconds, void *d) { static_cast<std::vector<int> *>(d)->push_back(seconds); },
+        [](int seconds, void *d) -> gboolean {
+            static_cast<std::vector<int> *>(d)->push_back(seconds);
+            return TRUE;
+        },
         &pauses);
     EXPECT_EQ(deleted, 2500u);
     EXPECT_EQ(pauses, (std::vector<int>{5, 5}));
@@ -542,7 +553,7 @@ TEST_F(RepoMgrTest, ServerProperties)
     EXPECT_FALSE(nimb_repo_manager_server_is_pro("https://s"));
 
     /* Two libraries of the old server move; a third stays. */
-    session_->started = TRUE;
+    g_atomic_int_set(&session_->started, TRUE);
     add_library(ID1, "a");
     add_library(ID2, "b");
     const char *other = "a0000000-0000-4000-8000-000000000003";
@@ -554,7 +565,7 @@ TEST_F(RepoMgrTest, ServerProperties)
     EXPECT_EQ(prop(ID1, "server-url"), "https://n");
     EXPECT_EQ(prop(ID2, "server-url"), "https://n");
     EXPECT_EQ(prop(other, "server-url"), "https://t");
-    EXPECT_EQ(str(nimb_repo_manager_get_repo(mgr, ID1)->server_url), "https://n");
+    EXPECT_EQ(str(lookup(ID1)->server_url), "https://n");
     EXPECT_EQ(str(GStrHolder(nimb_repo_manager_get_server_property(mgr, "https://n", "is_pro"))),
               "yes");
     EXPECT_EQ(sqlite_get_int(mgr->db, "SELECT COUNT(*) FROM ServerProperty"), 1);
@@ -615,7 +626,7 @@ TEST_F(RepoMgrTest, RecordAndCommitConvertBothWays)
         EXPECT_EQ(str(out->pwd_hash_params), c.hashed ? "iterations=1000" : "<null>");
         nimb_commit_unref(out);
         nimb_commit_unref(commit);
-        nimb_repo_free(repo);
+        nimb_repo_unref(repo);
     }
 
     /* Unencrypted: no encryption fields either way. */
@@ -626,7 +637,7 @@ TEST_F(RepoMgrTest, RecordAndCommitConvertBothWays)
     EXPECT_EQ(repo->version, 0);
     EXPECT_STREQ(repo->magic, "");
     nimb_commit_unref(plain);
-    nimb_repo_free(repo);
+    nimb_repo_unref(repo);
 }
 
 TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
@@ -646,10 +657,10 @@ TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
     mgr = restart();
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(read_file(tmp_.sub("victim")), "keep");
-    EXPECT_NE(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_NE(lookup(ID1), nullptr);
     GList *list = nimb_repo_manager_get_repo_list(mgr);
     EXPECT_EQ(g_list_length(list), 1u);
-    g_list_free(list);
+    nimb_repo_list_free(list);
     EXPECT_TRUE(logs.contains("Invalid repo id '../../victim'"));
 
     /* A key row that is not hex of the right length leaves the key unset. */
@@ -659,7 +670,7 @@ TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
     const unsigned char zeros[32] = {0};
     EXPECT_EQ(memcmp(copy->enc_key, zeros, 32), 0);
     EXPECT_TRUE(logs.contains("Invalid encryption key stored for repo"));
-    nimb_repo_free(copy);
+    nimb_repo_unref(copy);
 }
 
 TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
@@ -671,7 +682,7 @@ TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
         SCOPED_TRACE(bad);
         EXPECT_FALSE(is_repo_id_valid(bad));
         EXPECT_EQ(nimb_repo_new(bad, "n", "d"), nullptr);
-        EXPECT_EQ(nimb_repo_manager_get_repo(mgr, bad), nullptr);
+        EXPECT_EQ(lookup(bad), nullptr);
         EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, bad));
         EXPECT_EQ(nimb_repo_manager_get_repo_property(mgr, bad, "worktree"), nullptr);
         EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, bad, "worktree", "x"), -1);
@@ -681,7 +692,7 @@ TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
         EXPECT_EQ(nimb_repo_manager_save_repo_enc_info(mgr, bad, "00", "00"), -1);
     }
     EXPECT_FALSE(is_repo_id_valid(nullptr));
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, nullptr), nullptr);
+    EXPECT_EQ(lookup(nullptr), nullptr);
     EXPECT_EQ(nimb_repo_manager_move_repo_store("../x", ID1), -1);
     EXPECT_EQ(sqlite_get_int(mgr->db, "SELECT COUNT(*) FROM RepoProperty"), 0);
     EXPECT_EQ(read_file(tmp_.sub("victim")), "keep");
@@ -691,8 +702,8 @@ TEST_F(RepoMgrTest, StartUpMovesStoresOfUnknownLibrariesOnly)
 {
     NimbRepoManager *mgr = open_mgr();
     ASSERT_NE(mgr, nullptr);
-    NimbRepo *known = nimb_repo_new(ID1, "known", NULL);
-    ASSERT_EQ(nimb_repo_manager_add_repo(mgr, known), 0);
+    RepoRef known(nimb_repo_new(ID1, "known", NULL));
+    ASSERT_EQ(nimb_repo_manager_add_repo(mgr, known.get()), 0);
     for (const char *kind : {"commits", "fs", "blocks"}) {
         for (const char *id : {ID1, ID2, "not-a-library"}) {
             std::string dir = data() + "/storage/" + kind + "/" + id + "/ab";
@@ -708,4 +719,5 @@ TEST_F(RepoMgrTest, StartUpMovesStoresOfUnknownLibrariesOnly)
         EXPECT_TRUE(
             logs.contains(std::string("Moving ") + kind + " for deleted repo " + ID2 + "."));
     }
+    drop(); /* joins the session's threads while the capture still exists */
 }

@@ -317,6 +317,7 @@ TEST_F(SessionTest, StartMarksStartedAndMovesStoresOfUnknownLibraries)
         EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/stray/obj")) << kind;
         EXPECT_TRUE(logs.contains(std::string("Moving ") + kind + " for deleted repo " + repo));
     }
+    drop(); /* joins the session's threads while the capture still exists */
 }
 
 /* A store folder that cannot be listed is logged and skipped; start goes on. */
@@ -331,4 +332,5 @@ TEST_F(SessionTest, UnreadableStoreDirIsSkipped)
     LogCapture logs;
     EXPECT_TRUE(start_and_wait());
     EXPECT_TRUE(logs.contains("Failed to open store dir " + commits + ": ")) << logs.all();
+    drop(); /* joins the session's threads while the capture still exists */
 }
