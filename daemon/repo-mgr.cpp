@@ -514,7 +514,6 @@ bool stopping(RepoMgrThreads *threads)
 void *cleanup_deleted_stores(void *vdata)
 {
     auto *threads = static_cast<RepoMgrThreads *>(vdata);
-    pthread_setname_np(pthread_self(), "nimb-store-gc");
     do {
         for (const char *type : {"commits", "fs", "blocks"}) {
             if (stopping(threads))
@@ -534,7 +533,6 @@ void *cleanup_deleted_stores(void *vdata)
 void *lock_office_file_worker(void *vdata)
 {
     auto *queue = static_cast<GAsyncQueue *>(vdata);
-    pthread_setname_np(pthread_self(), "nimb-office-lk");
     for (;;) {
         auto *job = static_cast<OfficeLockJob *>(g_async_queue_pop(queue));
         bool stop = job->path == NULL;
@@ -544,13 +542,17 @@ void *lock_office_file_worker(void *vdata)
     }
 }
 
-bool start_thread(pthread_t *thread, void *(*fn)(void *), void *data, const char *failure_format)
+/* Starts a joinable thread under a name that shows in the process's thread
+ * list (at most 15 characters). */
+bool start_thread(pthread_t *thread, const char *name, void *(*fn)(void *), void *data,
+                  const char *failure_format)
 {
     int rc = pthread_create(thread, NULL, fn, data);
     if (rc != 0) {
         g_warning(failure_format, NIMB_FILE, __LINE__, strerror(rc));
         return false;
     }
+    pthread_setname_np(*thread, name);
     return true;
 }
 
@@ -969,11 +971,12 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
     auto *threads = new RepoMgrThreads;
     threads->deleted_store = mgr->session->deleted_store;
     mgr->threads = threads;
-    threads->cleanup_started = start_thread(&threads->cleanup, cleanup_deleted_stores, threads,
-                                            "%s(%d): Failed to start cleanup thread: %s\n");
-    threads->office_lock_started =
-        start_thread(&threads->office_lock, lock_office_file_worker, mgr->office_lock_queue,
-                     "%s(%d): Failed to start lock office file thread: %s\n");
+    threads->cleanup_started =
+        start_thread(&threads->cleanup, "nimb-store-gc", cleanup_deleted_stores, threads,
+                     "%s(%d): Failed to start cleanup thread: %s\n");
+    threads->office_lock_started = start_thread(
+        &threads->office_lock, "nimb-office-lk", lock_office_file_worker, mgr->office_lock_queue,
+        "%s(%d): Failed to start lock office file thread: %s\n");
     return 0;
 }
 

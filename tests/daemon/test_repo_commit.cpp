@@ -541,3 +541,25 @@ TEST_F(CommitTest, BranchStoreFailureFailsCommitAndKeepsHead)
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(stored(tree()["a.txt"].id), "two, longer");
 }
+
+/* Office lock files on a professional server queue no lock request while
+ * the server request does not exist: nothing would ever take it off. */
+TEST_F(CommitTest, OfficeLockFilesQueueNothing)
+{
+    g_atomic_int_set(&session_->started, TRUE);
+    ASSERT_EQ(nimb_repo_manager_set_repo_property(session_->repo_mgr, REPO_ID, "server-url",
+                                                  "https://pro.example"),
+              0);
+    ASSERT_EQ(nimb_repo_manager_set_server_property(session_->repo_mgr, "https://pro.example",
+                                                    "is_pro", "true"),
+              0);
+    put("report.docx", "doc");
+    put("~$report.docx", "lock");
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "report.docx", NULL);
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "~$report.docx", NULL);
+    ASSERT_FALSE(commit(false).empty());
+    g_unlink(at("~$report.docx").c_str());
+    add_event_to_queue(status_, WT_EVENT_DELETE, "~$report.docx", NULL);
+    commit(false);
+    EXPECT_EQ(g_async_queue_length(session_->repo_mgr->office_lock_queue), 0);
+}

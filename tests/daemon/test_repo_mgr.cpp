@@ -4,13 +4,18 @@
 #include "commit-mgr.h"
 #include "db.h"
 #include "nimbrel-crypt.h"
+#include "nimbrel-error.h"
+#include "owned.h"
 #include "repo-mgr.h"
+#include "rpc-service.h"
 #include "session-fixture.h"
 #include "utils.h"
 
 #include <glib/gstdio.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 using testsupport::LogCapture;
 using testsupport::path_exists;
@@ -698,26 +703,230 @@ TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
     EXPECT_EQ(read_file(tmp_.sub("victim")), "keep");
 }
 
+/* Only stores of libraries without a Repo row move into the deleted store: a
+ * library that is recorded but failed to load (here its head branch is gone)
+ * keeps its history and blocks, and so does every library when repo.db
+ * cannot be read at all. */
 TEST_F(RepoMgrTest, StartUpMovesStoresOfUnknownLibrariesOnly)
 {
+    const char *broken = "a0000000-0000-4000-8000-000000000004";
+    const char *unknown = "a0000000-0000-4000-8000-000000000005";
     NimbRepoManager *mgr = open_mgr();
     ASSERT_NE(mgr, nullptr);
+    add_library(broken, "broken");
+    ASSERT_EQ(nimb_branch_manager_del_branch(session_->branch_mgr, broken, "local"), 0);
+    auto make_stores = [this](std::initializer_list<const char *> ids) {
+        for (const char *kind : {"commits", "fs", "blocks"})
+            for (const char *id : ids)
+                g_mkdir_with_parents((data() + "/storage/" + kind + "/" + id + "/ab").c_str(),
+                                     0755);
+    };
+    auto stored = [this](const char *kind, const char *id) {
+        return path_exists(data() + "/storage/" + kind + "/" + id + "/ab");
+    };
+
+    LogCapture logs;
+    mgr = restart();
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, broken));
+    EXPECT_TRUE(logs.contains(std::string("Failed to load repo ") + broken));
     RepoRef known(nimb_repo_new(ID1, "known", NULL));
     ASSERT_EQ(nimb_repo_manager_add_repo(mgr, known.get()), 0);
-    for (const char *kind : {"commits", "fs", "blocks"}) {
-        for (const char *id : {ID1, ID2, "not-a-library"}) {
-            std::string dir = data() + "/storage/" + kind + "/" + id + "/ab";
-            ASSERT_EQ(g_mkdir_with_parents(dir.c_str(), 0755), 0);
-        }
-    }
-    LogCapture logs;
+    make_stores({ID1, ID2, broken, "not-a-library"});
     ASSERT_TRUE(start_and_wait());
     for (const char *kind : {"commits", "fs", "blocks"}) {
-        EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/" + ID1)) << kind;
-        EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/not-a-library")) << kind;
-        EXPECT_FALSE(path_exists(data() + "/storage/" + kind + "/" + ID2)) << kind;
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(stored(kind, ID1));
+        EXPECT_TRUE(stored(kind, broken));
+        EXPECT_TRUE(stored(kind, "not-a-library"));
+        EXPECT_FALSE(stored(kind, ID2));
         EXPECT_TRUE(
             logs.contains(std::string("Moving ") + kind + " for deleted repo " + ID2 + "."));
     }
+    EXPECT_EQ(rows("Repo", broken), 1);
+
+    /* repo.db unreadable: no library is known, and none is taken for gone. */
+    drop();
+    ASSERT_EQ(g_rename((data() + "/repo.db").c_str(), (data() + "/repo.db.saved").c_str()), 0);
+    ASSERT_EQ(g_mkdir((data() + "/repo.db").c_str(), 0755), 0);
+    mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    ASSERT_EQ(mgr->db, nullptr);
+    make_stores({unknown});
+    ASSERT_TRUE(start_and_wait());
+    for (const char *kind : {"commits", "fs", "blocks"}) {
+        EXPECT_TRUE(stored(kind, unknown)) << kind;
+        EXPECT_TRUE(stored(kind, broken)) << kind;
+    }
     drop(); /* joins the session's threads while the capture still exists */
+}
+
+/* While another connection holds repo.db's write lock, every change that must
+ * be stored reports the refusal, through RPC too, and the record keeps what
+ * repo.db still says. */
+TEST_F(RepoMgrTest, RefusedWritesAreReported)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    NimbRepo *repo = add_library(ID1, "lib");
+    g_atomic_int_set(&session_->started, TRUE);
+    NimbBranch *master = nimb_branch_manager_get_branch(session_->branch_mgr, ID1, "master");
+    ASSERT_NE(master, nullptr);
+
+    sqlite3 *other = NULL;
+    ASSERT_EQ(sqlite3_open((data() + "/repo.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", NULL, NULL, NULL), SQLITE_OK);
+    LogCapture logs;
+    EXPECT_EQ(save_repo_property(mgr, ID1, "k", "v"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_token(mgr, repo, "tok"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_email(mgr, repo, "a@example.com"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "username", "alice"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", "https://s"), -1);
+    EXPECT_EQ(nimb_repo_set_readonly(repo), -1);
+    EXPECT_EQ(nimb_repo_set_head(repo, master), -1);
+    RepoRef added(nimb_repo_new(ID2, "new", NULL));
+    EXPECT_EQ(nimb_repo_manager_add_repo(mgr, added.get()), -1);
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_set_repo_token(ID1, "tok", &error), -1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code, NIMBREL_ERR_INTERNAL);
+    g_clear_error(&error);
+    EXPECT_EQ(nimbrel_set_repo_property(ID1, "username", "alice", &error), -1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code, NIMBREL_ERR_INTERNAL);
+    g_clear_error(&error);
+
+    EXPECT_EQ(repo->token, nullptr);
+    EXPECT_EQ(repo->email, nullptr);
+    EXPECT_EQ(repo->username, nullptr);
+    EXPECT_EQ(repo->server_url, nullptr);
+    EXPECT_FALSE(repo->is_readonly);
+    EXPECT_STREQ(repo->head->name, "local");
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, ID2));
+
+    sqlite3_exec(other, "ROLLBACK", NULL, NULL, NULL);
+    sqlite3_close(other);
+    EXPECT_EQ(nimb_repo_manager_set_repo_token(mgr, repo, "tok"), 0);
+    EXPECT_EQ(nimb_repo_set_head(repo, master), 0);
+    EXPECT_EQ(nimb_repo_manager_add_repo(mgr, added.get()), 0);
+    nimb_branch_unref(master);
+    mgr = restart();
+    RepoRef reloaded = lookup(ID1);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(str(reloaded->token), "tok");
+    EXPECT_STREQ(reloaded->head->name, "master");
+}
+
+/* A reference from a lookup keeps the record usable after the library is
+ * removed; the last holder frees it. */
+TEST_F(RepoMgrTest, RecordOutlivesItsRemoval)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    add_library(ID1, "lib");
+    RepoRef held = lookup(ID1);
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(nimb_repo_manager_del_repo(mgr, held.get()), 0);
+    EXPECT_EQ(lookup(ID1), nullptr);
+    GStr name(nimb_repo_get_name(held.get()));
+    GStr worktree(nimb_repo_get_worktree(held.get()));
+    EXPECT_EQ(str(name.get()), "lib");
+    EXPECT_EQ(str(worktree.get()), wt() + "/lib");
+    NimbBranch *head = nimb_repo_get_head(held.get());
+    ASSERT_NE(head, nullptr);
+    EXPECT_STREQ(head->name, "local");
+    nimb_branch_unref(head);
+}
+
+/* RPC-style setters replace fields while other threads look the library up
+ * and copy them, until the library is removed under them. Under the address
+ * sanitizer a borrowed string or record freed by a setter or the removal
+ * aborts the test. */
+TEST_F(RepoMgrTest, FieldsAreCopiedSafelyWhileReplaced)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    add_library(ID1, "lib");
+    g_atomic_int_set(&session_->started, TRUE);
+    NimbCommit *commit = make_commit(ID1, "renamed");
+
+    std::atomic<bool> removed{false};
+    std::atomic<int> reads{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; t++) {
+        readers.emplace_back([&] {
+            for (;;) {
+                bool last = removed.load();
+                RepoRef repo = lookup(ID1);
+                if (!repo) {
+                    if (last)
+                        return;
+                    continue;
+                }
+                for (char *(*get)(NimbRepo *) :
+                     {nimb_repo_get_name, nimb_repo_get_desc, nimb_repo_get_worktree,
+                      nimb_repo_get_email, nimb_repo_get_username, nimb_repo_get_token,
+                      nimb_repo_get_server_url, nimb_repo_get_transfer_url, nimb_repo_get_magic})
+                    g_free(get(repo.get()));
+                nimb_branch_unref(nimb_repo_get_head(repo.get()));
+                g_free(nimb_repo_get_crypt(repo.get()));
+                NimbCommit *out = make_commit(ID1, "x");
+                nimb_repo_to_commit(repo.get(), out);
+                nimb_commit_unref(out);
+                reads++;
+            }
+        });
+    }
+    RepoRef repo = lookup(ID1);
+    for (int i = 0; i < 50; i++) {
+        std::string n = std::to_string(i);
+        EXPECT_EQ(nimb_repo_manager_set_repo_token(mgr, repo.get(), ("t" + n).c_str()), 0);
+        EXPECT_EQ(nimb_repo_manager_set_repo_email(mgr, repo.get(), (n + "@x").c_str()), 0);
+        EXPECT_EQ(
+            nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", ("https://s" + n).c_str()),
+            0);
+        EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "username", n.c_str()), 0);
+        nimb_repo_set_name(repo.get(), n.c_str());
+        nimb_repo_from_commit(repo.get(), commit);
+    }
+    ASSERT_EQ(nimb_repo_manager_del_repo(mgr, repo.get()), 0);
+    removed = true;
+    for (auto &r : readers)
+        r.join();
+    EXPECT_GT(reads.load(), 0);
+    nimb_commit_unref(commit);
+}
+
+/* The session's teardown stops and joins the repository manager's threads,
+ * so nothing of them runs after the session is freed. A stopping clean-up
+ * pass ends at its next rest and leaves the rest for the next pass. */
+TEST_F(RepoMgrTest, TeardownJoinsTheBackgroundThreads)
+{
+    auto named = [](const char *name) {
+        int n = 0;
+        GDir *dir = g_dir_open("/proc/self/task", 0, NULL);
+        for (const char *tid; dir && (tid = g_dir_read_name(dir)) != NULL;) {
+            std::string comm = read_file(std::string("/proc/self/task/") + tid + "/comm");
+            n += comm == std::string(name) + "\n";
+        }
+        if (dir)
+            g_dir_close(dir);
+        return n;
+    };
+    ASSERT_NE(open_mgr(), nullptr);
+    ASSERT_TRUE(start_and_wait());
+    EXPECT_EQ(named("nimb-store-gc"), 1);
+    EXPECT_EQ(named("nimb-office-lk"), 1);
+    drop();
+    EXPECT_EQ(named("nimb-store-gc"), 0);
+    EXPECT_EQ(named("nimb-office-lk"), 0);
+
+    testsupport::TempDir store;
+    std::string dir = store.sub("fs/s1/00");
+    ASSERT_EQ(g_mkdir_with_parents(dir.c_str(), 0755), 0);
+    for (int f = 0; f < 1500; f++)
+        write_file(dir + "/" + std::to_string(f), "");
+    guint64 deleted = cleanup_deleted_stores_by_type(
+        store.path().c_str(), "fs", [](int, void *) -> gboolean { return FALSE; }, nullptr);
+    EXPECT_EQ(deleted, 1001u);
+    EXPECT_TRUE(path_exists(dir));
 }

@@ -127,6 +127,23 @@ LockedFilePtr lookup(LockedFileSet *set, const char *path)
     return LockedFilePtr(locked_file_set_lookup(set, path), locked_file_free);
 }
 
+/* A looked-up entry is the caller's copy: another worker changing or
+ * removing the set's entry does not pull it away. */
+TEST_F(RepoPerms, LockedFileLookupIsACopy)
+{
+    LockedFileSet *set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
+    ASSERT_EQ(locked_file_set_add_update(set, "a.docx", "delete", 100, NULL), 0);
+    LockedFilePtr a = lookup(set, "a.docx");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(locked_file_set_add_update(set, "a.docx", "update", 200, NULL), 0);
+    EXPECT_STREQ(a->operation, "delete");
+    ASSERT_EQ(locked_file_set_remove(set, "a.docx", FALSE), 0);
+    EXPECT_STREQ(a->operation, "delete");
+    EXPECT_EQ(a->old_mtime, 100);
+    EXPECT_EQ(lookup(set, "a.docx"), nullptr);
+    locked_file_set_free(set);
+}
+
 TEST_F(RepoPerms, LockedFileSetWritesThrough)
 {
     const char *fid = "0123456789abcdef0123456789abcdef01234567";
