@@ -505,8 +505,7 @@ gboolean nimbrel_session_is_started(NimbrelSession *session)
 
 char *nimbrel_session_get_client_name(NimbrelSession *session)
 {
-    MutexGuard lock(&session->config_lock);
-    return g_strdup(session->client_name);
+    return copy_string_locked(&session->config_lock, &session->client_name);
 }
 
 void nimbrel_session_get_proxy(NimbrelSession *session, NimbrelProxy *proxy)
@@ -534,12 +533,5 @@ void nimbrel_proxy_clear(NimbrelProxy *proxy)
 
 void nimbrel_session_set_config_string(NimbrelSession *session, char **field, const char *value)
 {
-    char *copy = g_strdup(value);
-    char *old;
-    {
-        MutexGuard lock(&session->config_lock);
-        old = *field;
-        *field = copy;
-    }
-    g_free(old);
+    replace_string_locked(&session->config_lock, field, value);
 }

@@ -102,20 +102,12 @@ void replace_str(char **field, const char *value)
 /* Replaces an (L) string field of a record other threads may be reading. */
 void set_field(NimbRepo *repo, char **field, const char *value)
 {
-    char *copy = g_strdup(value);
-    char *old;
-    {
-        MutexGuard lock(&repo->lock);
-        old = *field;
-        *field = copy;
-    }
-    g_free(old);
+    replace_string_locked(&repo->lock, field, value);
 }
 
 char *get_field(NimbRepo *repo, char *const *field)
 {
-    MutexGuard lock(&repo->lock);
-    return g_strdup(*field);
+    return copy_string_locked(&repo->lock, field);
 }
 
 /* Copies a hex field of fixed width; anything longer is cut to the field. */
@@ -1174,7 +1166,7 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
     if (!repo || !key || !value)
         return -1;
 
-    bool started = g_atomic_int_get(&mgr->session->started);
+    bool started = nimbrel_session_is_started(mgr->session);
     if ((strcmp(key, "auto-sync") == 0 || strcmp(key, "sync-interval") == 0) && !started) {
         nimb_message("System not started, skip setting auto sync value.\n");
         return 0;
@@ -1368,7 +1360,10 @@ int nimb_repo_manager_mark_repo_deleted(NimbRepoManager *mgr, NimbRepo *repo)
 {
     if (exec_locked(mgr, "INSERT INTO DeletedRepo VALUES (?)", repo->id) < 0)
         return -1;
+    /* Lookups test the flag under the table's read lock. */
+    pthread_rwlock_wrlock(&mgr->repo_lock);
     repo->marked_deleted = TRUE;
+    pthread_rwlock_unlock(&mgr->repo_lock);
     return 0;
 }
 
