@@ -1553,6 +1553,9 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
     GStr old_url(canonical_server_url(old_server_url));
     GStr new_url(canonical_server_url(new_server_url));
 
+    /* A library that could not be moved is reported, and the others are
+     * still moved. */
+    int rc = 0;
     GList *repos = nimb_repo_manager_get_repo_list(mgr);
     for (GList *p = repos; p; p = p->next) {
         auto *repo = static_cast<NimbRepo *>(p->data);
@@ -1561,13 +1564,16 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
             continue;
         if (mgr->db) {
             MutexGuard lock(&mgr->db_lock);
-            sqlite_query_exec(mgr->db, "UPDATE ServerProperty SET server_url=? WHERE server_url=?",
-                              2, "string", new_url.get(), "string", old_url.get());
+            if (sqlite_query_exec(mgr->db,
+                                  "UPDATE ServerProperty SET server_url=? WHERE server_url=?", 2,
+                                  "string", new_url.get(), "string", old_url.get()) < 0)
+                rc = -1;
         }
-        nimb_repo_manager_set_repo_property(mgr, repo->id, "server-url", new_url.get());
+        if (nimb_repo_manager_set_repo_property(mgr, repo->id, "server-url", new_url.get()) < 0)
+            rc = -1;
     }
     nimb_repo_list_free(repos);
-    return 0;
+    return rc;
 }
 
 char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *server_url,

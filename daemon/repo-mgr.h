@@ -292,6 +292,8 @@ int nimb_repo_manager_load_repo_enc_info(NimbRepoManager *mgr, NimbRepo *repo);
 
 /* ---- servers ---- */
 
+/* Moves every library of the old server to the new one. 0, or -1 when a
+ * write was refused (the libraries that could be moved are). */
 int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char *old_server_url,
                                                const char *new_server_url);
 /* New string (g_free) or NULL; the URL is used unchanged. */

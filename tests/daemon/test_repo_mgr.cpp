@@ -771,6 +771,7 @@ TEST_F(RepoMgrTest, RefusedWritesAreReported)
     g_atomic_int_set(&session_->started, TRUE);
     NimbBranch *master = nimb_branch_manager_get_branch(session_->branch_mgr, ID1, "master");
     ASSERT_NE(master, nullptr);
+    ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", "https://a"), 0);
 
     sqlite3 *other = NULL;
     ASSERT_EQ(sqlite3_open((data() + "/repo.db").c_str(), &other), SQLITE_OK);
@@ -785,6 +786,7 @@ TEST_F(RepoMgrTest, RefusedWritesAreReported)
     EXPECT_EQ(nimb_repo_set_head(repo, master), -1);
     RepoRef added(nimb_repo_new(ID2, "new", NULL));
     EXPECT_EQ(nimb_repo_manager_add_repo(mgr, added.get()), -1);
+    EXPECT_EQ(nimb_repo_manager_update_repos_server_host(mgr, "https://a", "https://b"), -1);
     GError *error = NULL;
     EXPECT_EQ(nimbrel_set_repo_token(ID1, "tok", &error), -1);
     ASSERT_NE(error, nullptr);
@@ -798,7 +800,7 @@ TEST_F(RepoMgrTest, RefusedWritesAreReported)
     EXPECT_EQ(repo->token, nullptr);
     EXPECT_EQ(repo->email, nullptr);
     EXPECT_EQ(repo->username, nullptr);
-    EXPECT_EQ(repo->server_url, nullptr);
+    EXPECT_EQ(str(repo->server_url), "https://a");
     EXPECT_FALSE(repo->is_readonly);
     EXPECT_STREQ(repo->head->name, "local");
     EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, ID2));
