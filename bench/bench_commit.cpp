@@ -48,8 +48,10 @@ static NimbRepo *create_library(NimbrelSession *session, const char *worktree)
     NimbRepo *repo = nimb_repo_new(REPO_ID, NULL, NULL);
     nimb_repo_from_commit(repo, c);
     nimb_commit_unref(c);
-    if (nimb_repo_manager_add_repo(session->repo_mgr, repo) < 0)
+    if (nimb_repo_manager_add_repo(session->repo_mgr, repo) < 0) {
+        nimb_repo_unref(repo);
         return NULL;
+    }
     NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, REPO_ID, "local");
     nimb_repo_set_head(repo, local);
     nimb_branch_unref(local);
@@ -93,6 +95,7 @@ int main(int argc, char **argv)
     }
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
+    nimb_repo_unref(repo);
     printf("commit %s\n", commit_id ? commit_id : "(nothing to commit)");
     printf("wall_s %.3f\ncpu_s %.3f\npeak_rss_kib %ld\n", wall, cpu, ru.ru_maxrss);
     g_free(commit_id);

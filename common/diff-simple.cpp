@@ -301,7 +301,7 @@ int diff_commit_roots(const char *store_id, int version, const char *root1, cons
 
 int diff_commits(NimbCommit *commit1, NimbCommit *commit2, GList **results, gboolean fold)
 {
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, commit1->repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, commit1->repo_id));
     if (!repo) {
         nimb_warning("Failed to get repo %s.\n", commit1->repo_id);
         return -1;
@@ -327,7 +327,7 @@ int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
     g_return_val_if_fail(*results == NULL, -1);
     g_return_val_if_fail(merge->parent_id != NULL && merge->second_parent_id != NULL, -1);
 
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, merge->repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, merge->repo_id));
     if (!repo) {
         nimb_warning("Failed to get repo %s.\n", merge->repo_id);
         return -1;

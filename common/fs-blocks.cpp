@@ -687,8 +687,9 @@ private:
         GStr local_conflict;
         if (args_->force_conflict) {
             /* Without an e-mail the library must still be known. */
-            if (!args_->email && (!nimbrel || !nimbrel->repo_mgr ||
-                                  !nimb_repo_manager_get_repo(nimbrel->repo_mgr, args_->repo_id))) {
+            if (!args_->email &&
+                (!nimbrel || !nimbrel->repo_mgr ||
+                 !nimb_repo_manager_repo_exists(nimbrel->repo_mgr, args_->repo_id))) {
                 nimb_warning("Repo %s does not exist.\n", args_->repo_id);
                 return FETCH_CHECKOUT_FAILED;
             }

@@ -23,6 +23,7 @@
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "owned.h"
 #include "repo-commit.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"
@@ -34,6 +35,7 @@
 #include <unistd.h>
 
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -454,9 +456,10 @@ json_t *nimbrel_get_sync_notification(GError **error)
 
 /* ---- library and server properties ---- */
 
-static NimbRepo *find_repo(const char *repo_id, GError **error)
+/* A reference to the library's record, or NULL with "Can't find Repo". */
+static RepoRef find_repo(const char *repo_id, GError **error)
 {
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo)
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_REPO_NOT_FOUND, "Can't find Repo %s",
                     repo_id);
@@ -501,10 +504,10 @@ int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **erro
 {
     if (!check_args({repo_id, token}, "Arguments should not be empty", error))
         return -1;
-    NimbRepo *repo = find_repo(repo_id, error);
+    RepoRef repo = find_repo(repo_id, error);
     if (!repo)
         return -1;
-    if (nimb_repo_manager_set_repo_token(nimbrel->repo_mgr, repo, token) < 0) {
+    if (nimb_repo_manager_set_repo_token(nimbrel->repo_mgr, repo.get(), token) < 0) {
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Failed to set token for repo %s",
                     repo_id);
         return -1;
@@ -526,33 +529,39 @@ int nimbrel_update_repos_server_host(const char *old_server_url, const char *new
  * allowed, or its head commit cannot be read. */
 static NimbrelRepo *convert_repo(NimbRepo *repo)
 {
-    if (!repo->head)
+    std::unique_ptr<NimbBranch, void (*)(NimbBranch *)> head(nimb_repo_get_head(repo),
+                                                             nimb_branch_unref);
+    if (!head)
         return NULL;
     if (repo->worktree_invalid && !nimbrel_session_config_get_allow_invalid_worktree(nimbrel))
         return NULL;
     NimbCommit *commit = nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo->id,
-                                                        repo->version, repo->head->commit_id);
+                                                        repo->version, head->commit_id);
     if (!commit) {
         nimb_warning("Failed to get head commit of repo %s.\n", repo->id);
         return NULL;
     }
+    GStr name(nimb_repo_get_name(repo));
+    GStr desc(nimb_repo_get_desc(repo));
+    GStr magic(nimb_repo_get_magic(repo));
+    GStr worktree(nimb_repo_get_worktree(repo));
 
     NimbrelRepo *r = nimbrel_repo_new();
     nimbrel_repo_set_id(r, repo->id);
     nimbrel_repo_set_repo_id(r, repo->id);
-    nimbrel_repo_set_name(r, repo->name);
-    nimbrel_repo_set_repo_name(r, repo->name);
-    nimbrel_repo_set_desc(r, repo->desc);
-    nimbrel_repo_set_repo_desc(r, repo->desc);
+    nimbrel_repo_set_name(r, name.get());
+    nimbrel_repo_set_repo_name(r, name.get());
+    nimbrel_repo_set_desc(r, desc.get());
+    nimbrel_repo_set_repo_desc(r, desc.get());
     nimbrel_repo_set_encrypted(r, repo->encrypted);
-    nimbrel_repo_set_magic(r, repo->magic);
+    nimbrel_repo_set_magic(r, magic.get());
     nimbrel_repo_set_enc_version(r, repo->enc_version);
-    nimbrel_repo_set_head_cmmt_id(r, repo->head->commit_id);
+    nimbrel_repo_set_head_cmmt_id(r, head->commit_id);
     nimbrel_repo_set_root(r, commit->root_id);
     nimbrel_repo_set_version(r, repo->version);
     nimbrel_repo_set_last_modify(r, (int) commit->ctime);
     nimbrel_repo_set_last_modified(r, (int) commit->ctime);
-    nimbrel_repo_set_worktree(r, repo->worktree);
+    nimbrel_repo_set_worktree(r, worktree.get());
     nimbrel_repo_set_worktree_invalid(r, repo->worktree_invalid);
     nimbrel_repo_set_last_sync_time(r, repo->last_sync_time);
     nimbrel_repo_set_auto_sync(r, repo->auto_sync);
@@ -571,7 +580,7 @@ GList *nimbrel_get_repo_list(int start, int limit, GError **error)
         if (r)
             ret = g_list_prepend(ret, r);
     }
-    g_list_free(repos);
+    nimb_repo_list_free(repos);
     return g_list_reverse(ret);
 }
 
@@ -583,10 +592,10 @@ GObject *nimbrel_get_repo(const char *repo_id, GError **error)
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
         return NULL;
     }
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo)
         return NULL;
-    return G_OBJECT(convert_repo(repo));
+    return G_OBJECT(convert_repo(repo.get()));
 }
 
 char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error)
@@ -699,13 +708,13 @@ GList *nimbrel_diff(const char *repo_id, const char *old_commit_id, const char *
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid commit id");
         return NULL;
     }
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo) {
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "No such repository");
         return NULL;
     }
     const char *err = NULL;
-    GList *diffs = nimb_repo_diff(repo, old_commit_id, new_commit_id, fold_dir_diff, &err);
+    GList *diffs = nimb_repo_diff(repo.get(), old_commit_id, new_commit_id, fold_dir_diff, &err);
     if (err) {
         g_set_error(error, NIMBREL_DOMAIN, -1, "%s", err);
         return NULL;

@@ -5,6 +5,7 @@
 #include "fs-mgr.h"
 #include "log.h"
 #include "nimbrel-session.h"
+#include "owned.h"
 #include "repo-mgr.h"
 #include "utils.h"
 
@@ -415,18 +416,19 @@ extern "C" {
 
 ChangeSet *changeset_new(const char *repo_id)
 {
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo) {
         nimb_warning("Failed to find repo %s.\n", repo_id);
         return nullptr;
     }
-    const char *head_id = repo->head ? repo->head->commit_id : "(none)";
-    NimbCommit *commit = repo->head
-                             ? nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id,
-                                                              repo->version, repo->head->commit_id)
-                             : nullptr;
+    NimbBranch *head = nimb_repo_get_head(repo.get());
+    std::string head_id = head ? head->commit_id : "(none)";
+    NimbCommit *commit = head ? nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id,
+                                                               repo->version, head->commit_id)
+                              : nullptr;
+    nimb_branch_unref(head);
     if (!commit) {
-        nimb_warning("Failed to find head commit %s for repo %s.\n", head_id, repo_id);
+        nimb_warning("Failed to find head commit %s for repo %s.\n", head_id.c_str(), repo_id);
         return nullptr;
     }
     DirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, repo->version,
@@ -452,7 +454,8 @@ ChangeSet *changeset_new(const char *repo_id)
     g_strlcpy(cs->repo_id, repo_id, sizeof(cs->repo_id));
     cs->root = dir_from_nimb(root.get());
     cs->case_conflict_pattern = regex;
-    cs->ignore_case = repo->worktree && nimb_worktree_is_case_insensitive(repo->worktree);
+    GStr worktree(nimb_repo_get_worktree(repo.get()));
+    cs->ignore_case = worktree && nimb_worktree_is_case_insensitive(worktree.get());
     return cs;
 }
 

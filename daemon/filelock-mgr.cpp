@@ -19,6 +19,7 @@
 #include "db.h"
 #include "log.h"
 #include "nimbrel-session.h"
+#include "owned.h"
 #include "repo-mgr.h"
 #include "set-perm.h"
 #include "utils.h"
@@ -61,10 +62,11 @@ std::string repo_worktree(NimbFilelockManager *mgr, const char *repo_id)
     NimbRepoManager *repo_mgr = mgr->session ? mgr->session->repo_mgr : NULL;
     if (!repo_mgr)
         return {};
-    NimbRepo *repo = nimb_repo_manager_get_repo(repo_mgr, repo_id);
-    if (!repo || !repo->worktree)
+    RepoRef repo(nimb_repo_manager_get_repo(repo_mgr, repo_id));
+    if (!repo)
         return {};
-    return repo->worktree;
+    GStr worktree(nimb_repo_get_worktree(repo.get()));
+    return worktree ? worktree.get() : std::string();
 }
 
 /* Failures are logged where they happen and otherwise ignored: a file whose

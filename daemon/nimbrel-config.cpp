@@ -27,13 +27,6 @@ int lookup(NimbrelSession *session, const char *key, char **value)
     return 1;
 }
 
-void replace_string(char **field, const char *value)
-{
-    char *old = *field;
-    *field = g_strdup(value);
-    g_free(old);
-}
-
 /* Proxy settings changed: the notification-server client drops and remakes
  * every websocket connection so it picks them up. The client joins here:
  *   if (session->notif_mgr)
@@ -107,7 +100,7 @@ int nimbrel_session_config_set_string(NimbrelSession *session, const char *key, 
 
     gboolean is_true = g_strcmp0(value, "true") == 0;
     if (g_strcmp0(key, KEY_CLIENT_NAME) == 0) {
-        replace_string(&session->client_name, value);
+        nimbrel_session_set_config_string(session, &session->client_name, value);
     } else if (g_strcmp0(key, KEY_SYNC_EXTRA_TEMP_FILE) == 0) {
         session->sync_extra_temp_file = is_true;
     } else if (g_strcmp0(key, KEY_DISABLE_VERIFY_CERTIFICATE) == 0) {
@@ -117,13 +110,14 @@ int nimbrel_session_config_set_string(NimbrelSession *session, const char *key, 
         if (!is_true)
             reconnect_notification_servers(session);
     } else if (g_strcmp0(key, KEY_PROXY_TYPE) == 0) {
-        replace_string(&session->http_proxy_type, g_strcmp0(value, "none") == 0 ? NULL : value);
+        nimbrel_session_set_config_string(session, &session->http_proxy_type,
+                                          g_strcmp0(value, "none") == 0 ? NULL : value);
     } else if (g_strcmp0(key, KEY_PROXY_ADDR) == 0) {
-        replace_string(&session->http_proxy_addr, value);
+        nimbrel_session_set_config_string(session, &session->http_proxy_addr, value);
     } else if (g_strcmp0(key, KEY_PROXY_USERNAME) == 0) {
-        replace_string(&session->http_proxy_username, value);
+        nimbrel_session_set_config_string(session, &session->http_proxy_username, value);
     } else if (g_strcmp0(key, KEY_PROXY_PASSWORD) == 0) {
-        replace_string(&session->http_proxy_password, value);
+        nimbrel_session_set_config_string(session, &session->http_proxy_password, value);
         reconnect_notification_servers(session);
     } else if (g_strcmp0(key, KEY_HIDE_WINDOWS_INCOMPATIBLE_PATH_NOTIFICATION) == 0) {
         session->hide_windows_incompatible_path_notification = is_true;
@@ -140,9 +134,11 @@ int nimbrel_session_config_set_int(NimbrelSession *session, const char *key, int
     if (store(session, key, buf) < 0)
         return -1;
 
-    if (g_strcmp0(key, KEY_PROXY_PORT) == 0)
+    if (g_strcmp0(key, KEY_PROXY_PORT) == 0) {
+        pthread_mutex_lock(&session->config_lock);
         session->http_proxy_port = value;
-    else if (g_strcmp0(key, KEY_DELETE_CONFIRM_THRESHOLD) == 0)
+        pthread_mutex_unlock(&session->config_lock);
+    } else if (g_strcmp0(key, KEY_DELETE_CONFIRM_THRESHOLD) == 0)
         session->delete_confirm_threshold = value;
     return 0;
 }

@@ -6,7 +6,11 @@
  * forgotten libraries aside, and its completion, back on the event-loop
  * thread, starts the active managers in a fixed order and only then sets
  * `started`, which every request that changes libraries tests. The
- * Config-mirroring fields are written here and by the Config setters. */
+ * Config-mirroring fields are written here and by the Config setters; the
+ * strings among them are swapped whole under `config_lock` and read through
+ * copy-out getters, so a reader never holds a string a setter frees.
+ * Teardown (the last unref, which only tools and tests reach) first stops
+ * and joins the background threads, then frees the managers. */
 #include "nimbrel-session.h"
 #include "owned.h"
 
@@ -25,6 +29,7 @@
 
 #include <event2/event.h>
 #include <jansson.h>
+#include <string.h>
 
 #include <memory>
 #include <string>
@@ -64,6 +69,7 @@ static void nimbrel_session_finalize(GObject *object)
      * for a short while (tools, tests) give back what it holds. The worker
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
+    nimb_repo_manager_stop(session->repo_mgr);
     nimb_job_manager_free(session->job_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);
@@ -89,6 +95,7 @@ static void nimbrel_session_finalize(GObject *object)
     g_free(session->http_proxy_addr);
     g_free(session->http_proxy_username);
     g_free(session->http_proxy_password);
+    pthread_mutex_destroy(&session->config_lock);
     G_OBJECT_CLASS(nimbrel_session_parent_class)->finalize(object);
 }
 
@@ -103,7 +110,10 @@ static void nimbrel_session_class_init(NimbrelSessionClass *klass)
                                   g_cclosure_marshal_VOID__POINTER, G_TYPE_NONE, 1, G_TYPE_POINTER);
 }
 
-static void nimbrel_session_init(NimbrelSession *session) {}
+static void nimbrel_session_init(NimbrelSession *session)
+{
+    pthread_mutex_init(&session->config_lock, NULL);
+}
 
 /* ---- creation ---- */
 
@@ -272,15 +282,12 @@ char *generate_client_id()
 void set_proxy(NimbrelSession *session, const char *type, const char *addr, int port,
                const char *username, const char *password)
 {
-    g_free(session->http_proxy_type);
-    g_free(session->http_proxy_addr);
-    g_free(session->http_proxy_username);
-    g_free(session->http_proxy_password);
-    session->http_proxy_type = g_strdup(type);
-    session->http_proxy_addr = g_strdup(addr);
+    nimbrel_session_set_config_string(session, &session->http_proxy_type, type);
+    nimbrel_session_set_config_string(session, &session->http_proxy_addr, addr);
+    nimbrel_session_set_config_string(session, &session->http_proxy_username, username);
+    nimbrel_session_set_config_string(session, &session->http_proxy_password, password);
+    MutexGuard lock(&session->config_lock);
     session->http_proxy_port = port;
-    session->http_proxy_username = g_strdup(username);
-    session->http_proxy_password = g_strdup(password);
 }
 
 /* The proxy the client found in the system settings, from
@@ -342,17 +349,18 @@ void nimbrel_session_prepare(NimbrelSession *session)
     }
 
     GStr name(nimbrel_session_config_get_string(session, KEY_CLIENT_NAME));
-    g_free(session->client_name);
     if (name) {
-        session->client_name = name.release();
+        nimbrel_session_set_config_string(session, &session->client_name, name.get());
     } else if (ident.name) {
-        session->client_name = g_strdup(ident.name.get());
-        nimbrel_session_config_set_string(session, KEY_CLIENT_NAME, session->client_name);
+        /* The setter stores the name and mirrors it. */
+        if (nimbrel_session_config_set_string(session, KEY_CLIENT_NAME, ident.name.get()) < 0)
+            nimbrel_session_set_config_string(session, &session->client_name, ident.name.get());
     } else {
-        session->client_name = g_strdup("unknown");
+        nimbrel_session_set_config_string(session, &session->client_name, "unknown");
     }
 
-    nimb_warning("client id = %s, client_name = %s\n", session->client_id, session->client_name);
+    GStr client_name(nimbrel_session_get_client_name(session));
+    nimb_warning("client id = %s, client_name = %s\n", session->client_id, client_name.get());
 
     session->sync_extra_temp_file =
         nimbrel_session_config_get_bool(session, KEY_SYNC_EXTRA_TEMP_FILE);
@@ -404,8 +412,11 @@ namespace
 {
 
 /* Whether the stores of this library belong to a library that is gone:
- * neither the repository manager nor a clone task knows it. No clone task can
- * exist before the clone manager does; once it does, its tasks count too:
+ * neither the repository manager nor a clone task knows it. A library with a
+ * Repo row is known even when it failed to load (an unreadable branch or head
+ * commit, an I/O error): its history and blocks not yet uploaded stay. When
+ * repo.db cannot tell, nothing counts as gone. No clone task can exist before
+ * the clone manager does; once it does, its tasks count too:
  *   return !sqlite_check_for_existence(<clone manager's db>,
  *              "SELECT 1 FROM CloneTasks WHERE repo_id=?", 1, "string", repo_id);
  * Entries that are not library ids are never stores of a library. */
@@ -413,7 +424,12 @@ bool store_is_orphaned(NimbrelSession *session, const char *repo_id)
 {
     if (!is_repo_id_valid(repo_id))
         return false;
-    return !nimb_repo_manager_repo_exists(session->repo_mgr, repo_id);
+    if (nimb_repo_manager_repo_exists(session->repo_mgr, repo_id))
+        return false;
+    int recorded = nimb_repo_manager_repo_is_recorded(session->repo_mgr, repo_id);
+    if (recorded == 1)
+        nimb_message("Repo %s is recorded but not loaded, keep its stores.\n", repo_id);
+    return recorded == 0;
 }
 
 /* Worker thread: moves the stores of deleted libraries into the deleted
@@ -469,7 +485,7 @@ void on_start_cleanup_done(void *vdata)
     /* The clone manager starts here. */
     if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
         g_error("Failed to start filelock manager.\n");
-    session->started = TRUE;
+    g_atomic_int_set(&session->started, TRUE);
 }
 
 } // namespace
@@ -478,4 +494,44 @@ int nimbrel_session_start(NimbrelSession *session)
 {
     return nimb_job_manager_schedule_job(session->job_mgr, on_start_cleanup, on_start_cleanup_done,
                                          session);
+}
+
+gboolean nimbrel_session_is_started(NimbrelSession *session)
+{
+    return g_atomic_int_get(&session->started) != 0;
+}
+
+/* ---- Config mirrors ---- */
+
+char *nimbrel_session_get_client_name(NimbrelSession *session)
+{
+    return copy_string_locked(&session->config_lock, &session->client_name);
+}
+
+void nimbrel_session_get_proxy(NimbrelSession *session, NimbrelProxy *proxy)
+{
+    MutexGuard lock(&session->config_lock);
+    proxy->use = session->use_http_proxy;
+    proxy->type = g_strdup(session->http_proxy_type);
+    proxy->addr = g_strdup(session->http_proxy_addr);
+    proxy->port = session->http_proxy_port;
+    proxy->username = g_strdup(session->http_proxy_username);
+    proxy->password = g_strdup(session->http_proxy_password);
+}
+
+void nimbrel_proxy_clear(NimbrelProxy *proxy)
+{
+    g_free(proxy->type);
+    g_free(proxy->addr);
+    g_free(proxy->username);
+    if (proxy->password) {
+        memset(proxy->password, 0, strlen(proxy->password));
+        g_free(proxy->password);
+    }
+    memset(proxy, 0, sizeof(*proxy));
+}
+
+void nimbrel_session_set_config_string(NimbrelSession *session, char **field, const char *value)
+{
+    replace_string_locked(&session->config_lock, field, value);
 }

@@ -1,11 +1,14 @@
 /* The daemon's one session: owns the event loop, the folders, the config
  * database and every manager; reached everywhere through the global `nimbrel`.
  * Created, prepared and started on the main thread; the Config-derived fields
- * are also written by the Config setters, which RPC threads reach. */
+ * are also written by the Config setters, which RPC threads reach: the string
+ * mirrors (client name, proxy) change only under `config_lock` and are read
+ * on other threads through the copy-out getters below. */
 #ifndef NIMBREL_SESSION_H
 #define NIMBREL_SESSION_H
 
 #include <glib-object.h>
+#include <pthread.h>
 #include <sqlite3.h>
 
 struct event_base;
@@ -42,7 +45,10 @@ struct _NimbrelSession {
     struct event_base *ev_base;
 
     char *client_id;
-    char *client_name;
+    char *client_name; /* (C) */
+
+    /* Guards the (C) fields; held only to copy or swap them. */
+    pthread_mutex_t config_lock;
 
     char *nimb_dir;     /* data folder, absolute */
     char *tmp_file_dir; /* "tmpfiles" in the data folder */
@@ -69,7 +75,7 @@ struct _NimbrelSession {
     struct _NimbFilelockManager *filelock_mgr;
     struct _NimbNotifManager *notif_mgr;
 
-    int started;
+    gint started; /* atomic (g_atomic_int_get/set): read on every thread */
 
     int sync_extra_temp_file;
     int disable_verify_certificate;
@@ -78,11 +84,11 @@ struct _NimbrelSession {
     int ignore_symlinks;
 
     int use_http_proxy;
-    char *http_proxy_type;
-    char *http_proxy_addr;
-    int http_proxy_port;
-    char *http_proxy_username;
-    char *http_proxy_password;
+    char *http_proxy_type;     /* (C) */
+    char *http_proxy_addr;     /* (C) */
+    int http_proxy_port;       /* (C) */
+    char *http_proxy_username; /* (C) */
+    char *http_proxy_password; /* (C) */
 
     int delete_confirm_threshold;
 };
@@ -90,6 +96,16 @@ struct _NimbrelSession {
 struct _NimbrelSessionClass {
     GObjectClass parent_class;
 };
+
+/* A copy of the proxy settings in force, for a request on any thread. */
+typedef struct NimbrelProxy {
+    gboolean use;
+    char *type; /* NULL: none */
+    char *addr;
+    int port;
+    char *username;
+    char *password;
+} NimbrelProxy;
 
 /* The global session, set by the daemon's start-up. */
 extern NimbrelSession *nimbrel;
@@ -108,6 +124,19 @@ void nimbrel_session_prepare(NimbrelSession *session);
 /* Schedules the start-up clean-up job; its completion starts the managers and
  * sets `started`. Returns the scheduling result (0 or -1). */
 int nimbrel_session_start(NimbrelSession *session);
+
+/* Whether the start-up job has completed. Any thread. */
+gboolean nimbrel_session_is_started(NimbrelSession *session);
+
+/* The device name: a new string (g_free). Any thread. */
+char *nimbrel_session_get_client_name(NimbrelSession *session);
+/* Fills `proxy` with copies of the proxy settings; release them with
+ * nimbrel_proxy_clear. Any thread. */
+void nimbrel_session_get_proxy(NimbrelSession *session, NimbrelProxy *proxy);
+/* Frees the copies (wiping the password) and zeroes the record. */
+void nimbrel_proxy_clear(NimbrelProxy *proxy);
+/* Replaces one (C) string field under `config_lock`. */
+void nimbrel_session_set_config_string(NimbrelSession *session, char **field, const char *value);
 
 #ifdef __cplusplus
 }

@@ -50,9 +50,12 @@ namespace
 
 const char *const CLIENT_VERSION = "9.0.21";
 
-/* What one commit owns while it indexes. */
+/* What one commit owns while it indexes. The library's folder, name and
+ * e-mail are copied once at the start: other threads may replace them on
+ * the record while the commit runs. */
 struct CommitJob {
     NimbRepo *repo = nullptr;
+    GStr worktree, name, email;
     IndexState istate{};
     NimbrelCrypt *crypt = nullptr;
     LockedFileSet *fset = nullptr;
@@ -76,7 +79,7 @@ struct CommitJob {
         g_list_free_full(events, (GDestroyNotify) wt_event_free);
         string_list_free(scanned_dirs);
     }
-    const char *wt() const { return repo->worktree; }
+    const char *wt() const { return worktree.get(); }
 };
 
 bool lock_on_server(const char *repo_id, const char *path)
@@ -95,18 +98,18 @@ void refresh_ignore_watch(NimbRepo *repo, const char *path)
     (void) repo;
 }
 
+/* An office document's lock file appeared (lock) or went: the document is
+ * to be locked or unlocked on the server. That request does not exist yet,
+ * so nothing is queued for the office-lock worker, which could only drop it;
+ * with the request, for a professional server
+ * (nimb_repo_manager_server_is_pro) and a path that is_office_lock_file
+ * accepts, an OfficeLockJob for the document joins
+ * nimbrel->repo_mgr->office_lock_queue here. */
 void queue_office_lock(NimbRepo *repo, const char *path, gboolean lock)
 {
-    if (!nimb_repo_manager_server_is_pro(repo->server_url))
-        return;
-    char *office = NULL;
-    if (!is_office_lock_file(repo->worktree, path, &office))
-        return;
-    OfficeLockJob *job = g_new0(OfficeLockJob, 1);
-    g_strlcpy(job->repo_id, repo->id, sizeof(job->repo_id));
-    job->path = office;
-    job->lock = lock;
-    g_async_queue_push(nimbrel->repo_mgr->office_lock_queue, job);
+    (void) repo;
+    (void) path;
+    (void) lock;
 }
 
 bool writable(NimbRepo *repo, const char *path)
@@ -186,7 +189,7 @@ bool handle_create(CommitJob &job, WtStatus *status, WtEvent *event, bool next_s
     if (ce && nimb_stat(full.c_str(), &st) == 0 && ce->ce_mtime == (gint64) st.st_mtime &&
         ce->ce_size == (guint64) st.st_size)
         return false;
-    send_file_sync_error_notification(repo->id, repo->name, event->path,
+    send_file_sync_error_notification(repo->id, job.name.get(), event->path,
                                       SYNC_ERROR_ID_UPDATE_TO_READ_ONLY_REPO);
     nimbrel_debug(NIMBREL_DEBUG_SYNC, "%s is not writable, ignore.\n", event->path);
     return false;
@@ -208,7 +211,7 @@ void handle_delete(CommitJob &job, WtEvent *event)
         nimbrel_debug(NIMBREL_DEBUG_SYNC, "Delete: %s is locked on server, ignore.\n", event->path);
         return;
     }
-    if (job.fset && locked_file_set_lookup(job.fset, event->path))
+    if (job.fset && locked_file_set_contains(job.fset, event->path))
         return;
     gboolean not_found = FALSE;
     remove_from_index_with_prefix(&job.istate, event->path, &not_found);
@@ -243,7 +246,7 @@ void handle_rename(CommitJob &job, WtEvent *event)
     }
     bool from_ignored = check_full_path_ignore(job.wt(), from, job.ignore_list);
     bool to_ignored = check_full_path_ignore(job.wt(), to, job.ignore_list);
-    bool from_locked = job.fset && locked_file_set_lookup(job.fset, from);
+    bool from_locked = job.fset && locked_file_set_contains(job.fset, from);
 
     if (!to_ignored) {
         if (!from_ignored && !ignore_xlsx_update(from, to) && !from_locked) {
@@ -254,7 +257,7 @@ void handle_rename(CommitJob &job, WtEvent *event)
                 job.failed = true;
         }
         IndexAddOptions options = {job.fset, repo->changeset, repo->is_readonly, FALSE};
-        if (add_recursive(repo->id, repo->version, repo->email, &job.istate, job.wt(), to,
+        if (add_recursive(repo->id, repo->version, job.email.get(), &job.istate, job.wt(), to,
                           job.crypt, job.ignore_list, &job.total_size, NULL, &options) < 0)
             job.failed = true;
         return;
@@ -440,15 +443,21 @@ char *nimb_repo_index_commit(NimbRepo *repo, gboolean is_force_commit, gboolean 
 char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gboolean is_force_commit,
                                          gboolean is_initial_commit, GError **error)
 {
-    if (!repo->head) {
-        nimb_warning("Head for repo '%s'(%.8s) is not set.\n", repo->name, repo->id);
+    CommitJob job;
+    job.repo = repo;
+    job.name.reset(nimb_repo_get_name(repo));
+    std::unique_ptr<NimbBranch, void (*)(NimbBranch *)> head_branch(nimb_repo_get_head(repo),
+                                                                    nimb_branch_unref);
+    if (!head_branch) {
+        nimb_warning("Head for repo '%s'(%.8s) is not set.\n", job.name.get(), repo->id);
         return NULL;
     }
     if (nimb_repo_check_worktree(repo) < 0)
         return NULL;
-
-    CommitJob job;
-    job.repo = repo;
+    job.worktree.reset(nimb_repo_get_worktree(repo));
+    job.email.reset(nimb_repo_get_email(repo));
+    if (!job.worktree)
+        return NULL;
     std::string index_path = index_path_of(repo);
     if (read_index_from(&job.istate, index_path.c_str(), repo->version) < 0) {
         nimb_warning("Failed to load index.\n");
@@ -462,18 +471,17 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Internal data structure error");
         return NULL;
     }
-    if (repo->encrypted)
-        job.crypt = nimbrel_crypt_new(repo->enc_version, repo->enc_key, repo->enc_iv);
+    job.crypt = nimb_repo_get_crypt(repo);
     if (repo->version > 0)
         job.fset = nimb_repo_manager_get_locked_file_set(nimbrel->repo_mgr, repo->id);
-    job.ignore_list = nimb_repo_load_ignore_files(repo->worktree);
+    job.ignore_list = nimb_repo_load_ignore_files(job.wt());
 
     if (is_force_commit) {
         if (index_whole_worktree(repo, &job.istate, job.crypt, job.ignore_list, job.fset, FALSE,
                                  NULL, NULL) < 0)
             job.failed = true;
     } else if (!status) {
-        nimb_warning("Can't find worktree status for repo %s(%.8s).\n", repo->name, repo->id);
+        nimb_warning("Can't find worktree status for repo %s(%.8s).\n", job.name.get(), repo->id);
         nimb_warning("Failed to apply worktree changes to index.\n");
         g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_GENERAL, "Failed to add");
         return NULL;
@@ -497,9 +505,9 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
         return NULL;
     }
     NimbCommit *head = nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo->id, repo->version,
-                                                      repo->head->commit_id);
+                                                      head_branch->commit_id);
     if (!head) {
-        nimb_warning("Head commit %s for repo %s not found\n", repo->head->commit_id, repo->id);
+        nimb_warning("Head commit %s for repo %s not found\n", head_branch->commit_id, repo->id);
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Data corrupt");
         return NULL;
     }
@@ -519,11 +527,11 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
     g_list_free_full(results, (GDestroyNotify) diff_entry_free);
 
     NimbCommit *commit =
-        nimb_commit_new(NULL, repo->id, new_root.get(), repo->email ? repo->email : "unknown",
+        nimb_commit_new(NULL, repo->id, new_root.get(), job.email ? job.email.get() : "unknown",
                         nimbrel->client_id, desc ? desc.get() : "", 0);
     std::unique_ptr<NimbCommit, void (*)(NimbCommit *)> commit_ref(commit, nimb_commit_unref);
     commit->parent_id = g_strdup(head->commit_id);
-    commit->device_name = g_strdup(nimbrel->client_name);
+    commit->device_name = nimbrel_session_get_client_name(nimbrel);
     commit->client_version = g_strdup(CLIENT_VERSION);
     nimb_repo_to_commit(repo, commit);
     if (nimb_commit_manager_add_commit(nimbrel->commit_mgr, commit) < 0) {
@@ -535,9 +543,7 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
     /* A branch that is not stored must not be followed by the index: after a
      * restart the head would be the old commit while the index already holds
      * the new files, and their changes would never be committed. */
-    nimb_branch_set_commit(repo->head, commit->commit_id);
-    if (nimb_branch_manager_update_branch(nimbrel->branch_mgr, repo->head) < 0) {
-        nimb_branch_set_commit(repo->head, head->commit_id);
+    if (nimb_repo_set_head_commit(repo, commit->commit_id) < 0) {
         nimb_warning("Failed to update branch of repo %s.\n", repo->id);
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Internal error");
         return NULL;
@@ -545,7 +551,7 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
 
     if (job.events) {
         job.events = g_list_reverse(job.events);
-        print_event_log(repo->name, repo->id, commit->commit_id, job.events);
+        print_event_log(job.name.get(), repo->id, commit->commit_id, job.events);
     }
 
     if (update_index(&job.istate, index_path.c_str()) < 0) {

@@ -20,7 +20,8 @@ struct WtStatus;
 /* New commit id (40 hex characters, g_free), or NULL: without an error there
  * was nothing to commit; with one (domain "nimbrel", 500 or 504) it failed.
  * is_force_commit rescans the whole work tree without a size limit;
- * is_initial_commit marks the first commit since the library was watched. */
+ * is_initial_commit marks the first commit since the library was watched.
+ * REQUIRES: the caller holds a reference to repo for the call. */
 char *nimb_repo_index_commit(struct _NimbRepo *repo, gboolean is_force_commit,
                              gboolean is_initial_commit, GError **error);
 

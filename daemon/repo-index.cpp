@@ -102,20 +102,23 @@ struct dirent *next_entry(DIR *dir)
     return NULL;
 }
 
-Walk repo_walk(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GList *ignore_list,
-               gint64 *total_size, GQueue **remain_files, IndexAddOptions *options)
+/* worktree and modifier are the caller's copies of the record's fields,
+ * which other threads may replace while the walk runs. */
+Walk repo_walk(NimbRepo *repo, const char *worktree, const char *modifier, IndexState *istate,
+               NimbrelCrypt *crypt, GList *ignore_list, gint64 *total_size, GQueue **remain_files,
+               IndexAddOptions *options)
 {
     return Walk{repo->id,
                 repo->version,
-                repo->email,
+                modifier,
                 istate,
-                repo->worktree,
+                worktree,
                 crypt,
                 ignore_list,
                 total_size,
                 remain_files,
                 options,
-                nimb_worktree_is_case_insensitive(repo->worktree)};
+                nimb_worktree_is_case_insensitive(worktree)};
 }
 
 std::string join_rel(const std::string &dir, const char *name)
@@ -344,7 +347,8 @@ void add_file(Walk &w, const std::string &path, const std::string &full, struct 
         return;
 
     if (w.options && w.options->fset) {
-        LockedFile *lf = locked_file_set_lookup(w.options->fset, path.c_str());
+        std::unique_ptr<LockedFile, void (*)(LockedFile *)> lf(
+            locked_file_set_lookup(w.options->fset, path.c_str()), locked_file_free);
         if (lf) {
             if (strcmp(lf->operation, "delete") != 0)
                 return;
@@ -601,7 +605,6 @@ int add_path_to_index(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, c
                       GQueue **remain_files, LockedFileSet *fset)
 {
     IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, FALSE};
-    const char *modifier = repo->email;
     if (!path || !*path)
         return index_whole_worktree(repo, istate, crypt, ignore_list, fset, TRUE, total_size,
                                     remain_files);
@@ -614,30 +617,36 @@ int add_path_to_index(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, c
             return 0;
         }
     }
-    if (check_full_path_ignore(repo->worktree, path, ignore_list))
+    GStr worktree(nimb_repo_get_worktree(repo));
+    GStr modifier(nimb_repo_get_email(repo));
+    if (!worktree || check_full_path_ignore(worktree.get(), path, ignore_list))
         return 0;
 
-    std::string full = std::string(repo->worktree) + "/" + path;
+    std::string full = std::string(worktree.get()) + "/" + path;
     struct stat st;
     if (nimb_stat(full.c_str(), &st) < 0) {
         int err = errno;
         nimb_warning("Failed to stat %s: %s.\n", full.c_str(), strerror(err));
         if (err != ENOENT && err != ENOTDIR)
-            send_file_sync_error_notification(repo->id, repo->name, path,
-                                              SYNC_ERROR_ID_INDEX_ERROR);
+            send_file_sync_error_notification(repo->id, NULL, path, SYNC_ERROR_ID_INDEX_ERROR);
         return 0;
     }
     if (S_ISDIR(st.st_mode) && scanned_dirs)
         *scanned_dirs = g_list_prepend(*scanned_dirs, g_strdup(path));
-    return add_recursive(repo->id, repo->version, modifier, istate, repo->worktree, path, crypt,
-                         ignore_list, total_size, remain_files, &options);
+    return add_recursive(repo->id, repo->version, modifier.get(), istate, worktree.get(), path,
+                         crypt, ignore_list, total_size, remain_files, &options);
 }
 
 int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GList *ignore_list,
                     const char *path, gint64 *total_size)
 {
-    Walk w = repo_walk(repo, istate, crypt, ignore_list, total_size, NULL, NULL);
-    std::string full = DiskPaths(repo->worktree).full(path);
+    GStr worktree(nimb_repo_get_worktree(repo));
+    GStr modifier(nimb_repo_get_email(repo));
+    if (!worktree)
+        return 0;
+    Walk w = repo_walk(repo, worktree.get(), modifier.get(), istate, crypt, ignore_list, total_size,
+                       NULL, NULL);
+    std::string full = DiskPaths(worktree.get()).full(path);
     struct stat st;
     if (nimb_stat(full.c_str(), &st) < 0) {
         nimb_warning("Failed to stat %s: %s.\n", full.c_str(), strerror(errno));
@@ -663,7 +672,7 @@ int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GLi
         }
         IndexCacheEntry *ce = index_name_exists(istate, path, FALSE);
         if (repo->changeset && (!ce || add_to_changeset(repo->changeset, 'A', ce->sha1, &st,
-                                                        repo->email, path, NULL) < 0))
+                                                        modifier.get(), path, NULL) < 0))
             return -1;
         if (total_size)
             *total_size += st.st_size;
@@ -723,7 +732,7 @@ int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_
             continue;
         }
         if (gone(ret, err) || (ret == 0 && !S_ISREG(st.st_mode))) {
-            if (fset && locked_file_set_lookup(fset, ce->name))
+            if (fset && locked_file_set_contains(fset, ce->name))
                 continue;
             ce->ce_flags |= CE_REMOVE;
             if (changeset && remove_from_changeset(changeset, 'D', ce->name, TRUE, "") < 0)
@@ -748,11 +757,16 @@ int index_whole_worktree(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt
                          GList *ignore_list, LockedFileSet *fset, gboolean startup_scan,
                          gint64 *total_size, GQueue **remain_files)
 {
+    GStr worktree(nimb_repo_get_worktree(repo));
+    GStr modifier(nimb_repo_get_email(repo));
+    if (!worktree)
+        return -1;
     StatCache stat_cache;
-    int rc = remove_deleted_impl(istate, repo->worktree, ignore_list, fset, repo->id,
+    int rc = remove_deleted_impl(istate, worktree.get(), ignore_list, fset, repo->id,
                                  repo->is_readonly, repo->changeset, &stat_cache);
     IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, startup_scan};
-    Walk w = repo_walk(repo, istate, crypt, ignore_list, total_size, remain_files, &options);
+    Walk w = repo_walk(repo, worktree.get(), modifier.get(), istate, crypt, ignore_list, total_size,
+                       remain_files, &options);
     w.stat_cache = &stat_cache;
     add_recursive_walk(w, "");
     return (rc < 0 || w.changeset_failed) ? -1 : 0;
@@ -849,8 +863,11 @@ void update_active_walk(NimbRepo *repo, const std::string &path, const std::stri
 void update_active_path_recursive(NimbRepo *repo, const char *path, IndexState *istate,
                                   GList *ignore_list, gboolean ignored)
 {
+    GStr worktree(nimb_repo_get_worktree(repo));
+    if (!worktree)
+        return;
     std::set<std::pair<dev_t, ino_t>> on_path;
     std::string rel = nfc_name(path ? path : "");
-    update_active_walk(repo, rel, DiskPaths(repo->worktree).full(rel), istate, ignore_list, ignored,
+    update_active_walk(repo, rel, DiskPaths(worktree.get()).full(rel), istate, ignore_list, ignored,
                        on_path);
 }

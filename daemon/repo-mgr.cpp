@@ -1,11 +1,20 @@
 /* Repository manager. See repo-mgr.h.
  *
  * DESIGN
- * - repo_table maps library ids to records. repo_lock (read-write) guards
- *   only its membership: lookups and lists take the read side, adding and
- *   removing the write side, and nothing else is locked while it is held.
- *   The fields of a record are not guarded: like the rest of the daemon, the
- *   sync pulse, worker jobs and RPC threads read and write them directly.
+ * - repo_table maps library ids to records and holds one reference on each.
+ *   repo_lock (read-write) guards only its membership: lookups and lists take
+ *   the read side (and a new reference for the caller), adding and removing
+ *   the write side, and nothing else is locked while it is held. Removal
+ *   drops the table's reference, so a record a commit, transfer or RPC thread
+ *   still holds stays valid until that thread lets it go.
+ * - A record's replaceable fields, the (L) fields of repo-mgr.h, change under
+ *   the record's own `lock`: a setter makes the new copy first and frees the
+ *   old one after unlocking, a getter copies under the lock. The lock is a
+ *   leaf: nothing else is taken, and no I/O is done, while it is held; a
+ *   change that is also stored writes repo.db first and changes the record
+ *   only when the row was written, so the two never disagree.
+ * - The head branch is the record's own copy, never shared: readers get a
+ *   copy, and a commit moves it in branch.db before moving it in memory.
  * - db_lock is held around every statement (or short group) on repo.db and
  *   never across a call into another manager but the file locks', whose
  *   database mutex a removal takes while holding db_lock (never the other way).
@@ -13,10 +22,14 @@
  *   library removed while loading never changes a query still running.
  * - Library ids name files and folders (index file, stores); every entry that
  *   takes an id checks it with is_uuid_valid before the disk is touched.
- * - Two detached threads run from start until the process ends: the
- *   deleted-store clean-up (a pass every 60 s, resting 5 s after every 1,001
- *   deleted files), which owns a copy of the deleted store's path, and the
- *   office-lock worker, which owns a reference to the queue.
+ * - Two threads run from start until nimb_repo_manager_stop (the session's
+ *   teardown) joins them: the deleted-store clean-up (a pass every 60 s,
+ *   resting 5 s after every 1,001 deleted files) and the office-lock worker,
+ *   blocked on its queue. Their sleeps and rests wait on a condition variable
+ *   that the stop signals, and a stop ends a clean-up pass at its next rest,
+ *   so a stop never waits for more than 1,001 file removals. Nothing feeds
+ *   the office-lock queue until the server lock request exists; the worker
+ *   drops what it gets then and only leaves on a stop.
  * - Managers that do not exist yet are named where their calls join; until
  *   then that effect does not happen (no watching, no sync-task cancel). */
 #include "repo-mgr.h"
@@ -38,10 +51,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+/* The manager's two threads and what they share with nimb_repo_manager_stop. */
+struct RepoMgrThreads {
+    std::mutex mutex;
+    std::condition_variable wake; /* signalled when stopping is set */
+    bool stopping = false;
+    std::string deleted_store;
+    pthread_t cleanup{};
+    bool cleanup_started = false;
+    pthread_t office_lock{};
+    bool office_lock_started = false;
+};
 
 GPatternSpec **ignore_patterns = NULL;
 GPatternSpec **office_temp_ignore_patterns = NULL;
@@ -70,6 +97,17 @@ void replace_str(char **field, const char *value)
     char *copy = g_strdup(value);
     g_free(*field);
     *field = copy;
+}
+
+/* Replaces an (L) string field of a record other threads may be reading. */
+void set_field(NimbRepo *repo, char **field, const char *value)
+{
+    replace_string_locked(&repo->lock, field, value);
+}
+
+char *get_field(NimbRepo *repo, char *const *field)
+{
+    return copy_string_locked(&repo->lock, field);
 }
 
 /* Copies a hex field of fixed width; anything longer is cut to the field. */
@@ -198,16 +236,17 @@ bool is_valid_folder_name(const char *name)
  * yet, which is the case while it is being loaded. */
 void update_repo_worktree_name(NimbRepo *repo, const char *new_name, gboolean rewatch)
 {
-    if (!repo->worktree)
+    GStr worktree(nimb_repo_get_worktree(repo));
+    if (!worktree)
         return;
     nimb_message("Update worktree folder name of repo %s to %s.\n", repo->id, new_name);
 
-    GStr parent(g_path_get_dirname(repo->worktree));
+    GStr parent(g_path_get_dirname(worktree.get()));
     if (strcmp(parent.get(), ".") == 0)
         return;
     if (!is_valid_folder_name(new_name)) {
         nimb_warning("Library name '%s' of repo %s is not a valid folder name, keep worktree %s.\n",
-                     new_name ? new_name : "", repo->id, repo->worktree);
+                     new_name ? new_name : "", repo->id, worktree.get());
         return;
     }
 
@@ -217,22 +256,29 @@ void update_repo_worktree_name(NimbRepo *repo, const char *new_name, gboolean re
      * letter case on a case-insensitive disk) is no clash. */
     struct stat cur, dst;
     if (nimb_stat(new_path.c_str(), &dst) == 0 &&
-        !(nimb_stat(repo->worktree, &cur) == 0 && cur.st_dev == dst.st_dev &&
+        !(nimb_stat(worktree.get(), &cur) == 0 && cur.st_dev == dst.st_dev &&
           cur.st_ino == dst.st_ino)) {
-        nimb_warning("Failed to rename worktree from %s to %s: %s.\n", repo->worktree,
+        nimb_warning("Failed to rename worktree from %s to %s: %s.\n", worktree.get(),
                      new_path.c_str(), strerror(EEXIST));
         return;
     }
-    if (nimb_util_rename(repo->worktree, new_path.c_str()) < 0) {
-        nimb_warning("Failed to rename worktree from %s to %s: %s.\n", repo->worktree,
+    if (nimb_util_rename(worktree.get(), new_path.c_str()) < 0) {
+        nimb_warning("Failed to rename worktree from %s to %s: %s.\n", worktree.get(),
                      new_path.c_str(), strerror(errno));
         return;
     }
     if (!nimb_util_exists(new_path.c_str()))
         return;
 
-    replace_str(&repo->worktree, new_path.c_str());
-    save_repo_property(repo->manager, repo->id, "worktree", repo->worktree);
+    /* A folder whose new path is not stored would be missing at the next
+     * start, and the library removed: it goes back where the row says. */
+    if (save_repo_property(repo->manager, repo->id, "worktree", new_path.c_str()) < 0) {
+        if (nimb_util_rename(new_path.c_str(), worktree.get()) < 0)
+            nimb_warning("Failed to rename worktree back from %s to %s: %s.\n", new_path.c_str(),
+                         worktree.get(), strerror(errno));
+        return;
+    }
+    set_field(repo, &repo->worktree, new_path.c_str());
     repo->worktree_invalid = FALSE;
     if (rewatch) {
         /* The work-tree monitor joins here: unwatch the library
@@ -280,9 +326,19 @@ int load_enc_keys(NimbRepoManager *mgr, NimbRepo *repo)
         nimb_warning("Invalid encryption key stored for repo %s.\n", repo->id);
         return 0;
     }
+    MutexGuard lock(&repo->lock);
     memcpy(repo->enc_key, key, key_len);
     memcpy(repo->enc_iv, iv, 16);
     return 0;
+}
+
+/* Drops a record that failed to load. Its rows and stores stay: the library
+ * is still known (it has a Repo row), and its local history and blocks not
+ * yet uploaded are kept for a later start that can read them. */
+void drop_unloaded(NimbRepo *repo)
+{
+    nimb_warning("Failed to load repo %s; its data is kept.\n", repo->id);
+    nimb_repo_unref(repo);
 }
 
 /* Builds one record from its Repo row and puts it in the table, or drops it
@@ -312,7 +368,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
     }
     if (n < 0) {
         nimb_warning("Error read branch for repo %s.\n", repo_id);
-        nimb_repo_free(repo);
+        drop_unloaded(repo);
         return;
     }
 
@@ -326,7 +382,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
             NimbCommit *commit = nimb_commit_manager_get_commit_compatible(
                 session->commit_mgr, repo_id, branch->commit_id);
             if (commit) {
-                repo->head = nimb_branch_ref(branch);
+                repo->head = nimb_branch_new(branch->name, branch->repo_id, branch->commit_id);
                 nimb_repo_from_commit(repo, commit);
                 nimb_commit_unref(commit);
             } else {
@@ -336,7 +392,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
             nimb_branch_unref(branch);
         }
         if (repo->is_corrupted) {
-            nimb_repo_free(repo);
+            drop_unloaded(repo);
             return;
         }
     } else {
@@ -345,7 +401,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
         NimbBranch *branch = nimb_branch_manager_get_branch(session->branch_mgr, repo_id, "master");
         if (!branch) {
             nimb_warning("[repo-mgr] Failed to get branch master\n");
-            nimb_repo_free(repo);
+            drop_unloaded(repo);
             return;
         }
         NimbCommit *commit = nimb_commit_manager_get_commit_compatible(session->commit_mgr, repo_id,
@@ -353,7 +409,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
         if (!commit) {
             nimb_warning("[repo-mgr] Can not find commit %s\n", branch->commit_id);
             nimb_branch_unref(branch);
-            nimb_repo_free(repo);
+            drop_unloaded(repo);
             return;
         }
         nimb_repo_from_commit(repo, commit);
@@ -385,6 +441,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
         if (!nimbrel_session_config_get_allow_invalid_worktree(session)) {
             nimb_warning("Worktree for repo \"%s\" is invalid, delete it.\n", repo->name);
             nimb_repo_manager_del_repo(mgr, repo);
+            nimb_repo_unref(repo);
             return;
         }
         nimb_message("Worktree for repo \"%s\" is invalid, but still keep it.\n", repo->name);
@@ -413,6 +470,7 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
     if (property_is(mgr, repo_id, "empty-enc-key", "true"))
         repo->empty_enc_key = TRUE;
 
+    /* The table takes the loader's reference. */
     pthread_rwlock_wrlock(&mgr->repo_lock);
     g_hash_table_insert(mgr->repo_table, g_strdup(repo->id), repo);
     pthread_rwlock_unlock(&mgr->repo_lock);
@@ -428,23 +486,33 @@ bool remove_store_file(const std::string &path)
     return true;
 }
 
-struct CleanupThreadData {
-    std::string deleted_store;
-};
-
-void sleep_seconds(int seconds, void *)
+/* A clean-up rest: waits `seconds` or until the manager stops. FALSE once it
+ * is stopping. */
+gboolean rest(int seconds, void *vdata)
 {
-    g_usleep((gulong) seconds * G_USEC_PER_SEC);
+    auto *threads = static_cast<RepoMgrThreads *>(vdata);
+    std::unique_lock<std::mutex> lock(threads->mutex);
+    threads->wake.wait_for(lock, std::chrono::seconds(seconds),
+                           [threads] { return threads->stopping; });
+    return !threads->stopping;
+}
+
+bool stopping(RepoMgrThreads *threads)
+{
+    std::lock_guard<std::mutex> lock(threads->mutex);
+    return threads->stopping;
 }
 
 void *cleanup_deleted_stores(void *vdata)
 {
-    std::unique_ptr<CleanupThreadData> data(static_cast<CleanupThreadData *>(vdata));
-    for (;;) {
-        for (const char *type : {"commits", "fs", "blocks"})
-            cleanup_deleted_stores_by_type(data->deleted_store.c_str(), type, sleep_seconds, NULL);
-        g_usleep(60 * G_USEC_PER_SEC);
-    }
+    auto *threads = static_cast<RepoMgrThreads *>(vdata);
+    do {
+        for (const char *type : {"commits", "fs", "blocks"}) {
+            if (stopping(threads))
+                return NULL;
+            cleanup_deleted_stores_by_type(threads->deleted_store.c_str(), type, rest, threads);
+        }
+    } while (rest(60, threads));
     return NULL;
 }
 
@@ -452,26 +520,31 @@ void *cleanup_deleted_stores(void *vdata)
  * and marking it locked join with the sync protocol and the server file
  * locks: for each job, look the library up and stat the document, then lock
  * it when its status is LOCK_NONE ("Auto lock file %s/%s") or unlock it when
- * it is LOCK_MINE_AUTO ("Auto unlock file %s/%s"). Until then no job can be
- * done, so the queue is left as it is rather than emptied. */
+ * it is LOCK_MINE_AUTO ("Auto unlock file %s/%s"). Until then indexing queues
+ * nothing, and the worker only waits for its stop (a job without a path). */
 void *lock_office_file_worker(void *vdata)
 {
-    GAsyncQueue *queue = static_cast<GAsyncQueue *>(vdata);
-    nimbrel_debug(
-        NIMBREL_DEBUG_OTHER,
-        "Office file auto-lock needs server file locks; %d queued jobs left as they are.\n",
-        g_async_queue_length(queue));
-    g_async_queue_unref(queue);
-    return NULL;
+    auto *queue = static_cast<GAsyncQueue *>(vdata);
+    for (;;) {
+        auto *job = static_cast<OfficeLockJob *>(g_async_queue_pop(queue));
+        bool stop = job->path == NULL;
+        office_lock_job_free(job);
+        if (stop)
+            return NULL;
+    }
 }
 
-bool start_detached(void *(*fn)(void *), void *data, const char *failure_format)
+/* Starts a joinable thread under a name that shows in the process's thread
+ * list (at most 15 characters). */
+bool start_thread(pthread_t *thread, const char *name, void *(*fn)(void *), void *data,
+                  const char *failure_format)
 {
-    int rc = nimb_start_detached_thread(fn, data);
+    int rc = pthread_create(thread, NULL, fn, data);
     if (rc != 0) {
         g_warning(failure_format, NIMB_FILE, __LINE__, strerror(rc));
         return false;
     }
+    pthread_setname_np(*thread, name);
     return true;
 }
 
@@ -499,6 +572,8 @@ NimbRepo *nimb_repo_new(const char *id, const char *name, const char *desc)
         return NULL;
     }
     NimbRepo *repo = g_new0(NimbRepo, 1);
+    repo->ref_count = 1;
+    pthread_mutex_init(&repo->lock, NULL);
     g_strlcpy(repo->id, id, sizeof(repo->id));
     repo->name = g_strdup(name);
     repo->desc = g_strdup(desc);
@@ -507,10 +582,8 @@ NimbRepo *nimb_repo_new(const char *id, const char *name, const char *desc)
     return repo;
 }
 
-void nimb_repo_free(NimbRepo *repo)
+static void nimb_repo_free(NimbRepo *repo)
 {
-    if (!repo)
-        return;
     nimb_branch_unref(repo->head);
     g_free(repo->name);
     g_free(repo->desc);
@@ -526,30 +599,116 @@ void nimb_repo_free(NimbRepo *repo)
     /* The change set of a commit in progress belongs to that commit job,
      * which frees it before the library can be removed. */
     memset(repo->enc_key, 0, sizeof(repo->enc_key));
+    pthread_mutex_destroy(&repo->lock);
     g_free(repo);
+}
+
+NimbRepo *nimb_repo_ref(NimbRepo *repo)
+{
+    g_return_val_if_fail(repo != NULL, NULL);
+    g_atomic_int_inc(&repo->ref_count);
+    return repo;
+}
+
+void nimb_repo_unref(NimbRepo *repo)
+{
+    if (!repo)
+        return;
+    g_assert(g_atomic_int_get(&repo->ref_count) > 0);
+    if (g_atomic_int_dec_and_test(&repo->ref_count))
+        nimb_repo_free(repo);
+}
+
+void nimb_repo_list_free(GList *repos)
+{
+    g_list_free_full(repos, (GDestroyNotify) nimb_repo_unref);
+}
+
+char *nimb_repo_get_name(NimbRepo *repo)
+{
+    return get_field(repo, &repo->name);
+}
+
+char *nimb_repo_get_desc(NimbRepo *repo)
+{
+    return get_field(repo, &repo->desc);
+}
+
+char *nimb_repo_get_worktree(NimbRepo *repo)
+{
+    return get_field(repo, &repo->worktree);
+}
+
+char *nimb_repo_get_email(NimbRepo *repo)
+{
+    return get_field(repo, &repo->email);
+}
+
+char *nimb_repo_get_username(NimbRepo *repo)
+{
+    return get_field(repo, &repo->username);
+}
+
+char *nimb_repo_get_token(NimbRepo *repo)
+{
+    return get_field(repo, &repo->token);
+}
+
+char *nimb_repo_get_server_url(NimbRepo *repo)
+{
+    return get_field(repo, &repo->server_url);
+}
+
+char *nimb_repo_get_transfer_url(NimbRepo *repo)
+{
+    return get_field(repo, &repo->transfer_url);
+}
+
+char *nimb_repo_get_magic(NimbRepo *repo)
+{
+    MutexGuard lock(&repo->lock);
+    return g_strdup(repo->magic);
+}
+
+NimbBranch *nimb_repo_get_head(NimbRepo *repo)
+{
+    MutexGuard lock(&repo->lock);
+    if (!repo->head)
+        return NULL;
+    return nimb_branch_new(repo->head->name, repo->head->repo_id, repo->head->commit_id);
+}
+
+NimbrelCrypt *nimb_repo_get_crypt(NimbRepo *repo)
+{
+    MutexGuard lock(&repo->lock);
+    if (!repo->encrypted)
+        return NULL;
+    return nimbrel_crypt_new(repo->enc_version, repo->enc_key, repo->enc_iv);
 }
 
 int nimb_repo_check_worktree(NimbRepo *repo)
 {
-    const char *name = repo->name ? repo->name : "";
-    if (!repo->worktree) {
+    GStr worktree(nimb_repo_get_worktree(repo));
+    GStr repo_name(nimb_repo_get_name(repo));
+    const char *name = repo_name ? repo_name.get() : "";
+    if (!worktree) {
         nimb_warning("Worktree for repo '%s'(%.8s) is not set.\n", name, repo->id);
         return -1;
     }
-    if (!nimb_util_exists(repo->worktree)) {
+    if (!nimb_util_exists(worktree.get())) {
         if (!repo->worktree_invalid)
-            nimb_warning("Failed to access worktree %s for repo '%s'(%.8s)\n", repo->worktree, name,
+            nimb_warning("Failed to access worktree %s for repo '%s'(%.8s)\n", worktree.get(), name,
                          repo->id);
         return -1;
     }
     struct stat st;
-    if (nimb_stat(repo->worktree, &st) < 0) {
-        nimb_warning("Failed to stat worktree %s for repo '%s'(%.8s)\n", repo->worktree, name,
+    if (nimb_stat(worktree.get(), &st) < 0) {
+        nimb_warning("Failed to stat worktree %s for repo '%s'(%.8s)\n", worktree.get(), name,
                      repo->id);
         return -1;
     }
     if (!S_ISDIR(st.st_mode)) {
-        nimb_warning("Worktree %s for repo '%s'(%.8s) is not a directory.\n", repo->worktree, name,
+        nimb_warning("Worktree %s for repo '%s'(%.8s) is not a directory.\n", worktree.get(), name,
                      repo->id);
         return -1;
     }
@@ -559,34 +718,67 @@ int nimb_repo_check_worktree(NimbRepo *repo)
 int nimb_repo_set_head(NimbRepo *repo, NimbBranch *branch)
 {
     NimbRepoManager *mgr = repo->manager ? repo->manager : nimbrel->repo_mgr;
-    if (mgr->db) {
+    if (!mgr->db)
+        return -1;
+    int rc;
+    {
         MutexGuard lock(&mgr->db_lock);
-        sqlite_query_exec(mgr->db, "REPLACE INTO RepoBranch VALUES (?, ?)", 2, "string",
-                          branch->repo_id, "string", branch->name);
+        rc = sqlite_query_exec(mgr->db, "REPLACE INTO RepoBranch VALUES (?, ?)", 2, "string",
+                               branch->repo_id, "string", branch->name);
     }
-    NimbBranch *old = repo->head;
-    repo->head = nimb_branch_ref(branch);
+    if (rc < 0) {
+        nimb_warning("Failed to set head of repo %s to branch %s.\n", repo->id, branch->name);
+        return -1;
+    }
+    NimbBranch *copy = nimb_branch_new(branch->name, branch->repo_id, branch->commit_id);
+    NimbBranch *old;
+    {
+        MutexGuard lock(&repo->lock);
+        old = repo->head;
+        repo->head = copy;
+    }
     nimb_branch_unref(old);
     return 0;
 }
 
+int nimb_repo_set_head_commit(NimbRepo *repo, const char *commit_id)
+{
+    NimbBranch *moved = nimb_repo_get_head(repo);
+    if (!moved)
+        return -1;
+    nimb_branch_set_commit(moved, commit_id);
+    int rc = nimb_branch_manager_update_branch(nimbrel->branch_mgr, moved);
+    if (rc == 0) {
+        MutexGuard lock(&repo->lock);
+        if (repo->head && strcmp(repo->head->name, moved->name) == 0)
+            nimb_branch_set_commit(repo->head, commit_id);
+    }
+    nimb_branch_unref(moved);
+    return rc < 0 ? -1 : 0;
+}
+
 NimbCommit *nimb_repo_get_head_commit(const char *repo_id)
 {
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo) {
         nimb_warning("Failed to get repo %s.\n", repo_id ? repo_id : "(null)");
         return NULL;
     }
-    if (!repo->head) {
+    NimbBranch *head = nimb_repo_get_head(repo.get());
+    if (!head) {
         nimb_warning("Failed to get head for repo %s.\n", repo_id);
         return NULL;
     }
-    return nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, repo->version,
-                                          repo->head->commit_id);
+    NimbCommit *commit = nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, repo->version,
+                                                        head->commit_id);
+    nimb_branch_unref(head);
+    return commit;
 }
 
 void nimb_repo_from_commit(NimbRepo *repo, NimbCommit *commit)
 {
+    /* Only copies memory: the lock is held for the whole record. */
+    MutexGuard lock(&repo->lock);
     replace_str(&repo->name, commit->repo_name);
     replace_str(&repo->desc, commit->repo_desc);
     repo->encrypted = commit->encrypted;
@@ -615,6 +807,7 @@ void nimb_repo_from_commit(NimbRepo *repo, NimbCommit *commit)
 
 void nimb_repo_to_commit(NimbRepo *repo, NimbCommit *commit)
 {
+    MutexGuard lock(&repo->lock);
     replace_str(&commit->repo_name, repo->name);
     replace_str(&commit->repo_desc, repo->desc);
     commit->encrypted = repo->encrypted;
@@ -643,7 +836,7 @@ void nimb_repo_set_name(NimbRepo *repo, const char *new_name)
 {
     if (!new_name)
         return;
-    replace_str(&repo->name, new_name);
+    set_field(repo, &repo->name, new_name);
     NimbRepoManager *mgr = repo->manager;
     if (mgr && property_is(mgr, repo->id, "sync-worktree-name", "true"))
         update_repo_worktree_name(repo, new_name, TRUE);
@@ -680,15 +873,17 @@ GList *nimb_repo_get_commits(NimbRepo *repo)
 
 int nimb_repo_set_readonly(NimbRepo *repo)
 {
+    if (save_repo_property(repo->manager, repo->id, "is-readonly", "true") < 0)
+        return -1;
     repo->is_readonly = TRUE;
-    save_repo_property(repo->manager, repo->id, "is-readonly", "true");
     return 0;
 }
 
 int nimb_repo_unset_readonly(NimbRepo *repo)
 {
+    if (save_repo_property(repo->manager, repo->id, "is-readonly", "false") < 0)
+        return -1;
     repo->is_readonly = FALSE;
-    save_repo_property(repo->manager, repo->id, "is-readonly", "false");
     return 0;
 }
 
@@ -763,26 +958,51 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
     /* The work-tree monitor joins here: every library with auto_sync on,
      * worktree_invalid clear and sync_interval 0 is watched ("failed to watch
      * repo %s."). */
-    auto *data = new CleanupThreadData{mgr->session->deleted_store};
-    if (!start_detached(cleanup_deleted_stores, data,
-                        "%s(%d): Failed to start cleanup thread: %s\n"))
-        delete data;
-    GAsyncQueue *queue = g_async_queue_ref(mgr->office_lock_queue);
-    if (!start_detached(lock_office_file_worker, queue,
-                        "%s(%d): Failed to start lock office file thread: %s\n"))
-        g_async_queue_unref(queue);
+    if (mgr->threads)
+        return 0;
+    auto *threads = new RepoMgrThreads;
+    threads->deleted_store = mgr->session->deleted_store;
+    mgr->threads = threads;
+    threads->cleanup_started =
+        start_thread(&threads->cleanup, "nimb-store-gc", cleanup_deleted_stores, threads,
+                     "%s(%d): Failed to start cleanup thread: %s\n");
+    threads->office_lock_started = start_thread(
+        &threads->office_lock, "nimb-office-lk", lock_office_file_worker, mgr->office_lock_queue,
+        "%s(%d): Failed to start lock office file thread: %s\n");
     return 0;
+}
+
+void nimb_repo_manager_stop(NimbRepoManager *mgr)
+{
+    RepoMgrThreads *threads = mgr ? mgr->threads : NULL;
+    if (!threads)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(threads->mutex);
+        threads->stopping = true;
+    }
+    threads->wake.notify_all();
+    if (threads->cleanup_started)
+        pthread_join(threads->cleanup, NULL);
+    if (threads->office_lock_started) {
+        /* A job without a path is the worker's stop. */
+        g_async_queue_push(mgr->office_lock_queue, g_new0(OfficeLockJob, 1));
+        pthread_join(threads->office_lock, NULL);
+    }
+    delete threads;
+    mgr->threads = NULL;
 }
 
 void nimb_repo_manager_free(NimbRepoManager *mgr)
 {
     if (!mgr)
         return;
+    nimb_repo_manager_stop(mgr);
     GHashTableIter iter;
     gpointer value;
     g_hash_table_iter_init(&iter, mgr->repo_table);
     while (g_hash_table_iter_next(&iter, NULL, &value))
-        nimb_repo_free(static_cast<NimbRepo *>(value));
+        nimb_repo_unref(static_cast<NimbRepo *>(value));
     g_hash_table_destroy(mgr->repo_table);
     pthread_rwlock_destroy(&mgr->repo_lock);
     if (mgr->db)
@@ -811,15 +1031,39 @@ NimbRepo *nimb_repo_manager_get_repo(NimbRepoManager *mgr, const gchar *id)
         return NULL;
     }
     auto *repo = static_cast<NimbRepo *>(g_hash_table_lookup(mgr->repo_table, id));
+    if (repo && !repo->marked_deleted)
+        nimb_repo_ref(repo);
+    else
+        repo = NULL;
     pthread_rwlock_unlock(&mgr->repo_lock);
-    if (repo && repo->marked_deleted)
-        return NULL;
     return repo;
 }
 
 gboolean nimb_repo_manager_repo_exists(NimbRepoManager *mgr, const gchar *id)
 {
-    return nimb_repo_manager_get_repo(mgr, id) != NULL;
+    RepoRef repo(nimb_repo_manager_get_repo(mgr, id));
+    return repo != NULL;
+}
+
+int nimb_repo_manager_repo_is_recorded(NimbRepoManager *mgr, const char *id)
+{
+    if (!is_repo_id_valid(id))
+        return 0;
+    if (!mgr->db)
+        return -1;
+    int found = 0;
+    int n;
+    {
+        MutexGuard lock(&mgr->db_lock);
+        n = sqlite_foreach_selected_row(
+            mgr->db, "SELECT 1 FROM Repo WHERE repo_id=?",
+            [](sqlite3_stmt *, void *data) -> gboolean {
+                *static_cast<int *>(data) = 1;
+                return FALSE;
+            },
+            &found, 1, "string", id);
+    }
+    return n < 0 ? -1 : found;
 }
 
 /* Calls f on every record not marked deleted, under the read lock (f must
@@ -845,19 +1089,25 @@ template <typename F> static bool for_each_visible_repo(NimbRepoManager *mgr, F 
 GList *nimb_repo_manager_get_repo_list(NimbRepoManager *mgr)
 {
     GList *list = NULL;
-    for_each_visible_repo(mgr, [&](NimbRepo *repo) { list = g_list_prepend(list, repo); });
+    for_each_visible_repo(
+        mgr, [&](NimbRepo *repo) { list = g_list_prepend(list, nimb_repo_ref(repo)); });
     return list;
 }
 
 GList *nimb_repo_manager_get_repo_id_list_by_server(NimbRepoManager *mgr, const char *server_url)
 {
-    GList *ids = NULL;
     if (!server_url)
         return NULL;
-    for_each_visible_repo(mgr, [&](NimbRepo *repo) {
-        if (g_strcmp0(repo->server_url, server_url) == 0)
+    /* The records' own locks are taken after the table's is released. */
+    GList *repos = nimb_repo_manager_get_repo_list(mgr);
+    GList *ids = NULL;
+    for (GList *p = repos; p; p = p->next) {
+        auto *repo = static_cast<NimbRepo *>(p->data);
+        GStr url(nimb_repo_get_server_url(repo));
+        if (g_strcmp0(url.get(), server_url) == 0)
             ids = g_list_prepend(ids, g_strdup(repo->id));
-    });
+    }
+    nimb_repo_list_free(repos);
     return ids;
 }
 
@@ -884,35 +1134,54 @@ char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo
     return value;
 }
 
-void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
-                        const char *value)
+int save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                       const char *value)
 {
     if (!mgr || !mgr->db || !is_repo_id_valid(repo_id) || !key)
-        return;
+        return -1;
     MutexGuard lock(&mgr->db_lock);
+    /* The existence probe reads "absent" also when it fails; the INSERT that
+     * follows then fails the same way and reports it. */
+    int rc;
     if (sqlite_check_for_existence(mgr->db,
                                    "SELECT repo_id FROM RepoProperty WHERE repo_id=? AND key=?", 2,
                                    "string", repo_id, "string", key))
-        sqlite_query_exec(mgr->db, "UPDATE RepoProperty SET value=? WHERE repo_id=? and key=?", 3,
-                          "string", value, "string", repo_id, "string", key);
+        rc = sqlite_query_exec(mgr->db, "UPDATE RepoProperty SET value=? WHERE repo_id=? and key=?",
+                               3, "string", value, "string", repo_id, "string", key);
     else
-        sqlite_query_exec(mgr->db, "INSERT INTO RepoProperty VALUES (?, ?, ?)", 3, "string",
-                          repo_id, "string", key, "string", value);
+        rc = sqlite_query_exec(mgr->db, "INSERT INTO RepoProperty VALUES (?, ?, ?)", 3, "string",
+                               repo_id, "string", key, "string", value);
+    if (rc < 0) {
+        nimb_warning("Failed to save property %s of repo %s.\n", key, repo_id);
+        return -1;
+    }
+    return 0;
 }
 
 int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
                                         const char *value)
 {
-    NimbRepo *repo = nimb_repo_manager_get_repo(mgr, repo_id);
+    RepoRef holder(nimb_repo_manager_get_repo(mgr, repo_id));
+    NimbRepo *repo = holder.get();
     if (!repo || !key || !value)
         return -1;
 
+    bool started = nimbrel_session_is_started(mgr->session);
+    if ((strcmp(key, "auto-sync") == 0 || strcmp(key, "sync-interval") == 0) && !started) {
+        nimb_message("System not started, skip setting auto sync value.\n");
+        return 0;
+    }
     GStr canonical;
+    if (strcmp(key, "server-url") == 0) {
+        canonical.reset(canonical_server_url(value));
+        value = canonical.get();
+    }
+    /* Stored first: a record changed for a value repo.db refused would
+     * differ from what the next start reads back. */
+    if (save_repo_property(mgr, repo_id, key, value) < 0)
+        return -1;
+
     if (strcmp(key, "auto-sync") == 0) {
-        if (!mgr->session->started) {
-            nimb_message("System not started, skip setting auto sync value.\n");
-            return 0;
-        }
         if (strcmp(value, "true") == 0) {
             repo->auto_sync = 1;
             /* The work-tree monitor joins here: watch repo->worktree when
@@ -925,10 +1194,6 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
              * library's sync task and drop its active-path information. */
         }
     } else if (strcmp(key, "sync-interval") == 0) {
-        if (!mgr->session->started) {
-            nimb_message("System not started, skip setting auto sync value.\n");
-            return 0;
-        }
         gint64 interval = g_ascii_strtoll(value, NULL, 10);
         if (interval > 0) {
             repo->sync_interval = interval > G_MAXINT ? G_MAXINT : (int) interval;
@@ -940,21 +1205,24 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
              * folder. */
         }
     } else if (strcmp(key, "server-url") == 0) {
-        canonical.reset(canonical_server_url(value));
-        value = canonical.get();
-        bool had_url = repo->server_url != NULL;
-        replace_str(&repo->server_url, value);
-        if (had_url) {
-            g_free(repo->transfer_url);
-            repo->transfer_url = NULL;
+        char *url = g_strdup(value);
+        char *old_url, *old_transfer = NULL;
+        {
+            MutexGuard lock(&repo->lock);
+            old_url = repo->server_url;
+            repo->server_url = url;
+            if (old_url) {
+                old_transfer = repo->transfer_url;
+                repo->transfer_url = NULL;
+            }
         }
+        g_free(old_url);
+        g_free(old_transfer);
     } else if (strcmp(key, "is-readonly") == 0) {
         repo->is_readonly = strcmp(value, "true") == 0;
     } else if (strcmp(key, "username") == 0) {
-        replace_str(&repo->username, value);
+        set_field(repo, &repo->username, value);
     }
-
-    save_repo_property(mgr, repo_id, key, value);
     return 0;
 }
 
@@ -962,9 +1230,9 @@ int nimb_repo_manager_set_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo, co
 {
     if (!path || !nimb_util_exists(path))
         return -1;
-    replace_str(&repo->worktree, path);
     if (nimb_repo_manager_set_repo_property(mgr, repo->id, "worktree", path) < 0)
         return -1;
+    set_field(repo, &repo->worktree, path);
     repo->worktree_invalid = FALSE;
     return 0;
 }
@@ -989,35 +1257,42 @@ void nimb_repo_manager_validate_repo_worktree(NimbRepoManager *mgr, NimbRepo *re
 
 int nimb_repo_manager_set_repo_email(NimbRepoManager *mgr, NimbRepo *repo, const char *email)
 {
-    replace_str(&repo->email, email);
-    save_repo_property(mgr, repo->id, "email", email);
+    if (save_repo_property(mgr, repo->id, "email", email) < 0)
+        return -1;
+    set_field(repo, &repo->email, email);
     return 0;
 }
 
 int nimb_repo_manager_set_repo_token(NimbRepoManager *mgr, NimbRepo *repo, const char *token)
 {
-    replace_str(&repo->token, token);
-    save_repo_property(mgr, repo->id, "token", token);
+    if (save_repo_property(mgr, repo->id, "token", token) < 0)
+        return -1;
+    set_field(repo, &repo->token, token);
     return 0;
 }
 
 int nimb_repo_manager_remove_repo_token(NimbRepoManager *mgr, NimbRepo *repo)
 {
-    g_free(repo->token);
-    repo->token = NULL;
-    if (mgr->db) {
+    if (!mgr->db)
+        return -1;
+    int rc;
+    {
         MutexGuard lock(&mgr->db_lock);
-        sqlite_query_exec(mgr->db, "DELETE FROM RepoProperty WHERE repo_id = ? AND key = ?", 2,
-                          "string", repo->id, "string", "token");
+        rc = sqlite_query_exec(mgr->db, "DELETE FROM RepoProperty WHERE repo_id = ? AND key = ?", 2,
+                               "string", repo->id, "string", "token");
     }
+    if (rc < 0)
+        return -1;
+    set_field(repo, &repo->token, NULL);
     return 0;
 }
 
 int nimb_repo_manager_set_repo_relay_info(NimbRepoManager *mgr, const char *repo_id,
                                           const char *relay_addr, const char *relay_port)
 {
-    save_repo_property(mgr, repo_id, "relay-address", relay_addr);
-    save_repo_property(mgr, repo_id, "relay-port", relay_port);
+    if (save_repo_property(mgr, repo_id, "relay-address", relay_addr) < 0 ||
+        save_repo_property(mgr, repo_id, "relay-port", relay_port) < 0)
+        return -1;
     return 0;
 }
 
@@ -1042,22 +1317,28 @@ int nimb_repo_manager_add_repo(NimbRepoManager *mgr, NimbRepo *repo)
 {
     if (!is_repo_id_valid(repo->id))
         return -1;
-    if (mgr->db) {
-        MutexGuard lock(&mgr->db_lock);
-        sqlite_query_exec(mgr->db, "REPLACE INTO Repo VALUES (?)", 1, "string", repo->id);
-    }
-    if (mgr->db) {
-        MutexGuard lock(&mgr->db_lock);
-        sqlite_query_exec(mgr->db, "DELETE FROM GarbageRepos WHERE repo_id=?", 1, "string",
-                          repo->id);
+    /* A library without its Repo row would be forgotten at the next start.
+     * Without repo.db at all the manager keeps its libraries in memory. */
+    if (mgr->db && (exec_locked(mgr, "REPLACE INTO Repo VALUES (?)", repo->id) < 0 ||
+                    exec_locked(mgr, "DELETE FROM GarbageRepos WHERE repo_id=?", repo->id) < 0)) {
+        nimb_warning("Failed to add repo %s to repo db.\n", repo->id);
+        return -1;
     }
     repo->manager = mgr;
     if (pthread_rwlock_wrlock(&mgr->repo_lock) != 0) {
         nimb_warning("[repo mgr] failed to lock repo cache.\n");
         return -1;
     }
-    g_hash_table_insert(mgr->repo_table, g_strdup(repo->id), repo);
+    /* A record this one replaces loses the table's reference. */
+    NimbRepo *old = NULL;
+    gpointer old_key = NULL, old_value = NULL;
+    if (g_hash_table_steal_extended(mgr->repo_table, repo->id, &old_key, &old_value)) {
+        g_free(old_key);
+        old = static_cast<NimbRepo *>(old_value);
+    }
+    g_hash_table_insert(mgr->repo_table, g_strdup(repo->id), nimb_repo_ref(repo));
     pthread_rwlock_unlock(&mgr->repo_lock);
+    nimb_repo_unref(old);
     return 0;
 }
 
@@ -1069,7 +1350,7 @@ NimbRepo *nimb_repo_manager_create_new_repo(NimbRepoManager *mgr, const char *na
     if (!repo)
         return NULL;
     if (nimb_repo_manager_add_repo(mgr, repo) < 0) {
-        nimb_repo_free(repo);
+        nimb_repo_unref(repo);
         return NULL;
     }
     return repo;
@@ -1079,7 +1360,10 @@ int nimb_repo_manager_mark_repo_deleted(NimbRepoManager *mgr, NimbRepo *repo)
 {
     if (exec_locked(mgr, "INSERT INTO DeletedRepo VALUES (?)", repo->id) < 0)
         return -1;
+    /* Lookups test the flag under the table's read lock. */
+    pthread_rwlock_wrlock(&mgr->repo_lock);
     repo->marked_deleted = TRUE;
+    pthread_rwlock_unlock(&mgr->repo_lock);
     return 0;
 }
 
@@ -1103,12 +1387,14 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
         return -1;
     }
     /* Only this record: a newer record of the same id may have been added. */
-    if (g_hash_table_lookup(mgr->repo_table, repo->id) == repo)
+    bool in_table = g_hash_table_lookup(mgr->repo_table, repo->id) == repo;
+    if (in_table)
         g_hash_table_remove(mgr->repo_table, repo->id);
     pthread_rwlock_unlock(&mgr->repo_lock);
 
     /* The notification-server client joins here: unsubscribe the library. */
-    nimb_repo_free(repo);
+    if (in_table)
+        nimb_repo_unref(repo); /* the table's reference */
     return 0;
 }
 
@@ -1220,9 +1506,14 @@ int nimb_repo_manager_set_repo_passwd(NimbRepoManager *mgr, NimbRepo *repo, cons
 {
     if (!passwd)
         return -1;
+    char random_key[sizeof(repo->random_key)], salt[sizeof(repo->salt)];
+    {
+        MutexGuard lock(&repo->lock);
+        memcpy(random_key, repo->random_key, sizeof(random_key));
+        memcpy(salt, repo->salt, sizeof(salt));
+    }
     unsigned char key[32], iv[16];
-    if (nimbrel_decrypt_repo_enc_key(repo->enc_version, passwd, repo->random_key, repo->salt, key,
-                                     iv) < 0)
+    if (nimbrel_decrypt_repo_enc_key(repo->enc_version, passwd, random_key, salt, key, iv) < 0)
         return -1;
 
     int key_len = repo->enc_version == 1 ? 16 : 32;
@@ -1231,6 +1522,7 @@ int nimb_repo_manager_set_repo_passwd(NimbRepoManager *mgr, NimbRepo *repo, cons
     rawdata_to_hex(iv, iv_hex, 16);
     if (nimb_repo_manager_save_repo_enc_info(mgr, repo->id, key_hex, iv_hex) < 0)
         return -1;
+    MutexGuard lock(&repo->lock);
     memcpy(repo->enc_key, key, sizeof(key));
     memcpy(repo->enc_iv, iv, sizeof(iv));
     return 0;
@@ -1261,6 +1553,9 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
     GStr old_url(canonical_server_url(old_server_url));
     GStr new_url(canonical_server_url(new_server_url));
 
+    /* A library that could not be moved is reported, and the others are
+     * still moved. */
+    int rc = 0;
     GList *repos = nimb_repo_manager_get_repo_list(mgr);
     for (GList *p = repos; p; p = p->next) {
         auto *repo = static_cast<NimbRepo *>(p->data);
@@ -1269,13 +1564,16 @@ int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char 
             continue;
         if (mgr->db) {
             MutexGuard lock(&mgr->db_lock);
-            sqlite_query_exec(mgr->db, "UPDATE ServerProperty SET server_url=? WHERE server_url=?",
-                              2, "string", new_url.get(), "string", old_url.get());
+            if (sqlite_query_exec(mgr->db,
+                                  "UPDATE ServerProperty SET server_url=? WHERE server_url=?", 2,
+                                  "string", new_url.get(), "string", old_url.get()) < 0)
+                rc = -1;
         }
-        nimb_repo_manager_set_repo_property(mgr, repo->id, "server-url", new_url.get());
+        if (nimb_repo_manager_set_repo_property(mgr, repo->id, "server-url", new_url.get()) < 0)
+            rc = -1;
     }
-    g_list_free(repos);
-    return 0;
+    nimb_repo_list_free(repos);
+    return rc;
 }
 
 char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *server_url,
@@ -1313,7 +1611,7 @@ gboolean nimb_repo_manager_server_is_pro(const char *server_url)
 /* ---- the deleted store ---- */
 
 guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
-                                       void (*pause)(int seconds, void *data), void *data)
+                                       gboolean (*pause)(int seconds, void *data), void *data)
 {
     std::string top = build_path(deleted_store, type);
     GError *error = NULL;
@@ -1326,8 +1624,9 @@ guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *ty
 
     guint64 deleted = 0;
     int count = 0;
+    bool stop = false;
     const char *store_name;
-    while ((store_name = g_dir_read_name(dir)) != NULL) {
+    while (!stop && (store_name = g_dir_read_name(dir)) != NULL) {
         std::string store = build_path(top.c_str(), store_name);
         GDir *store_dir = g_dir_open(store.c_str(), 0, NULL);
         if (!store_dir)
@@ -1336,7 +1635,7 @@ guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *ty
 
         bool complete = true;
         const char *sub_name;
-        while ((sub_name = g_dir_read_name(store_dir)) != NULL) {
+        while (!stop && (sub_name = g_dir_read_name(store_dir)) != NULL) {
             std::string sub = build_path(store.c_str(), sub_name);
             GDir *obj_dir = g_dir_open(sub.c_str(), 0, NULL);
             if (!obj_dir) {
@@ -1345,25 +1644,26 @@ guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *ty
                 break;
             }
             const char *obj_name;
-            while ((obj_name = g_dir_read_name(obj_dir)) != NULL) {
+            while (!stop && (obj_name = g_dir_read_name(obj_dir)) != NULL) {
                 if (!remove_store_file(build_path(sub.c_str(), obj_name)))
                     continue;
                 ++deleted;
                 /* Rest after every 1,001 files so that a large store does not
                  * keep the disk busy for the whole pass. */
                 if (count == 1000) {
-                    if (pause)
-                        pause(5, data);
+                    if (pause && !pause(5, data))
+                        stop = true; /* what is left waits for the next pass */
                     count = 0;
                 } else {
                     ++count;
                 }
             }
             g_dir_close(obj_dir);
-            nimb_util_rmdir(sub.c_str());
+            if (!stop)
+                nimb_util_rmdir(sub.c_str());
         }
         g_dir_close(store_dir);
-        if (complete)
+        if (complete && !stop)
             nimb_util_rmdir(store.c_str());
     }
     g_dir_close(dir);

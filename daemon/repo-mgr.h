@@ -1,8 +1,10 @@
 /* Repository manager: the daemon's table of libraries (one NimbRepo per
  * library, keyed by its id) and "repo.db", which keeps their head branch,
- * properties, keys and the per-server properties. The table owns the records;
- * lookups return borrowed records, valid until the library is removed.
- * Any thread may call the lookups and the property, key and server calls. */
+ * properties, keys and the per-server properties. Records are reference
+ * counted: the table holds one reference, every lookup hands the caller a new
+ * one (release it with nimb_repo_unref), and the last holder frees the record.
+ * Any thread may call the lookups, the record getters and the property, key
+ * and server calls. */
 #ifndef NIMB_REPO_MGR_H
 #define NIMB_REPO_MGR_H
 
@@ -18,46 +20,58 @@ struct _NimbrelSession;
 struct _NimbBranch;
 struct _NimbCommit;
 struct _ChangeSet;
+struct NimbrelCrypt;
+struct RepoMgrThreads;
 
 typedef struct _NimbRepoManager NimbRepoManager;
 typedef struct _NimbRepo NimbRepo;
 
+/* Fields marked (L) are replaced while other threads use the record: they
+ * are written only under `lock`, by this module, and read by other modules
+ * through the copy-out getters below (never as borrowed pointers). `id` never
+ * changes. The plain flags and numbers are single words whose readers take
+ * whichever value was last stored. */
 struct _NimbRepo {
+    gint ref_count;       /* atomic; the last nimb_repo_unref frees the record */
+    pthread_mutex_t lock; /* guards the (L) fields; held only to copy them */
+
     NimbRepoManager *manager; /* set when the record enters the table */
 
     char id[37];
-    char *name;
-    char *desc;
+    char *name; /* (L) */
+    char *desc; /* (L) */
     gboolean encrypted;
     int enc_version;
-    char salt[65];
-    char magic[65]; /* 32 characters for encryption version 1, else 64 */
-    char pwd_hash[65];
-    char *pwd_hash_algo; /* NULL: the magic checks the password */
-    char *pwd_hash_params;
-    char random_key[97];
+    char salt[65];         /* (L) */
+    char magic[65];        /* (L) 32 characters for encryption version 1, else 64 */
+    char pwd_hash[65];     /* (L) */
+    char *pwd_hash_algo;   /* (L) NULL: the magic checks the password */
+    char *pwd_hash_params; /* (L) */
+    char random_key[97];   /* (L) */
     int no_local_history;
     gint64 last_modify;
 
-    struct _NimbBranch *head; /* one reference held; NULL while a clone is unfinished */
-    char root_id[41];
+    /* (L) the record's own copy of the head branch; NULL while a clone is
+     * unfinished. Read it with nimb_repo_get_head. */
+    struct _NimbBranch *head;
+    char root_id[41]; /* (L) */
 
     gboolean is_corrupted;
     gboolean marked_deleted; /* every lookup treats the record as absent */
 
-    char *worktree;
+    char *worktree; /* (L) */
     gboolean worktree_invalid;
     int last_sync_time;
     int locked_files_checked_at;
     gboolean locked_files_check_running;
 
-    unsigned char enc_key[32]; /* 16 bytes used for encryption version 1 */
-    unsigned char enc_iv[16];
+    unsigned char enc_key[32]; /* (L) 16 bytes used for encryption version 1 */
+    unsigned char enc_iv[16];  /* (L) */
 
-    char *email;
-    char *username;
-    char *token; /* NULL: the library is not synchronised */
-    char *jwt_token;
+    char *email;     /* (L) */
+    char *username;  /* (L) */
+    char *token;     /* (L) NULL: the library is not synchronised */
+    char *jwt_token; /* (L) */
     gint64 jwt_requested_at;
 
     gboolean is_readonly;
@@ -65,18 +79,19 @@ struct _NimbRepo {
     int version;
     gboolean partial_commit_mode;
 
-    char *server_url; /* canonical: no trailing "/" */
-    char *transfer_url;
+    char *server_url;   /* (L) canonical: no trailing "/" */
+    char *transfer_url; /* (L) */
     gboolean direct_fileserver;
 
-    struct _ChangeSet *changeset; /* of the commit being built */
+    struct _ChangeSet *changeset; /* of the commit being built; the commit job's own */
 
     int sync_interval; /* 0: the folder is watched */
     gboolean empty_enc_key;
 };
 
 /* One request to lock (lock = 1) or unlock (0) an office document on the
- * server, queued by indexing when the document's lock file appears or goes. */
+ * server, to be queued by indexing when the document's lock file appears or
+ * goes, once the server lock request exists (nothing queues one before). */
 typedef struct OfficeLockJob {
     char repo_id[37];
     char *path; /* relative to the library folder */
@@ -102,6 +117,10 @@ struct _NimbRepoManager {
     pthread_mutex_t perm_lock;
 
     GAsyncQueue *office_lock_queue; /* of OfficeLockJob */
+
+    /* The deleted-store clean-up and office-lock threads; started by
+     * nimb_repo_manager_start, stopped and joined by nimb_repo_manager_stop. */
+    struct RepoMgrThreads *threads;
 
     GList *sync_errors; /* kept by the file sync-error code */
     pthread_mutex_t sync_errors_lock;
@@ -130,8 +149,13 @@ int nimb_repo_manager_init(NimbRepoManager *mgr);
 /* Watches the libraries' folders and starts the deleted-store clean-up and
  * office-lock threads. Returns 0. */
 int nimb_repo_manager_start(NimbRepoManager *mgr);
-/* Frees the manager, its records and its database handle. The daemon never
- * calls it; a process that made a short-lived session does.
+/* Stops the manager's threads and waits for them: a clean-up pass ends at its
+ * next rest, a sleeping thread wakes at once. Nothing of the manager runs
+ * afterwards. Idempotent; the session's teardown calls it. */
+void nimb_repo_manager_stop(NimbRepoManager *mgr);
+/* Stops the threads, drops the table's references and frees the manager and
+ * its database handle. The daemon never calls it; a process that made a
+ * short-lived session does.
  * REQUIRES: no other thread uses the manager. */
 void nimb_repo_manager_free(NimbRepoManager *mgr);
 
@@ -140,26 +164,60 @@ void nimb_repo_manager_free(NimbRepoManager *mgr);
 /* TRUE when id is present and a well-formed UUID text. */
 gboolean is_repo_id_valid(const char *id);
 
-/* Borrowed record, or NULL when unknown, marked deleted or id invalid. */
+/* A new reference to the record (release with nimb_repo_unref), or NULL when
+ * unknown, marked deleted or id invalid. The record stays usable after the
+ * library is removed, until the reference is released. */
 NimbRepo *nimb_repo_manager_get_repo(NimbRepoManager *mgr, const gchar *id);
 gboolean nimb_repo_manager_repo_exists(NimbRepoManager *mgr, const gchar *id);
-/* New list of borrowed records not marked deleted; free the list only. */
+/* New list of new references to the records not marked deleted; free it with
+ * nimb_repo_list_free. */
 GList *nimb_repo_manager_get_repo_list(NimbRepoManager *mgr);
+/* Whether "repo.db" has a Repo row for the library (it is known even when it
+ * failed to load): 1 yes, 0 no, -1 when the database cannot tell. */
+int nimb_repo_manager_repo_is_recorded(NimbRepoManager *mgr, const char *id);
 /* New list of new id copies (string_list_free) of the libraries not marked
  * deleted whose server_url equals server_url. */
 GList *nimb_repo_manager_get_repo_id_list_by_server(NimbRepoManager *mgr, const char *server_url);
 
 /* ---- records ---- */
 
-/* A record outside the table: worktree_invalid set, auto_sync on. NULL for an
- * invalid id. name and desc may be NULL. */
+/* A record outside the table with one reference held by the caller:
+ * worktree_invalid set, auto_sync on. NULL for an invalid id. name and desc
+ * may be NULL. */
 NimbRepo *nimb_repo_new(const char *id, const char *name, const char *desc);
-/* Drops the head reference and frees the strings. NULL is ignored. */
-void nimb_repo_free(NimbRepo *repo);
+/* Returns its argument with one more reference. */
+NimbRepo *nimb_repo_ref(NimbRepo *repo);
+/* Drops one reference; the last frees the record (its head copy, strings and
+ * key). NULL is ignored. */
+void nimb_repo_unref(NimbRepo *repo);
+/* Drops the reference of every record in the list and frees the list. */
+void nimb_repo_list_free(GList *repos);
+
+/* Copy-out getters of the (L) fields: a new string (g_free) or NULL. */
+char *nimb_repo_get_name(NimbRepo *repo);
+char *nimb_repo_get_desc(NimbRepo *repo);
+char *nimb_repo_get_worktree(NimbRepo *repo);
+char *nimb_repo_get_email(NimbRepo *repo);
+char *nimb_repo_get_username(NimbRepo *repo);
+char *nimb_repo_get_token(NimbRepo *repo);
+char *nimb_repo_get_server_url(NimbRepo *repo);
+char *nimb_repo_get_transfer_url(NimbRepo *repo);
+char *nimb_repo_get_magic(NimbRepo *repo);
+/* A new branch (nimb_branch_unref) equal to the head, or NULL without one. */
+struct _NimbBranch *nimb_repo_get_head(NimbRepo *repo);
+/* A cipher context (g_free) from the record's key, or NULL when the library
+ * is not encrypted. */
+struct NimbrelCrypt *nimb_repo_get_crypt(NimbRepo *repo);
+
 /* 0 when worktree is set, exists and is a folder; else -1 (logged). */
 int nimb_repo_check_worktree(NimbRepo *repo);
-/* Stores the RepoBranch row and holds a reference on branch as head. 0 or -1. */
+/* Stores the RepoBranch row, then keeps a copy of branch as head. 0, or -1
+ * when repo.db refuses (the head is then unchanged). */
 int nimb_repo_set_head(NimbRepo *repo, struct _NimbBranch *branch);
+/* Moves the head branch to commit_id: first in branch.db, then in the record.
+ * 0, or -1 without a head or when branch.db refuses (the record keeps the old
+ * commit). */
+int nimb_repo_set_head_commit(NimbRepo *repo, const char *commit_id);
 /* New reference to the commit named by the head branch, or NULL. */
 struct _NimbCommit *nimb_repo_get_head_commit(const char *repo_id);
 /* Copy the library fields between a commit and the record. */
@@ -179,11 +237,13 @@ int nimb_repo_unset_readonly(NimbRepo *repo);
 /* New string (g_free) or NULL. */
 char *nimb_repo_manager_get_repo_property(NimbRepoManager *mgr, const char *repo_id,
                                           const char *key);
-/* Stores one (library, key) value, replacing the previous one. */
-void save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
-                        const char *value);
-/* Applies the key's side effects on the record and stores the value.
- * 0, or -1 for an unknown library. */
+/* Stores one (library, key) value, replacing the previous one. 0, or -1 when
+ * repo.db refuses the write (or is not open, or the id is invalid). */
+int save_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
+                       const char *value);
+/* Stores the value and then applies the key's side effects on the record.
+ * 0, or -1 for an unknown library or when the value could not be stored (the
+ * record is then unchanged). */
 int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_id, const char *key,
                                         const char *value);
 int nimb_repo_manager_set_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo, const char *path);
@@ -200,15 +260,18 @@ void nimb_repo_manager_get_repo_relay_info(NimbRepoManager *mgr, const char *rep
 
 /* ---- adding and removing ---- */
 
-/* Records the library and puts it in the table, which takes the record.
- * 0 or -1. */
+/* Records the library and puts it in the table, which takes a reference of
+ * its own (the caller keeps its reference). 0, or -1 when repo.db refuses the
+ * Repo row or the table lock fails (nothing is added). */
 int nimb_repo_manager_add_repo(NimbRepoManager *mgr, NimbRepo *repo);
-/* A new library with a fresh id, already added; borrowed. NULL on failure. */
+/* A new library with a fresh id, already added; a new reference for the
+ * caller. NULL on failure. */
 NimbRepo *nimb_repo_manager_create_new_repo(NimbRepoManager *mgr, const char *name,
                                             const char *desc);
 int nimb_repo_manager_mark_repo_deleted(NimbRepoManager *mgr, NimbRepo *repo);
 /* Removes the library's rows, index file and branches, moves its commit and
- * file-object stores aside and frees the record. 0 or -1. */
+ * file-object stores aside and drops the table's reference; the record lives
+ * on until its other holders release theirs. 0 or -1. */
 int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo);
 int nimb_repo_manager_remove_repo_ondisk(NimbRepoManager *mgr, const char *repo_id,
                                          gboolean add_to_garbage);
@@ -229,6 +292,8 @@ int nimb_repo_manager_load_repo_enc_info(NimbRepoManager *mgr, NimbRepo *repo);
 
 /* ---- servers ---- */
 
+/* Moves every library of the old server to the new one. 0, or -1 when a
+ * write was refused (the libraries that could be moved are). */
 int nimb_repo_manager_update_repos_server_host(NimbRepoManager *mgr, const char *old_server_url,
                                                const char *new_server_url);
 /* New string (g_free) or NULL; the URL is used unchanged. */
@@ -243,13 +308,22 @@ gboolean nimb_repo_manager_server_is_pro(const char *server_url);
 
 /* One clean-up pass over the deleted store's folder of `type`: removes every
  * moved store in it. `pause(seconds, data)` is called whenever the pass rests
- * (after every 1,001 deleted files); the clean-up thread sleeps there.
+ * (after every 1,001 deleted files); the clean-up thread sleeps there, and a
+ * FALSE return ends the pass at once (the thread is stopping).
  * Returns the number of files deleted. */
 guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
-                                       void (*pause)(int seconds, void *data), void *data);
+                                       gboolean (*pause)(int seconds, void *data), void *data);
 
 #ifdef __cplusplus
 }
+
+#include <memory>
+
+/* Holds one record reference for a C++ scope. */
+struct NimbRepoUnref {
+    void operator()(NimbRepo *repo) const { nimb_repo_unref(repo); }
+};
+using RepoRef = std::unique_ptr<NimbRepo, NimbRepoUnref>;
 #endif
 
 #endif

@@ -354,7 +354,7 @@ static gboolean path_writable(NimbRepoManager *mgr, const char *repo_id, gboolea
 gboolean nimb_repo_manager_is_path_writable(NimbRepoManager *mgr, const char *repo_id,
                                             const char *path)
 {
-    NimbRepo *repo = nimb_repo_manager_get_repo(mgr, repo_id);
+    RepoRef repo(nimb_repo_manager_get_repo(mgr, repo_id));
     if (!repo) {
         nimb_warning("Failed to get repo %s.\n", repo_id);
         return FALSE;
@@ -372,11 +372,9 @@ gboolean is_path_writable(const char *repo_id, gboolean is_readonly, const char 
 namespace
 {
 
-void locked_file_free(gpointer p)
+void free_locked_file(gpointer p)
 {
-    auto *file = static_cast<LockedFile *>(p);
-    g_free(file->operation);
-    g_free(file);
+    locked_file_free(static_cast<LockedFile *>(p));
 }
 
 LockedFile *locked_file_new(const char *operation, gint64 old_mtime, const char *file_id)
@@ -409,7 +407,7 @@ LockedFileSet *nimb_repo_manager_get_locked_file_set(NimbRepoManager *mgr, const
     auto *set = g_new0(LockedFileSet, 1);
     set->mgr = mgr;
     g_strlcpy(set->repo_id, repo_id, sizeof(set->repo_id));
-    set->locked_files = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, locked_file_free);
+    set->locked_files = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, free_locked_file);
 
     if (!db_ready(mgr))
         return set;
@@ -492,10 +490,25 @@ int locked_file_set_remove(LockedFileSet *set, const char *path, gboolean db_onl
     return 0;
 }
 
+void locked_file_free(LockedFile *file)
+{
+    if (!file)
+        return;
+    g_free(file->operation);
+    g_free(file);
+}
+
 LockedFile *locked_file_set_lookup(LockedFileSet *set, const char *path)
 {
     MutexGuard db(&set->mgr->db_lock);
-    return static_cast<LockedFile *>(g_hash_table_lookup(set->locked_files, path));
+    auto *file = static_cast<LockedFile *>(g_hash_table_lookup(set->locked_files, path));
+    return file ? locked_file_new(file->operation, file->old_mtime, file->file_id) : NULL;
+}
+
+gboolean locked_file_set_contains(LockedFileSet *set, const char *path)
+{
+    MutexGuard db(&set->mgr->db_lock);
+    return g_hash_table_contains(set->locked_files, path);
 }
 
 /* ---- file sync errors ---- */
@@ -569,10 +582,11 @@ void send_file_sync_error_notification(const char *repo_id, const char *repo_nam
     if (repo_name) {
         name = repo_name;
     } else {
-        NimbRepo *repo = nimb_repo_manager_get_repo(mgr, repo_id);
+        RepoRef repo(nimb_repo_manager_get_repo(mgr, repo_id));
         if (!repo)
             return;
-        name = repo->name ? repo->name : "";
+        GStr repo_name(nimb_repo_get_name(repo.get()));
+        name = repo_name ? repo_name.get() : "";
     }
 
     nimb_repo_manager_record_sync_error(repo_id, name.c_str(), path, err_id);

@@ -92,8 +92,12 @@ int locked_file_set_add_update(LockedFileSet *set, const char *path, const char 
 /* 0 also when the path is not in the set. With `db_only` the entry stays in
  * memory (for a caller iterating over the set). */
 int locked_file_set_remove(LockedFileSet *set, const char *path, gboolean db_only);
-/* Borrowed; valid until the entry changes or leaves the set. */
+/* A copy of the entry (free with locked_file_free), or NULL: the set's own
+ * entry may change or go on another worker as soon as the lookup returns. */
 LockedFile *locked_file_set_lookup(LockedFileSet *set, const char *path);
+/* Whether the path is in the set. */
+gboolean locked_file_set_contains(LockedFileSet *set, const char *path);
+void locked_file_free(LockedFile *file);
 
 /* ---- file sync errors ---- */
 

@@ -1,7 +1,8 @@
 /* Scope-owned resources for use inside C++ function bodies: owning pointers
  * for memory that C interfaces hand out (GStr/GBuf release with g_free, CStr
- * with free: strdup, dovel_expand_path, json_dumps) and a holder of a pthread
- * mutex. Header only; no state. */
+ * with free: strdup, dovel_expand_path, json_dumps), a holder of a pthread
+ * mutex and the two halves of a string field shared under one. Header only;
+ * no state. */
 #ifndef NIMB_OWNED_H
 #define NIMB_OWNED_H
 
@@ -34,5 +35,27 @@ public:
 private:
     pthread_mutex_t *m_;
 };
+
+/* A string field that other threads copy under `m`: the replacement is copied
+ * before the lock and the old string freed after it, so neither allocation
+ * runs while the lock is held and no reader sees a freed string. */
+inline void replace_string_locked(pthread_mutex_t *m, char **field, const char *value)
+{
+    char *copy = g_strdup(value);
+    char *old;
+    {
+        MutexGuard lock(m);
+        old = *field;
+        *field = copy;
+    }
+    g_free(old);
+}
+
+/* A new copy (g_free) of such a field, or NULL. */
+inline char *copy_string_locked(pthread_mutex_t *m, char *const *field)
+{
+    MutexGuard lock(m);
+    return g_strdup(*field);
+}
 
 #endif

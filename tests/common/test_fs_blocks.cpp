@@ -543,7 +543,9 @@ TEST_F(CheckoutTest, ForceConflictWithoutEmailNeedsTheLibrary)
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
 
     session->repo_mgr = nimb_repo_manager_new(session);
-    ASSERT_EQ(nimb_repo_manager_add_repo(session->repo_mgr, nimb_repo_new(REPO, "lib", "")), 0);
+    ASSERT_EQ(nimb_repo_manager_add_repo(session->repo_mgr,
+                                         RepoRef(nimb_repo_new(REPO, "lib", "")).get()),
+              0);
     ASSERT_EQ(checkout(a, &err), 0);
     expect_local_conflict_copy("report (NBConflict 2");
     nimb_repo_manager_free(session->repo_mgr);

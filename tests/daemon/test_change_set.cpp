@@ -489,7 +489,7 @@ TEST_F(ChangeSetTest, CaseRulesFollowTheWorkTree)
 {
     ChangeSet *cs = open();
     ASSERT_NE(cs, nullptr);
-    NimbRepo *r = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo.c_str());
+    RepoRef r(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo.c_str()));
     ASSERT_TRUE(r && r->worktree);
     EXPECT_EQ(cs->ignore_case, nimb_worktree_is_case_insensitive(r->worktree));
     changeset_free(cs);

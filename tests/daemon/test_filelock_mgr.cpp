@@ -40,11 +40,11 @@ protected:
     }
     void add_library(const char *id, const std::string &worktree)
     {
-        NimbRepo *repo = nimb_repo_new(id, "lib", "");
+        RepoRef repo(nimb_repo_new(id, "lib", ""));
         g_free(repo->worktree);
         repo->worktree = g_strdup(worktree.c_str());
         repo->worktree_invalid = FALSE;
-        ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
+        ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo.get()), 0);
     }
     std::string file(const char *rel, int mode = 0644)
     {

@@ -86,6 +86,7 @@ protected:
         g_mkdir_with_parents(lib().c_str(), 0755);
         EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, lib().c_str()), 0);
         nimb_repo_manager_set_repo_email(session_->repo_mgr, repo, "me@example.com");
+        nimb_repo_unref(repo); /* borrowed from the table from here on */
         return repo;
     }
 
@@ -572,4 +573,26 @@ TEST_F(CommitTest, BranchStoreFailureFailsCommitAndKeepsHead)
     std::string second = commit(true);
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(stored(tree()["a.txt"].id), "two, longer");
+}
+
+/* Office lock files on a professional server queue no lock request while
+ * the server request does not exist: nothing would ever take it off. */
+TEST_F(CommitTest, OfficeLockFilesQueueNothing)
+{
+    g_atomic_int_set(&session_->started, TRUE);
+    ASSERT_EQ(nimb_repo_manager_set_repo_property(session_->repo_mgr, REPO_ID, "server-url",
+                                                  "https://pro.example"),
+              0);
+    ASSERT_EQ(nimb_repo_manager_set_server_property(session_->repo_mgr, "https://pro.example",
+                                                    "is_pro", "true"),
+              0);
+    put("report.docx", "doc");
+    put("~$report.docx", "lock");
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "report.docx", NULL);
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "~$report.docx", NULL);
+    ASSERT_FALSE(commit(false).empty());
+    g_unlink(at("~$report.docx").c_str());
+    add_event_to_queue(status_, WT_EVENT_DELETE, "~$report.docx", NULL);
+    commit(false);
+    EXPECT_EQ(g_async_queue_length(session_->repo_mgr->office_lock_queue), 0);
 }

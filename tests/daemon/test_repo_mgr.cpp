@@ -4,13 +4,18 @@
 #include "commit-mgr.h"
 #include "db.h"
 #include "nimbrel-crypt.h"
+#include "nimbrel-error.h"
+#include "owned.h"
 #include "repo-mgr.h"
+#include "rpc-service.h"
 #include "session-fixture.h"
 #include "utils.h"
 
 #include <glib/gstdio.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 using testsupport::LogCapture;
 using testsupport::path_exists;
@@ -58,7 +63,7 @@ protected:
     }
 
     /* A finished clone: commit, branches "local" and "master", the record
-     * with head and folder. Returns the borrowed record. */
+     * with head and folder. Returns the record, borrowed from the table. */
     NimbRepo *add_library(const char *id, const char *name, int version = 1, bool with_head = true,
                           const std::string &folder = "")
     {
@@ -81,7 +86,13 @@ protected:
         std::string wt = folder.empty() ? tmp_.sub(std::string("wt/") + name) : folder;
         g_mkdir_with_parents(wt.c_str(), 0755);
         EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, wt.c_str()), 0);
+        nimb_repo_unref(repo); /* the table keeps its own */
         return repo;
+    }
+
+    RepoRef lookup(const char *id)
+    {
+        return RepoRef(nimb_repo_manager_get_repo(session_->repo_mgr, id));
     }
 
     std::string prop(const char *id, const char *key)
@@ -153,7 +164,7 @@ TEST_F(RepoMgrTest, AddedLibraryIsLoadedAtRestart)
     NimbRepo *repo = add_library(ID1, "Docs");
     nimb_repo_manager_set_repo_email(mgr, repo, "a@example.com");
     nimb_repo_manager_set_repo_token(mgr, repo, "tok");
-    session_->started = TRUE;
+    g_atomic_int_set(&session_->started, TRUE);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", "https://s.example/"), 0);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "username", "alice"), 0);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "sync-interval", "30"), 0);
@@ -170,7 +181,8 @@ TEST_F(RepoMgrTest, AddedLibraryIsLoadedAtRestart)
     g_free(port);
 
     mgr = restart();
-    repo = nimb_repo_manager_get_repo(mgr, ID1);
+    RepoRef held = lookup(ID1);
+    repo = held.get();
     ASSERT_NE(repo, nullptr);
     EXPECT_EQ(repo->manager, mgr);
     EXPECT_STREQ(repo->name, "Docs");
@@ -194,7 +206,7 @@ TEST_F(RepoMgrTest, AddedLibraryIsLoadedAtRestart)
 
     GList *list = nimb_repo_manager_get_repo_list(mgr);
     EXPECT_EQ(g_list_length(list), 1u);
-    g_list_free(list);
+    nimb_repo_list_free(list);
     GList *ids = nimb_repo_manager_get_repo_id_list_by_server(mgr, "https://s.example");
     ASSERT_EQ(g_list_length(ids), 1u);
     EXPECT_STREQ((char *) ids->data, ID1);
@@ -226,16 +238,16 @@ TEST_F(RepoMgrTest, LoadingDropsBrokenAndInvalidLibraries)
 
     LogCapture logs;
     mgr = restart();
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
     EXPECT_TRUE(logs.contains("Broken branch name for repo " + std::string(ID1)));
     EXPECT_EQ(rows("Repo", ID1), 1); /* its rows stay */
 
-    NimbRepo *unfinished = nimb_repo_manager_get_repo(mgr, ID2);
+    RepoRef unfinished = lookup(ID2);
     ASSERT_NE(unfinished, nullptr);
     EXPECT_EQ(unfinished->head, nullptr);
     EXPECT_STREQ(unfinished->name, "unfinished");
 
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, gone), nullptr);
+    EXPECT_EQ(lookup(gone), nullptr);
     EXPECT_TRUE(logs.contains("Worktree for repo \"gone\" is invalid, delete it."));
     EXPECT_EQ(rows("Repo", gone), 0);
     EXPECT_EQ(rows("GarbageRepos", gone), 1);
@@ -246,7 +258,7 @@ TEST_F(RepoMgrTest, LoadingDropsBrokenAndInvalidLibraries)
     ASSERT_EQ(g_rmdir((wt() + "/kept").c_str()), 0);
     nimbrel_session_config_set_allow_invalid_worktree(session_, TRUE);
     mgr = restart();
-    NimbRepo *repo = nimb_repo_manager_get_repo(mgr, kept);
+    RepoRef repo = lookup(kept);
     ASSERT_NE(repo, nullptr);
     EXPECT_TRUE(repo->worktree_invalid);
 }
@@ -264,7 +276,7 @@ TEST_F(RepoMgrTest, PropertySideEffects)
     EXPECT_EQ(prop(ID1, "sync-interval"), "<null>");
     EXPECT_EQ(repo->auto_sync, 1u);
 
-    session_->started = TRUE;
+    g_atomic_int_set(&session_->started, TRUE);
     struct {
         const char *value;
         int interval;
@@ -341,7 +353,8 @@ TEST_F(RepoMgrTest, FolderFollowsTheLibraryNameOnlyAsOneComponent)
     ASSERT_EQ(g_rename((wt() + "/New Name").c_str(), (wt() + "/other").c_str()), 0);
     save_repo_property(mgr, ID1, "worktree", (wt() + "/other").c_str());
     mgr = restart();
-    repo = nimb_repo_manager_get_repo(mgr, ID1);
+    RepoRef held = lookup(ID1);
+    repo = held.get();
     ASSERT_NE(repo, nullptr);
     EXPECT_EQ(str(repo->worktree), wt() + "/old"); /* name from the commit */
     EXPECT_EQ(prop(ID1, "worktree"), wt() + "/old");
@@ -414,7 +427,7 @@ TEST_F(RepoMgrTest, PasswordKeysRoundTrip)
         ASSERT_EQ(nimb_repo_manager_load_repo_enc_info(mgr, copy), 0);
         EXPECT_EQ(memcmp(copy->enc_key, key, key_len), 0);
         EXPECT_EQ(memcmp(copy->enc_iv, iv, 16), 0);
-        nimb_repo_free(copy);
+        nimb_repo_unref(copy);
     }
     /* The password itself is never stored. */
     EXPECT_EQ(sqlite_get_int(mgr->db, "SELECT COUNT(*) FROM RepoPasswd"), 0);
@@ -430,14 +443,14 @@ TEST_F(RepoMgrTest, MarkedDeletedIsRemovedAtStart)
     write_file(data() + "/index/" + ID1, "index");
     ASSERT_EQ(nimb_repo_manager_mark_repo_deleted(mgr, v1), 0);
     ASSERT_EQ(nimb_repo_manager_mark_repo_deleted(mgr, v0), 0);
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
     EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, ID2));
     GList *list = nimb_repo_manager_get_repo_list(mgr);
     EXPECT_EQ(list, nullptr);
 
     mgr = restart();
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID2), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
+    EXPECT_EQ(lookup(ID2), nullptr);
     for (const char *id : {ID1, ID2}) {
         for (const char *table : {"Repo", "DeletedRepo", "RepoBranch", "RepoProperty"})
             EXPECT_EQ(rows(table, id), 0) << table;
@@ -472,7 +485,7 @@ TEST_F(RepoMgrTest, RemovalMovesStoresAside)
     ASSERT_EQ(g_mkdir(std::string(fs_deleted + ID1 + "(1)").c_str(), 0755), 0);
 
     ASSERT_EQ(nimb_repo_manager_del_repo(mgr, repo), 0);
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_EQ(lookup(ID1), nullptr);
     EXPECT_EQ(rows("GarbageRepos", ID1), 1);
     EXPECT_TRUE(path_exists(data() + "/deleted_store/commits/" + ID1 + "/ab"));
     EXPECT_TRUE(path_exists(fs_deleted + ID1 + "(2)/ab"));
@@ -512,7 +525,10 @@ TEST_F(RepoMgrTest, CleanupEmptiesTheDeletedStoreWithPauses)
     LogCapture logs;
     guint64 deleted = cleanup_deleted_stores_by_type(
         store.path().c_str(), "blocks",
-        [](int seconds, void *d) { static_cast<std::vector<int> *>(d)->push_back(seconds); },
+        [](int seconds, void *d) -> gboolean {
+            static_cast<std::vector<int> *>(d)->push_back(seconds);
+            return TRUE;
+        },
         &pauses);
     EXPECT_EQ(deleted, 2500u);
     EXPECT_EQ(pauses, (std::vector<int>{5, 5}));
@@ -542,7 +558,7 @@ TEST_F(RepoMgrTest, ServerProperties)
     EXPECT_FALSE(nimb_repo_manager_server_is_pro("https://s"));
 
     /* Two libraries of the old server move; a third stays. */
-    session_->started = TRUE;
+    g_atomic_int_set(&session_->started, TRUE);
     add_library(ID1, "a");
     add_library(ID2, "b");
     const char *other = "a0000000-0000-4000-8000-000000000003";
@@ -554,7 +570,7 @@ TEST_F(RepoMgrTest, ServerProperties)
     EXPECT_EQ(prop(ID1, "server-url"), "https://n");
     EXPECT_EQ(prop(ID2, "server-url"), "https://n");
     EXPECT_EQ(prop(other, "server-url"), "https://t");
-    EXPECT_EQ(str(nimb_repo_manager_get_repo(mgr, ID1)->server_url), "https://n");
+    EXPECT_EQ(str(lookup(ID1)->server_url), "https://n");
     EXPECT_EQ(str(GStrHolder(nimb_repo_manager_get_server_property(mgr, "https://n", "is_pro"))),
               "yes");
     EXPECT_EQ(sqlite_get_int(mgr->db, "SELECT COUNT(*) FROM ServerProperty"), 1);
@@ -615,7 +631,7 @@ TEST_F(RepoMgrTest, RecordAndCommitConvertBothWays)
         EXPECT_EQ(str(out->pwd_hash_params), c.hashed ? "iterations=1000" : "<null>");
         nimb_commit_unref(out);
         nimb_commit_unref(commit);
-        nimb_repo_free(repo);
+        nimb_repo_unref(repo);
     }
 
     /* Unencrypted: no encryption fields either way. */
@@ -626,7 +642,7 @@ TEST_F(RepoMgrTest, RecordAndCommitConvertBothWays)
     EXPECT_EQ(repo->version, 0);
     EXPECT_STREQ(repo->magic, "");
     nimb_commit_unref(plain);
-    nimb_repo_free(repo);
+    nimb_repo_unref(repo);
 }
 
 TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
@@ -646,10 +662,10 @@ TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
     mgr = restart();
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(read_file(tmp_.sub("victim")), "keep");
-    EXPECT_NE(nimb_repo_manager_get_repo(mgr, ID1), nullptr);
+    EXPECT_NE(lookup(ID1), nullptr);
     GList *list = nimb_repo_manager_get_repo_list(mgr);
     EXPECT_EQ(g_list_length(list), 1u);
-    g_list_free(list);
+    nimb_repo_list_free(list);
     EXPECT_TRUE(logs.contains("Invalid repo id '../../victim'"));
 
     /* A key row that is not hex of the right length leaves the key unset. */
@@ -659,7 +675,7 @@ TEST_F(RepoMgrTest, CorruptRowsAreSkipped)
     const unsigned char zeros[32] = {0};
     EXPECT_EQ(memcmp(copy->enc_key, zeros, 32), 0);
     EXPECT_TRUE(logs.contains("Invalid encryption key stored for repo"));
-    nimb_repo_free(copy);
+    nimb_repo_unref(copy);
 }
 
 TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
@@ -671,7 +687,7 @@ TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
         SCOPED_TRACE(bad);
         EXPECT_FALSE(is_repo_id_valid(bad));
         EXPECT_EQ(nimb_repo_new(bad, "n", "d"), nullptr);
-        EXPECT_EQ(nimb_repo_manager_get_repo(mgr, bad), nullptr);
+        EXPECT_EQ(lookup(bad), nullptr);
         EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, bad));
         EXPECT_EQ(nimb_repo_manager_get_repo_property(mgr, bad, "worktree"), nullptr);
         EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, bad, "worktree", "x"), -1);
@@ -681,31 +697,238 @@ TEST_F(RepoMgrTest, InvalidIdsAreRefusedEverywhere)
         EXPECT_EQ(nimb_repo_manager_save_repo_enc_info(mgr, bad, "00", "00"), -1);
     }
     EXPECT_FALSE(is_repo_id_valid(nullptr));
-    EXPECT_EQ(nimb_repo_manager_get_repo(mgr, nullptr), nullptr);
+    EXPECT_EQ(lookup(nullptr), nullptr);
     EXPECT_EQ(nimb_repo_manager_move_repo_store("../x", ID1), -1);
     EXPECT_EQ(sqlite_get_int(mgr->db, "SELECT COUNT(*) FROM RepoProperty"), 0);
     EXPECT_EQ(read_file(tmp_.sub("victim")), "keep");
 }
 
+/* Only stores of libraries without a Repo row move into the deleted store: a
+ * library that is recorded but failed to load (here its head branch is gone)
+ * keeps its history and blocks, and so does every library when repo.db
+ * cannot be read at all. */
 TEST_F(RepoMgrTest, StartUpMovesStoresOfUnknownLibrariesOnly)
 {
+    const char *broken = "a0000000-0000-4000-8000-000000000004";
+    const char *unknown = "a0000000-0000-4000-8000-000000000005";
     NimbRepoManager *mgr = open_mgr();
     ASSERT_NE(mgr, nullptr);
-    NimbRepo *known = nimb_repo_new(ID1, "known", NULL);
-    ASSERT_EQ(nimb_repo_manager_add_repo(mgr, known), 0);
-    for (const char *kind : {"commits", "fs", "blocks"}) {
-        for (const char *id : {ID1, ID2, "not-a-library"}) {
-            std::string dir = data() + "/storage/" + kind + "/" + id + "/ab";
-            ASSERT_EQ(g_mkdir_with_parents(dir.c_str(), 0755), 0);
-        }
-    }
+    add_library(broken, "broken");
+    ASSERT_EQ(nimb_branch_manager_del_branch(session_->branch_mgr, broken, "local"), 0);
+    auto make_stores = [this](std::initializer_list<const char *> ids) {
+        for (const char *kind : {"commits", "fs", "blocks"})
+            for (const char *id : ids)
+                g_mkdir_with_parents((data() + "/storage/" + kind + "/" + id + "/ab").c_str(),
+                                     0755);
+    };
+    auto stored = [this](const char *kind, const char *id) {
+        return path_exists(data() + "/storage/" + kind + "/" + id + "/ab");
+    };
+
     LogCapture logs;
+    mgr = restart();
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, broken));
+    EXPECT_TRUE(logs.contains(std::string("Failed to load repo ") + broken));
+    RepoRef known(nimb_repo_new(ID1, "known", NULL));
+    ASSERT_EQ(nimb_repo_manager_add_repo(mgr, known.get()), 0);
+    make_stores({ID1, ID2, broken, "not-a-library"});
     ASSERT_TRUE(start_and_wait());
     for (const char *kind : {"commits", "fs", "blocks"}) {
-        EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/" + ID1)) << kind;
-        EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/not-a-library")) << kind;
-        EXPECT_FALSE(path_exists(data() + "/storage/" + kind + "/" + ID2)) << kind;
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(stored(kind, ID1));
+        EXPECT_TRUE(stored(kind, broken));
+        EXPECT_TRUE(stored(kind, "not-a-library"));
+        EXPECT_FALSE(stored(kind, ID2));
         EXPECT_TRUE(
             logs.contains(std::string("Moving ") + kind + " for deleted repo " + ID2 + "."));
     }
+    EXPECT_EQ(rows("Repo", broken), 1);
+
+    /* repo.db unreadable: no library is known, and none is taken for gone. */
+    drop();
+    ASSERT_EQ(g_rename((data() + "/repo.db").c_str(), (data() + "/repo.db.saved").c_str()), 0);
+    ASSERT_EQ(g_mkdir((data() + "/repo.db").c_str(), 0755), 0);
+    mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    ASSERT_EQ(mgr->db, nullptr);
+    make_stores({unknown});
+    ASSERT_TRUE(start_and_wait());
+    for (const char *kind : {"commits", "fs", "blocks"}) {
+        EXPECT_TRUE(stored(kind, unknown)) << kind;
+        EXPECT_TRUE(stored(kind, broken)) << kind;
+    }
+    drop(); /* joins the session's threads while the capture still exists */
+}
+
+/* While another connection holds repo.db's write lock, every change that must
+ * be stored reports the refusal, through RPC too, and the record keeps what
+ * repo.db still says. */
+TEST_F(RepoMgrTest, RefusedWritesAreReported)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    NimbRepo *repo = add_library(ID1, "lib");
+    g_atomic_int_set(&session_->started, TRUE);
+    NimbBranch *master = nimb_branch_manager_get_branch(session_->branch_mgr, ID1, "master");
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", "https://a"), 0);
+
+    sqlite3 *other = NULL;
+    ASSERT_EQ(sqlite3_open((data() + "/repo.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", NULL, NULL, NULL), SQLITE_OK);
+    LogCapture logs;
+    EXPECT_EQ(save_repo_property(mgr, ID1, "k", "v"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_token(mgr, repo, "tok"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_email(mgr, repo, "a@example.com"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "username", "alice"), -1);
+    EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", "https://s"), -1);
+    EXPECT_EQ(nimb_repo_set_readonly(repo), -1);
+    EXPECT_EQ(nimb_repo_set_head(repo, master), -1);
+    RepoRef added(nimb_repo_new(ID2, "new", NULL));
+    EXPECT_EQ(nimb_repo_manager_add_repo(mgr, added.get()), -1);
+    EXPECT_EQ(nimb_repo_manager_update_repos_server_host(mgr, "https://a", "https://b"), -1);
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_set_repo_token(ID1, "tok", &error), -1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code, NIMBREL_ERR_INTERNAL);
+    g_clear_error(&error);
+    EXPECT_EQ(nimbrel_set_repo_property(ID1, "username", "alice", &error), -1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code, NIMBREL_ERR_INTERNAL);
+    g_clear_error(&error);
+
+    EXPECT_EQ(repo->token, nullptr);
+    EXPECT_EQ(repo->email, nullptr);
+    EXPECT_EQ(repo->username, nullptr);
+    EXPECT_EQ(str(repo->server_url), "https://a");
+    EXPECT_FALSE(repo->is_readonly);
+    EXPECT_STREQ(repo->head->name, "local");
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(mgr, ID2));
+
+    sqlite3_exec(other, "ROLLBACK", NULL, NULL, NULL);
+    sqlite3_close(other);
+    EXPECT_EQ(nimb_repo_manager_set_repo_token(mgr, repo, "tok"), 0);
+    EXPECT_EQ(nimb_repo_set_head(repo, master), 0);
+    EXPECT_EQ(nimb_repo_manager_add_repo(mgr, added.get()), 0);
+    nimb_branch_unref(master);
+    mgr = restart();
+    RepoRef reloaded = lookup(ID1);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(str(reloaded->token), "tok");
+    EXPECT_STREQ(reloaded->head->name, "master");
+}
+
+/* A reference from a lookup keeps the record usable after the library is
+ * removed; the last holder frees it. */
+TEST_F(RepoMgrTest, RecordOutlivesItsRemoval)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    add_library(ID1, "lib");
+    RepoRef held = lookup(ID1);
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(nimb_repo_manager_del_repo(mgr, held.get()), 0);
+    EXPECT_EQ(lookup(ID1), nullptr);
+    GStr name(nimb_repo_get_name(held.get()));
+    GStr worktree(nimb_repo_get_worktree(held.get()));
+    EXPECT_EQ(str(name.get()), "lib");
+    EXPECT_EQ(str(worktree.get()), wt() + "/lib");
+    NimbBranch *head = nimb_repo_get_head(held.get());
+    ASSERT_NE(head, nullptr);
+    EXPECT_STREQ(head->name, "local");
+    nimb_branch_unref(head);
+}
+
+/* RPC-style setters replace fields while other threads look the library up
+ * and copy them, until the library is removed under them. Under the address
+ * sanitizer a borrowed string or record freed by a setter or the removal
+ * aborts the test. */
+TEST_F(RepoMgrTest, FieldsAreCopiedSafelyWhileReplaced)
+{
+    NimbRepoManager *mgr = open_mgr();
+    ASSERT_NE(mgr, nullptr);
+    add_library(ID1, "lib");
+    g_atomic_int_set(&session_->started, TRUE);
+    NimbCommit *commit = make_commit(ID1, "renamed");
+
+    std::atomic<bool> removed{false};
+    std::atomic<int> reads{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; t++) {
+        readers.emplace_back([&] {
+            for (;;) {
+                bool last = removed.load();
+                RepoRef repo = lookup(ID1);
+                if (!repo) {
+                    if (last)
+                        return;
+                    continue;
+                }
+                for (char *(*get)(NimbRepo *) :
+                     {nimb_repo_get_name, nimb_repo_get_desc, nimb_repo_get_worktree,
+                      nimb_repo_get_email, nimb_repo_get_username, nimb_repo_get_token,
+                      nimb_repo_get_server_url, nimb_repo_get_transfer_url, nimb_repo_get_magic})
+                    g_free(get(repo.get()));
+                nimb_branch_unref(nimb_repo_get_head(repo.get()));
+                g_free(nimb_repo_get_crypt(repo.get()));
+                NimbCommit *out = make_commit(ID1, "x");
+                nimb_repo_to_commit(repo.get(), out);
+                nimb_commit_unref(out);
+                reads++;
+            }
+        });
+    }
+    RepoRef repo = lookup(ID1);
+    for (int i = 0; i < 50; i++) {
+        std::string n = std::to_string(i);
+        EXPECT_EQ(nimb_repo_manager_set_repo_token(mgr, repo.get(), ("t" + n).c_str()), 0);
+        EXPECT_EQ(nimb_repo_manager_set_repo_email(mgr, repo.get(), (n + "@x").c_str()), 0);
+        EXPECT_EQ(
+            nimb_repo_manager_set_repo_property(mgr, ID1, "server-url", ("https://s" + n).c_str()),
+            0);
+        EXPECT_EQ(nimb_repo_manager_set_repo_property(mgr, ID1, "username", n.c_str()), 0);
+        nimb_repo_set_name(repo.get(), n.c_str());
+        nimb_repo_from_commit(repo.get(), commit);
+    }
+    ASSERT_EQ(nimb_repo_manager_del_repo(mgr, repo.get()), 0);
+    removed = true;
+    for (auto &r : readers)
+        r.join();
+    EXPECT_GT(reads.load(), 0);
+    nimb_commit_unref(commit);
+}
+
+/* The session's teardown stops and joins the repository manager's threads,
+ * so nothing of them runs after the session is freed. A stopping clean-up
+ * pass ends at its next rest and leaves the rest for the next pass. */
+TEST_F(RepoMgrTest, TeardownJoinsTheBackgroundThreads)
+{
+    auto named = [](const char *name) {
+        int n = 0;
+        GDir *dir = g_dir_open("/proc/self/task", 0, NULL);
+        for (const char *tid; dir && (tid = g_dir_read_name(dir)) != NULL;) {
+            std::string comm = read_file(std::string("/proc/self/task/") + tid + "/comm");
+            n += comm == std::string(name) + "\n";
+        }
+        if (dir)
+            g_dir_close(dir);
+        return n;
+    };
+    ASSERT_NE(open_mgr(), nullptr);
+    ASSERT_TRUE(start_and_wait());
+    EXPECT_EQ(named("nimb-store-gc"), 1);
+    EXPECT_EQ(named("nimb-office-lk"), 1);
+    drop();
+    EXPECT_EQ(named("nimb-store-gc"), 0);
+    EXPECT_EQ(named("nimb-office-lk"), 0);
+
+    testsupport::TempDir store;
+    std::string dir = store.sub("fs/s1/00");
+    ASSERT_EQ(g_mkdir_with_parents(dir.c_str(), 0755), 0);
+    for (int f = 0; f < 1500; f++)
+        write_file(dir + "/" + std::to_string(f), "");
+    guint64 deleted = cleanup_deleted_stores_by_type(
+        store.path().c_str(), "fs", [](int, void *) -> gboolean { return FALSE; }, nullptr);
+    EXPECT_EQ(deleted, 1001u);
+    EXPECT_TRUE(path_exists(dir));
 }

@@ -26,6 +26,7 @@ protected:
         mgr = session_->repo_mgr;
         repo = nimb_repo_new(REPO, "lib", "");
         ASSERT_EQ(nimb_repo_manager_add_repo(mgr, repo), 0);
+        nimb_repo_unref(repo); /* borrowed from the table from here on */
         /* What initialisation does for every library it loads (a library
          * without a head commit, like this one, is not loaded). */
         nimb_repo_manager_load_folder_perms(mgr, REPO, FOLDER_PERM_TYPE_USER);
@@ -119,6 +120,30 @@ TEST_F(RepoPerms, SingleEntriesAndRestart)
     EXPECT_TRUE(writable("a/b/c"));
 }
 
+using LockedFilePtr = std::unique_ptr<LockedFile, void (*)(LockedFile *)>;
+
+LockedFilePtr lookup(LockedFileSet *set, const char *path)
+{
+    return LockedFilePtr(locked_file_set_lookup(set, path), locked_file_free);
+}
+
+/* A looked-up entry is the caller's copy: another worker changing or
+ * removing the set's entry does not pull it away. */
+TEST_F(RepoPerms, LockedFileLookupIsACopy)
+{
+    LockedFileSet *set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
+    ASSERT_EQ(locked_file_set_add_update(set, "a.docx", "delete", 100, NULL), 0);
+    LockedFilePtr a = lookup(set, "a.docx");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(locked_file_set_add_update(set, "a.docx", "update", 200, NULL), 0);
+    EXPECT_STREQ(a->operation, "delete");
+    ASSERT_EQ(locked_file_set_remove(set, "a.docx", FALSE), 0);
+    EXPECT_STREQ(a->operation, "delete");
+    EXPECT_EQ(a->old_mtime, 100);
+    EXPECT_EQ(lookup(set, "a.docx"), nullptr);
+    locked_file_set_free(set);
+}
+
 TEST_F(RepoPerms, LockedFileSetWritesThrough)
 {
     const char *fid = "0123456789abcdef0123456789abcdef01234567";
@@ -129,35 +154,35 @@ TEST_F(RepoPerms, LockedFileSetWritesThrough)
     EXPECT_EQ(locked_file_set_add_update(set, "c.docx", "delete", 400, NULL), 0);
     EXPECT_EQ(locked_file_set_remove(set, "c.docx", FALSE), 0);
     EXPECT_EQ(locked_file_set_remove(set, "never.docx", FALSE), 0);
-    EXPECT_EQ(locked_file_set_lookup(set, "c.docx"), nullptr);
+    EXPECT_FALSE(locked_file_set_contains(set, "c.docx"));
     locked_file_set_free(set);
 
     restart();
     set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
     EXPECT_EQ(g_hash_table_size(set->locked_files), 2u);
-    LockedFile *a = locked_file_set_lookup(set, "a.docx");
+    LockedFilePtr a = lookup(set, "a.docx");
     ASSERT_NE(a, nullptr);
     EXPECT_STREQ(a->operation, "update");
     EXPECT_EQ(a->old_mtime, 100); /* the first recording's */
     EXPECT_STREQ(a->file_id, fid);
-    LockedFile *b = locked_file_set_lookup(set, "b.docx");
+    LockedFilePtr b = lookup(set, "b.docx");
     ASSERT_NE(b, nullptr);
     EXPECT_STREQ(b->file_id, "");
     EXPECT_EQ(locked_file_set_remove(set, "b.docx", TRUE), 0);
-    EXPECT_NE(locked_file_set_lookup(set, "b.docx"), nullptr); /* db only */
+    EXPECT_TRUE(locked_file_set_contains(set, "b.docx")); /* db only */
     locked_file_set_free(set);
     set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
-    EXPECT_EQ(locked_file_set_lookup(set, "b.docx"), nullptr);
+    EXPECT_FALSE(locked_file_set_contains(set, "b.docx"));
 
     /* An update without a file id clears the stored one, in memory too:
      * the set says what a restart reads back. */
     EXPECT_EQ(locked_file_set_add_update(set, "a.docx", "delete", 500, NULL), 0);
-    a = locked_file_set_lookup(set, "a.docx");
+    a = lookup(set, "a.docx");
     ASSERT_NE(a, nullptr);
     EXPECT_STREQ(a->file_id, "");
     locked_file_set_free(set);
     set = nimb_repo_manager_get_locked_file_set(mgr, REPO);
-    a = locked_file_set_lookup(set, "a.docx");
+    a = lookup(set, "a.docx");
     ASSERT_NE(a, nullptr);
     EXPECT_STREQ(a->operation, "delete");
     EXPECT_STREQ(a->file_id, "");

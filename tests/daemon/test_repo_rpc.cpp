@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(open());
         nimbrel = session_;
         nimbrel_session_prepare(session_);
-        session_->started = TRUE;
+        g_atomic_int_set(&session_->started, TRUE);
     }
 
     /* The error's code and message, or "none"; clears it. */
@@ -57,7 +57,8 @@ TEST_F(RepoRpcTest, RepoPropertyCallsCheckArgumentsAndLibrary)
         EXPECT_EQ(take(&error), std::string("501 Can't find Repo ") + id);
     }
 
-    NimbRepo *repo = nimb_repo_new(ID, "lib", NULL);
+    RepoRef holder(nimb_repo_new(ID, "lib", NULL));
+    NimbRepo *repo = holder.get();
     ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
     EXPECT_EQ(nimbrel_set_repo_property(ID, "server-url", "https://s/", &error), 0);
     char *v = nimbrel_get_repo_property(ID, "server-url", &error);
@@ -127,13 +128,14 @@ TEST_F(RepoRpcTest, LibraryRecordsForTheClient)
     c->version = 1;
     ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
     NimbBranch *local = nimb_branch_new("local", ID, c->commit_id);
-    NimbRepo *repo = nimb_repo_new(ID, NULL, NULL);
+    RepoRef holder(nimb_repo_new(ID, NULL, NULL));
+    NimbRepo *repo = holder.get();
     nimb_repo_from_commit(repo, c);
     ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
     nimb_repo_set_head(repo, local);
     ASSERT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, wt().c_str()), 0);
-    NimbRepo *unfinished = nimb_repo_new("7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", "u", NULL);
-    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, unfinished), 0);
+    RepoRef unfinished(nimb_repo_new("7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", "u", NULL));
+    ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, unfinished.get()), 0);
 
     GObject *obj = nimbrel_get_repo(ID, &error);
     ASSERT_NE(obj, nullptr);

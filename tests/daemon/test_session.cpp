@@ -1,8 +1,12 @@
 #include "db.h"
+#include "owned.h"
 #include "test-support.h"
 #include "session-fixture.h"
 
 #include <glib/gstdio.h>
+
+#include <atomic>
+#include <thread>
 
 using testsupport::LogCapture;
 using testsupport::path_exists;
@@ -317,6 +321,7 @@ TEST_F(SessionTest, StartMarksStartedAndMovesStoresOfUnknownLibraries)
         EXPECT_TRUE(path_exists(data() + "/storage/" + kind + "/stray/obj")) << kind;
         EXPECT_TRUE(logs.contains(std::string("Moving ") + kind + " for deleted repo " + repo));
     }
+    drop(); /* joins the session's threads while the capture still exists */
 }
 
 /* A store folder that cannot be listed is logged and skipped; start goes on. */
@@ -331,4 +336,43 @@ TEST_F(SessionTest, UnreadableStoreDirIsSkipped)
     LogCapture logs;
     EXPECT_TRUE(start_and_wait());
     EXPECT_TRUE(logs.contains("Failed to open store dir " + commits + ": ")) << logs.all();
+    drop(); /* joins the session's threads while the capture still exists */
+}
+
+/* The Config setters replace the client name and proxy strings on RPC
+ * threads while commits and requests copy them on others; under the address
+ * sanitizer a reader holding a string a setter freed aborts the test. */
+TEST_F(SessionTest, ConfigMirrorsAreCopiedSafelyWhileReplaced)
+{
+    ASSERT_TRUE(open_prepared());
+    std::atomic<bool> done{false};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; t++) {
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                g_free(nimbrel_session_get_client_name(session_));
+                NimbrelProxy proxy = {};
+                nimbrel_session_get_proxy(session_, &proxy);
+                nimbrel_proxy_clear(&proxy);
+            }
+        });
+    }
+    for (int i = 0; i < 30; i++) {
+        std::string v = std::to_string(i);
+        for (const char *key :
+             {"client_name", "proxy_type", "proxy_addr", "proxy_username", "proxy_password"})
+            EXPECT_EQ(nimbrel_session_config_set_string(session_, key, v.c_str()), 0);
+        EXPECT_EQ(nimbrel_session_config_set_int(session_, "proxy_port", i), 0);
+    }
+    done = true;
+    for (auto &r : readers)
+        r.join();
+    GStr name(nimbrel_session_get_client_name(session_));
+    EXPECT_STREQ(name.get(), "29");
+    NimbrelProxy proxy = {};
+    nimbrel_session_get_proxy(session_, &proxy);
+    EXPECT_STREQ(proxy.addr, "29");
+    EXPECT_STREQ(proxy.password, "29");
+    EXPECT_EQ(proxy.port, 29);
+    nimbrel_proxy_clear(&proxy);
 }

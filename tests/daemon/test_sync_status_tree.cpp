@@ -62,8 +62,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(open_prepared(), nullptr);
-        ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, nimb_repo_new(REPO, "lib", "")),
-                  0);
+        RepoRef repo(nimb_repo_new(REPO, "lib", ""));
+        ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo.get()), 0);
         table = active_paths_new(session_);
     }
     void TearDown() override

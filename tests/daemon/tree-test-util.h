@@ -109,17 +109,18 @@ inline void set_head(const std::string &repo_id, const std::string &root, int ve
     NimbBranch *branch = nimb_branch_new("local", repo_id.c_str(), commit->commit_id);
     ASSERT_EQ(nimb_branch_manager_add_branch(nimbrel->branch_mgr, branch), 0);
 
-    NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id.c_str());
+    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id.c_str()));
     if (!repo) {
-        repo = nimb_repo_new(repo_id.c_str(), nullptr, nullptr);
+        repo.reset(nimb_repo_new(repo_id.c_str(), nullptr, nullptr));
         ASSERT_NE(repo, nullptr);
-        ASSERT_EQ(nimb_repo_manager_add_repo(nimbrel->repo_mgr, repo), 0);
+        ASSERT_EQ(nimb_repo_manager_add_repo(nimbrel->repo_mgr, repo.get()), 0);
         std::string wt = worktrees.sub(repo_id);
         g_mkdir_with_parents(wt.c_str(), 0755);
-        ASSERT_EQ(nimb_repo_manager_set_repo_worktree(nimbrel->repo_mgr, repo, wt.c_str()), 0);
+        ASSERT_EQ(nimb_repo_manager_set_repo_worktree(nimbrel->repo_mgr, repo.get(), wt.c_str()),
+                  0);
     }
-    nimb_repo_from_commit(repo, commit);
-    nimb_repo_set_head(repo, branch);
+    nimb_repo_from_commit(repo.get(), commit);
+    nimb_repo_set_head(repo.get(), branch);
     nimb_branch_unref(branch);
     nimb_commit_unref(commit);
 }
