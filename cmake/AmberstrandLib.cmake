@@ -82,9 +82,9 @@ endfunction()
 
 # amberstrand_tests(LIBS <libs...> TESTS <names...> [DAEMON_TESTS <names...>])
 # One GoogleTest executable per <name>.cpp of the calling folder, linked with
-# the given libraries and registered with ctest. DAEMON_TESTS run the
-# amberstrand-daemon program, which they find at AMBERSTRAND_DAEMON_PATH, and
-# know its AMBERSTRAND_VERSION.
+# the given libraries and registered with ctest; each knows the project's
+# AMBERSTRAND_VERSION. DAEMON_TESTS run the amberstrand-daemon program, which
+# they find at AMBERSTRAND_DAEMON_PATH.
 function(amberstrand_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;TESTS;DAEMON_TESTS" ${ARGN})
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -94,10 +94,10 @@ function(amberstrand_tests)
     add_executable(${_target} ${_name}.cpp)
     target_link_libraries(${_target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gtest_main)
     amberstrand_target_options(${_target})
+    target_compile_definitions(${_target} PRIVATE AMBERSTRAND_VERSION="${PROJECT_VERSION}")
     if(_name IN_LIST ARG_DAEMON_TESTS)
       target_compile_definitions(${_target} PRIVATE
-        AMBERSTRAND_DAEMON_PATH="$<TARGET_FILE:amberstrand-daemon>"
-        AMBERSTRAND_VERSION="${PROJECT_VERSION}")
+        AMBERSTRAND_DAEMON_PATH="$<TARGET_FILE:amberstrand-daemon>")
       add_dependencies(${_target} amberstrand-daemon)
     endif()
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
