@@ -3,7 +3,7 @@
 #include "block-mgr.h"
 
 #include "log.h"
-#include "nimbrel-session.h"
+#include "store-env.h"
 #include "utils.h"
 
 #include <string.h>
@@ -22,7 +22,8 @@ NimbBlockManager *nimb_block_manager_new(struct _NimbrelSession *session, const 
     g_return_val_if_fail(session != NULL && nimb_dir != NULL, NULL);
 
     std::string block_dir = std::string(nimb_dir) + "/storage/blocks";
-    BlockBackend *bend = block_backend_fs_new(block_dir.c_str(), session->tmp_file_dir);
+    const char *tmp_dir = nimb_store_env()->tmp_file_dir(session);
+    BlockBackend *bend = tmp_dir ? block_backend_fs_new(block_dir.c_str(), tmp_dir) : NULL;
     if (!bend) {
         nimb_warning("[Block mgr] Failed to load backend.\n");
         return NULL;

@@ -8,7 +8,7 @@
 
 #include "db.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "store-env.h"
 
 #include <string.h>
 
@@ -123,8 +123,9 @@ void nimb_branch_manager_free(NimbBranchManager *mgr)
 
 int nimb_branch_manager_init(NimbBranchManager *mgr)
 {
-    char *db_path = g_build_filename(mgr->session->nimb_dir, "branch.db", NULL);
-    int ret = sqlite_open_db(db_path, &mgr->db);
+    const char *data_dir = nimb_store_env()->data_dir(mgr->session);
+    char *db_path = data_dir ? g_build_filename(data_dir, "branch.db", NULL) : NULL;
+    int ret = db_path ? sqlite_open_db(db_path, &mgr->db) : -1;
     g_free(db_path);
     if (ret < 0) {
         g_critical("[Branch mgr] Failed to open branch db\n");

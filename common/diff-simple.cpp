@@ -3,8 +3,7 @@
 #include "commit-mgr.h"
 #include "fs-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
-#include "repo-mgr.h"
+#include "store-env.h"
 #include "utils.h"
 
 #include <string.h>
@@ -45,8 +44,8 @@ bool entries_descending(const NimbDir *dir)
  * arrives out of order, at the cost of one pass when it is already sorted. */
 NimbDir *load_dir(const DiffOptions *opt, const char *dir_id)
 {
-    NimbDir *dir =
-        nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, opt->store_id, opt->version, dir_id);
+    NimbDir *dir = nimb_fs_manager_get_nimbdir_sorted(nimb_store_env()->fs_mgr(), opt->store_id,
+                                                      opt->version, dir_id);
     if (!dir) {
         nimb_warning("Failed to find dir %s:%s.\n", opt->store_id, dir_id);
         return nullptr;
@@ -301,12 +300,12 @@ int diff_commit_roots(const char *store_id, int version, const char *root1, cons
 
 int diff_commits(NimbCommit *commit1, NimbCommit *commit2, GList **results, gboolean fold)
 {
-    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, commit1->repo_id));
-    if (!repo) {
+    int version = nimb_store_env()->repo_version(commit1->repo_id);
+    if (version < 0) {
         nimb_warning("Failed to get repo %s.\n", commit1->repo_id);
         return -1;
     }
-    return diff_commit_roots(repo->id, repo->version, commit1->root_id, commit2->root_id, results,
+    return diff_commit_roots(commit1->repo_id, version, commit1->root_id, commit2->root_id, results,
                              fold);
 }
 
@@ -327,22 +326,21 @@ int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
     g_return_val_if_fail(*results == NULL, -1);
     g_return_val_if_fail(merge->parent_id != NULL && merge->second_parent_id != NULL, -1);
 
-    RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, merge->repo_id));
-    if (!repo) {
-        nimb_warning("Failed to get repo %s.\n", merge->repo_id);
+    const char *repo_id = merge->repo_id;
+    int version = nimb_store_env()->repo_version(repo_id);
+    if (version < 0) {
+        nimb_warning("Failed to get repo %s.\n", repo_id);
         return -1;
     }
-    const char *repo_id = repo->id;
-    int version = repo->version;
 
-    CommitPtr parent1(
-        nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version, merge->parent_id));
+    CommitPtr parent1(nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id,
+                                                     version, merge->parent_id));
     if (!parent1) {
         nimb_warning("failed to find commit %s:%s.\n", repo_id, merge->parent_id);
         return -1;
     }
-    CommitPtr parent2(nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version,
-                                                     merge->second_parent_id));
+    CommitPtr parent2(nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id,
+                                                     version, merge->second_parent_id));
     if (!parent2) {
         nimb_warning("failed to find commit %s:%s.\n", repo_id, merge->second_parent_id);
         return -1;

@@ -34,8 +34,7 @@
 
 #include "block-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
-#include "repo-mgr.h"
+#include "store-env.h"
 #include "utils.h"
 #include "vc-common.h"
 
@@ -116,7 +115,7 @@ struct CutSizes {
 
 CutSizes cut_sizes()
 {
-    int b = nimbrel ? nimbrel->block_size : 0;
+    int b = nimb_store_env()->block_size();
     if (b < MIN_CONFIGURED_BLOCK_SIZE || b > MAX_CONFIGURED_BLOCK_SIZE)
         return {DEFAULT_BLOCK_SIZE, DEFAULT_MIN_BLOCK_SIZE, DEFAULT_MAX_BLOCK_SIZE};
     return {b, b / 2, 2 * b};
@@ -292,7 +291,7 @@ int nimbrel_write_chunk(const char *repo_id, int version, CdcChunkDescriptor *ch
         len = out_len;
     }
 
-    if (nimbrel && nimbrel->disable_block_hash) {
+    if (nimb_store_env()->disable_block_hash()) {
         /* A fresh random id, so that no two blocks are ever shared. */
         char uuid[37];
         gen_uuid_inplace(uuid);
@@ -303,8 +302,8 @@ int nimbrel_write_chunk(const char *repo_id, int version, CdcChunkDescriptor *ch
     if (!write_data)
         return 0;
 
-    g_return_val_if_fail(nimbrel != NULL && nimbrel->block_mgr != NULL, -1);
-    NimbBlockManager *block_mgr = nimbrel->block_mgr;
+    NimbBlockManager *block_mgr = nimb_store_env()->block_mgr();
+    g_return_val_if_fail(block_mgr != NULL, -1);
     char block_id[41];
     rawdata_to_hex(checksum, block_id, CHECKSUM_LENGTH);
     if (nimb_block_manager_block_exists(block_mgr, repo_id, version, block_id))
@@ -687,9 +686,7 @@ private:
         GStr local_conflict;
         if (args_->force_conflict) {
             /* Without an e-mail the library must still be known. */
-            if (!args_->email &&
-                (!nimbrel || !nimbrel->repo_mgr ||
-                 !nimb_repo_manager_repo_exists(nimbrel->repo_mgr, args_->repo_id))) {
+            if (!args_->email && nimb_store_env()->repo_version(args_->repo_id) < 0) {
                 nimb_warning("Repo %s does not exist.\n", args_->repo_id);
                 return FETCH_CHECKOUT_FAILED;
             }

@@ -4,7 +4,7 @@
 
 #include "cdc/cdc.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "store-env.h"
 #include "utils.h"
 
 #include <jansson.h>
@@ -692,7 +692,7 @@ int nimb_dir_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbD
 
 /* ---- the manager ---- */
 
-NimbFsManager *nimb_fs_manager_new(NimbrelSession *nimb, const char *nimb_dir)
+NimbFsManager *nimb_fs_manager_new(struct _NimbrelSession *nimb, const char *nimb_dir)
 {
     (void) nimb_dir; /* the store takes the data folder from the session */
     NimbObjStore *store = nimb_obj_store_new(nimb, "fs");
@@ -1175,7 +1175,7 @@ gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, in
                                      const char *file_id)
 {
     (void) mgr;
-    FilePtr f(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, version, file_id));
+    FilePtr f(nimb_fs_manager_get_nimbrel(nimb_store_env()->fs_mgr(), repo_id, version, file_id));
     if (!f) {
         nimb_warning("Couldn't get file %s:%s\n", repo_id, file_id);
         return -1;

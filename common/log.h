@@ -1,24 +1,19 @@
 /* Daemon log, event log and debug flags.
- * Every part of the daemon logs through the macros below, which go through
- * GLib's logging to the handlers installed by nimbrel_log_init().
+ * Every part of the daemon logs through the macros of log-macros.h and
+ * nimbrel_debug() below, which go through GLib's logging to the handlers
+ * installed by nimbrel_log_init().
  * Thread-safe: any thread may log; rotation swaps streams under a lock. */
 #ifndef NIMBREL_LOG_H
 #define NIMBREL_LOG_H
 
+#include "log-macros.h"
+
 #include <glib.h>
 #include <stdio.h>
-#include <string.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* The source file's base name, for the "%s(%d): " prefix of log lines. */
-#define NIMB_FILE (strrchr(__FILE__, '/') ? strrchr(__FILE__, '/') + 1 : __FILE__)
-
-#define nimb_warning(fmt, ...) g_warning("%s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
-#define nimb_message(fmt, ...) g_message("%s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
-#define nimb_critical(fmt, ...) g_critical("%s(%d): " fmt, NIMB_FILE, __LINE__, ##__VA_ARGS__)
 
 typedef enum {
     NIMBREL_DEBUG_TRANSFER = 1 << 1,

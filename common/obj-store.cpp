@@ -3,7 +3,7 @@
 #include "obj-store.h"
 
 #include "log.h"
-#include "nimbrel-session.h"
+#include "store-env.h"
 #include "utils.h"
 
 #include <string.h>
@@ -17,7 +17,8 @@ NimbObjStore *nimb_obj_store_new(struct _NimbrelSession *nimb, const char *obj_t
 {
     g_return_val_if_fail(nimb != NULL && obj_type != NULL, NULL);
 
-    ObjBackend *bend = obj_backend_fs_new(nimb->nimb_dir, obj_type);
+    const char *data_dir = nimb_store_env()->data_dir(nimb);
+    ObjBackend *bend = data_dir ? obj_backend_fs_new(data_dir, obj_type) : NULL;
     if (!bend) {
         nimb_warning("[Object store] Failed to load backend.\n");
         return NULL;

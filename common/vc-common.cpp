@@ -4,7 +4,7 @@
 
 #include "fs-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "store-env.h"
 #include "utils.h"
 
 #include <string.h>
@@ -63,8 +63,8 @@ int lookup_path(const char *store_id, int version, const char *root_id, const ch
 {
     GError *error = NULL;
     guint32 mode = 0;
-    *id = nimb_fs_manager_path_to_obj_id(nimbrel->fs_mgr, store_id, version, root_id, path, &mode,
-                                         &error);
+    *id = nimb_fs_manager_path_to_obj_id(nimb_store_env()->fs_mgr(), store_id, version, root_id,
+                                         path, &mode, &error);
     if (*id)
         return 0;
     if (!error)
@@ -76,7 +76,7 @@ int lookup_path(const char *store_id, int version, const char *root_id, const ch
 
 NimbCommit *load_commit(const char *repo_id, int version, const char *id)
 {
-    return nimb_commit_manager_get_commit(nimbrel->commit_mgr, repo_id, version, id);
+    return nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id, version, id);
 }
 
 int modifier_from_dirent(const char *repo_id, const char *store_id, int version, NimbCommit *commit,
@@ -85,7 +85,7 @@ int modifier_from_dirent(const char *repo_id, const char *store_id, int version,
     GStr parent(g_path_get_dirname(path));
     GStr name(g_path_get_basename(path));
     const char *folder = strcmp(parent.get(), ".") == 0 ? "/" : parent.get();
-    DirPtr dir(nimb_fs_manager_get_nimbdir_by_path(nimbrel->fs_mgr, store_id, version,
+    DirPtr dir(nimb_fs_manager_get_nimbdir_by_path(nimb_store_env()->fs_mgr(), store_id, version,
                                                    commit->root_id, folder, NULL));
     if (!dir) {
         nimb_warning("dir %s doesn't exist in repo %s.\n", parent.get(), repo_id);
@@ -164,7 +164,7 @@ int modifier_from_history(const char *repo_id, const char *store_id, int version
 
 NimbCommitManager *manager_of(NimbCommit *commit)
 {
-    return commit->manager ? commit->manager : nimbrel->commit_mgr;
+    return commit->manager ? commit->manager : nimb_store_env()->commit_mgr();
 }
 
 gboolean collect_ancestor(NimbCommit *commit, void *data, gboolean *stop)

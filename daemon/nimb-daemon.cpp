@@ -161,7 +161,7 @@ int main(int argc, char **argv)
         exit(1);
     }
 
-    nimb_message("starting nimbrel client %s\n", "9.0.21");
+    nimb_message("starting nimbrel client %s\n", AMBERSTRAND_VERSION);
 
     /* A peer that goes away mid-write must cost an error return, not the
      * process. */

@@ -25,6 +25,7 @@
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "repo-mgr.h"
+#include "store-env.h"
 #include "utils.h"
 
 #include <event2/event.h>
@@ -115,6 +116,36 @@ static void nimbrel_session_init(NimbrelSession *session)
     pthread_mutex_init(&session->config_lock, NULL);
 }
 
+/* ---- the store layer's view of the session ---- */
+
+namespace
+{
+
+/* Folders of the session the store layer was handed; the rest is the global
+ * session's, as the store helpers without a manager argument expect. */
+const NimbStoreEnv session_store_env = {
+    [](NimbrelSession *s) -> const char * { return s->nimb_dir; },
+    [](NimbrelSession *s) -> const char * { return s->tmp_file_dir; },
+    []() -> NimbFsManager * { return nimbrel ? nimbrel->fs_mgr : NULL; },
+    []() -> NimbCommitManager * { return nimbrel ? nimbrel->commit_mgr : NULL; },
+    []() -> NimbBlockManager * { return nimbrel ? nimbrel->block_mgr : NULL; },
+    []() { return nimbrel ? nimbrel->block_size : 0; },
+    []() -> gboolean { return nimbrel && nimbrel->disable_block_hash; },
+    [](const char *repo_id) {
+        RepoRef repo(nimbrel && nimbrel->repo_mgr
+                         ? nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id)
+                         : NULL);
+        return repo ? repo->version : -1;
+    },
+};
+
+} // namespace
+
+void nimbrel_session_set_store_env(void)
+{
+    nimb_store_env_set(&session_store_env);
+}
+
 /* ---- creation ---- */
 
 enum DirKind { DATA_DIR, WORKTREE_DIR, TMP_DIR, OTHER_DIR };
@@ -151,6 +182,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
                      worktree_dir ? worktree_dir : "(null)", config_dir ? config_dir : "(null)");
         return NULL;
     }
+
+    nimbrel_session_set_store_env();
 
     std::string tmp_dir = build_path(abs_data.get(), "tmpfiles");
     std::string deleted = build_path(abs_data.get(), "deleted_store");

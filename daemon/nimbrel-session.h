@@ -117,6 +117,12 @@ GType nimbrel_session_get_type(void);
 NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktree_dir,
                                     const char *config_dir);
 
+/* Hands the store layer its view of the daemon (common/store-env.h): the
+ * folders of the session it is given, and the managers, the settings and the
+ * library table of the global session. nimbrel_session_new calls it first;
+ * tools and tests that fill a session by hand call it themselves. */
+void nimbrel_session_set_store_env(void);
+
 /* Reads identity, Config values and proxy; initialises managers with stored
  * state. Never fails. */
 void nimbrel_session_prepare(NimbrelSession *session);

@@ -48,7 +48,7 @@
 namespace
 {
 
-const char *const CLIENT_VERSION = "9.0.21";
+const char *const CLIENT_VERSION = AMBERSTRAND_VERSION;
 
 /* What one commit owns while it indexes. The library's folder, name and
  * e-mail are copied once at the start: other threads may replace them on

@@ -1,7 +1,7 @@
 /* SQLite helpers. See db.h. */
 #include "db.h"
 
-#include "log.h"
+#include "log-macros.h"
 
 #include <stdarg.h>
 

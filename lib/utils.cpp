@@ -1,7 +1,7 @@
 /* Daemon utilities. See utils.h. */
 #include "utils.h"
 
-#include "log.h"
+#include "log-macros.h"
 #include "nimb-fs.h"
 
 #include <errno.h>

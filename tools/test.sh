@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test through ctest.
+# Tests run in parallel: `-j N` (or `-jN`) on the command line, else
+# CTEST_PARALLEL_LEVEL from the environment, else one per processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) jobs=${2:?-j needs a number}; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    *) echo "usage: $0 [-j N]" >&2; exit 2 ;;
+  esac
+done
+
 ./tools/install-deps.sh
 BUILD=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAMBERSTRAND_SANITIZE=ON
-cmake --build "$BUILD" --parallel "$(nproc)"
+cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$BUILD"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --parallel "$jobs"

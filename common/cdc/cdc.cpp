@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "log.h"
+#include "log-macros.h"
 #include "rabin-checksum.h"
 #include "utils.h"
 

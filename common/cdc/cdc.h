@@ -9,7 +9,9 @@
 #include <glib.h>
 #include <stdint.h>
 
-#include "nimbrel-crypt.h"
+/* The chunker only hands a library's key on to the write callback, which
+ * encrypts (common/nimbrel-crypt); it never looks inside. */
+typedef struct NimbrelCrypt NimbrelCrypt;
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,7 +1,7 @@
 /* Cache tree. See cache-tree.h. */
 #include "cache-tree.h"
 
-#include "log.h"
+#include "log-macros.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -13,7 +13,7 @@
  * never read past its end. */
 #include "index.h"
 
-#include "log.h"
+#include "log-macros.h"
 #include "utils.h"
 
 #include <errno.h>

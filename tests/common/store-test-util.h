@@ -19,6 +19,7 @@ constexpr const char *REPO2 = "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d";
  * as the global session. Freed with free_test_session(). */
 inline NimbrelSession *new_test_session(const std::string &data_dir)
 {
+    nimbrel_session_set_store_env();
     NimbrelSession *session = g_new0(NimbrelSession, 1);
     session->nimb_dir = g_strdup(data_dir.c_str());
     session->tmp_file_dir = g_strdup((data_dir + "/tmpfiles").c_str());

@@ -27,6 +27,7 @@ class BranchDb : public ::testing::Test
 protected:
     void SetUp() override
     {
+        nimbrel_session_set_store_env();
         session_.nimb_dir = g_strdup(dir_.path().c_str());
         mgr_ = nimb_branch_manager_new(&session_);
         ASSERT_EQ(nimb_branch_manager_init(mgr_), 0);
@@ -207,6 +208,7 @@ TEST_F(BranchDb, FailedStatementsAreReported)
 
 TEST(BranchInit, UnopenableDatabase)
 {
+    nimbrel_session_set_store_env();
     NimbrelSession session{};
     session.nimb_dir = g_strdup("/nonexistent/folder/for/branches");
     NimbBranchManager *mgr = nimb_branch_manager_new(&session);

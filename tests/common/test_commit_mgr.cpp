@@ -82,6 +82,7 @@ NimbCommitManager *manager()
     static testsupport::TempDir dir;
     static NimbrelSession session;
     static NimbCommitManager *mgr = [] {
+        nimbrel_session_set_store_env();
         session.nimb_dir = g_strdup(dir.path().c_str());
         return nimb_commit_manager_new(&session);
     }();

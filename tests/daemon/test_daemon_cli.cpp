@@ -227,7 +227,8 @@ TEST(DaemonCli, FoldersAndLogDestination)
             [&] { return read_file(log).find("client id = " + *id) != std::string::npos; },
             START_TIMEOUT_MS))
             << read_file(log);
-        EXPECT_NE(read_file(log).find("starting nimbrel client 9.0.21\n"), std::string::npos);
+        EXPECT_NE(read_file(log).find("starting nimbrel client " AMBERSTRAND_VERSION "\n"),
+                  std::string::npos);
         if (std::string(c.log) != "conf/logs/amberstrand.log") {
             EXPECT_FALSE(path_exists(tmp.sub("conf/logs/amberstrand.log")));
         }

@@ -227,7 +227,7 @@ TEST_F(CommitTest, FullScanCommitsFolderAndChanges)
     EXPECT_NE(head_desc().find("Added"), std::string::npos) << head_desc();
     NimbCommit *c = head();
     EXPECT_STREQ(c->creator_name, "me@example.com");
-    EXPECT_STREQ(c->client_version, "9.0.21");
+    EXPECT_STREQ(c->client_version, AMBERSTRAND_VERSION);
     EXPECT_EQ(c->version, 1);
     nimb_commit_unref(c);
 

@@ -69,6 +69,7 @@ inline NimbrelSession *tree_test_session()
     static testsupport::TempDir dir_holder; /* removed at exit */
     static testsupport::TempDir *dir = &dir_holder;
     static NimbrelSession *session = [] {
+        nimbrel_session_set_store_env();
         NimbrelSession *s = g_new0(NimbrelSession, 1);
         s->nimb_dir = g_strdup(dir->path().c_str());
         s->tmp_file_dir = g_strdup((dir->path() + "/tmpfiles").c_str());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cdc.h"
+#include "nimbrel-crypt.h"
 #include "rabin-checksum.h"
 #include "test-support.h"
 

@@ -448,17 +448,25 @@ TEST_F(RpcService, DaemonServicesHoldTheirFunctions)
     }
 }
 
-TEST_F(RpcService, ShutdownEndsTheProcessWithZero)
+/* The death test's child runs this body again on its own and ends inside the
+ * call, so nothing may be left for a destructor: the folder of the socket is
+ * removed once the connection stands. */
+TEST(RpcShutdown, EndsTheProcessWithZero)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string path = dir_.sub("shutdown.sock");
     EXPECT_EXIT(
         {
-            BramixNamedPipeServer *s = bramix_create_named_pipe_server(path.c_str());
-            bramix_named_pipe_server_start(s);
-            BramixNamedPipeClient *t = bramix_create_named_pipe_client(path.c_str());
-            bramix_named_pipe_client_connect(t);
-            BramixClient *c = bramix_client_with_named_pipe_transport(t, NIMBREL_RPC_SERVICE);
+            register_test_service();
+            BramixClient *c = nullptr;
+            {
+                TempDir dir;
+                std::string path = dir.sub("shutdown.sock");
+                BramixNamedPipeServer *s = bramix_create_named_pipe_server(path.c_str());
+                bramix_named_pipe_server_start(s);
+                BramixNamedPipeClient *t = bramix_create_named_pipe_client(path.c_str());
+                bramix_named_pipe_client_connect(t);
+                c = bramix_client_with_named_pipe_transport(t, NIMBREL_RPC_SERVICE);
+            }
             bramix_client_call__int(c, "nimbrel_shutdown", nullptr, 0);
             _exit(3); /* the call returned: the daemon did not exit */
         },
