@@ -8,6 +8,8 @@ PACKAGES=(
   libglib2.0-dev libjansson-dev libsqlite3-dev libssl-dev zlib1g-dev
   libevent-dev libcurl4-openssl-dev libwebsockets-dev libargon2-dev uuid-dev
   libgtest-dev
+  qt6-base-dev qt6-5compat-dev qt6-webengine-dev qt6-tools-dev libquazip1-qt6-dev
+  fonts-font-awesome fonts-dejavu-core
 )
 
 missing=()
