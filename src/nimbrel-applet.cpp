@@ -25,6 +25,7 @@
 #include <QSslCertificate>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 NimbrelApplet *nimbApplet = nullptr;
@@ -124,8 +125,7 @@ void NimbrelApplet::initLog()
                 qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         }
     } else {
-        const QByteArray debug = qgetenv("NIMBREL_CLIENT_DEBUG");
-        if (!debug.isEmpty() && debug != "false" && debug != "0")
+        if (applet_log_debug_wanted(std::getenv("NIMBREL_CLIENT_DEBUG")))
             qInstallMessageHandler(applet_qt_message_handler_debug);
         else
             qInstallMessageHandler(applet_qt_message_handler);

@@ -21,5 +21,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 printf '[preconfigure]\nPreconfigureDirectory=%s\n' "$root/sync" > "$HOME/.nimbrelrc"
 
 export QT_QPA_PLATFORM=offscreen
+# No desktop session bus: nothing a test asks of the desktop reaches a real one.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"
 cd "$root"
 "$@"

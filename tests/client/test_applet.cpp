@@ -3,6 +3,7 @@
 #include "client-test-support.h"
 
 #include "configurator.h"
+#include "desktop-glue.h"
 #include "dialogs/init-nimbrel-dialog.h"
 #include "dialogs/pending-dialogs.h"
 #include "nimbrel-applet.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSslCertificate>
 #include <QTimer>
 #include <QtTest>
 
@@ -81,7 +83,12 @@ void AppletTest::firstStartMakesFoldersAndId()
         QVERIFY2(QRegularExpression("^[0-9a-f]{40}$").match(id).hasMatch(), qPrintable(id));
         QCOMPARE(modeOf(data + "/id"), 0600u);
         QCOMPARE(applet->getUniqueClientId(), id);
-        QVERIFY(QFileInfo::exists(data + "/ca-bundle.pem"));
+        // The system's unexpired CAs, for the daemon.
+        const QList<QSslCertificate> bundle =
+            QSslCertificate::fromPath(data + "/ca-bundle.pem", QSsl::Pem);
+        QVERIFY(!bundle.isEmpty());
+        QCOMPARE(size_t(bundle.size()), utils::mac::getSystemCaCertificates().size());
+        QCOMPARE(modeOf(data + "/ca-bundle.pem"), 0600u);
         QCOMPARE(applet->readPreconfigureExpandedString("PreconfigureBlockSize"), QString("abc"));
         QCOMPARE(applet->readPreconfigureEntry("Missing", 7).toInt(), 7);
 
