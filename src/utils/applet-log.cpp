@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,8 @@ namespace
 // logs through applet_log while holding it.
 std::recursive_mutex log_lock;
 FILE *log_fp = nullptr;
-int pass_level = 0;
+// Set once by applet_log_init; read by every writer.
+std::atomic<int> pass_level{0};
 
 const gint64 kRotateAbove = 300000000;
 
