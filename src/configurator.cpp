@@ -4,7 +4,7 @@
 #include "dialogs/init-nimbrel-dialog.h"
 #include "nimbrel-applet.h"
 #include "paths.h"
-#include "utils.h"
+#include "text-utils.h"
 
 #include <QDir>
 #include <QFile>

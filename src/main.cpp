@@ -5,7 +5,7 @@
 #include "nimbrel-applet.h"
 #include "pending-core.h"
 #include "process-utils.h"
-#include "utils.h"
+#include "text-utils.h"
 #include "views/pending-views.h"
 
 #include <QCommandLineParser>

@@ -9,7 +9,7 @@
 #include "paths.h"
 #include "pending-core.h"
 #include "process-utils.h"
-#include "utils.h"
+#include "text-utils.h"
 #include "views/pending-views.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "nimbrel-applet.h"
 #include "paths.h"
-#include "utils.h"
+#include "text-utils.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,10 +1,7 @@
-// Text helpers of the client. Plain functions; any thread.
-#pragma once
-
-#include <QString>
+#include "text-utils.h"
 
 // Stand-in until the text, time and size helpers land: only the brand name.
-inline QString getBrand()
+QString getBrand()
 {
     return QStringLiteral("Amberstrand");
 }
