@@ -9,7 +9,8 @@ PACKAGES=(
   libevent-dev libcurl4-openssl-dev libargon2-dev uuid-dev
   libgtest-dev
   python3-aiohttp python3-cryptography python3-argon2 openssl
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-5compat-dev qt6-webengine-dev qt6-tools-dev libquazip1-qt6-dev
+  fonts-font-awesome fonts-dejavu-core
 )
 
 missing=()

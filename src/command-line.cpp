@@ -1,0 +1,92 @@
+#include "command-line.h"
+
+#include "desktop-glue.h"
+#include "dialogs/pending-dialogs.h"
+#include "pending-core.h"
+#include "process-utils.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &arguments)
+{
+    const QList<QCommandLineOption> options = {
+        QCommandLineOption(QStringList{"D", "delay"}),
+        QCommandLineOption(QStringList{"K", "stop"}),
+        QCommandLineOption(QStringList{"P", "ping"}),
+        QCommandLineOption(QStringList{"X", "remove-user-data"}),
+        QCommandLineOption(QStringList{"c", "config-dir"}, "The config dir", "config"),
+        QCommandLineOption(QStringList{"d", "data-dir"}, "The data dir", "data"),
+        QCommandLineOption(QStringList{"f", "open-local-file"}, "Open a local file", "file"),
+        QCommandLineOption(QStringList{"l", "stdout"}),
+    };
+    parser->addOptions(options);
+    parser->process(arguments);
+
+    if (parser->isSet("delay"))
+        msleep(1000);
+    if (parser->isSet("config-dir"))
+        qputenv("DOVEL_CONF_DIR", parser->value("config-dir").toUtf8());
+    if (parser->isSet("data-dir"))
+        qputenv("NIMBREL_DATA_DIR", parser->value("data-dir").toUtf8());
+    if (parser->isSet("stdout"))
+        qputenv("LOG_STDOUT", QByteArray(""));
+}
+
+void runCommandLineActions(const QCommandLineParser &parser)
+{
+    if (parser.isSet("stop") || parser.isSet("ping") || parser.isSet("remove-user-data")) {
+        if (parser.isSet("stop"))
+            do_stop();
+        else if (parser.isSet("ping"))
+            do_ping();
+        else
+            do_remove_user_data();
+        std::fflush(stdout);
+        std::exit(0);
+    }
+    if (parser.isSet("open-local-file"))
+        OpenLocalHelper::instance()->handleOpenLocalFromCommandLine(
+            parser.value("open-local-file"));
+}
+
+void do_ping()
+{
+    std::unique_ptr<NimbrelAppletRpcServer::Client> client(NimbrelAppletRpcServer::getClient());
+    if (!client->connect()) {
+        std::printf("failed to connect to applet rpc server\n");
+        return;
+    }
+    QString reply;
+    if (!client->sendPingCommand(&reply))
+        std::printf("failed to send ping command\n");
+    else
+        std::printf("response: %s\n", reply.toUtf8().constData());
+}
+
+void do_stop()
+{
+    std::unique_ptr<NimbrelAppletRpcServer::Client> client(NimbrelAppletRpcServer::getClient());
+    if (!client->connect()) {
+        std::printf("failed to connect to applet rpc server\n");
+        return;
+    }
+    std::printf("exit command: %s\n", client->sendExitCommand() ? "success" : "failed");
+}
+
+void do_remove_user_data()
+{
+    do_stop();
+    set_nimbrel_auto_start(false);
+    SettingsManager::removeAllSettings();
+    UninstallHelperDialog dialog;
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    QApplication::exec();
+}

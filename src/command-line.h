@@ -1,0 +1,26 @@
+// The client's command line, in two steps. The options that only set
+// variables are read before the application object exists, so that
+// "--config-dir" moves the client's own configuration folder (log, settings,
+// the daemon's -c) and not only the folder an uninstall removes; the one-shot
+// actions, which need the application object, run after it is built.
+// GUI thread, once, from main.
+#pragma once
+
+#include <QStringList>
+
+class QCommandLineParser;
+
+// Declares the options and processes the application's arguments (an unknown
+// option ends the process with the parser's message); sleeps 1,000 ms for
+// -D; sets DOVEL_CONF_DIR for -c, NIMBREL_DATA_DIR for -d and LOG_STDOUT for
+// -l.
+void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &arguments);
+
+// Runs the first of -K, -P, -X that is set and ends the process with status
+// 0; otherwise hands -f's link on (which may also end the process) and
+// returns.
+void runCommandLineActions(const QCommandLineParser &parser);
+
+void do_ping();
+void do_stop();
+void do_remove_user_data();

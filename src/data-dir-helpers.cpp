@@ -1,0 +1,79 @@
+#include "data-dir-helpers.h"
+
+#include "file-utils.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstring>
+#include <fts.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int delete_dir_recursively(const QString &path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    qWarning("removing folder %s\n", path.toUtf8().constData());
+    struct stat st;
+    if (::lstat(p.constData(), &st) < 0) {
+        qWarning("dir %s doesn't exists", path.toUtf8().constData());
+        return -1;
+    }
+    char *const paths[] = {const_cast<char *>(p.constData()), nullptr};
+    FTS *fts = fts_open(paths, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    if (!fts) {
+        qWarning("failed to fts_open: %s", strerror(errno));
+        return -1;
+    }
+    errno = 0;
+    FTSENT *ent;
+    while ((ent = fts_read(fts)) != nullptr) {
+        switch (ent->fts_info) {
+        case FTS_F:
+        case FTS_SL:
+        case FTS_SLNONE:
+        case FTS_DEFAULT:
+            if (::unlink(ent->fts_accpath) < 0 && errno != ENOENT)
+                qWarning("failed to remove file %s", ent->fts_path);
+            break;
+        case FTS_DP:
+            if (::rmdir(ent->fts_accpath) < 0 && errno != ENOENT)
+                qWarning("failed to remove dir %s", ent->fts_path);
+            break;
+        default:
+            // Folders before their contents, unreadable folders and entries
+            // that could not be examined.
+            break;
+        }
+        errno = 0;
+    }
+    if (errno != 0) {
+        fts_close(fts);
+        return -1;
+    }
+    return fts_close(fts) < 0 ? -1 : 0;
+}
+
+int get_dovel_dir(QString *dir)
+{
+    const QString d = defaultDovelDir();
+    if (!QFileInfo(d).isDir())
+        return -1;
+    *dir = d;
+    return 0;
+}
+
+int get_nimbrel_data_dir(const QString &dovel_dir, QString *data_dir)
+{
+    QString line;
+    if (!readFirstLine(QDir(dovel_dir).filePath("amberstrand.ini"), &line) || line.isEmpty())
+        return -1;
+    if (!QFileInfo::exists(QDir(line).filePath("repo.db")))
+        return -1;
+    *data_dir = line;
+    return 0;
+}

@@ -1,0 +1,18 @@
+// Finding and removing the client's folders from outside a running client:
+// the uninstall prompt's removal thread and the file browser use these. Plain
+// functions; any thread.
+#pragma once
+
+#include <QString>
+
+// Removes the tree at `path` without following symbolic links. 0 when the
+// walk completed (single entries that could not be removed are logged and
+// passed over), -1 when `path` does not exist or the walk failed.
+int delete_dir_recursively(const QString &path);
+
+// 0 and the default configuration folder in *dir when it exists, else -1.
+int get_dovel_dir(QString *dir);
+
+// 0 and the data folder named by the first line of "amberstrand.ini" in
+// `dovel_dir` when that folder holds "repo.db", else -1.
+int get_nimbrel_data_dir(const QString &dovel_dir, QString *data_dir);

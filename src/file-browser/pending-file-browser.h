@@ -1,0 +1,47 @@
+// The file browser's services as far as the client's core uses them before
+// the file browser is written. GUI thread only.
+#pragma once
+
+// Stand-in until the file browser's data layer lands: follows no account.
+class DataManager
+{
+public:
+    DataManager() = default;
+    void start() {}
+};
+
+// Stand-in until the file cache lands: opens no database.
+class FileCache
+{
+public:
+    static FileCache *instance()
+    {
+        static FileCache cache;
+        return &cache;
+    }
+    void start() {}
+};
+
+// Stand-in until the automatic upload lands: cleans and watches nothing.
+class AutoUpdateManager
+{
+public:
+    static AutoUpdateManager *instance()
+    {
+        static AutoUpdateManager manager;
+        return &manager;
+    }
+    void start() {}
+};
+
+// Stand-in until thumbnails land: requests nothing.
+class ThumbnailService
+{
+public:
+    static ThumbnailService *instance()
+    {
+        static ThumbnailService service;
+        return &service;
+    }
+    void start() {}
+};

@@ -1,0 +1,141 @@
+// The client's application object: built once by main on its stack and
+// reached through `nimbApplet`. It creates the core managers, runs start-up
+// and the daemon-ready step, and offers the message boxes, the fatal-error
+// exit and the restart every other part of the client uses. GUI thread only.
+//
+// DESIGN: every message box goes through runBox, so that a test can answer
+// boxes without a nested event loop (setMessageBoxAnswerer). A fatal error
+// (errorAndExit) shows one box and then ends the client with status 1: from
+// the running event loop at once, and during start() as soon as main enters
+// the loop; start() does no further step after a fatal error.
+#pragma once
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+
+#include <functional>
+
+class Configurator;
+class AccountManager;
+class DaemonManager;
+class MainWindow;
+class NimbrelRpcClient;
+class MessagePoller;
+class NimbrelTrayIcon;
+class SettingsDialog;
+class SettingsManager;
+class CertsManager;
+class DataManager;
+
+class NimbrelApplet : public QObject
+{
+    Q_OBJECT
+public:
+    NimbrelApplet();
+    ~NimbrelApplet() override;
+
+    // Folders, log, client id, stored state, the files the daemon reads, then
+    // the daemon. Stops after a fatal error.
+    void start();
+
+    Configurator *configurator() const { return configurator_; }
+    AccountManager *accountManager() const { return account_mgr_; }
+    DaemonManager *daemonManager() const { return daemon_mgr_; }
+    MainWindow *mainWindow() const { return main_win_; }
+    NimbrelRpcClient *rpcClient() const { return rpc_client_; }
+    MessagePoller *messagePoller() const { return message_poller_; }
+    NimbrelTrayIcon *trayIcon() const { return tray_icon_; }
+    SettingsDialog *settingsDialog() const { return settings_dialog_; }
+    SettingsManager *settingsManager() const { return settings_mgr_; }
+    CertsManager *certsManager() const { return certs_mgr_; }
+    DataManager *dataManager() const { return data_mgr_; }
+    bool started() const { return started_; }
+    bool closingDown() const { return in_exit_ || about_to_quit_; }
+
+    // The 40-digit client id from "id" in the data folder, created on first
+    // use; an empty string after a fatal error (the rejected text is kept and
+    // returned by later calls).
+    QString getUniqueClientId();
+
+    // `key` of the group "preconfigure" in ~/.nimbrelrc, read anew each call;
+    // `default_value` when the file or the key is missing.
+    QVariant readPreconfigureEntry(const QString &key, const QVariant &default_value = QVariant());
+    // The entry when it is a string (passed through expandVars), else "".
+    QString readPreconfigureExpandedString(const QString &key,
+                                           const QVariant &default_value = QVariant());
+
+    void refreshQss();
+    bool loadQss(const QString &path);
+
+    // One warning box, then the client ends with status 1; later calls and
+    // calls while quitting do nothing.
+    void errorAndExit(const QString &message);
+    // Starts the program again (with "--delay") and quits this one.
+    void restartApp();
+
+    // The shared message boxes; a missing parent means the main window.
+    void warningBox(const QString &text, QWidget *parent = nullptr);
+    void messageBox(const QString &text, QWidget *parent = nullptr);
+    bool yesOrNoBox(const QString &text, QWidget *parent = nullptr, bool default_yes = true);
+    bool yesOrCancelBox(const QString &text, QWidget *parent, bool default_yes);
+    QMessageBox::StandardButton yesNoCancelBox(const QString &text, QWidget *parent,
+                                               QMessageBox::StandardButton default_button);
+    bool detailedYesOrNoBox(const QString &text, const QString &detailed_text, QWidget *parent,
+                            bool default_yes = true);
+    bool deletingConfirmationBox(const QString &text, const QString &informative_text);
+    QString getText(QWidget *parent, const QString &title, const QString &label,
+                    QLineEdit::EchoMode echo_mode = QLineEdit::Normal,
+                    const QString &text = QString(), bool *ok = nullptr,
+                    Qt::WindowFlags flags = Qt::WindowFlags(),
+                    Qt::InputMethodHints input_method_hints = Qt::ImhNone);
+
+    // For tests: every box built by the functions above is handed to
+    // `answerer` instead of being run; it clicks one of the box's buttons (or
+    // none). An empty function restores exec().
+    using MessageBoxAnswerer = std::function<void(QMessageBox *box)>;
+    void setMessageBoxAnswerer(MessageBoxAnswerer answerer) { answerer_ = std::move(answerer); }
+
+public Q_SLOTS:
+    void onDaemonStarted();
+    void onDaemonRestarted();
+    void onAboutToQuit();
+    void logRotate();
+    void updateReposPropertyForHttpSync();
+
+private:
+    void initLog();
+    void writeCaBundle();
+    QAbstractButton *runBox(QMessageBox *box);
+    QWidget *boxParent(QWidget *parent) const;
+    // "Yes" and one other button; true when "Yes" was clicked.
+    bool questionBox(const QString &text, QWidget *parent, const QString &other,
+                     QMessageBox::ButtonRole other_role, bool default_yes);
+
+    Configurator *configurator_;
+    AccountManager *account_mgr_;
+    DaemonManager *daemon_mgr_;
+    MainWindow *main_win_;
+    NimbrelRpcClient *rpc_client_;
+    MessagePoller *message_poller_;
+    NimbrelTrayIcon *tray_icon_;
+    SettingsDialog *settings_dialog_;
+    SettingsManager *settings_mgr_;
+    CertsManager *certs_mgr_;
+    DataManager *data_mgr_;
+    bool started_;
+    bool in_exit_;
+    QString style_;
+    bool about_to_quit_;
+    QTimer log_rotate_timer_;
+    // Kept per application object rather than per process: there is one
+    // application object per process, and tests can start afresh.
+    QString client_id_;
+    MessageBoxAnswerer answerer_;
+};
+
+extern NimbrelApplet *nimbApplet;

@@ -1,0 +1,198 @@
+// The core managers and background services that the application object
+// creates and starts but whose own code is not written yet. Each class below
+// has the interface its callers use and says in one comment what it does not
+// do yet. GUI thread only.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QSysInfo>
+#include <QUrl>
+
+// Stand-in until the daemon manager lands: starts no daemon, so neither
+// signal is ever emitted and the client stays before its daemon step.
+class DaemonManager : public QObject
+{
+    Q_OBJECT
+public:
+    void startNimbrelDaemon() {}
+Q_SIGNALS:
+    void daemonStarted();
+    void daemonRestarted();
+};
+
+// Stand-in until the daemon's RPC client lands: never connects; every call
+// fails with -1 and changes nothing.
+class NimbrelRpcClient
+{
+public:
+    bool connectDaemon(bool exit_on_failure = false) { return false; }
+    bool isConnected() const { return false; }
+    int nimbrelGetConfig(const QString &key, QString *value) { return -1; }
+    int nimbrelSetConfig(const QString &key, const QString &value) { return -1; }
+    int nimbrelSetConfigInt(const QString &key, int value) { return -1; }
+};
+
+// Stand-in until the notification poller lands: polls nothing.
+class MessagePoller
+{
+public:
+    void start() {}
+};
+
+// Stand-in until the account manager lands: keeps no accounts (hasAccount is
+// false) and its other calls do nothing.
+class AccountManager
+{
+public:
+    void start() {}
+    bool hasAccount() const { return false; }
+    void removeNonautoLoginSyncTokens() {}
+    void updateServerInfoForAllAccounts() {}
+};
+
+// Stand-in until the settings manager lands: stores nothing; every setting
+// reads as its default and every change is dropped; the proxy file is not
+// written. The computer name is the host name.
+class SettingsManager
+{
+public:
+    static void removeAllSettings() {}
+    void loadSettings() {}
+    bool hideDockIcon() const { return false; }
+    void setHideDockIcon(bool hidden) {}
+    void setAutoStart(bool enabled) {}
+    bool hideMainWindowWhenStarted() const { return false; }
+    QString getComputerName() const { return QSysInfo::machineHostName(); }
+    void setComputerName(const QString &name) {}
+    void writeSystemProxyInfo(const QUrl &server_url, const QString &path) {}
+};
+
+// Stand-in until the certificates manager lands: opens no certificate store.
+class CertsManager
+{
+public:
+    void start() {}
+};
+
+// Stand-in until translations land: installs none, the texts stay English.
+class I18NHelper
+{
+public:
+    static I18NHelper *getInstance()
+    {
+        static I18NHelper helper;
+        return &helper;
+    }
+    void init() {}
+};
+
+// Stand-in until the single-instance service lands: serves nothing, and its
+// client never connects, so every command fails.
+class NimbrelAppletRpcServer
+{
+public:
+    class Client
+    {
+    public:
+        virtual ~Client() = default;
+        virtual bool connect() { return false; }
+        virtual bool sendPingCommand(QString *reply) { return false; }
+        virtual bool sendActivateCommand() { return false; }
+        virtual bool sendExitCommand() { return false; }
+        virtual bool sendOpenNimbrelUrlCommand(const QUrl &url) { return false; }
+    };
+    static NimbrelAppletRpcServer *instance()
+    {
+        static NimbrelAppletRpcServer server;
+        return &server;
+    }
+    static Client *getClient() { return new Client; }
+    void start() {}
+};
+
+// Stand-in until open-file links land: a link is only kept as the pending
+// one (a later one replaces it); nothing is ever opened, and no running copy
+// is reached.
+class OpenLocalHelper
+{
+public:
+    static OpenLocalHelper *instance()
+    {
+        static OpenLocalHelper helper;
+        return &helper;
+    }
+    bool activateRunningInstance() { return false; }
+    void handleOpenLocalFromCommandLine(const QString &text) { pending_link_ = text; }
+    bool openLocalFile(const QUrl &url) { return false; }
+    void setPendingLink(const QString &link) { pending_link_ = link; }
+    QString pendingLink() const { return pending_link_; }
+
+private:
+    QString pending_link_;
+};
+
+// Stand-in until the network status detector lands: watches nothing.
+class NetworkStatusDetector
+{
+public:
+    static NetworkStatusDetector *instance()
+    {
+        static NetworkStatusDetector detector;
+        return &detector;
+    }
+    void start() {}
+    void stop() {}
+};
+
+// Stand-in until the avatar service lands: fetches nothing.
+class AvatarService
+{
+public:
+    static AvatarService *instance()
+    {
+        static AvatarService service;
+        return &service;
+    }
+    void start() {}
+};
+
+// Stand-in until the server status service lands: pings nothing.
+class ServerStatusService
+{
+public:
+    static ServerStatusService *instance()
+    {
+        static ServerStatusService service;
+        return &service;
+    }
+    void start() {}
+};
+
+// Stand-in until the customization service lands: fetches nothing.
+class CustomizationService
+{
+public:
+    static CustomizationService *instance()
+    {
+        static CustomizationService service;
+        return &service;
+    }
+    void start() {}
+};
+
+// Stand-in until the account info service lands: refreshes nothing.
+class AccountInfoService
+{
+public:
+    static AccountInfoService *instance()
+    {
+        static AccountInfoService service;
+        return &service;
+    }
+    void start() {}
+};
+
+// Stand-ins until the file-manager host lands: no listener is started.
+inline void finderSyncListenerStart() {}
+inline void finderSyncListenerStop() {}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs one client test in a private, temporary home: HOME, the XDG folders,
+# DOVEL_CONF_DIR and NIMBREL_DATA_DIR all lie in a folder removed afterwards;
+# Qt runs offscreen, in UTC, with no desktop session bus.
+set -u
+root=$(mktemp -d "${TMPDIR:-/tmp}/amberstrand-client-test.XXXXXX")
+export TMPDIR="$root/tmp"
+mkdir "$TMPDIR"
+trap 'rm -rf "$root"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+
+export HOME="$root/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+export XDG_STATE_HOME="$HOME/.local/state"
+export XDG_RUNTIME_DIR="$root/runtime"
+export DOVEL_CONF_DIR="$HOME/.dovel"
+export NIMBREL_DATA_DIR="$root/sync/Amberstrand/.amberstrand-data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+printf '[preconfigure]\nPreconfigureDirectory=%s\n' "$root/sync" > "$HOME/.nimbrelrc"
+
+export QT_QPA_PLATFORM=offscreen
+export TZ=UTC
+# No desktop session bus: nothing a test asks of the desktop reaches a real one.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"
+cd "$root"
+"$@"

@@ -1,0 +1,150 @@
+// The client's command line, its file-open events and the folder helpers of
+// the uninstall.
+#include "client-test-support.h"
+
+#include "application.h"
+#include "command-line.h"
+#include "configurator.h"
+#include "data-dir-helpers.h"
+#include "pending-core.h"
+
+#include <QCommandLineParser>
+#include <QFileOpenEvent>
+#include <QProcess>
+#include <QtTest>
+
+#include <unistd.h>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void optionsMoveFoldersBeforeTheApplet();
+    void oneShotActions_data();
+    void oneShotActions();
+    void fileOpenEvents();
+    void deleteDirRecursively();
+    void findFoldersForUninstall();
+};
+
+void CommandLineTest::optionsMoveFoldersBeforeTheApplet()
+{
+    TestHome home;
+    const QString conf = home.path("other-conf");
+    const QString data = home.path("other-data");
+    qunsetenv("LOG_STDOUT");
+    QCommandLineParser parser;
+    parseCommandLineOptions(&parser, {"amberstrand-client", "-c", conf, "--data-dir", data, "-l",
+                                      "-f", "amberstrand://openfile?repo_id=x"});
+    QCOMPARE(qEnvironmentVariable("DOVEL_CONF_DIR"), conf);
+    QCOMPARE(qEnvironmentVariable("NIMBREL_DATA_DIR"), data);
+    QVERIFY(qEnvironmentVariableIsSet("LOG_STDOUT"));
+    QVERIFY(qEnvironmentVariableIsEmpty("LOG_STDOUT"));
+
+    // The configurator takes the folder that -c named.
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    QCOMPARE(applet->configurator()->dovelDir(), conf);
+
+    // -f with no running copy keeps the link for later and returns.
+    runCommandLineActions(parser);
+    QCOMPARE(OpenLocalHelper::instance()->pendingLink(),
+             QString("amberstrand://openfile?repo_id=x"));
+}
+
+void CommandLineTest::oneShotActions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString no_client = "failed to connect to applet rpc server\n";
+    // With no copy running each action reports once; only the first chosen one runs.
+    QTest::newRow("stop and ping") << QStringList{"-K", "-P"} << 0 << no_client << "";
+    QTest::newRow("ping") << QStringList{"--ping"} << 0 << no_client << "";
+    QTest::newRow("remove user data") << QStringList{"-X"} << 0 << no_client << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << ""
+                                    << "Unknown option 'bogus'.";
+}
+
+void CommandLineTest::oneShotActions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess client;
+    client.start(AMBERSTRAND_CLIENT_PATH, args);
+    QVERIFY(client.waitForFinished(60000));
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    const QString stderr_text = QString::fromUtf8(client.readAllStandardError());
+    QVERIFY2(stderr_text.contains(err), qPrintable(stderr_text));
+    QCOMPARE(QString::fromUtf8(client.readAllStandardOutput()), out);
+    QCOMPARE(client.exitCode(), status);
+}
+
+void CommandLineTest::fileOpenEvents()
+{
+    OpenLocalHelper *helper = OpenLocalHelper::instance();
+    helper->setPendingLink("");
+    QFileOpenEvent other(QUrl("https://example.org/a"));
+    QCoreApplication::sendEvent(qApp, &other);
+    QCOMPARE(helper->pendingLink(), QString(""));
+
+    // Before start-up has passed the daemon step, a link is only kept; a
+    // second one replaces it.
+    QFileOpenEvent first(QUrl("amberstrand://openfile?repo_id=1&path=/a b"));
+    QVERIFY(QCoreApplication::sendEvent(qApp, &first));
+    QCOMPARE(helper->pendingLink(), QString("amberstrand://openfile?repo_id=1&path=/a%20b"));
+    QFileOpenEvent second(QUrl("amberstrand://openfile?repo_id=2&path=/c"));
+    QVERIFY(QCoreApplication::sendEvent(qApp, &second));
+    QCOMPARE(helper->pendingLink(), QString("amberstrand://openfile?repo_id=2&path=/c"));
+    // The scheme is compared exactly as Qt reports it.
+    QFileOpenEvent upper(QUrl("AMBERSTRAND2://openfile"));
+    QCoreApplication::sendEvent(qApp, &upper);
+    QCOMPARE(helper->pendingLink(), QString("amberstrand://openfile?repo_id=2&path=/c"));
+}
+
+void CommandLineTest::deleteDirRecursively()
+{
+    TestHome home;
+    home.writeFile("tree/a/b/file", "x");
+    home.writeFile("tree/top", "y");
+    home.writeFile("outside/keep", "z");
+    QVERIFY(::symlink(qPrintable(home.path("outside")), qPrintable(home.path("tree/a/link"))) == 0);
+    QVERIFY(::symlink("/nonexistent", qPrintable(home.path("tree/dangling"))) == 0);
+
+    QCOMPARE(delete_dir_recursively(home.path("tree")), 0);
+    QVERIFY(!QFileInfo::exists(home.path("tree")));
+    QCOMPARE(TestHome::readFile(home.path("outside/keep")), QByteArray("z"));
+    QCOMPARE(delete_dir_recursively(home.path("tree")), -1);
+}
+
+void CommandLineTest::findFoldersForUninstall()
+{
+    TestHome home;
+    QString dir;
+    QCOMPARE(get_dovel_dir(&dir), -1);
+    QVERIFY(dir.isEmpty());
+    QDir().mkpath(home.dovelDir());
+    QCOMPARE(get_dovel_dir(&dir), 0);
+    QCOMPARE(dir, home.dovelDir());
+
+    QString data;
+    QCOMPARE(get_nimbrel_data_dir(dir, &data), -1);
+    QDir().mkpath(home.path("data"));
+    home.writeFile(".dovel/amberstrand.ini", home.path("data").toUtf8());
+    QCOMPARE(get_nimbrel_data_dir(dir, &data), -1); // no "repo.db" there
+    home.writeFile("data/repo.db", "");
+    QCOMPARE(get_nimbrel_data_dir(dir, &data), 0);
+    QCOMPARE(data, home.path("data"));
+}
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    CommandLineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_command_line.moc"
