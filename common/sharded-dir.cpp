@@ -255,6 +255,11 @@ int store_named(const char *path, const void *data, size_t len, const char *tmp_
 
 } // namespace
 
+void sharded_store_allow_unnamed(bool allow)
+{
+    unnamed_files.store(allow ? 0 : -1, std::memory_order_relaxed);
+}
+
 int sharded_store_file(const char *path, const void *data, size_t len, const char *tmp_prefix,
                        bool probe_first, const char *label)
 {

@@ -49,4 +49,9 @@ int sharded_remove_store(const char *base, const char *store_id, const char *kin
 int sharded_store_file(const char *path, const void *data, size_t len, const char *tmp_prefix,
                        bool probe_first, const char *label);
 
+/* Whether sharded_store_file may use unnamed files (the default where the
+ * system has them). Off, every store goes through named temporary files, as
+ * on a file system without unnamed files. Set before stores are used. */
+void sharded_store_allow_unnamed(bool allow);
+
 #endif
