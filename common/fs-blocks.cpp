@@ -340,6 +340,7 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
         cdc.block_min_sz = sizes.min;
         cdc.block_max_sz = sizes.max;
         cdc.write_block = nimbrel_write_chunk;
+        cdc.parallel_blocks = 1; /* the callback is safe on any thread */
         g_strlcpy(cdc.repo_id, repo_id, sizeof(cdc.repo_id));
         cdc.version = version;
         int rc = filename_chunk_cdc(file_path, &cdc, crypt, write_data);
