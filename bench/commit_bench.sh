@@ -163,6 +163,18 @@ has_peer() {
     return 1
 }
 
+# git and restic on the current state of the tree, against our figure $1.
+versus_git_and_restic() {
+    if has_peer git; then
+        warm "$gitcopy"
+        line "git" "$(git_commit "$gitcopy")" "$1"
+    fi
+    if has_peer restic; then
+        warm "$tree"
+        line "restic" "$(restic_backup "$repo" "$tree")" "$1"
+    fi
+}
+
 # One tree: first commit against every peer, then (unless $3 is "once") no
 # change and 1% changed against git and restic.
 bench_tree() {
@@ -189,14 +201,7 @@ bench_tree() {
         warm "$tree"
         line "us under eatmydata" "$(us_eatmydata "$tmp/data-eat" "$tree")" "$ours"
     fi
-    if has_peer git; then
-        warm "$gitcopy"
-        line "git" "$(git_commit "$gitcopy")" "$ours"
-    fi
-    if has_peer restic; then
-        warm "$tree"
-        line "restic" "$(restic_backup "$repo" "$tree")" "$ours"
-    fi
+    versus_git_and_restic "$ours"
     warm "$tree"
     line "cp -a + sync" "$(cp_sync "$tree")" "$ours"
     rm -rf "$tmp/cp" "$tmp/data-eat"
@@ -208,14 +213,7 @@ bench_tree() {
         warm "$tree"
         ours=$(us "$data" "$tree")
         line "us" "$ours" "$ours"
-        if has_peer git; then
-            warm "$gitcopy"
-            line "git" "$(git_commit "$gitcopy")" "$ours"
-        fi
-        if has_peer restic; then
-            warm "$tree"
-            line "restic" "$(restic_backup "$repo" "$tree")" "$ours"
-        fi
+        versus_git_and_restic "$ours"
     done
 }
 
