@@ -47,10 +47,12 @@ int max_blocks_in_flight()
     return n;
 }
 
-/* Hands blocks to the write callback in file order of their ids: on the
- * calling thread, or (for a file of several blocks) on a small pool that
- * writes each id into its own slot of blk_sha1s. Every block handed out is
- * finished when the emitter is destroyed. */
+/* Owns the scan's read buffer and hands blocks to the write callback, their
+ * ids in file order: on the calling thread, or (for a file of several
+ * blocks) on a small pool that writes each id into its own slot of
+ * blk_sha1s. A block handed to the pool takes the read buffer with it and
+ * the scan goes on in another, into which only the bytes after the block are
+ * copied. Every block handed out is finished when the emitter is destroyed. */
 class BlockEmitter
 {
 public:
@@ -63,12 +65,25 @@ public:
         wait_all();
         for (char *buf : free_)
             g_free(buf);
+        g_free(buffer_);
     }
     BlockEmitter(const BlockEmitter &) = delete;
     BlockEmitter &operator=(const BlockEmitter &) = delete;
 
-    int emit(char *buf, uint32_t len, uint64_t offset)
+    /* The read buffer (block_max_sz bytes); NULL when none could be had.
+     * It changes with every block handed to the pool. */
+    char *buffer()
     {
+        if (!buffer_)
+            buffer_ = take_buffer();
+        return buffer_;
+    }
+
+    /* Hands on the `len` bytes at the start of the read buffer, which holds
+     * `tail` bytes; afterwards the buffer starts with the other tail - len. */
+    int emit(uint32_t len, size_t tail, uint64_t offset)
+    {
+        char *buf = buffer_;
         if ((int64_t) fd_->block_nr >= fd_->max_block_nr) {
             nimb_warning("Block id array is not large enough, bail out.\n");
             return -1;
@@ -82,24 +97,29 @@ public:
                 done_.wait(lock, [this] { return in_flight_ < kBlocksInFlight; });
             }
             if (blocks_in_flight.fetch_add(1) < max_blocks_in_flight()) {
-                auto *job = new Job{this, index, offset, len, take_buffer()};
-                if (job->data) {
-                    memcpy(job->data, buf, len);
+                char *next = take_buffer();
+                if (next) {
+                    memcpy(next, buf + len, tail - len);
+                    auto *job = new Job{this, index, offset, len, buf};
                     {
                         std::lock_guard<std::mutex> lock(mutex_);
                         in_flight_++;
                     }
-                    if (g_thread_pool_push(pool_, job, NULL))
+                    if (g_thread_pool_push(pool_, job, NULL)) {
+                        buffer_ = next;
                         return 0;
+                    }
+                    delete job;
                     std::lock_guard<std::mutex> lock(mutex_);
                     in_flight_--;
-                    free_.push_back(job->data);
+                    free_.push_back(next);
                 }
-                delete job;
             }
             blocks_in_flight.fetch_sub(1);
         }
-        return write(index, buf, len, offset);
+        int rc = write(index, buf, len, offset);
+        memmove(buf, buf + len, tail - len);
+        return rc;
     }
 
     /* Waits for every block handed out; -1 when one failed. */
@@ -184,6 +204,7 @@ private:
     std::condition_variable done_;
     int in_flight_ = 0;
     std::vector<char *> free_; /* buffers of finished blocks */
+    char *buffer_ = nullptr;   /* the scan's */
     std::atomic<bool> failed_{false};
 };
 
@@ -238,14 +259,12 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             return -1;
     }
 
-    std::unique_ptr<char, GFreeDeleter> buffer((char *) g_try_malloc(max_sz));
-    if (!buffer)
-        return -1;
-    char *const buf = buffer.get();
-    const unsigned char *const ubuf = (const unsigned char *) buf;
     /* A file of several blocks may have its blocks hashed and stored on a pool. */
     BlockEmitter emitter(file_descr, crypt, write_data,
                          file_descr->parallel_blocks && expected_size >= 2 * (uint64_t) max_sz);
+    char *buf = emitter.buffer();
+    if (!buf)
+        return -1;
 
     size_t tail = 0;     /* bytes in the buffer */
     size_t cur = 0;      /* next position to test; 0 starts a fresh window */
@@ -268,7 +287,7 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
         tail += (size_t) n;
 
         if (tail < min_sz || cur >= tail) {
-            if (tail > 0 && emitter.emit(buf, (uint32_t) tail, offset) < 0)
+            if (tail > 0 && emitter.emit((uint32_t) tail, tail, offset) < 0)
                 return -1;
             break;
         }
@@ -287,7 +306,8 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             /* Position max - 1 always ends a block; test the pattern before it. */
             const size_t stop = std::min(tail, max_sz - 1);
             for (; i < stop; i++) {
-                fingerprint = rabin_roll(fingerprint, ubuf[i - BLOCK_WIN_SZ], ubuf[i]);
+                fingerprint = rabin_roll(fingerprint, (unsigned char) buf[i - BLOCK_WIN_SZ],
+                                         (unsigned char) buf[i]);
                 if (((fingerprint ^ kBreakValue) & mask) == 0) {
                     end = i + 1;
                     break;
@@ -302,10 +322,10 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             continue;
         }
 
-        if (emitter.emit(buf, (uint32_t) end, offset) < 0)
+        if (emitter.emit((uint32_t) end, tail, offset) < 0)
             return -1;
+        buf = emitter.buffer();
         offset += end;
-        memmove(buf, buf + end, tail - end);
         tail -= end;
         cur = 0;
     }

@@ -712,7 +712,14 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
 
     /* Folders, empty files and folders, a folder holding only an ignored
      * file, and contents that repeat (so threads store one block at once). */
-    auto make_tree = [](const std::string &root) {
+    /* Times fixed, files first, then folders from the deepest. */
+    auto fix_times = [](const std::string &root) {
+        gchar *out = NULL;
+        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
+        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
+        g_free(out);
+    };
+    auto make_tree = [&](const std::string &root) {
         std::mt19937 rng(11);
         std::vector<std::string> contents;
         std::vector<std::string> dirs;
@@ -734,11 +741,7 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
         for (const char *empty : {"empty", "d1/empty", "only-ignored"})
             g_mkdir_with_parents((root + "/" + empty).c_str(), 0755);
         write_file(root + "/only-ignored/x.tmp", "x");
-        /* Times fixed, files first, then folders from the deepest. */
-        gchar *out = NULL;
-        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
-        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
-        g_free(out);
+        fix_times(root);
     };
     make_tree(lib());
     const std::string lib2 = tmp_.sub("library2");
@@ -763,6 +766,7 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
             g_mkdir_with_parents((dir + "/new" + std::to_string(i)).c_str(), 0755);
         }
         write_file(root + "/d2/new", "new");
+        fix_times(root);
     }
     repo_->partial_commit_mode = TRUE;
     repo2->partial_commit_mode = TRUE;
