@@ -1,74 +1,93 @@
 #!/usr/bin/env bash
-# Commit benchmark: builds bench_commit in Release, generates a tree of 20,000
-# files of about 1 GiB (fixed seed: many small files, some of several MiB, a
-# few of 50-100 MiB), then times the daemon's index + commit of the whole tree
-# into a fresh library against `git add -A && git commit -q` on an identical
-# copy; then changes 1% of the files in both and times the second commit.
-# Goals: first commit <= 0.5x git's time, second <= 1.0x. Prints wall and CPU
-# seconds, the ratios and the commit's peak RSS. Everything lives in one
-# temporary folder that is deleted at the end.
-# Usage: bench/commit_bench.sh [files] [seed]
+# Commit benchmark: builds bench_commit in Release and times the daemon's
+# index + commit of three generated trees (fixed seed) against peers measured
+# in the same run on identical copies:
+#   1. 20,000 files, about 1 GiB (many small files, 100 of 2-6 MiB, 5 of
+#      50-100 MiB), in folders of 100 files nested two levels;
+#   2. 100,000 files of 1-4 KiB;
+#   3. one file of 2 GiB.
+# For each tree: the first commit of a fresh library, then (trees 1 and 2) a
+# commit with no change and one after changing 1% of the files (new bytes at
+# their start). Peers: `git add -A && git commit`, `restic backup` into a
+# fresh repository, `cp -a` + `sync` (the floor: copying the bytes and making
+# them durable; first commit only), and our commit under `eatmydata` (no
+# flush reaches the disk: what durability costs; first commit only).
+# Every figure is one run; the page cache is warmed and `sync` run before
+# each. Our figures are the driver's own (index and commit of an existing
+# library), the peers' those of their whole command. Prints wall and CPU seconds, the cores used (CPU / wall) and the ratio
+# of our wall time to each peer's. Goals on an 8-core machine: tree 1 within
+# 1.5x of cp -a + sync; tree 2 within 2x of it and below git; no-change and
+# 1%-changed commits at or below git's; tree 3 within 1.3x of cp -a + sync;
+# the flush at most 20% of a first commit.
+# Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
+# for a quick run); BENCH_DIR (default build-bench/run) holds the trees, on
+# the file system to measure; SEED (default 12345).
+# Usage: bench/commit_bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-nfiles=${1:-20000}
-seed=${2:-12345}
+scale=${BENCH_SCALE:-1}
+seed=${SEED:-12345}
+workdir=${BENCH_DIR:-$build/run}
+
+# Peers: a missing one is skipped, with the Debian package that brings it.
+have() {
+    if command -v "$1" >/dev/null 2>&1; then
+        return 0
+    fi
+    echo "note: $1 not found, skipped (apt-get install $2)" >&2
+    return 1
+}
+for tool in python3:python3 /usr/bin/time:time; do
+    have "${tool%%:*}" "${tool#*:}" || exit 1
+done
+peers=()
+have git git && peers+=(git)
+have restic restic && peers+=(restic)
+have eatmydata eatmydata && peers+=(eatmydata)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBERSTRAND_TESTS=OFF -DAMBERSTRAND_BENCH=ON >/dev/null
 ninja -C "$build" -j2 bench_commit >/dev/null
 
-tmp=$(mktemp -d)
+mkdir -p "$workdir"
+tmp=$(mktemp -d "$workdir/commit-bench.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-tree="$tmp/tree"
-gitcopy="$tmp/git"
+export RESTIC_PASSWORD=bench GIT_AUTHOR_NAME=b GIT_AUTHOR_EMAIL=b@example.com \
+    GIT_COMMITTER_NAME=b GIT_COMMITTER_EMAIL=b@example.com
 
-# Sizes: 5 files of 50-100 MiB, 100 of 2-6 MiB, the rest 0-24 KiB, in
-# folders of 100 files, nested two levels.
-python3 - "$tree" "$nfiles" "$seed" <<'PY'
+# Generates tree kind $2 into $1 (see the header).
+generate() {
+    python3 - "$1" "$2" "$scale" "$seed" <<'PY'
 import os, random, sys
-root, n, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+root, kind, scale, seed = sys.argv[1], sys.argv[2], float(sys.argv[3]), int(sys.argv[4])
 rng = random.Random(seed)
-sizes = [rng.randint(50 << 20, 100 << 20) for _ in range(5)]
-sizes += [rng.randint(2 << 20, 6 << 20) for _ in range(100)]
-sizes += [rng.randint(0, 24 << 10) for _ in range(n - len(sizes))]
+def count(n):
+    return max(1, round(n * scale))
+if kind == "mixed":
+    sizes = [rng.randint(50 << 20, 100 << 20) for _ in range(count(5))]
+    sizes += [rng.randint(2 << 20, 6 << 20) for _ in range(count(100))]
+    n = count(20000)
+    sizes += [rng.randint(0, 24 << 10) for _ in range(n - len(sizes))]
+elif kind == "small":
+    sizes = [rng.randint(1 << 10, 4 << 10) for _ in range(count(100000))]
+else:
+    sizes = [count(2 << 30)]
 rng.shuffle(sizes)
 for i, size in enumerate(sizes):
     d = os.path.join(root, "d%02d" % (i // 1000), "s%02d" % (i // 100 % 10))
     os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, "f%05d.bin" % i), "wb") as f:
-        f.write(rng.randbytes(size))
+    with open(os.path.join(d, "f%06d.bin" % i), "wb") as f:
+        left = size
+        while left:
+            n = min(left, 64 << 20)
+            f.write(rng.randbytes(n))
+            left -= n
 PY
-cp -a "$tree" "$gitcopy"
-total=$(du -sb "$tree" | cut -f1)
-echo "tree: $nfiles files, $((total / 1048576)) MiB"
-
-# Runs the daemon's commit; prints "wall cpu rss".
-daemon_commit() {
-    cat $(find "$tree" -type f) >/dev/null 2>&1 || true
-    "$build/bench/bench_commit" "$tmp/data" "$tmp/conf" "$tree" 2>"$tmp/daemon.log" |
-        awk '/^wall_s/ {w=$2} /^cpu_s/ {c=$2} /^peak_rss_kib/ {r=$2} END {print w, c, r}'
-}
-# Runs git's add and commit; prints "wall cpu".
-git_commit() {
-    cat $(find "$gitcopy" -type f -not -path '*/.git/*') >/dev/null 2>&1 || true
-    (cd "$gitcopy" && /usr/bin/time -f "%e %U %S" -o "$tmp/git.time" \
-        sh -c 'git add -A && git -c user.name=b -c user.email=b@example.com commit -q -m c')
-    awk '{printf "%s %.2f\n", $1, $2 + $3}' "$tmp/git.time"
-}
-report() {
-    local label=$1 d=$2 g=$3
-    read -r dw dc dr <<<"$d"
-    read -r gw gc <<<"$g"
-    echo "$label: daemon wall ${dw} s cpu ${dc} s | git wall ${gw} s cpu ${gc} s | ratio wall $(awk -v a="$dw" -v b="$gw" 'BEGIN{printf "%.2f", a/b}') cpu $(awk -v a="$dc" -v b="$gc" 'BEGIN{printf "%.2f", a/b}') | daemon peak RSS $((dr / 1024)) MiB"
 }
 
-(cd "$gitcopy" && git init -q)
-first_d=$(daemon_commit)
-first_g=$(git_commit)
-report "first commit" "$first_d" "$first_g"
-
-# Change 1% of the files the same way in both trees: new bytes at the start.
-python3 - "$tree" "$gitcopy" "$seed" <<'PY'
+# Changes 1% of the files of $1 and the same files of $2 alike.
+change_one_percent() {
+    python3 - "$1" "$2" "$seed" <<'PY'
 import os, random, sys
 a, b, seed = sys.argv[1], sys.argv[2], int(sys.argv[3])
 files = sorted(os.path.relpath(os.path.join(d, f), a) for d, _, fs in os.walk(a) for f in fs)
@@ -79,7 +98,130 @@ for rel in rng.sample(files, max(1, len(files) // 100)):
         with open(os.path.join(top, rel), "r+b") as f:
             f.write(data)
 PY
-second_d=$(daemon_commit)
-second_g=$(git_commit)
-report "second commit (1% changed)" "$second_d" "$second_g"
-echo "goals: first ratio <= 0.5, second ratio <= 1.0"
+}
+
+warm() {
+    find "$1" -type f -not -path '*/.git/*' -print0 | xargs -0 cat >/dev/null 2>&1 || true
+    sync
+}
+
+# Runs a command in folder $1 under /usr/bin/time; prints "wall cpu".
+timed() {
+    local dir=$1
+    shift
+    (cd "$dir" && /usr/bin/time -f "%e %U %S" -o "$tmp/time" "$@" >"$tmp/out" 2>&1) || {
+        echo "failed: $*" >&2
+        cat "$tmp/out" >&2
+        exit 1
+    }
+    awk '{printf "%.2f %.2f\n", $1, $2 + $3}' "$tmp/time"
+}
+
+# Our figures are bench_commit's own: index and commit, without creating the
+# library (as `git init` and `restic init` are not timed either).
+us() { # data folder, tree[, wrapper]
+    local data=$1 tree=$2
+    shift 2
+    "$@" "$build/bench/bench_commit" "$data" "$tmp/conf" "$tree" >"$tmp/out" 2>"$tmp/us.log" || {
+        echo "failed: bench_commit" >&2
+        cat "$tmp/out" "$tmp/us.log" >&2
+        exit 1
+    }
+    awk '/^wall_s/ {w=$2} /^cpu_s/ {c=$2} END {printf "%.2f %.2f\n", w, c}' "$tmp/out"
+}
+us_eatmydata() {
+    us "$1" "$2" eatmydata
+}
+git_commit() {
+    timed "$1" sh -c 'git add -A && git commit -q -m c --allow-empty'
+}
+restic_backup() { # repository, tree
+    timed "$2" restic -q -r "$1" backup --no-cache .
+}
+cp_sync() {
+    rm -rf "$tmp/cp"
+    timed "$tmp" sh -c "cp -a '$1' '$tmp/cp' && sync"
+}
+
+# Prints one line: label, "wall cpu", and our "wall cpu" for the ratio.
+line() {
+    local label=$1 fig=$2 ours=$3
+    read -r w c <<<"$fig"
+    read -r ow _ <<<"$ours"
+    awk -v l="$label" -v w="$w" -v c="$c" -v o="$ow" 'BEGIN {
+        cores = w > 0 ? c / w : 0
+        ratio = w > 0 ? sprintf("%.2f", o / w) : "-"
+        printf "  %-22s wall %7.2f s  cpu %7.2f s  cores %4.1f  us/this %s\n", l, w, c, cores, ratio
+    }'
+}
+
+has_peer() {
+    local p
+    for p in "${peers[@]}"; do
+        [ "$p" = "$1" ] && return 0
+    done
+    return 1
+}
+
+# git and restic on the current state of the tree, against our figure $1.
+versus_git_and_restic() {
+    if has_peer git; then
+        warm "$gitcopy"
+        line "git" "$(git_commit "$gitcopy")" "$1"
+    fi
+    if has_peer restic; then
+        warm "$tree"
+        line "restic" "$(restic_backup "$repo" "$tree")" "$1"
+    fi
+}
+
+# One tree: first commit against every peer, then (unless $3 is "once") no
+# change and 1% changed against git and restic.
+bench_tree() {
+    local kind=$1 label=$2 rounds=${3:-all}
+    local tree="$tmp/tree" gitcopy="$tmp/git" data="$tmp/data" repo="$tmp/restic"
+    rm -rf "$tree" "$gitcopy" "$data" "$tmp/data-eat" "$repo" "$tmp/cp"
+    mkdir -p "$tree"
+    generate "$tree" "$kind"
+    local files total
+    files=$(find "$tree" -type f | wc -l)
+    total=$(du -sb "$tree" | cut -f1)
+    echo
+    echo "tree: $label: $files files, $((total / 1048576)) MiB"
+
+    has_peer git && { cp -a "$tree" "$gitcopy" && (cd "$gitcopy" && git init -q); }
+    has_peer restic && restic -q -r "$repo" init >/dev/null
+
+    echo " first commit"
+    warm "$tree"
+    local ours
+    ours=$(us "$data" "$tree")
+    line "us" "$ours" "$ours"
+    if has_peer eatmydata; then
+        warm "$tree"
+        line "us under eatmydata" "$(us_eatmydata "$tmp/data-eat" "$tree")" "$ours"
+    fi
+    versus_git_and_restic "$ours"
+    warm "$tree"
+    line "cp -a + sync" "$(cp_sync "$tree")" "$ours"
+    rm -rf "$tmp/cp" "$tmp/data-eat"
+    [ "$rounds" = once ] && return
+
+    for round in "no change" "1% changed"; do
+        [ "$round" = "1% changed" ] && change_one_percent "$tree" "$gitcopy"
+        echo " $round"
+        warm "$tree"
+        ours=$(us "$data" "$tree")
+        line "us" "$ours" "$ours"
+        versus_git_and_restic "$ours"
+    done
+}
+
+mkdir -p "$tmp/conf"
+echo "scale $scale, $(nproc) cores; one run per figure"
+bench_tree mixed "20,000 files, 1 GiB"
+bench_tree small "100,000 files of 1-4 KiB"
+bench_tree single "one 2 GiB file" once
+echo
+echo "goals: tree 1 first commit us/cp <= 1.5; tree 2 us/cp <= 2 and us/git < 1;"
+echo "no change and 1% changed us/git <= 1; tree 3 us/cp <= 1.3; flush (us - eatmydata) <= 20% of us"

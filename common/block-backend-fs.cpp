@@ -1,7 +1,10 @@
 /* Filesystem back end of the block store: {block dir}/{library}/{id 1-2}/
  * {id 3-40}, one file per block; blocks being written live in the shared
- * temporary folder as "{id}.XXXXXX" until their commit renames them. Blocks
- * are not flushed to stable storage: a lost block is fetched or cut again. */
+ * temporary folder as "{id}.XXXXXX" until their commit renames them. A whole
+ * block stored in one step goes into an unnamed file in its final folder that
+ * is then linked under its id, where the file system allows. Blocks are not
+ * flushed here: the commit that cut them makes them durable at once, and a
+ * block whose length does not match what is being stored is replaced. */
 #include "block-backend.h"
 
 #include "log.h"
@@ -124,6 +127,27 @@ int fs_commit_block(BlockBackend *bend, BlockHandle *handle)
      * handle must not unlink it when it is freed. */
     g_free(handle->tmp_file);
     handle->tmp_file = NULL;
+    return 0;
+}
+
+/* Blocks this large are looked for before they are written again. */
+constexpr int PROBE_BLOCK_SIZE = 64 * 1024;
+
+int fs_store_block(BlockBackend *bend, const char *repo_id, int version, const char *block_id,
+                   const void *buf, int len)
+{
+    char path[NIMB_PATH_MAX];
+    if (!block_path(bend, repo_id, block_id, path)) {
+        nimb_warning("Failed to create path for block %s:%s.\n", repo_id ? repo_id : "(null)",
+                     block_id);
+        return -1;
+    }
+    std::string tmp_prefix = priv_of(bend)->tmp_dir + "/" + block_id;
+    if (sharded_store_file(path, buf, (size_t) len, tmp_prefix.c_str(), len >= PROBE_BLOCK_SIZE,
+                           "block bend") < 0) {
+        nimb_warning("[block bend] failed to commit block %s:%s.\n", repo_id, block_id);
+        return -1;
+    }
     return 0;
 }
 
@@ -272,6 +296,7 @@ BlockBackend *block_backend_fs_new(const char *block_dir, const char *tmp_dir)
     bend->copy = fs_copy;
     bend->remove_store = fs_remove_store;
     bend->rewind_block = fs_rewind_block;
+    bend->store_block = fs_store_block;
     bend->destroy = fs_destroy;
     bend->priv = priv;
     return bend;

@@ -61,6 +61,10 @@ struct _BlockBackend {
                 const char *dst_repo_id, int dst_version, const char *block_id);
     int (*remove_store)(BlockBackend *bend, const char *store_id);
     gint64 (*rewind_block)(BlockBackend *bend, BlockHandle *handle);
+    /* Optional: a whole block stored under its id in one step (see
+     * nimb_block_manager_store_block). */
+    int (*store_block)(BlockBackend *bend, const char *repo_id, int version, const char *block_id,
+                       const void *buf, int len);
     /* Optional: frees the back end and its private data. */
     void (*destroy)(BlockBackend *bend);
 

@@ -82,6 +82,26 @@ void nimb_block_manager_block_handle_free(NimbBlockManager *mgr, BlockHandle *ha
     mgr->backend->block_handle_free(mgr->backend, handle);
 }
 
+int nimb_block_manager_store_block(NimbBlockManager *mgr, const char *repo_id, int version,
+                                   const char *block_id, const void *buf, int len)
+{
+    if (!ids_valid(repo_id, block_id) || len < 0)
+        return -1;
+    BlockBackend *bend = mgr->backend;
+    if (bend->store_block)
+        return bend->store_block(bend, repo_id, version, block_id, buf, len);
+
+    BlockHandle *handle = bend->open_block(bend, repo_id, version, block_id, BLOCK_WRITE);
+    if (!handle)
+        return -1;
+    int ret = -1;
+    if (bend->write_block(bend, handle, buf, len) == len && bend->close_block(bend, handle) == 0 &&
+        bend->commit_block(bend, handle) == 0)
+        ret = 0;
+    bend->block_handle_free(bend, handle);
+    return ret;
+}
+
 gboolean nimb_block_manager_block_exists(NimbBlockManager *mgr, const char *repo_id, int version,
                                          const char *block_id)
 {

@@ -55,6 +55,13 @@ int nimb_block_manager_commit_block(NimbBlockManager *mgr, BlockHandle *handle);
 /* Frees the handle; an uncommitted written block is discarded. */
 void nimb_block_manager_block_handle_free(NimbBlockManager *mgr, BlockHandle *handle);
 
+/* Stores a whole block under its id without a flush: the caller's unit of
+ * work makes what it stored durable at once. A block already stored with
+ * this length is kept; one of another length (cut short by a crash) is
+ * replaced. 0 or -1 (invalid ids, or the write failed). */
+int nimb_block_manager_store_block(NimbBlockManager *mgr, const char *repo_id, int version,
+                                   const char *block_id, const void *buf, int len);
+
 gboolean nimb_block_manager_block_exists(NimbBlockManager *mgr, const char *repo_id, int version,
                                          const char *block_id);
 

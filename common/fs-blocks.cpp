@@ -304,28 +304,15 @@ int nimbrel_write_chunk(const char *repo_id, int version, CdcChunkDescriptor *ch
 
     NimbBlockManager *block_mgr = nimb_store_env()->block_mgr();
     g_return_val_if_fail(block_mgr != NULL, -1);
+    /* No "exists" probe here: the store keeps a block already stored with
+     * this length and replaces one cut short by a crash. */
     char block_id[41];
     rawdata_to_hex(checksum, block_id, CHECKSUM_LENGTH);
-    if (nimb_block_manager_block_exists(block_mgr, repo_id, version, block_id))
-        return 0;
-
-    BlockHandle *handle =
-        nimb_block_manager_open_block(block_mgr, repo_id, version, block_id, BLOCK_WRITE);
-    if (!handle) {
-        nimb_warning("Failed to open block %s.\n", block_id);
+    if (nimb_block_manager_store_block(block_mgr, repo_id, version, block_id, data, len) < 0) {
+        nimb_warning("failed to commit chunk %s.\n", block_id);
         return -1;
     }
-    int ret = -1;
-    if (nimb_block_manager_write_block(block_mgr, handle, data, len) != len)
-        nimb_warning("Failed to write chunk %s.\n", block_id);
-    else if (nimb_block_manager_close_block(block_mgr, handle) < 0)
-        nimb_warning("failed to close block %s.\n", block_id);
-    else if (nimb_block_manager_commit_block(block_mgr, handle) < 0)
-        nimb_warning("failed to commit chunk %s.\n", block_id);
-    else
-        ret = 0;
-    nimb_block_manager_block_handle_free(block_mgr, handle);
-    return ret;
+    return 0;
 }
 
 int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int version,
@@ -358,6 +345,7 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
         cdc.block_min_sz = sizes.min;
         cdc.block_max_sz = sizes.max;
         cdc.write_block = nimbrel_write_chunk;
+        cdc.parallel_blocks = 1; /* the callback is safe on any thread */
         g_strlcpy(cdc.repo_id, repo_id, sizeof(cdc.repo_id));
         cdc.version = version;
         int rc = filename_chunk_cdc(file_path, &cdc, crypt, write_data);

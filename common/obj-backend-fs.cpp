@@ -1,7 +1,10 @@
 /* Filesystem back end of the object store: one file per object under
  * {data}/{store} (library version 0, shared by all such libraries) or
  * {data}/storage/{store}/{library} (version 1), sharded by the id's first two
- * digits. Writes go to "<final>.XXXXXX", are flushed and renamed into place. */
+ * digits. Objects are written without a flush (into an unnamed file linked
+ * under its name where the file system allows, else "<final>.XXXXXX" renamed
+ * into place): the commit that wrote them makes them durable at once. A
+ * write that asks for a flush goes through a flushed "<final>.XXXXXX". */
 #include "obj-store.h"
 
 #include "log.h"
@@ -64,19 +67,19 @@ int fs_read(ObjBackend *bend, const char *repo_id, int version, const char *obj_
     return 0;
 }
 
-/* Flushes the temporary file before the rename so that a power cut leaves
- * either the old object or the whole new one under the final name. With
- * need_sync the platform's strongest flush is used where it has one. */
-int flush_fd(int fd, gboolean need_sync)
+/* The platform's strongest flush, where it has one. */
+int flush_fd(int fd)
 {
 #ifdef F_FULLFSYNC
-    if (need_sync)
-        return fcntl(fd, F_FULLFSYNC);
-#endif
+    return fcntl(fd, F_FULLFSYNC);
+#else
     return fsync(fd);
+#endif
 }
 
-int write_tmp_and_rename(const char *path, const void *data, int len, gboolean need_sync)
+/* A write that must be durable on its own: flushed before the rename, so
+ * that a power cut leaves the old object or the whole new one. */
+int write_flushed(const char *path, const void *data, int len)
 {
     std::string tmpl = std::string(path) + ".XXXXXX";
     int fd = mkostemp(&tmpl[0], O_CLOEXEC);
@@ -90,7 +93,7 @@ int write_tmp_and_rename(const char *path, const void *data, int len, gboolean n
     bool ok = false;
     if (writen(fd, data, len) < 0) {
         nimb_warning("[obj backend] Failed to write obj %s: %s.\n", tmp_path, strerror(errno));
-    } else if (flush_fd(fd, need_sync) < 0) {
+    } else if (flush_fd(fd) < 0) {
         nimb_warning("Failed to fsync: %s.\n", strerror(errno));
     } else {
         ok = true;
@@ -100,10 +103,7 @@ int write_tmp_and_rename(const char *path, const void *data, int len, gboolean n
         ok = false;
     }
     if (ok && nimb_util_rename(tmp_path, path) < 0) {
-        if (need_sync)
-            nimb_warning("Failed to rename from %s to %s: %s.\n", tmp_path, path, strerror(errno));
-        else
-            nimb_warning("[obj backend] Failed to rename %s: %s.\n", path, strerror(errno));
+        nimb_warning("Failed to rename from %s to %s: %s.\n", tmp_path, path, strerror(errno));
         ok = false;
     }
     if (!ok) {
@@ -122,12 +122,18 @@ int fs_write(ObjBackend *bend, const char *repo_id, int version, const char *obj
         nimb_warning("[obj backend] Failed to write obj %s:%s.\n", repo_id, obj_id);
         return -1;
     }
-    if (!sharded_make_parent(path, parent, sizeof(parent))) {
-        nimb_warning("Failed to create object parent path %s: %s.\n", parent, strerror(errno));
-        nimb_warning("[obj backend] Failed to create path for obj %s:%s.\n", repo_id, obj_id);
-        return -1;
+    int rc;
+    if (need_sync) {
+        if (!sharded_make_parent(path, parent, sizeof(parent))) {
+            nimb_warning("Failed to create object parent path %s: %s.\n", parent, strerror(errno));
+            nimb_warning("[obj backend] Failed to create path for obj %s:%s.\n", repo_id, obj_id);
+            return -1;
+        }
+        rc = write_flushed(path, data, len);
+    } else {
+        rc = sharded_store_file(path, data, (size_t) len, NULL, false, "obj backend");
     }
-    if (write_tmp_and_rename(path, data, len, need_sync) < 0) {
+    if (rc < 0) {
         nimb_warning("[obj backend] Failed to write obj %s:%s.\n", repo_id, obj_id);
         return -1;
     }

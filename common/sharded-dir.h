@@ -4,6 +4,8 @@
 #ifndef NIMB_SHARDED_DIR_H
 #define NIMB_SHARDED_DIR_H
 
+#include <stddef.h>
+
 #include <functional>
 
 /* Builds {base}/{id 1-2}/{id 3-40} (or {base}/{sub}/... when `sub` is given)
@@ -30,5 +32,26 @@ int sharded_link(const char *src, const char *dst);
  * opened, is -1 (what was removed stays removed). `kind` ("obj", "block")
  * goes into the warning. */
 int sharded_remove_store(const char *base, const char *store_id, const char *kind);
+
+/* Stores `len` bytes as the file `path` of a store where a name stands for
+ * its content, without a flush: the caller's unit of work makes what it
+ * wrote durable at once. The bytes go into an unnamed file in the final
+ * folder (O_TMPFILE) that is then linked under its name; where the file
+ * system cannot do that, into a named temporary file "<tmp_prefix>.XXXXXX"
+ * that is renamed. Missing folders are created (mode 0755).
+ * A file already under the name with the same length is kept (another
+ * writer stored the same content); one of another length (cut short by a
+ * crash before it was flushed) is replaced. With `probe_first`, an existing
+ * file of the right length is looked for before anything is written, which
+ * saves writing large contents again.
+ * 1 when stored, 0 when kept, -1 after a warning prefixed with `label`
+ * (nothing is left behind). Any thread. */
+int sharded_store_file(const char *path, const void *data, size_t len, const char *tmp_prefix,
+                       bool probe_first, const char *label);
+
+/* Whether sharded_store_file may use unnamed files (the default where the
+ * system has them). Off, every store goes through named temporary files, as
+ * on a file system without unnamed files. Set before stores are used. */
+void sharded_store_allow_unnamed(bool allow);
 
 #endif

@@ -402,8 +402,9 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
     }
     g_strlcpy(dir->dir_id, nd->dir_id, sizeof(dir->dir_id));
 
-    if (!nimb_fs_manager_object_exists(nimbrel->fs_mgr, cs->repo_id, dir->version, dir->dir_id) &&
-        nimb_dir_save(nimbrel->fs_mgr, cs->repo_id, dir->version, nd.get()) < 0) {
+    /* Saved even when an object of this id exists: the store keeps an intact
+     * one and replaces one cut short by a crash before it was flushed. */
+    if (nimb_dir_save(nimbrel->fs_mgr, cs->repo_id, dir->version, nd.get()) < 0) {
         nimb_warning("Failed to save dir object %s to repo %s.\n", dir->dir_id, cs->repo_id);
         return false;
     }

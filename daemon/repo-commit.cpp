@@ -10,6 +10,10 @@
  * - The events of one commit are those queued when it started; later ones
  *   wait for the next commit. A partial commit stops at the size limit and
  *   puts the event carrying the remaining files back at the head.
+ * - Objects and blocks are written without a flush each. Before the branch
+ *   moves, everything the commit wrote is made durable at once; a crash
+ *   before that leaves the old branch and the old index, and the next commit
+ *   stores again what is missing (the stores replace a file cut short).
  * - The branch moves before the index is saved. A crash in between leaves the
  *   old index: the next commit reads the changed files again, finds the tree
  *   equal to the head's and saves the index without a new commit. The index
@@ -33,6 +37,7 @@
 #include "repo-index.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"
+#include "store-flush.h"
 #include "sync-error.h"
 #include "utils.h"
 #include "wt-monitor.h"
@@ -368,6 +373,19 @@ std::string index_path_of(NimbRepo *repo)
     return std::string(nimbrel->repo_mgr->index_dir) + "/" + repo->id;
 }
 
+/* Makes the stores' writes durable: every store folder of the data folder
+ * (the library-version-0 layout included). */
+int flush_stores()
+{
+    std::string data = nimbrel->nimb_dir;
+    const std::string folders[] = {data + "/storage/blocks", data + "/storage/fs",
+                                   data + "/storage/commits", data + "/fs", data + "/commits"};
+    const char *paths[G_N_ELEMENTS(folders)];
+    for (size_t i = 0; i < G_N_ELEMENTS(folders); i++)
+        paths[i] = folders[i].c_str();
+    return nimb_store_flush(paths, (int) G_N_ELEMENTS(folders));
+}
+
 void fsync_folder_of(const char *path)
 {
     GStr dir(g_path_get_dirname(path));
@@ -536,6 +554,12 @@ char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gbool
     nimb_repo_to_commit(repo, commit);
     if (nimb_commit_manager_add_commit(nimbrel->commit_mgr, commit) < 0) {
         nimb_warning("Failed to save commit file");
+        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Internal error");
+        return NULL;
+    }
+
+    if (flush_stores() < 0) {
+        nimb_warning("Failed to make commit %s of repo %s durable.\n", commit->commit_id, repo->id);
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_INTERNAL, "Internal error");
         return NULL;
     }

@@ -20,7 +20,17 @@
  *   (copied from another system, unpacked from an archive). The walk carries
  *   both: every entry is opened by its name as listed and recorded under its
  *   form-C name, folders as files. Paths that come from the index or a caller
- *   are turned into names on disk once (DiskPaths), not per system call. */
+ *   are turned into names on disk once (DiskPaths), not per system call.
+ * - Reading files runs in parallel, the index and the change set are built
+ *   in walk order. A file whose stat data differ from its entry is handed to
+ *   a pool of threads that cuts, hashes and stores it; the walk goes on, and
+ *   the files are added to the index in the order the walk met them, each
+ *   with the id its thread found (and read again on the walking thread when
+ *   it moved meanwhile). Nothing the walk decides depends on a file's id but
+ *   the partial-commit limit: once the sizes of the files in flight could
+ *   reach it, they are added before the walk goes on, so the limit falls
+ *   where the serial walk puts it. Every walk adds all its files before it
+ *   returns. */
 #include "repo-index.h"
 #include "owned.h"
 
@@ -44,13 +54,17 @@
 #include <string.h>
 #include <time.h>
 
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <condition_variable>
 #include <set>
 #include <unordered_map>
 #include <string>
 #include <utility>
 
 gint64 nimb_commit_size_limit = 104857600;
+int nimb_index_threads = 0;
 
 namespace
 {
@@ -70,6 +84,8 @@ const int MAX_REREADS = 3;
  * scan and used by its add walk, so that each file is stat-ed once. */
 using StatCache = std::unordered_map<std::string, struct stat>;
 
+class ContentReader;
+
 struct Walk {
     const char *repo_id;
     int version;
@@ -86,6 +102,7 @@ struct Walk {
     std::set<std::pair<dev_t, ino_t>> loops_logged;
     bool changeset_failed = false;
     const StatCache *stat_cache = nullptr;
+    ContentReader *reader = nullptr; /* NULL: files are read on this thread */
 
     bool startup() const { return options && options->startup_scan; }
     ChangeSet *changeset() const { return options ? options->changeset : NULL; }
@@ -258,16 +275,58 @@ bool same_stat(const struct stat &a, const struct stat &b)
            same_time(ctim(a), ctim(b));
 }
 
+/* A file handed to a reader thread, and what the thread found. */
+struct FileRead {
+    std::string path;
+    std::string full;
+    struct stat st; /* as the walk saw it */
+    time_t read_start = 0;
+    int rc = -1;
+    int report = 1;
+    unsigned char sha1[20] = {0};
+    bool done = false; /* under the reader's mutex */
+    bool used = false;
+};
+
+struct ReadArg {
+    FileRead *read;
+    int *report;
+};
+
+/* The block callback of a file a thread has read: its result, once; a
+ * second read (the file moved meanwhile) reads the file itself. */
+int read_file_cb(const char *repo_id, int version, const char *path, unsigned char sha1[],
+                 NimbrelCrypt *crypt, gboolean write_data, void *user_data)
+{
+    auto *arg = static_cast<ReadArg *>(user_data);
+    FileRead *read = arg->read;
+    if (read->used)
+        return index_cb(repo_id, version, path, sha1, crypt, write_data, arg->report);
+    read->used = true;
+    if (arg->report)
+        *arg->report = read->report;
+    if (read->rc == 0)
+        memcpy(sha1, read->sha1, 20);
+    return read->rc;
+}
+
 /* add_to_index that does not trust content read while the file was being
- * written (see DESIGN). *st ends as the stat data of the content indexed. */
+ * written (see DESIGN). *st ends as the stat data of the content indexed.
+ * `read`: what a reader thread found, or NULL. */
 int add_stable_to_index(Walk &w, const std::string &path, const std::string &full, struct stat *st,
-                        gboolean *added, int *report)
+                        gboolean *added, int *report, FileRead *read = nullptr)
 {
     for (int attempt = 0;; attempt++) {
         time_t read_start = time(NULL);
         gboolean this_added = FALSE;
-        int rc = add_to_index(w.repo_id, w.version, w.istate, path.c_str(), full.c_str(), st,
-                              w.crypt, index_cb, w.modifier, &this_added, report, w.ignore_case);
+        ReadArg arg{read, report};
+        bool from_thread = read && !read->used;
+        if (from_thread)
+            read_start = read->read_start;
+        int rc =
+            add_to_index(w.repo_id, w.version, w.istate, path.c_str(), full.c_str(), st, w.crypt,
+                         from_thread ? read_file_cb : index_cb, w.modifier, &this_added,
+                         from_thread ? (void *) &arg : (void *) report, w.ignore_case);
         if (rc < 0)
             return rc;
         *added = *added || this_added;
@@ -321,6 +380,22 @@ struct ContentCheck {
     }
 };
 
+/* Whether add_to_index would read the file: no stage-0 entry whose stat
+ * data match. */
+bool needs_reading(IndexState *istate, const std::string &path, struct stat *st)
+{
+    IndexCacheEntry *ce = index_name_exists(istate, path.c_str(), FALSE);
+    return !ce || ce_stage(ce) != 0 ||
+           ie_match_stat(ce, st,
+                         CE_MATCH_IGNORE_VALID | CE_MATCH_RACY_IS_DIRTY |
+                             CE_MATCH_IGNORE_SKIP_WORKTREE) != 0;
+}
+
+void add_file_content(Walk &w, const std::string &path, const std::string &full, struct stat *st,
+                      FileRead *read);
+bool hand_to_reader(Walk &w, const std::string &path, const std::string &full,
+                    const struct stat &st);
+
 /* `path` is the library path, `full` the file's path on disk. */
 void add_file(Walk &w, const std::string &path, const std::string &full, struct stat *st)
 {
@@ -367,10 +442,123 @@ void add_file(Walk &w, const std::string &path, const std::string &full, struct 
         return;
     }
 
+    if (w.reader && needs_reading(w.istate, path, st) && hand_to_reader(w, path, full, *st))
+        return;
+    add_file_content(w, path, full, st, nullptr);
+}
+
+/* ContentReader: hands changed files to a pool of threads and adds them to
+ * the index in walk order (see DESIGN). One per walk, on the walk's thread. */
+class ContentReader
+{
+public:
+    ContentReader(const Walk &w, int threads)
+        : repo_id_(w.repo_id), version_(w.version), crypt_(w.crypt), threads_(threads)
+    {
+    }
+    ~ContentReader()
+    {
+        /* Every file was added by settle(); this only joins the threads. */
+        if (pool_)
+            g_thread_pool_free(pool_, FALSE, TRUE);
+    }
+    ContentReader(const ContentReader &) = delete;
+    ContentReader &operator=(const ContentReader &) = delete;
+
+    /* Hands the file to a thread. False when no thread can take it: the
+     * caller reads it itself. */
+    bool defer(Walk &w, const std::string &path, const std::string &full, const struct stat &st)
+    {
+        if (!pool_) {
+            pool_ = g_thread_pool_new(run, this, threads_, FALSE, NULL);
+            if (!pool_)
+                return false;
+        }
+        /* Files read before it go into the index first. */
+        auto read = std::make_unique<FileRead>();
+        read->path = path;
+        read->full = full;
+        read->st = st;
+        FileRead *raw = read.get();
+        queue_.push_back(std::move(read));
+        if (!g_thread_pool_push(pool_, raw, NULL)) {
+            queue_.pop_back();
+            settle(w);
+            return false;
+        }
+        bytes_ += st.st_size;
+        /* The partial-commit limit must fall where the serial walk puts it. */
+        if (w.remain_files && w.total_size && *w.total_size + bytes_ >= nimb_commit_size_limit)
+            settle(w);
+        else if (queue_.size() >= MAX_WAITING)
+            settle(w, MAX_WAITING / 2);
+        return true;
+    }
+
+    /* Adds the files handed out, in walk order, until `keep` remain. */
+    void settle(Walk &w, size_t keep = 0)
+    {
+        while (queue_.size() > keep) {
+            FileRead *read = queue_.front().get();
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                done_.wait(lock, [read] { return read->done; });
+            }
+            bytes_ -= read->st.st_size;
+            if (w.remain_files && *w.remain_files) {
+                /* The limit was reached by a file before it. */
+                if (w.total_size)
+                    *w.total_size += read->st.st_size;
+                g_queue_push_tail(*w.remain_files, g_strdup(read->path.c_str()));
+            } else {
+                add_file_content(w, read->path, read->full, &read->st, read);
+            }
+            queue_.pop_front();
+        }
+    }
+
+private:
+    /* Files waiting to be added before the walk stops to add some. */
+    static constexpr size_t MAX_WAITING = 4096;
+
+    static void run(gpointer data, gpointer user_data)
+    {
+        auto *read = static_cast<FileRead *>(data);
+        auto *self = static_cast<ContentReader *>(user_data);
+        read->read_start = time(NULL);
+        read->rc = index_cb(self->repo_id_, self->version_, read->full.c_str(), read->sha1,
+                            self->crypt_, TRUE, &read->report);
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        read->done = true;
+        self->done_.notify_all();
+    }
+
+    const char *repo_id_;
+    int version_;
+    NimbrelCrypt *crypt_;
+    int threads_;
+    GThreadPool *pool_ = nullptr;
+    std::deque<std::unique_ptr<FileRead>> queue_;
+    gint64 bytes_ = 0;
+    std::mutex mutex_;
+    std::condition_variable done_;
+};
+
+bool hand_to_reader(Walk &w, const std::string &path, const std::string &full,
+                    const struct stat &st)
+{
+    return w.reader->defer(w, path, full, st);
+}
+
+/* The content part of add_file: reads the file (or takes what a reader
+ * thread found), adds it and records the change. */
+void add_file_content(Walk &w, const std::string &path, const std::string &full, struct stat *st,
+                      FileRead *read)
+{
     gboolean added = FALSE;
     int report = 1;
     ContentCheck before(w.istate, path);
-    if (add_stable_to_index(w, path, full, st, &added, &report) < 0) {
+    if (add_stable_to_index(w, path, full, st, &added, &report, read) < 0) {
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_ERROR);
         if (report && nimb_util_exists(full.c_str()))
             report_error(w.repo_id, path, SYNC_ERROR_ID_INDEX_ERROR);
@@ -525,6 +713,22 @@ void add_recursive_walk(Walk &w, const std::string &given)
         add_dir_recursive(w, path, full, &st, false);
 }
 
+/* The walk from `path`, with reader threads unless one thread is asked for.
+ * Every file is in the index when it returns. */
+void add_recursive_read(Walk &w, const std::string &path)
+{
+    int threads = nimb_index_threads > 0 ? nimb_index_threads : (int) g_get_num_processors();
+    if (threads <= 1) {
+        add_recursive_walk(w, path);
+        return;
+    }
+    ContentReader reader(w, threads);
+    w.reader = &reader;
+    add_recursive_walk(w, path);
+    reader.settle(w);
+    w.reader = nullptr;
+}
+
 /* True when the folder holds an entry that the name rule lets through (or
  * cannot be read: its content is then the add walk's business). */
 bool folder_has_syncable_entry(const std::string &full, GList *ignore_list, bool *unreadable)
@@ -596,7 +800,7 @@ int add_recursive(const char *repo_id, int version, const char *modifier, IndexS
            remain_files,
            options,
            nimb_worktree_is_case_insensitive(worktree)};
-    add_recursive_walk(w, path ? path : "");
+    add_recursive_read(w, path ? path : "");
     return w.changeset_failed ? -1 : 0;
 }
 
@@ -768,7 +972,7 @@ int index_whole_worktree(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt
     Walk w = repo_walk(repo, worktree.get(), modifier.get(), istate, crypt, ignore_list, total_size,
                        remain_files, &options);
     w.stat_cache = &stat_cache;
-    add_recursive_walk(w, "");
+    add_recursive_read(w, "");
     return (rc < 0 || w.changeset_failed) ? -1 : 0;
 }
 

@@ -24,6 +24,11 @@ struct _NimbRepo;
  * (tests lower it). */
 extern gint64 nimb_commit_size_limit;
 
+/* Threads that read, cut and store changed files while the walk goes on: 0
+ * (the default) for one per processor, 1 to read each file on the walking
+ * thread. Written only before commits run (tests set it). */
+extern int nimb_index_threads;
+
 typedef struct IndexAddOptions {
     struct LockedFileSet *fset;   /* may be NULL */
     struct _ChangeSet *changeset; /* may be NULL */

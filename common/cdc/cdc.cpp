@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "log-macros.h"
 #include "rabin-checksum.h"
@@ -29,34 +33,180 @@ const uint32_t kBreakValue = 0x13;
  * system calls off the profile; the buffer never grows past block_max_sz. */
 const size_t kReadStep = 1024 * 1024;
 
-struct ChecksumDeleter {
-    void operator()(GChecksum *c) const { g_checksum_free(c); }
-};
-
-/* Hands one block to the write callback and records its id. */
-int emit_block(CdcFileDescriptor *fd, GChecksum *file_sum, char *buf, uint32_t len, uint64_t offset,
-               NimbrelCrypt *crypt, gboolean write_data)
+/* Blocks of large files are hashed and stored on a few threads while the
+ * boundary scan goes on: at most this many threads per file... */
+const int kBlockThreads = 3;
+/* ...with at most this many copied blocks waiting per file... */
+const int kBlocksInFlight = kBlockThreads + 1;
+/* ...and in the whole process (each up to block_max_sz bytes). When none is
+ * free the block is handled on the scanning thread, without a copy. */
+std::atomic<int> blocks_in_flight{0};
+int max_blocks_in_flight()
 {
-    if ((int64_t) fd->block_nr >= fd->max_block_nr) {
-        nimb_warning("Block id array is not large enough, bail out.\n");
-        return -1;
-    }
-
-    CdcChunkDescriptor chunk = {};
-    chunk.offset = offset;
-    chunk.len = len;
-    chunk.block_buf = buf;
-    if (fd->write_block(fd->repo_id, fd->version, &chunk, crypt, chunk.checksum, write_data) < 0) {
-        g_warning("CDC: failed to write chunk.\n");
-        return -1;
-    }
-
-    memcpy(fd->blk_sha1s + (size_t) fd->block_nr * CHECKSUM_LENGTH, chunk.checksum,
-           CHECKSUM_LENGTH);
-    g_checksum_update(file_sum, chunk.checksum, CHECKSUM_LENGTH);
-    fd->block_nr++;
-    return 0;
+    static const int n = std::max(4, 2 * (int) g_get_num_processors());
+    return n;
 }
+
+/* Owns the scan's read buffer and hands blocks to the write callback, their
+ * ids in file order: on the calling thread, or (for a file of several
+ * blocks) on a small pool that writes each id into its own slot of
+ * blk_sha1s. A block handed to the pool takes the read buffer with it and
+ * the scan goes on in another, into which only the bytes after the block are
+ * copied. Every block handed out is finished when the emitter is destroyed. */
+class BlockEmitter
+{
+public:
+    BlockEmitter(CdcFileDescriptor *fd, NimbrelCrypt *crypt, gboolean write_data, bool parallel)
+        : fd_(fd), crypt_(crypt), write_data_(write_data), parallel_(parallel)
+    {
+    }
+    ~BlockEmitter()
+    {
+        wait_all();
+        for (char *buf : free_)
+            g_free(buf);
+        g_free(buffer_);
+    }
+    BlockEmitter(const BlockEmitter &) = delete;
+    BlockEmitter &operator=(const BlockEmitter &) = delete;
+
+    /* The read buffer (block_max_sz bytes); NULL when none could be had.
+     * It changes with every block handed to the pool. */
+    char *buffer()
+    {
+        if (!buffer_)
+            buffer_ = take_buffer();
+        return buffer_;
+    }
+
+    /* Hands on the `len` bytes at the start of the read buffer, which holds
+     * `tail` bytes; afterwards the buffer starts with the other tail - len. */
+    int emit(uint32_t len, size_t tail, uint64_t offset)
+    {
+        char *buf = buffer_;
+        if ((int64_t) fd_->block_nr >= fd_->max_block_nr) {
+            nimb_warning("Block id array is not large enough, bail out.\n");
+            return -1;
+        }
+        uint32_t index = fd_->block_nr++;
+        if (failed_.load())
+            return -1;
+        if (parallel_ && start_pool()) {
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                done_.wait(lock, [this] { return in_flight_ < kBlocksInFlight; });
+            }
+            if (blocks_in_flight.fetch_add(1) < max_blocks_in_flight()) {
+                char *next = take_buffer();
+                if (next) {
+                    memcpy(next, buf + len, tail - len);
+                    auto *job = new Job{this, index, offset, len, buf};
+                    {
+                        std::lock_guard<std::mutex> lock(mutex_);
+                        in_flight_++;
+                    }
+                    if (g_thread_pool_push(pool_, job, NULL)) {
+                        buffer_ = next;
+                        return 0;
+                    }
+                    delete job;
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    in_flight_--;
+                    free_.push_back(next);
+                }
+            }
+            blocks_in_flight.fetch_sub(1);
+        }
+        int rc = write(index, buf, len, offset);
+        memmove(buf, buf + len, tail - len);
+        return rc;
+    }
+
+    /* Waits for every block handed out; -1 when one failed. */
+    int finish()
+    {
+        wait_all();
+        return failed_.load() ? -1 : 0;
+    }
+
+private:
+    struct Job {
+        BlockEmitter *self;
+        uint32_t index;
+        uint64_t offset;
+        uint32_t len;
+        char *data;
+    };
+
+    /* A buffer of the largest block size, reused across blocks: fresh pages
+     * cost a fault each. NULL when none can be had. */
+    char *take_buffer()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!free_.empty()) {
+            char *buf = free_.back();
+            free_.pop_back();
+            return buf;
+        }
+        return (char *) g_try_malloc((gsize) fd_->block_max_sz);
+    }
+
+    bool start_pool()
+    {
+        if (!pool_)
+            pool_ = g_thread_pool_new(run, this, kBlockThreads, FALSE, NULL);
+        return pool_ != nullptr;
+    }
+
+    int write(uint32_t index, char *buf, uint32_t len, uint64_t offset)
+    {
+        CdcChunkDescriptor chunk = {};
+        chunk.offset = offset;
+        chunk.len = len;
+        chunk.block_buf = buf;
+        if (fd_->write_block(fd_->repo_id, fd_->version, &chunk, crypt_, chunk.checksum,
+                             write_data_) < 0) {
+            g_warning("CDC: failed to write chunk.\n");
+            failed_.store(true);
+            return -1;
+        }
+        memcpy(fd_->blk_sha1s + (size_t) index * CHECKSUM_LENGTH, chunk.checksum, CHECKSUM_LENGTH);
+        return 0;
+    }
+
+    static void run(gpointer data, gpointer)
+    {
+        auto *job = static_cast<Job *>(data);
+        BlockEmitter *self = job->self;
+        self->write(job->index, job->data, job->len, job->offset);
+        blocks_in_flight.fetch_sub(1);
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        self->free_.push_back(job->data);
+        delete job;
+        self->in_flight_--;
+        self->done_.notify_all();
+    }
+
+    void wait_all()
+    {
+        if (!pool_)
+            return;
+        g_thread_pool_free(pool_, FALSE, TRUE);
+        pool_ = nullptr;
+    }
+
+    CdcFileDescriptor *fd_;
+    NimbrelCrypt *crypt_;
+    gboolean write_data_;
+    bool parallel_;
+    GThreadPool *pool_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    int in_flight_ = 0;
+    std::vector<char *> free_; /* buffers of finished blocks */
+    char *buffer_ = nullptr;   /* the scan's */
+    std::atomic<bool> failed_{false};
+};
 
 } // namespace
 
@@ -109,12 +259,12 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             return -1;
     }
 
-    std::unique_ptr<char, GFreeDeleter> buffer((char *) g_try_malloc(max_sz));
-    if (!buffer)
+    /* A file of several blocks may have its blocks hashed and stored on a pool. */
+    BlockEmitter emitter(file_descr, crypt, write_data,
+                         file_descr->parallel_blocks && expected_size >= 2 * (uint64_t) max_sz);
+    char *buf = emitter.buffer();
+    if (!buf)
         return -1;
-    char *const buf = buffer.get();
-    const unsigned char *const ubuf = (const unsigned char *) buf;
-    std::unique_ptr<GChecksum, ChecksumDeleter> file_sum(g_checksum_new(G_CHECKSUM_SHA1));
 
     size_t tail = 0;     /* bytes in the buffer */
     size_t cur = 0;      /* next position to test; 0 starts a fresh window */
@@ -137,8 +287,7 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
         tail += (size_t) n;
 
         if (tail < min_sz || cur >= tail) {
-            if (tail > 0 && emit_block(file_descr, file_sum.get(), buf, (uint32_t) tail, offset,
-                                       crypt, write_data) < 0)
+            if (tail > 0 && emitter.emit((uint32_t) tail, tail, offset) < 0)
                 return -1;
             break;
         }
@@ -157,7 +306,8 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             /* Position max - 1 always ends a block; test the pattern before it. */
             const size_t stop = std::min(tail, max_sz - 1);
             for (; i < stop; i++) {
-                fingerprint = rabin_roll(fingerprint, ubuf[i - BLOCK_WIN_SZ], ubuf[i]);
+                fingerprint = rabin_roll(fingerprint, (unsigned char) buf[i - BLOCK_WIN_SZ],
+                                         (unsigned char) buf[i]);
                 if (((fingerprint ^ kBreakValue) & mask) == 0) {
                     end = i + 1;
                     break;
@@ -172,17 +322,22 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
             continue;
         }
 
-        if (emit_block(file_descr, file_sum.get(), buf, (uint32_t) end, offset, crypt, write_data) <
-            0)
+        if (emitter.emit((uint32_t) end, tail, offset) < 0)
             return -1;
+        buf = emitter.buffer();
         offset += end;
-        memmove(buf, buf + end, tail - end);
         tail -= end;
         cur = 0;
     }
 
+    if (emitter.finish() < 0)
+        return -1;
+    GChecksum *file_sum = g_checksum_new(G_CHECKSUM_SHA1);
+    g_checksum_update(file_sum, file_descr->blk_sha1s,
+                      (gssize) file_descr->block_nr * CHECKSUM_LENGTH);
     gsize digest_len = CHECKSUM_LENGTH;
-    g_checksum_get_digest(file_sum.get(), file_descr->file_sum, &digest_len);
+    g_checksum_get_digest(file_sum, file_descr->file_sum, &digest_len);
+    g_checksum_free(file_sum);
     return 0;
 }
 

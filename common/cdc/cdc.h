@@ -57,6 +57,11 @@ typedef struct _CdcFileDescriptor {
     WriteblockFunc write_block;
     char repo_id[37];
     int version;
+    /* Non-zero: write_block may run on other threads, several at once and in
+     * any order (each block's id still lands in its own slot), so that the
+     * blocks of a large file are hashed and stored while the scan goes on.
+     * Zero: every call is on the cutting thread, in file order. */
+    int parallel_blocks;
 } CdcFileDescriptor;
 
 /* Computes the rolling-checksum tables. Call once before any chunking. */

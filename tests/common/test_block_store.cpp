@@ -2,11 +2,13 @@
 
 #include "block-mgr.h"
 #include "nimbrel-session.h"
+#include "sharded-dir.h"
 #include "store-test-util.h"
 #include "test-support.h"
 #include "utils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -278,4 +280,51 @@ TEST_F(BlockStoreTest, ConcurrentWritersOfOneBlock)
     EXPECT_TRUE(list_dir(dir.sub("tmpfiles")).empty());
     gboolean io_error = FALSE;
     EXPECT_TRUE(nimb_block_manager_verify_block(mgr, REPO, 1, id.c_str(), &io_error));
+}
+
+/* A whole block stored in one step, with unnamed files and with named
+ * temporary files (file systems without unnamed files): a new block, one cut
+ * short or emptied by a crash (replaced) and an intact one (kept), for blocks
+ * below and above the size that is looked for before writing. */
+TEST_F(BlockStoreTest, StoreBlockReplacesOnlyBlocksCutShort)
+{
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed files" : "named files");
+        sharded_store_allow_unnamed(unnamed);
+        for (size_t size : {100u, 200000u}) {
+            std::string data(size, '\0');
+            for (size_t i = 0; i < size; i++)
+                data[i] = (char) (i * 7 + size + unnamed);
+            const std::string id = sha1_hex(data);
+            const std::string path = block_path(REPO, id);
+            auto store = [&] {
+                return nimb_block_manager_store_block(mgr, REPO, 1, id.c_str(), data.data(),
+                                                      (int) data.size());
+            };
+            ASSERT_EQ(store(), 0);
+            EXPECT_EQ(read_file(path), data);
+            for (const std::string &left : {data.substr(0, size / 2), std::string()}) {
+                write_file(path, left);
+                ASSERT_EQ(store(), 0);
+                EXPECT_EQ(read_file(path), data);
+            }
+            struct stat before, after;
+            ASSERT_EQ(stat(path.c_str(), &before), 0);
+            ASSERT_EQ(store(), 0);
+            ASSERT_EQ(stat(path.c_str(), &after), 0);
+            EXPECT_EQ(read_file(path), data);
+            if (unnamed || size > 65536) {
+                EXPECT_EQ(after.st_ino, before.st_ino);
+            }
+            /* Nothing but blocks is left behind. */
+            for (const std::string &name : list_dir(path.substr(0, path.rfind('/')))) {
+                EXPECT_EQ(name.size(), 38u) << name;
+            }
+        }
+        EXPECT_TRUE(list_dir(dir.sub("tmpfiles")).empty());
+        EXPECT_EQ(
+            nimb_block_manager_store_block(mgr, "not-a-library", 1, sha1_hex("x").c_str(), "x", 1),
+            -1);
+    }
+    sharded_store_allow_unnamed(true);
 }

@@ -19,13 +19,17 @@
 #include "utils.h"
 #include "wt-monitor.h"
 
+#include <dlfcn.h>
+#include <errno.h>
 #include <glib/gstdio.h>
 #include <sqlite3.h>
+#include <time.h>
 #include <unistd.h>
 #include <utime.h>
 
 #include <atomic>
 #include <map>
+#include <random>
 #include <thread>
 
 using testsupport::LogCapture;
@@ -36,6 +40,56 @@ namespace
 {
 
 const char *const REPO_ID = "5a0c7e8e-2f3b-4c55-9d1a-6b7c8d9e0f12";
+const char *const REPO_ID2 = "6b1d8f9f-3a4c-4d66-8e2b-7c8d9e0f1a23";
+
+/* What the file-system flush saw: the branch row of REPO_ID at that moment. */
+struct FlushProbe {
+    int calls = 0;
+    std::string branch_at_flush;
+    bool fail = false;
+};
+FlushProbe flush_probe;
+
+/* A fixed clock for the commit (folder times and commit times come from it),
+ * so that two commits of one tree can be compared; 0 = the real clock. */
+std::atomic<time_t> fixed_now{0};
+
+} // namespace
+
+/* Forwarding wrappers of the system calls, seen by the code under test. */
+extern "C" int syncfs(int fd) __THROW
+{
+    using Fn = int (*)(int);
+    static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "syncfs"));
+    flush_probe.calls++;
+    if (nimbrel && nimbrel->branch_mgr) {
+        NimbBranch *b = nimb_branch_manager_get_branch(nimbrel->branch_mgr, REPO_ID, "local");
+        flush_probe.branch_at_flush = b ? b->commit_id : "<none>";
+        if (b)
+            nimb_branch_unref(b);
+    }
+    if (flush_probe.fail) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+extern "C" time_t time(time_t *out) __THROW
+{
+    time_t now = fixed_now.load();
+    if (!now) {
+        struct timespec ts;
+        clock_gettime(CLOCK_REALTIME, &ts);
+        now = ts.tv_sec;
+    }
+    if (out)
+        *out = now;
+    return now;
+}
+
+namespace
+{
 
 struct Entry {
     bool is_dir;
@@ -60,31 +114,36 @@ protected:
     {
         wt_status_unref(status_);
         nimb_commit_size_limit = 104857600;
+        nimb_index_threads = 0;
+        fixed_now = 0;
+        flush_probe = FlushProbe();
         SessionTest::TearDown();
     }
 
-    NimbRepo *add_library()
+    NimbRepo *add_library(const char *repo_id = REPO_ID, const std::string &folder = "")
     {
-        NimbCommit *c = nimb_commit_new(NULL, REPO_ID, EMPTY_SHA1, "me@example.com",
+        const std::string worktree = folder.empty() ? lib() : folder;
+        NimbCommit *c = nimb_commit_new(NULL, repo_id, EMPTY_SHA1, "me@example.com",
                                         "0123456789abcdef0123456789abcdef01234567", "", 0);
         c->repo_name = g_strdup("lib");
         c->repo_desc = g_strdup("");
         c->version = 1;
         EXPECT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
         for (const char *b : {"local", "master"}) {
-            NimbBranch *branch = nimb_branch_new(b, REPO_ID, c->commit_id);
+            NimbBranch *branch = nimb_branch_new(b, repo_id, c->commit_id);
             nimb_branch_manager_add_branch(session_->branch_mgr, branch);
             nimb_branch_unref(branch);
         }
-        NimbRepo *repo = nimb_repo_new(REPO_ID, NULL, NULL);
+        NimbRepo *repo = nimb_repo_new(repo_id, NULL, NULL);
         nimb_repo_from_commit(repo, c);
         nimb_commit_unref(c);
         EXPECT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, repo), 0);
-        NimbBranch *local = nimb_branch_manager_get_branch(session_->branch_mgr, REPO_ID, "local");
+        NimbBranch *local = nimb_branch_manager_get_branch(session_->branch_mgr, repo_id, "local");
         nimb_repo_set_head(repo, local);
         nimb_branch_unref(local);
-        g_mkdir_with_parents(lib().c_str(), 0755);
-        EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, lib().c_str()), 0);
+        g_mkdir_with_parents(worktree.c_str(), 0755);
+        EXPECT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo, worktree.c_str()),
+                  0);
         nimb_repo_manager_set_repo_email(session_->repo_mgr, repo, "me@example.com");
         nimb_repo_unref(repo); /* borrowed from the table from here on */
         return repo;
@@ -99,8 +158,13 @@ protected:
      * on an error unless expect_error. */
     std::string commit(bool full_scan, bool expect_error = false)
     {
+        return commit_repo(repo_, status_, full_scan, expect_error);
+    }
+    std::string commit_repo(NimbRepo *repo, WtStatus *status, bool full_scan,
+                            bool expect_error = false)
+    {
         GError *error = NULL;
-        char *id = nimb_repo_index_commit_with_status(repo_, full_scan ? NULL : status_, full_scan,
+        char *id = nimb_repo_index_commit_with_status(repo, full_scan ? NULL : status, full_scan,
                                                       FALSE, &error);
         EXPECT_EQ(error != NULL, expect_error) << (error ? error->message : "");
         g_clear_error(&error);
@@ -595,4 +659,183 @@ TEST_F(CommitTest, OfficeLockFilesQueueNothing)
     add_event_to_queue(status_, WT_EVENT_DELETE, "~$report.docx", NULL);
     commit(false);
     EXPECT_EQ(g_async_queue_length(session_->repo_mgr->office_lock_queue), 0);
+}
+
+/* Objects and blocks are written without a flush each; the stores are
+ * flushed once, before the branch row moves. A failed flush fails the commit
+ * like a failed branch write: head and index stay, the change comes later. */
+TEST_F(CommitTest, StoresAreFlushedBeforeTheBranchMoves)
+{
+    put("a.txt", "one");
+    std::string first = commit(true);
+    ASSERT_FALSE(first.empty());
+    std::string index = std::string(session_->repo_mgr->index_dir) + "/" + REPO_ID;
+
+    flush_probe = FlushProbe();
+    put("a.txt", "two, longer");
+    put("b.txt", "b");
+    std::string second = commit(true);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(flush_probe.calls, 1);
+    EXPECT_EQ(flush_probe.branch_at_flush, first);
+    NimbBranch *b = nimb_branch_manager_get_branch(session_->branch_mgr, REPO_ID, "local");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(std::string(b->commit_id), second);
+    nimb_branch_unref(b);
+
+    /* Nothing to commit: nothing to flush. */
+    EXPECT_EQ(commit(true), "");
+    EXPECT_EQ(flush_probe.calls, 1);
+
+    std::string old_index = read_file(index);
+    flush_probe.fail = true;
+    put("c.txt", "c");
+    EXPECT_EQ(commit(true, true), "");
+    EXPECT_EQ(flush_probe.branch_at_flush, second);
+    EXPECT_EQ(repo_->head->commit_id, second);
+    b = nimb_branch_manager_get_branch(session_->branch_mgr, REPO_ID, "local");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(std::string(b->commit_id), second);
+    nimb_branch_unref(b);
+    EXPECT_EQ(read_file(index), old_index);
+
+    flush_probe.fail = false;
+    ASSERT_FALSE(commit(true).empty());
+    EXPECT_EQ(paths(tree()), "a.txt b.txt c.txt ");
+}
+
+/* After a power cut before the branch moved, blocks and objects of the lost
+ * commit can sit under their ids empty or cut short. The next commit stores
+ * them again; an intact one is kept as it is. */
+TEST_F(CommitTest, FileCutShortUnderItsIdIsStoredAgain)
+{
+    std::mt19937 rng(7);
+    std::string big(200 * 1024, '\0'); /* looked for before it is written */
+    for (char &c : big)
+        c = (char) rng();
+    const std::string small = "a small block";
+    const std::string kept = "an intact block";
+    auto sha1 = [](const std::string &data) {
+        gchar *hex =
+            g_compute_checksum_for_data(G_CHECKSUM_SHA1, (const guchar *) data.data(), data.size());
+        std::string out = hex;
+        g_free(hex);
+        return out;
+    };
+    auto path_of = [&](const char *store, const std::string &id) {
+        return data() + "/storage/" + store + "/" + REPO_ID + "/" + id.substr(0, 2) + "/" +
+               id.substr(2);
+    };
+    for (const auto &bad : {std::make_pair(big, big.substr(0, big.size() / 2)),
+                            std::make_pair(small, std::string()), std::make_pair(kept, kept)}) {
+        std::string path = path_of("blocks", sha1(bad.first));
+        g_mkdir_with_parents(path.substr(0, path.rfind('/')).c_str(), 0755);
+        write_file(path, bad.second);
+    }
+    struct stat kept_before;
+    ASSERT_EQ(stat(path_of("blocks", sha1(kept)).c_str(), &kept_before), 0);
+
+    put("big.bin", big);
+    put("small.txt", small);
+    put("kept.txt", kept);
+    ASSERT_FALSE(commit(true).empty());
+    Tree t = tree();
+    EXPECT_EQ(stored(t["big.bin"].id), big);
+    EXPECT_EQ(stored(t["small.txt"].id), small);
+    EXPECT_EQ(stored(t["kept.txt"].id), kept);
+    struct stat kept_after;
+    ASSERT_EQ(stat(path_of("blocks", sha1(kept)).c_str(), &kept_after), 0);
+    EXPECT_EQ(kept_after.st_ino, kept_before.st_ino);
+
+    /* A file object cut short is written again by the next file of the same
+     * content. */
+    std::string obj = path_of("fs", t["small.txt"].id);
+    write_file(obj, "");
+    put("again.txt", small);
+    ASSERT_FALSE(commit(true).empty());
+    EXPECT_EQ(stored(tree()["again.txt"].id), small);
+    EXPECT_GT(read_file(obj).size(), 0u);
+}
+
+/* Files are read on many threads and added in walk order: the same tree
+ * gives the same commits as reading on one thread, for a whole commit and
+ * for partial commits cut at the size limit. */
+TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
+{
+    session_->block_size = 4096; /* several blocks per file */
+    fixed_now = 1700000000;
+    nimb_commit_size_limit = 60000;
+
+    /* Folders, empty files and folders, a folder holding only an ignored
+     * file, and contents that repeat (so threads store one block at once). */
+    /* Times fixed, files first, then folders from the deepest. */
+    auto fix_times = [](const std::string &root) {
+        gchar *out = NULL;
+        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
+        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
+        g_free(out);
+    };
+    auto make_tree = [&](const std::string &root) {
+        std::mt19937 rng(11);
+        std::vector<std::string> contents;
+        std::vector<std::string> dirs;
+        for (int i = 0; i < 120; i++) {
+            std::string dir = "d" + std::to_string(i % 5) + "/e" + std::to_string(i % 3);
+            g_mkdir_with_parents((root + "/" + dir).c_str(), 0755);
+            dirs.push_back(root + "/" + dir);
+            std::string data;
+            if (i % 7 == 3 && !contents.empty()) {
+                data = contents[rng() % contents.size()];
+            } else if (i % 11 != 5) {
+                data.resize(rng() % 20000);
+                for (char &c : data)
+                    c = (char) rng();
+            }
+            contents.push_back(data);
+            write_file(root + "/" + dir + "/f" + std::to_string(i), data);
+        }
+        for (const char *empty : {"empty", "d1/empty", "only-ignored"})
+            g_mkdir_with_parents((root + "/" + empty).c_str(), 0755);
+        write_file(root + "/only-ignored/x.tmp", "x");
+        fix_times(root);
+    };
+    make_tree(lib());
+    const std::string lib2 = tmp_.sub("library2");
+    make_tree(lib2);
+    NimbRepo *repo2 = add_library(REPO_ID2, lib2);
+    ASSERT_NE(repo2, nullptr);
+    WtStatus *status2 = create_wt_status(REPO_ID2);
+
+    /* A whole commit of each... */
+    nimb_index_threads = 1;
+    std::string serial = commit(true);
+    nimb_index_threads = 8;
+    std::string parallel = commit_repo(repo2, status2, true);
+    ASSERT_FALSE(serial.empty());
+    EXPECT_EQ(parallel, serial);
+
+    /* ...then changes committed in parts of at most about 60,000 bytes. */
+    for (const std::string &root : {lib(), lib2}) {
+        for (int i = 0; i < 120; i += 4) {
+            std::string dir = root + "/d" + std::to_string(i % 5) + "/e" + std::to_string(i % 3);
+            write_file(dir + "/f" + std::to_string(i), std::string(9000 + i, 'a' + i % 26));
+            g_mkdir_with_parents((dir + "/new" + std::to_string(i)).c_str(), 0755);
+        }
+        write_file(root + "/d2/new", "new");
+        fix_times(root);
+    }
+    repo_->partial_commit_mode = TRUE;
+    repo2->partial_commit_mode = TRUE;
+    add_event_to_queue(status_, WT_EVENT_SCAN_DIR, "", NULL);
+    add_event_to_queue(status2, WT_EVENT_SCAN_DIR, "", NULL);
+    std::vector<std::string> serial_parts, parallel_parts;
+    nimb_index_threads = 1;
+    for (int round = 0; round < 20 && (round == 0 || status_->partial_commit); round++)
+        serial_parts.push_back(commit(false));
+    nimb_index_threads = 8;
+    for (int round = 0; round < 20 && (round == 0 || status2->partial_commit); round++)
+        parallel_parts.push_back(commit_repo(repo2, status2, false));
+    EXPECT_GT(serial_parts.size(), 3u);
+    EXPECT_EQ(parallel_parts, serial_parts);
+    wt_status_unref(status2);
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <random>
 #include <string>
 #include <thread>
@@ -396,4 +397,63 @@ TEST_F(Cdc, CryptAndWriteFlagPassThroughAndThreadsCutAtOnce)
     EXPECT_EQ(pass_through_ok.load(), 4);
     for (auto &g : got)
         EXPECT_EQ(g, want);
+}
+
+namespace
+{
+
+/* A write callback safe on any thread: hashes, and fails at one offset. */
+std::atomic<uint64_t> fail_offset{UINT64_MAX};
+int hash_block_anywhere(const char *, int, CdcChunkDescriptor *chunk, NimbrelCrypt *,
+                        uint8_t *checksum, gboolean)
+{
+    if (chunk->offset == fail_offset.load())
+        return -1;
+    SHA1((const unsigned char *) chunk->block_buf, chunk->len, checksum);
+    return 0;
+}
+
+} // namespace
+
+/* With parallel_blocks the blocks of a large file may be hashed on other
+ * threads: ids, count and file sum equal those of the serial cut, and a block
+ * that fails fails the cut once every block handed out has finished. */
+TEST_F(Cdc, ParallelBlocksGiveTheSerialResult)
+{
+    const std::string data = lcg_bytes(2000000, 21);
+    write_file(dir.sub("f"), data);
+    Cut serial;
+    cut_file(serial, dir.sub("f"), 4096, 65536, 16384);
+    ASSERT_EQ(serial.rc, 0);
+    ASSERT_GT(serial.fd.block_nr, 50u);
+
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "a block fails" : "all blocks stored");
+        fail_offset = UINT64_MAX;
+        CdcFileDescriptor fd = {};
+        fd.block_min_sz = 4096;
+        fd.block_max_sz = 65536;
+        fd.block_sz = 16384;
+        fd.write_block = hash_block_anywhere;
+        fd.parallel_blocks = 1;
+        if (fail) {
+            /* Fail at the offset of a block in the middle. */
+            uint64_t off = 0;
+            for (size_t i = 0; i < serial.lens.size() / 2; i++)
+                off += serial.lens[i];
+            fail_offset = off;
+        }
+        int rc = filename_chunk_cdc(dir.sub("f").c_str(), &fd, nullptr, TRUE);
+        if (fail) {
+            EXPECT_EQ(rc, -1);
+        } else {
+            ASSERT_EQ(rc, 0);
+            ASSERT_EQ(fd.block_nr, serial.fd.block_nr);
+            EXPECT_EQ(hex(fd.blk_sha1s, fd.block_nr * CHECKSUM_LENGTH),
+                      hex(serial.fd.blk_sha1s, serial.fd.block_nr * CHECKSUM_LENGTH));
+            EXPECT_EQ(hex(fd.file_sum, CHECKSUM_LENGTH), hex(serial.fd.file_sum, CHECKSUM_LENGTH));
+        }
+        g_free(fd.blk_sha1s);
+    }
+    fail_offset = UINT64_MAX;
 }
