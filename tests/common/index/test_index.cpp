@@ -324,6 +324,23 @@ TEST(IndexFile, Version3IsReadAndWrittenAsVersion4)
     expect_same_entry(ce, back->cache[0]);
 }
 
+/* An index without modifiers read for a library that keeps them (the version-3
+ * file has no extension) can be written back, so the next commit saves. */
+TEST(IndexFile, IndexWithoutModifiersOfAVersion1LibraryCanBeSaved)
+{
+    TempDir dir;
+    write_file(dir.sub("v3"), kV3Index);
+    Index idx;
+    ASSERT_EQ(read_index_from(idx.get(), dir.sub("v3").c_str(), 1), 1);
+    EXPECT_TRUE(idx->has_modifier);
+    std::string out = save(idx.get(), dir.sub("saved"));
+    ASSERT_FALSE(out.empty());
+    Index back;
+    ASSERT_EQ(read_index_from(back.get(), dir.sub("saved").c_str(), 1), 1);
+    expect_same_entry(idx->cache[0], back->cache[0]);
+    EXPECT_STREQ(back->cache[0]->modifier, "");
+}
+
 TEST(IndexFile, MissingAndMinimalFiles)
 {
     TempDir dir;
