@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace
@@ -18,7 +19,14 @@ struct DirFree {
 };
 using DirPtr = std::unique_ptr<NimbDir, DirFree>;
 
+std::atomic<gint64> max_entries{NIMB_TREE_MAX_ENTRIES};
+
 } // namespace
+
+void tree_walk_set_max_entries(gint64 n)
+{
+    max_entries = n;
+}
 
 TreeWalkGuard::TreeWalkGuard(NimbFsManager *mgr, const char *repo_id, int version)
     : mgr_(mgr), repo_id_(repo_id ? repo_id : ""), version_(version)
@@ -51,17 +59,18 @@ bool TreeWalkGuard::enter(int side, const char *dir_id, int depth)
 
 bool TreeWalkGuard::check_roots()
 {
+    limit_ = max_entries;
     gint64 total = 0;
     for (int i = 0; i < n_roots_; i++) {
         gint64 n = expanded(roots_[i], 0);
         if (n < 0)
             return false;
-        total = std::min(total + n, NIMB_TREE_MAX_ENTRIES + 1);
+        total = std::min(total + n, limit_ + 1);
     }
-    if (total > NIMB_TREE_MAX_ENTRIES) {
+    if (total > limit_) {
         nimb_warning("Directory tree of repo %.8s repeats folders beyond %" G_GINT64_FORMAT
                      " entries.\n",
-                     repo_id_.c_str(), NIMB_TREE_MAX_ENTRIES);
+                     repo_id_.c_str(), limit_);
         return false;
     }
     return true;
@@ -96,7 +105,7 @@ gint64 TreeWalkGuard::expanded(const std::string &dir_id, int depth)
                 return -1;
             }
         }
-        total = std::min(total + n, NIMB_TREE_MAX_ENTRIES + 1);
+        total = std::min(total + n, limit_ + 1);
     }
     counting_.erase(dir_id);
     sizes_[dir_id] = total;

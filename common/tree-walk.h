@@ -24,6 +24,11 @@ constexpr int NIMB_TREE_MAX_DEPTH = NIMB_PATH_MAX / 2;
  * keeps, far below what a crafted tree of repeated folders expands to. */
 constexpr gint64 NIMB_TREE_MAX_ENTRIES = gint64(1) << 24;
 
+/* Lowers that bound for the whole process. Only the fuzz target calls it:
+ * each of its inputs must run in milliseconds, and walks below the bound
+ * cost what they expand to. */
+void tree_walk_set_max_entries(gint64 max_entries);
+
 class TreeWalkGuard
 {
 public:
@@ -39,7 +44,8 @@ public:
      * time a tree repeats a folder, the roots' sizes along every path are
      * counted, loading each folder once. false, after a warning, when the
      * walk must fail as a whole: the folder is too deep, or the trees contain
-     * themselves or hold more than NIMB_TREE_MAX_ENTRIES entries. */
+     * themselves or hold more than NIMB_TREE_MAX_ENTRIES entries. Trees
+     * within the bound are walked in full. */
     bool enter(int side, const char *dir_id, int depth);
 
 private:
@@ -54,6 +60,7 @@ private:
     /* Folders entered so far, per tree ("side:id"). */
     std::unordered_set<std::string> entered_;
     bool roots_checked_ = false;
+    gint64 limit_ = NIMB_TREE_MAX_ENTRIES;
     /* Of the count: entries below and including each folder, and the folders
      * on the path being counted. */
     std::unordered_map<std::string, gint64> sizes_;
