@@ -8,6 +8,7 @@ PACKAGES=(
   libglib2.0-dev libjansson-dev libsqlite3-dev libssl-dev zlib1g-dev
   libevent-dev libcurl4-openssl-dev libwebsockets-dev libargon2-dev uuid-dev
   libgtest-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
