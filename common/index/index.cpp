@@ -274,6 +274,9 @@ bool read_modifiers(IndexState *istate, const unsigned char *payload, size_t siz
         IndexCacheEntry *ce = istate->cache[idx++];
         g_free(ce->modifier);
         ce->modifier = g_strndup(p, nl - p);
+        /* As the writer would write it, so that a read, write and read
+         * again gives the same modifier. */
+        sanitize_modifier(ce->modifier);
         p = nl + 1;
     }
     skip_folders();

@@ -1,8 +1,12 @@
 /* File and directory objects of both formats as the store holds them
  * (version 1 compressed): decoding through the fs manager and the generic
  * decoder, verification, and the round trip of what decodes through the
- * writers. The first byte picks the library version. */
+ * writers. The first byte picks the library version (bit 0) and, for version
+ * 1, whether the target compresses the rest (bit 1). */
 #include "fuzz-support.h"
+
+#include "owned.h"
+#include "utils.h"
 
 #include <string.h>
 #include <sys/stat.h>
@@ -55,7 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int version = data[0] & 1;
     const uint8_t *body = data + 1;
-    const int len = (int) (size - 1);
+    int len = (int) (size - 1);
+    GBuf compressed;
+    if (version == 1 && (data[0] & 2)) {
+        /* Compressed here, so that changes reach the JSON reader instead of
+         * breaking the zlib stream. */
+        guint8 *out = nullptr;
+        int out_len = 0;
+        if (nimb_compress((guint8 *) body, len, &out, &out_len) < 0)
+            return 0;
+        compressed.reset(out);
+        body = out;
+        len = out_len;
+    }
     const char *id = "00112233445566778899aabbccddeeff00112233";
     NimbFsManager *mgr = s->fs_mgr;
 

@@ -1,7 +1,8 @@
 /* The work-tree index file as found on disk: reading must refuse or accept
  * without harm; what is accepted is written, read back to the same entries,
  * and written again to the same bytes. The first byte picks the library
- * version (0, or 1 with modifiers). */
+ * version (bit 0: 0, or 1 with modifiers) and whether the target appends the
+ * file's digest (bit 1). */
 #include "fuzz-support.h"
 
 #include "index/index.h"
@@ -38,8 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int version = data[0] & 1;
     const std::string in = fuzz::data_dir() + "/index", out = fuzz::data_dir() + "/index.out";
-    FUZZ_CHECK(
-        g_file_set_contents(in.c_str(), (const gchar *) data + 1, (gssize) size - 1, nullptr));
+    std::string file(reinterpret_cast<const char *>(data) + 1, size - 1);
+    if (data[0] & 2) {
+        /* Sealed here with its digest, so that changes reach the parser
+         * instead of stopping at the digest check. */
+        guint8 digest[20];
+        gsize len = sizeof(digest);
+        GChecksum *sum = g_checksum_new(G_CHECKSUM_SHA1);
+        g_checksum_update(sum, (const guchar *) file.data(), file.size());
+        g_checksum_get_digest(sum, digest, &len);
+        g_checksum_free(sum);
+        file.append(reinterpret_cast<const char *>(digest), sizeof(digest));
+    }
+    FUZZ_CHECK(g_file_set_contents(in.c_str(), file.data(), (gssize) file.size(), nullptr));
 
     IndexState istate;
     memset(&istate, 0, sizeof(istate));

@@ -454,6 +454,14 @@ TEST(IndexFile, ModifierLinesMustMatchFileEntries)
             EXPECT_STREQ(back->cache[3]->modifier, "c");
         }
     }
+
+    /* A carriage return inside a line is read as the writer writes it, so
+     * that the index reads back the same after it is saved. */
+    const std::string cr = "a\nb\r\nc\n";
+    write_file(dir.sub("index"), with_sha1(body + be32(1) + be32(cr.size()) + cr));
+    Index back;
+    ASSERT_EQ(read_index_from(back.get(), dir.sub("index").c_str(), 1), 4);
+    EXPECT_STREQ(back->cache[2]->modifier, "b ");
 }
 
 TEST(IndexFile, WriteFailures)
