@@ -1,9 +1,9 @@
 /* RPC frames and requests as a local client sends them, through the real
  * server of the RPC library on a socket: frame lengths, JSON, the request's
  * shape and every argument kind of the daemon's marshal family. The input is
- * the byte stream of one connection; the target reads the replies until the
- * server closes it. The server runs functions of its own here (the daemon's
- * would act on a session). */
+ * the byte stream of one connection (or its requests, framed by the target);
+ * the target reads the replies until the server closes it. The server runs functions of its own
+ * here (the daemon's would act on a session). */
 #include "fuzz-support.h"
 
 #include "bramix-transport.h"
@@ -99,11 +99,28 @@ std::string start_server()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string path = start_server();
+    if (size < 1)
+        return 0;
+    /* First byte odd: the rest is the raw stream. Even: the rest is requests
+     * separated by NUL bytes, framed here, so that changes reach the JSON
+     * and the marshals instead of breaking the framing. */
+    std::string stream;
+    fuzz::Input in(data + 1, size - 1);
+    if (data[0] & 1) {
+        stream = in.rest();
+    } else {
+        while (!in.empty()) {
+            std::string req = in.field('\0');
+            guint32 be = GUINT32_TO_BE((guint32) req.size());
+            stream.append(reinterpret_cast<const char *>(&be), 4);
+            stream += req;
+        }
+    }
     int fd = bramix_sock_connect(path.c_str());
     FUZZ_CHECK(fd >= 0);
     size_t off = 0;
-    while (off < size) {
-        ssize_t n = send(fd, data + off, size - off, MSG_NOSIGNAL);
+    while (off < stream.size()) {
+        ssize_t n = send(fd, stream.data() + off, stream.size() - off, MSG_NOSIGNAL);
         if (n <= 0)
             break; /* the server closed a connection that broke the protocol */
         off += (size_t) n;
