@@ -34,9 +34,14 @@ run_one() {
   local t=$1
   local work="$BUILD/corpus/$t" art="$BUILD/artifacts/$t/"
   mkdir -p "$work" "$art"
+  local extra=()
+  # The RPC server frees a connection's buffers on its own thread just after
+  # the client sees the connection close, so libFuzzer's per-input leak count
+  # races with it; leaks there are still reported when the process exits.
+  if [ "$t" = fuzz_rpc ]; then extra=(-detect_leaks=0); fi
   # A hang of 20 s on one input counts as a failure, as does 2 GiB of memory.
   if "$BUILD/tests/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$art" "$work" "tests/fuzz/corpus/$t" \
+      -print_final_stats=1 -artifact_prefix="$art" "${extra[@]}" "$work" "tests/fuzz/corpus/$t" \
       >"$BUILD/$t.log" 2>&1; then
     echo "$t: clean for ${SECONDS_EACH}s ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/$t.log" | grep -o '[0-9]*$') runs)"
   else
