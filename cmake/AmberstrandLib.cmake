@@ -9,14 +9,20 @@
 # of a higher layer is not found either.
 set(AMBERSTRAND_LAYERS platform lib common daemon)
 
-# Warnings, and the sanitizers when AMBERSTRAND_SANITIZE is on, for one
+# Warnings, and the sanitizers when AMBERSTRAND_SANITIZE or AMBERSTRAND_FUZZ is
+# on (with libFuzzer's coverage for the latter), for one
 # target. A static library hands the sanitizers' link option on to whatever
 # links it, so every program that contains instrumented code gets their
 # run-time libraries.
 function(amberstrand_target_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
-  if(AMBERSTRAND_SANITIZE)
+  if(AMBERSTRAND_FUZZ)
+    # Coverage for libFuzzer in every target; only the fuzz targets link the
+    # fuzzer's main (tests/fuzz).
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  if(AMBERSTRAND_SANITIZE OR AMBERSTRAND_FUZZ)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     get_target_property(_type ${target} TYPE)

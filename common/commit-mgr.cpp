@@ -8,6 +8,7 @@
 #include "commit-mgr.h"
 
 #include "log.h"
+#include "password-hash.h"
 #include "utils.h"
 
 #include <jansson.h>
@@ -176,6 +177,25 @@ NimbCommit *commit_from_json_object(const char *commit_id, json_t *object)
     }
     if (!enc_values_valid((int) enc_version, magic, pwd_hash, key, salt))
         return NULL;
+    /* A commit is stored as it is written, and the written form drops magic
+     * when a password hash is present: that hash is then the check value a
+     * later read tests, so it must pass the same test now. */
+    if (encrypted && pwd_hash) {
+        if (!enc_values_valid((int) enc_version, NULL, pwd_hash, key, salt)) {
+            nimb_warning("Commit %s has a password hash of the wrong length.\n", commit_id);
+            return NULL;
+        }
+        if (!pwd_hash_algo || !pwd_hash_params) {
+            nimb_warning("Commit %s has a password hash without its algorithm or parameters.\n",
+                         commit_id);
+            return NULL;
+        }
+        if (!pwd_hash_params_within_limits(pwd_hash_algo, pwd_hash_params)) {
+            nimb_warning("Password hash parameters of commit %s are out of bounds: %s %s.\n",
+                         commit_id, pwd_hash_algo, pwd_hash_params);
+            return NULL;
+        }
+    }
 
     char *creator_lower = creator_name ? g_ascii_strdown(creator_name, -1) : NULL;
     NimbCommit *commit =

@@ -4,6 +4,7 @@
 #include "fs-mgr.h"
 #include "log.h"
 #include "store-env.h"
+#include "tree-walk.h"
 #include "utils.h"
 
 #include <string.h>
@@ -60,16 +61,25 @@ bool same_dirent(const NimbDirEntry *a, const NimbDirEntry *b)
     return strcmp(a->id, b->id) == 0 && a->mode == b->mode && a->mtime == b->mtime;
 }
 
-int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, DiffOptions *opt);
+/* One walk: the caller's options and the bounds on the trees it walks. */
+struct Walk {
+    DiffOptions *opt;
+    TreeWalkGuard guard;
+};
 
-int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, DiffOptions *opt)
+int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, int depth);
+
+int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, Walk &w, int depth)
 {
+    DiffOptions *opt = w.opt;
     DirPtr owned[3];
     NimbDir *subdirs[3] = {};
     const char *name = nullptr;
     for (int i = 0; i < n; i++) {
         if (!dents[i] || !S_ISDIR(dents[i]->mode))
             continue;
+        if (!w.guard.enter(i, dents[i]->id, depth))
+            return -1;
         owned[i].reset(load_dir(opt, dents[i]->id));
         if (!owned[i])
             return -1;
@@ -82,11 +92,12 @@ int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, DiffOpti
         if (!subdirs[i])
             subdirs[i] = &empty;
     std::string new_base = std::string(basedir) + name + "/";
-    return diff_trees_recursive(n, subdirs, new_base.c_str(), opt);
+    return diff_trees_recursive(n, subdirs, new_base.c_str(), w, depth);
 }
 
-int diff_entries(int n, NimbDirEntry *dents[], const char *basedir, DiffOptions *opt)
+int diff_entries(int n, NimbDirEntry *dents[], const char *basedir, Walk &w, int depth)
 {
+    DiffOptions *opt = w.opt;
     if (n == 2 && dents[0] && dents[1] && same_dirent(dents[0], dents[1]))
         return 0;
     if (n == 3 && dents[0] && dents[1] && dents[2] && same_dirent(dents[0], dents[1]) &&
@@ -120,12 +131,12 @@ int diff_entries(int n, NimbDirEntry *dents[], const char *basedir, DiffOptions 
                 return ret;
         }
         if (descend)
-            return diff_directories(n, dirs, basedir, opt);
+            return diff_directories(n, dirs, basedir, w, depth + 1);
     }
     return 0;
 }
 
-int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, DiffOptions *opt)
+int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, int depth)
 {
     GList *cursor[3] = {};
     for (int i = 0; i < n; i++)
@@ -165,7 +176,7 @@ int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, DiffOptio
             continue;
         }
 
-        int ret = diff_entries(n, dents, basedir, opt);
+        int ret = diff_entries(n, dents, basedir, w, depth);
         if (ret < 0)
             return ret;
     }
@@ -279,15 +290,22 @@ int diff_trees(int n, const char *roots[], DiffOptions *opt)
 {
     g_return_val_if_fail(n == 2 || n == 3, -1);
 
+    /* Trees may come from a server: the guard bounds their depth and the
+     * work that repeated folders can cause. */
+    Walk w{opt, TreeWalkGuard(nimbrel->fs_mgr, opt->store_id, opt->version)};
+    for (int i = 0; i < n; i++)
+        w.guard.add_root(roots[i]);
     DirPtr owned[3];
     NimbDir *trees[3] = {};
     for (int i = 0; i < n; i++) {
+        if (!w.guard.enter(i, roots[i], 0))
+            return -1;
         owned[i].reset(load_dir(opt, roots[i]));
         if (!owned[i])
             return -1;
         trees[i] = owned[i].get();
     }
-    return diff_trees_recursive(n, trees, "", opt);
+    return diff_trees_recursive(n, trees, "", w, 0);
 }
 
 int diff_commit_roots(const char *store_id, int version, const char *root1, const char *root2,

@@ -5,6 +5,7 @@
 #include "cdc/cdc.h"
 #include "log.h"
 #include "store-env.h"
+#include "tree-walk.h"
 #include "utils.h"
 
 #include <jansson.h>
@@ -14,6 +15,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -52,10 +55,6 @@ const int DIRENT_V0_HEADER = 48;
 const int FILE_V0_HEADER = 12;
 /* Longest name kept from a version-0 directory entry. */
 const guint32 DIRENT_NAME_MAX = 255;
-/* Paths are shorter than NIMB_PATH_MAX, so no real tree is deeper than this;
- * a deeper chain of directory objects can only come from a hostile server and
- * would otherwise exhaust the stack of the recursive walks. */
-const int MAX_TREE_DEPTH = NIMB_PATH_MAX / 2;
 
 bool is_empty_id(const char *id)
 {
@@ -981,44 +980,55 @@ char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *rep
 namespace
 {
 
-bool too_deep(int depth, const char *where)
-{
-    if (depth < MAX_TREE_DEPTH)
-        return false;
-    nimb_warning("Directory tree too deep at %s.\n", where);
-    return true;
-}
+/* A hard failure of a tree walk: the tree itself is unsound (too deep), so
+ * skip_errors does not apply. */
+const int WALK_ABORT = -2;
 
-int traverse_dir(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id,
-                 TraverseFSTreeCallback callback, void *user_data, gboolean skip_errors, int depth)
+struct TreeWalk {
+    NimbFsManager *mgr;
+    const char *repo_id;
+    int version;
+    TraverseFSTreeCallback callback;
+    void *user_data;
+    gboolean skip_errors;
+    /* Ids name content: a folder met again holds what was walked already,
+     * and a folder inside itself is met again before its contents. */
+    std::unordered_set<std::string> visited;
+};
+
+int traverse_dir(TreeWalk &w, const char *dir_id, int depth)
 {
-    if (too_deep(depth, dir_id))
-        return skip_errors ? 0 : -1;
+    if (depth >= NIMB_TREE_MAX_DEPTH) {
+        nimb_warning("Directory tree of repo %.8s too deep at %s.\n", w.repo_id, dir_id);
+        return WALK_ABORT;
+    }
+    if (!w.visited.insert(dir_id).second)
+        return 0;
     gboolean stop = FALSE;
-    if (!callback(mgr, repo_id, version, dir_id, NIMB_METADATA_TYPE_DIR, user_data, &stop) &&
-        !skip_errors)
+    if (!w.callback(w.mgr, w.repo_id, w.version, dir_id, NIMB_METADATA_TYPE_DIR, w.user_data,
+                    &stop) &&
+        !w.skip_errors)
         return -1;
     if (stop)
         return 0;
 
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dir_id));
+    DirPtr dir(nimb_fs_manager_get_nimbdir(w.mgr, w.repo_id, w.version, dir_id));
     if (!dir) {
         nimb_warning("[fs-mgr]get nimbdir %s failed\n", dir_id);
-        return skip_errors ? 0 : -1;
+        return w.skip_errors ? 0 : -1;
     }
     for (GList *p = dir->entries; p; p = p->next) {
         auto *dent = (NimbDirEntry *) p->data;
         if (S_ISDIR(dent->mode)) {
-            if (traverse_dir(mgr, repo_id, version, dent->id, callback, user_data, skip_errors,
-                             depth + 1) < 0 &&
-                !skip_errors)
-                return -1;
+            int ret = traverse_dir(w, dent->id, depth + 1);
+            if (ret == WALK_ABORT || (ret < 0 && !w.skip_errors))
+                return ret;
         } else if (S_ISREG(dent->mode) && !is_empty_id(dent->id)) {
             /* stop has no meaning for a file */
             gboolean file_stop = FALSE;
-            if (!callback(mgr, repo_id, version, dent->id, NIMB_METADATA_TYPE_FILE, user_data,
-                          &file_stop) &&
-                !skip_errors)
+            if (!w.callback(w.mgr, w.repo_id, w.version, dent->id, NIMB_METADATA_TYPE_FILE,
+                            w.user_data, &file_stop) &&
+                !w.skip_errors)
                 return -1;
         }
     }
@@ -1027,16 +1037,16 @@ int traverse_dir(NimbFsManager *mgr, const char *repo_id, int version, const cha
 
 int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, const char *path,
                         NimbDirEntry *dent, TraverseFSPathCallback callback, void *user_data,
-                        int depth)
+                        TreeWalkGuard &guard, int depth)
 {
-    if (too_deep(depth, path))
-        return -1;
     gboolean stop = FALSE;
     if (!callback(mgr, path, dent, user_data, &stop))
         return -1;
     if (stop || !S_ISDIR(dent->mode))
         return 0;
 
+    if (!guard.enter(0, dent->id, depth))
+        return -1;
     DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dent->id));
     if (!dir) {
         nimb_warning("get nimbdir %s:%s failed\n", repo_id, dent->id);
@@ -1055,7 +1065,7 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
         std::string child_path = std::string(path) + "/" + child->name;
         if (S_ISDIR(child->mode)) {
             if (traverse_path_entry(mgr, repo_id, version, child_path.c_str(), child, callback,
-                                    user_data, depth + 1) < 0)
+                                    user_data, guard, depth + 1) < 0)
                 return -1;
         } else {
             gboolean file_stop = FALSE;
@@ -1066,62 +1076,70 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
     return 0;
 }
 
-gint64 fs_size(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id, int depth)
+/* A sum over the regular files of a tree. Identical folders hold identical
+ * sums, so each folder is summed once per walk however often the tree lists
+ * it; a folder inside itself fails the walk. */
+struct TreeSum {
+    NimbFsManager *mgr;
+    const char *repo_id;
+    int version;
+    /* The value of one regular file of the folder, or -1. */
+    gint64 (*file_value)(TreeSum &s, NimbDir *dir, NimbDirEntry *dent);
+    std::unordered_map<std::string, gint64> sums;
+    std::unordered_set<std::string> on_path;
+};
+
+gint64 sum_tree(TreeSum &s, const char *dir_id, int depth)
 {
-    if (too_deep(depth, dir_id))
+    if (depth >= NIMB_TREE_MAX_DEPTH) {
+        nimb_warning("Directory tree of repo %.8s too deep at %s.\n", s.repo_id, dir_id);
         return -1;
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dir_id));
+    }
+    auto known = s.sums.find(dir_id);
+    if (known != s.sums.end())
+        return known->second;
+    if (!s.on_path.insert(dir_id).second) {
+        nimb_warning("Folder %s of repo %.8s contains itself.\n", dir_id, s.repo_id);
+        return -1;
+    }
+    DirPtr dir(nimb_fs_manager_get_nimbdir(s.mgr, s.repo_id, s.version, dir_id));
     if (!dir)
         return -1;
     gint64 total = 0;
-    /* Sizes are as the server sent them; a sum that does not fit is a
-     * damaged tree. */
-    auto add = [&total, dir_id](gint64 n) {
-        if (!__builtin_add_overflow(total, n, &total))
-            return true;
-        nimb_warning("Size of dir %s does not fit.\n", dir_id);
-        return false;
-    };
     for (GList *p = dir->entries; p; p = p->next) {
         auto *dent = (NimbDirEntry *) p->data;
-        if (S_ISREG(dent->mode)) {
-            if (is_json_version(dir->version)) {
-                if (!add(dent->size))
-                    return -1;
-                continue;
-            }
-            FilePtr f(nimb_fs_manager_get_nimbrel(mgr, repo_id, version, dent->id));
-            if (!f || !add(f->file_size))
-                return -1;
-        } else if (S_ISDIR(dent->mode)) {
-            gint64 sub = fs_size(mgr, repo_id, version, dent->id, depth + 1);
-            if (sub < 0 || !add(sub))
-                return -1;
+        gint64 n;
+        if (S_ISREG(dent->mode))
+            n = s.file_value(s, dir.get(), dent);
+        else if (S_ISDIR(dent->mode))
+            n = sum_tree(s, dent->id, depth + 1);
+        else
+            continue;
+        /* Values are as the server sent them; a sum that does not fit is a
+         * damaged tree. */
+        if (n < 0)
+            return -1;
+        if (__builtin_add_overflow(total, n, &total)) {
+            nimb_warning("Size of dir %s does not fit.\n", dir_id);
+            return -1;
         }
     }
+    s.on_path.erase(dir_id);
+    s.sums[dir_id] = total;
     return total;
 }
 
-int count_files(NimbFsManager *mgr, const char *repo_id, int version, const char *dir_id, int depth)
+gint64 file_size_value(TreeSum &s, NimbDir *dir, NimbDirEntry *dent)
 {
-    if (too_deep(depth, dir_id))
-        return -1;
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dir_id));
-    if (!dir)
-        return -1;
-    int count = 0;
-    for (GList *p = dir->entries; p; p = p->next) {
-        auto *dent = (NimbDirEntry *) p->data;
-        if (S_ISREG(dent->mode)) {
-            count++;
-        } else if (S_ISDIR(dent->mode)) {
-            int sub = count_files(mgr, repo_id, version, dent->id, depth + 1);
-            if (sub < 0)
-                return -1;
-            count += sub;
-        }
-    }
-    return count;
+    if (is_json_version(dir->version))
+        return dent->size;
+    FilePtr f(nimb_fs_manager_get_nimbrel(s.mgr, s.repo_id, s.version, dent->id));
+    return f ? f->file_size : -1;
+}
+
+gint64 file_count_value(TreeSum &, NimbDir *, NimbDirEntry *)
+{
+    return 1;
 }
 
 gboolean collect_blocks(NimbFsManager *mgr, const char *repo_id, int version, const char *obj_id,
@@ -1149,7 +1167,8 @@ int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int v
     g_return_val_if_fail(root_id && callback, -1);
     if (is_empty_id(root_id))
         return 0;
-    return traverse_dir(mgr, repo_id, version, root_id, callback, user_data, skip_errors, 0);
+    TreeWalk walk{mgr, repo_id, version, callback, user_data, skip_errors, {}};
+    return traverse_dir(walk, root_id, 0) < 0 ? -1 : 0;
 }
 
 int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
@@ -1162,7 +1181,11 @@ int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int v
         nimb_warning("Failed to get dirent for %.8s:%s.\n", repo_id, path);
         return -1;
     }
-    return traverse_path_entry(mgr, repo_id, version, path, dent.get(), callback, user_data, 0);
+    TreeWalkGuard guard(mgr, repo_id, version);
+    if (S_ISDIR(dent->mode))
+        guard.add_root(dent->id);
+    return traverse_path_entry(mgr, repo_id, version, path, dent.get(), callback, user_data, guard,
+                               0);
 }
 
 int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,
@@ -1189,7 +1212,8 @@ gint64 nimb_fs_manager_get_fs_size(NimbFsManager *mgr, const char *repo_id, int 
     g_return_val_if_fail(root_id != NULL, -1);
     if (is_empty_id(root_id))
         return 0;
-    return fs_size(mgr, repo_id, version, root_id, 0);
+    TreeSum sum{mgr, repo_id, version, file_size_value, {}, {}};
+    return sum_tree(sum, root_id, 0);
 }
 
 int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int version,
@@ -1198,7 +1222,13 @@ int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int 
     g_return_val_if_fail(root_id != NULL, -1);
     if (is_empty_id(root_id))
         return 0;
-    return count_files(mgr, repo_id, version, root_id, 0);
+    TreeSum sum{mgr, repo_id, version, file_count_value, {}, {}};
+    gint64 n = sum_tree(sum, root_id, 0);
+    if (n > G_MAXINT) {
+        nimb_warning("Repo %.8s holds too many files to count.\n", repo_id);
+        return -1;
+    }
+    return (int) n;
 }
 
 /* ---- block lists ---- */

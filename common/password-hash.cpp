@@ -73,28 +73,50 @@ int parse_argon2_param(const char *text, guint32 def, guint64 max, guint32 *out)
     return 0;
 }
 
+/* The Argon2id costs of `params_str`, with defaults for what is absent or not
+ * positive; false when one is above its limit. */
+bool read_argon2_params(const char *params_str, guint32 *t_cost, guint32 *m_cost,
+                        guint32 *parallelism)
+{
+    *t_cost = kArgon2DefaultTime;
+    *m_cost = kArgon2DefaultMemory;
+    *parallelism = kArgon2DefaultParallelism;
+    if (!params_str)
+        return true;
+    gchar **parts = g_strsplit(params_str, ",", -1);
+    bool ok = true;
+    if (g_strv_length(parts) == 3) {
+        ok = parse_argon2_param(parts[0], kArgon2DefaultTime, PWD_HASH_ARGON2_MAX_TIME_COST,
+                                t_cost) == 0 &&
+             parse_argon2_param(parts[1], kArgon2DefaultMemory, PWD_HASH_ARGON2_MAX_MEMORY_KIB,
+                                m_cost) == 0 &&
+             parse_argon2_param(parts[2], kArgon2DefaultParallelism,
+                                PWD_HASH_ARGON2_MAX_PARALLELISM, parallelism) == 0;
+    }
+    g_strfreev(parts);
+    return ok;
+}
+
+/* The PBKDF2 iteration count of `params_str` (1,000 when absent or not
+ * positive); false when it is above the limit. */
+bool read_pbkdf2_iterations(const char *params_str, int *iter)
+{
+    gint64 v = parse_positive(params_str);
+    if (v == 0)
+        v = kPbkdf2DefaultIter;
+    if (v < 0 || v > PWD_HASH_PBKDF2_MAX_ITERATIONS)
+        return false;
+    *iter = (int) v;
+    return true;
+}
+
 int derive_argon2id(const char *data_in, int in_len, const unsigned char *salt,
                     const char *params_str, unsigned char *key)
 {
-    guint32 t_cost = kArgon2DefaultTime;
-    guint32 m_cost = kArgon2DefaultMemory;
-    guint32 parallelism = kArgon2DefaultParallelism;
-
-    if (params_str) {
-        gchar **parts = g_strsplit(params_str, ",", -1);
-        if (g_strv_length(parts) == 3) {
-            if (parse_argon2_param(parts[0], kArgon2DefaultTime, PWD_HASH_ARGON2_MAX_TIME_COST,
-                                   &t_cost) < 0 ||
-                parse_argon2_param(parts[1], kArgon2DefaultMemory, PWD_HASH_ARGON2_MAX_MEMORY_KIB,
-                                   &m_cost) < 0 ||
-                parse_argon2_param(parts[2], kArgon2DefaultParallelism,
-                                   PWD_HASH_ARGON2_MAX_PARALLELISM, &parallelism) < 0) {
-                g_strfreev(parts);
-                nimb_warning("Argon2id parameters out of bounds: %s.\n", params_str);
-                return -1;
-            }
-        }
-        g_strfreev(parts);
+    guint32 t_cost, m_cost, parallelism;
+    if (!read_argon2_params(params_str, &t_cost, &m_cost, &parallelism)) {
+        nimb_warning("Argon2id parameters out of bounds: %s.\n", params_str);
+        return -1;
     }
 
     unsigned char out[kKeyLen];
@@ -113,15 +135,12 @@ int derive_argon2id(const char *data_in, int in_len, const unsigned char *salt,
 int derive_pbkdf2(const char *data_in, int in_len, const unsigned char *salt,
                   const char *params_str, unsigned char *key)
 {
-    gint64 iter = parse_positive(params_str);
-    if (iter == 0)
-        iter = kPbkdf2DefaultIter;
-    if (iter < 0 || iter > G_MAXINT) {
+    int iter = 0;
+    if (!read_pbkdf2_iterations(params_str, &iter)) {
         nimb_warning("PBKDF2 iteration count out of bounds: %s.\n", params_str);
         return -1;
     }
-    if (!PKCS5_PBKDF2_HMAC(data_in, in_len, salt, kSaltLen, (int) iter, EVP_sha256(), kKeyLen,
-                           key)) {
+    if (!PKCS5_PBKDF2_HMAC(data_in, in_len, salt, kSaltLen, iter, EVP_sha256(), kKeyLen, key)) {
         nimb_warning("Failed to compute pbkdf2_sha256 hash.\n");
         return -1;
     }
@@ -141,6 +160,16 @@ int pwd_hash_derive_key(const char *data_in, int in_len, const char *repo_salt, 
     if (g_strcmp0(algo, PWD_HASH_ARGON2ID) == 0)
         return derive_argon2id(data_in, in_len, salt, params_str, key);
     return derive_pbkdf2(data_in, in_len, salt, params_str, key);
+}
+
+gboolean pwd_hash_params_within_limits(const char *algo, const char *params_str)
+{
+    if (g_strcmp0(algo, PWD_HASH_ARGON2ID) == 0) {
+        guint32 t_cost, m_cost, parallelism;
+        return read_argon2_params(params_str, &t_cost, &m_cost, &parallelism);
+    }
+    int iter = 0;
+    return read_pbkdf2_iterations(params_str, &iter);
 }
 
 int parse_pwd_hash_params(const char *algo, const char *params_str, PwdHashParams *params)

@@ -19,6 +19,10 @@ extern "C" {
 #define PWD_HASH_ARGON2_MAX_TIME_COST 64
 #define PWD_HASH_ARGON2_MAX_MEMORY_KIB (1024 * 1024)
 #define PWD_HASH_ARGON2_MAX_PARALLELISM 64
+/* Limit on the PBKDF2 iteration count, which every algorithm name but
+ * Argon2id's falls back to: about ten seconds of one core, far above the
+ * counts servers use (1,000 by default), where 2^31 would take hours. */
+#define PWD_HASH_PBKDF2_MAX_ITERATIONS 10000000
 
 typedef struct _PwdHashParams {
     char *algo;       /* NULL for an unknown algorithm name */
@@ -33,6 +37,10 @@ typedef struct _PwdHashParams {
  * (then `key` is left untouched). */
 int pwd_hash_derive_key(const char *data_in, int in_len, const char *repo_salt, const char *algo,
                         const char *params_str, unsigned char *key);
+
+/* TRUE when pwd_hash_derive_key would accept the costs in `params_str` for
+ * `algo`: none above the limits above. Logs nothing. */
+gboolean pwd_hash_params_within_limits(const char *algo, const char *params_str);
 
 /* Fills `params` with copies of `algo` and of `params_str` (or the
  * algorithm's default when NULL). Returns 0, or -1 for an unknown algorithm,

@@ -139,10 +139,17 @@ GList *nimb_repo_load_ignore_files(const char *worktree)
     /* A line longer than the buffer arrives as several lines: patterns of
      * that length cannot name a path anyway. */
     char buf[4096];
+    int not_utf8 = 0;
     while (fgets(buf, sizeof(buf), fp)) {
         char *line = g_strstrip(buf);
         if (!*line || *line == '#')
             continue;
+        /* The file is synced, so anyone sharing the library writes it; GLib's
+         * pattern compiler must only ever see text. */
+        if (!g_utf8_validate(line, -1, NULL)) {
+            not_utf8++;
+            continue;
+        }
         char *pattern;
         if (line[strlen(line) - 1] == '/')
             pattern = g_strconcat(worktree, "/", line, "*", NULL);
@@ -151,6 +158,8 @@ GList *nimb_repo_load_ignore_files(const char *worktree)
         list = g_list_prepend(list, pattern);
     }
     fclose(fp);
+    if (not_utf8 > 0)
+        nimb_warning("Skipped %d lines of %s that are not valid UTF-8.\n", not_utf8, path.c_str());
     return g_list_reverse(list);
 }
 

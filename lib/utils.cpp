@@ -785,6 +785,11 @@ GList *string_list_parse(const char *list_in_str, const char *seperator)
 {
     if (!list_in_str)
         return NULL;
+    g_return_val_if_fail(seperator != NULL, NULL);
+    /* An empty separator occurs nowhere: the text is one piece (g_strsplit
+     * would refuse it and return NULL). */
+    if (!*seperator)
+        return g_list_prepend(NULL, g_strdup(list_in_str));
     GList *list = NULL;
     char **pieces = g_strsplit(list_in_str, seperator, -1);
     for (char **p = pieces; *p; p++)

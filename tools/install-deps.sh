@@ -11,6 +11,7 @@ PACKAGES=(
   python3-aiohttp python3-cryptography python3-argon2 openssl
   qt6-base-dev qt6-5compat-dev qt6-webengine-dev qt6-tools-dev libquazip1-qt6-dev
   fonts-font-awesome fonts-dejavu-core
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

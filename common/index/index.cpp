@@ -274,6 +274,9 @@ bool read_modifiers(IndexState *istate, const unsigned char *payload, size_t siz
         IndexCacheEntry *ce = istate->cache[idx++];
         g_free(ce->modifier);
         ce->modifier = g_strndup(p, nl - p);
+        /* As the writer would write it, so that a read, write and read
+         * again gives the same modifier. */
+        sanitize_modifier(ce->modifier);
         p = nl + 1;
     }
     skip_folders();
@@ -373,6 +376,7 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         off += esize;
     }
 
+    bool modifiers_read = false;
     while (end - off >= 8) {
         guint32 id = get_be32(data + off);
         guint32 ext_size = get_be32(data + off + 4);
@@ -381,10 +385,22 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         if (id == EXT_MODIFIERS) {
             if (!read_modifiers(istate, data + off + 8, ext_size))
                 return false;
+            modifiers_read = true;
         } else {
             g_critical("unknown extension %u.\n", id);
         }
         off += 8 + (size_t) ext_size;
+    }
+    /* A library that keeps modifiers but an index without them (written
+     * before the library's upgrade, or by another program): every write
+     * would fail for want of a modifier. The modifier of a file nobody
+     * changed since is not known; an empty one lets the index be saved. */
+    if (istate->has_modifier && !modifiers_read) {
+        for (unsigned int i = 0; i < istate->cache_nr; i++) {
+            IndexCacheEntry *ce = istate->cache[i];
+            if (!S_ISDIR(ce->ce_mode) && !ce->modifier)
+                ce->modifier = g_strdup("");
+        }
     }
     return true;
 }

@@ -227,7 +227,7 @@ TEST(CommitJson, LoadKeepsEveryMember)
 
 TEST(CommitJson, LoadingRefusals)
 {
-    const std::string b = JSON_B, d = JSON_D;
+    const std::string b = JSON_B, c = JSON_C, d = JSON_D;
     const std::string key = rep("cd", 48), salt = rep("ef", 32), magic = rep("ab", 32);
     struct Case {
         const char *what;
@@ -254,6 +254,18 @@ TEST(CommitJson, LoadingRefusals)
         {"v5", replace(b, "\"enc_version\": 3", "\"enc_version\": 5")},
         {"v-1", replace(b, "\"enc_version\": 3", "\"enc_version\": -1")},
         {"v2^32+3", replace(b, "\"enc_version\": 3", "\"enc_version\": 4294967299")},
+        /* Written without magic, this would be refused when read back. */
+        {"short password hash beside magic",
+         replace(b, "\"no_local_history\"",
+                 "\"pwd_hash\": \"12\", \"pwd_hash_algo\": \"pbkdf2_sha256\", "
+                 "\"pwd_hash_params\": \"1000\", \"no_local_history\"")},
+        {"password hash without algorithm", replace(c, "\"pwd_hash_algo\":", "\"x\":")},
+        {"password hash without parameters", replace(c, "\"pwd_hash_params\":", "\"x\":")},
+        {"PBKDF2 with 2^31-1 iterations", replace(c, "iterations=1000", "2147483647")},
+        {"unknown algorithm falling back to 10^7+1 iterations",
+         replace(replace(c, "pbkdf2_sha256", "md5"), "iterations=1000", "10000001")},
+        {"Argon2id with 2 GiB",
+         replace(replace(c, "pbkdf2_sha256", "argon2id"), "iterations=1000", "2,2097152,8")},
     };
     for (const auto &c : cases) {
         NimbCommit *commit = from_data(c.json);
@@ -266,6 +278,30 @@ TEST(CommitJson, LoadingRefusals)
     EXPECT_TRUE(log.contains("Unknown encryption version 5."));
     EXPECT_EQ(from_data("nonsense"), nullptr);
     EXPECT_TRUE(log.contains("Failed to load commit json: "));
+    EXPECT_EQ(from_data(replace(c, "iterations=1000", "2147483647")), nullptr);
+    EXPECT_TRUE(log.contains("are out of bounds: pbkdf2_sha256 2147483647."));
+}
+
+/* What is accepted is written so that it reads back the same. */
+TEST(CommitJson, AcceptedCommitsReadBackUnchanged)
+{
+    const std::string b = JSON_B, c = JSON_C;
+    const std::string both_checks =
+        replace(b, "\"no_local_history\"",
+                "\"pwd_hash\": \"" + rep("34", 32) +
+                    "\", \"pwd_hash_algo\": \"argon2id\", \"pwd_hash_params\": \"2,102400,8\", "
+                    "\"no_local_history\"");
+    for (const std::string &json : {std::string(JSON_A), b, c, std::string(JSON_D), both_checks,
+                                    replace(c, "iterations=1000", "10000000")}) {
+        NimbCommit *first = from_data(json);
+        ASSERT_NE(first, nullptr) << json;
+        std::string written = to_data(first);
+        NimbCommit *second = from_data(written);
+        ASSERT_NE(second, nullptr) << written;
+        EXPECT_EQ(to_data(second), written);
+        nimb_commit_unref(first);
+        nimb_commit_unref(second);
+    }
 }
 
 TEST(CommitJson, LoadingLeniency)

@@ -383,7 +383,29 @@ TEST(PasswordHash, ParametersOutOfBoundsAreRefused)
         EXPECT_EQ(pwd_hash_derive_key("x", 1, kSalt, "argon2id", params, key), -1) << params;
     }
     EXPECT_EQ(pwd_hash_derive_key("x", 1, kSalt, "pbkdf2_sha256", "99999999999", key), -1);
+    /* Any name but Argon2id's falls back to PBKDF2, whose count is capped
+     * too: 2^31-1 iterations would take hours. */
+    EXPECT_EQ(pwd_hash_derive_key("x", 1, kSalt, "pbkdf2_sha256", "2147483647", key), -1);
+    EXPECT_EQ(pwd_hash_derive_key("x", 1, kSalt, "sha1", "10000001", key), -1);
     EXPECT_EQ(key[0], 0x5a);
+
+    struct Limit {
+        const char *algo, *params;
+        bool ok;
+    } limits[] = {
+        {"pbkdf2_sha256", "10000000", true},
+        {"pbkdf2_sha256", "10000001", false},
+        {"other", "2147483647", false},
+        {nullptr, "junk", true},
+        {"argon2id", "64,1048576,64", true},
+        {"argon2id", "65,1,1", false},
+        {"argon2id", "1,1048577,1", false},
+        {"argon2id", "1,1,65", false},
+        {"argon2id", "9,9", true} /* not three values: defaults */,
+    };
+    for (const Limit &l : limits)
+        EXPECT_EQ(pwd_hash_params_within_limits(l.algo, l.params) != FALSE, l.ok)
+            << (l.algo ? l.algo : "(null)") << " " << l.params;
 
     char hash[65];
     EXPECT_EQ(

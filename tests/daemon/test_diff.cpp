@@ -1,5 +1,6 @@
 #include "diff-simple.h"
 #include "tree-test-util.h"
+#include "tree-walk.h"
 
 #include <string>
 #include <vector>
@@ -416,4 +417,130 @@ TEST(DiffHelpers, UnmergedStateAndEmptyDirs)
     diff_resolve_empty_dirs(&results);
     EXPECT_EQ(lines_of(results), (Lines{"D dir/old.txt", "C gone", "A gone2/new.txt", "B keep"}));
     free_results(results);
+}
+
+namespace
+{
+
+/* Stores a version-1 folder of subfolders under `id`, or under its own id
+ * when `id` is empty; returns the id. A server can send any object under any
+ * id, so a folder may even list itself. */
+std::string put_dir(const std::string &repo, const std::vector<std::string> &children,
+                    const std::string &id = "", const std::string &file_id = "")
+{
+    GList *entries = nullptr;
+    for (size_t i = 0; i < children.size(); i++)
+        entries = g_list_prepend(entries,
+                                 nimb_dirent_new(1, children[i].c_str(), S_IFDIR,
+                                                 ("d" + std::to_string(i)).c_str(), 0, nullptr, 0));
+    if (!file_id.empty())
+        entries = g_list_prepend(entries,
+                                 nimb_dirent_new(1, file_id.c_str(), S_IFREG, "f", 0, "alice", 10));
+    entries = g_list_sort(entries, compare_dirents);
+    NimbDir *dir = nimb_dir_new(nullptr, entries, 1);
+    std::string stored_id = id.empty() ? dir->dir_id : id;
+    EXPECT_EQ(nimb_obj_store_write_obj(nimbrel->fs_mgr->obj_store, repo.c_str(), 1,
+                                       stored_id.c_str(), dir->ondisk, dir->ondisk_size, FALSE),
+              0);
+    nimb_dir_free(dir);
+    return stored_id;
+}
+
+gboolean count_objects(NimbFsManager *, const char *, int, const char *, int, void *data,
+                       gboolean *)
+{
+    ++*static_cast<int *>(data);
+    return TRUE;
+}
+
+gboolean count_paths(NimbFsManager *, const char *, NimbDirEntry *, void *data, gboolean *)
+{
+    ++*static_cast<int *>(data);
+    return TRUE;
+}
+
+} // namespace
+
+/* Trees from a server: a folder that lists itself, a chain deeper than any
+ * path, and folders that each list the next one twice (2^40 paths) fail every
+ * walk at once, or, where a walk only needs each folder once, are walked once
+ * per folder. Each case here used to overflow the stack or run for hours.
+ * Trees that stay within the bounds are walked in full. */
+TEST_F(DiffTest, WalksOfHostileTreesFailQuickly)
+{
+    /* Just short of the depth limit: a real tree, walked in full. */
+    std::string chain = put_dir(repo, {}, "", F1);
+    for (int i = 0; i < NIMB_TREE_MAX_DEPTH - 1; i++)
+        chain = put_dir(repo, {chain});
+    GList *results = nullptr;
+    ASSERT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, chain.c_str(), &results, FALSE), 0);
+    ASSERT_EQ(g_list_length(results), 1u);
+    auto *de = static_cast<DiffEntry *>(results->data);
+    EXPECT_EQ(strlen(de->name), size_t(3 * (NIMB_TREE_MAX_DEPTH - 1) + 1));
+    free_results(results);
+
+    /* The same folder listed several times is not an attack by itself. */
+    Tree copies = {{"x/f", file(F1)}, {"y/f", file(F1)}, {"z/f", file(F1)}};
+    EXPECT_EQ(diff2({}, copies, false), (Lines{"A x/f", "A y/f", "A z/f"}));
+    std::string root = store_tree(repo, 1, copies);
+    int paths = 0;
+    for (const char *path : {"x", "y", "z"})
+        EXPECT_EQ(nimb_fs_manager_traverse_path(nimbrel->fs_mgr, repo.c_str(), 1, root.c_str(),
+                                                path, count_paths, &paths),
+                  0);
+    EXPECT_EQ(paths, 3 * 2);
+    EXPECT_EQ(nimb_fs_manager_count_fs_files(nimbrel->fs_mgr, repo.c_str(), 1, root.c_str()), 3);
+
+    for (int i = 0; i < 10; i++)
+        chain = put_dir(repo, {chain});
+    const std::string self = put_dir(repo, {oid("self"), oid("self")}, oid("self"));
+    std::string doubling = put_dir(repo, {}, "", F1);
+    for (int i = 0; i < 40; i++)
+        doubling = put_dir(repo, {doubling, doubling});
+
+    LogCapture log;
+    for (const std::string &hostile : {self, chain, doubling}) {
+        /* Folded, added and deleted folders are not entered. */
+        results = nullptr;
+        EXPECT_LT(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, hostile.c_str(), &results, FALSE),
+                  0);
+        free_results(results);
+        results = nullptr;
+        EXPECT_LT(diff_commit_roots(repo.c_str(), 1, hostile.c_str(), EMPTY_SHA1, &results, FALSE),
+                  0);
+        free_results(results);
+        EXPECT_EQ(nimb_fs_manager_traverse_path(nimbrel->fs_mgr, repo.c_str(), 1, hostile.c_str(),
+                                                "d0", count_paths, &paths),
+                  -1);
+        EXPECT_EQ(nimb_fs_manager_count_fs_files(nimbrel->fs_mgr, repo.c_str(), 1, hostile.c_str()),
+                  -1);
+    }
+    EXPECT_TRUE(log.contains("contains itself."));
+    EXPECT_TRUE(log.contains("too deep"));
+    EXPECT_TRUE(log.contains("repeats folders beyond"));
+
+    /* The chain fails the whole walk, skip_errors or not. */
+    for (gboolean skip : {0, 1}) {
+        int objects = 0;
+        EXPECT_EQ(nimb_fs_manager_traverse_tree(nimbrel->fs_mgr, repo.c_str(), 1, chain.c_str(),
+                                                count_objects, &objects, skip),
+                  -1);
+    }
+    EXPECT_EQ(nimb_fs_manager_get_fs_size(nimbrel->fs_mgr, repo.c_str(), 1, self.c_str()), -1);
+    EXPECT_EQ(nimb_fs_manager_get_fs_size(nimbrel->fs_mgr, repo.c_str(), 1, chain.c_str()), -1);
+
+    /* A walk that needs each folder once, and sums that are the same for
+     * identical folders, take one step per folder. */
+    int objects = 0;
+    EXPECT_EQ(nimb_fs_manager_traverse_tree(nimbrel->fs_mgr, repo.c_str(), 1, doubling.c_str(),
+                                            count_objects, &objects, FALSE),
+              0);
+    EXPECT_EQ(objects, 41 + 1);
+    objects = 0;
+    EXPECT_EQ(nimb_fs_manager_traverse_tree(nimbrel->fs_mgr, repo.c_str(), 1, self.c_str(),
+                                            count_objects, &objects, FALSE),
+              0);
+    EXPECT_EQ(objects, 1);
+    EXPECT_EQ(nimb_fs_manager_get_fs_size(nimbrel->fs_mgr, repo.c_str(), 1, doubling.c_str()),
+              10 * (gint64(1) << 40));
 }

@@ -124,6 +124,24 @@ TEST_F(IgnoreTest, IgnoreFile)
     nimb_repo_free_ignore_files(list);
 }
 
+TEST_F(IgnoreTest, IgnoreFileLinesNotUtf8AreSkipped)
+{
+    /* Anyone sharing the library can write this file; GLib's pattern
+     * compiler aborts the process on text that is not UTF-8. */
+    write_file(at(NIMB_IGNORE_FILE), "*.bak\n"
+                                     "\xff\xfe*\n"
+                                     "x\xc3(\n"
+                                     "*.log\n");
+    testsupport::LogCapture log;
+    GList *list = nimb_repo_load_ignore_files(lib().c_str());
+    EXPECT_EQ(g_list_length(list), 2u);
+    EXPECT_EQ(log.count("that are not valid UTF-8"), 1);
+    EXPECT_TRUE(should_ignore(lib().c_str(), "a.bak", list));
+    EXPECT_TRUE(should_ignore(lib().c_str(), "a.log", list));
+    EXPECT_FALSE(should_ignore(lib().c_str(), "x(", list));
+    nimb_repo_free_ignore_files(list);
+}
+
 TEST_F(IgnoreTest, IgnoreFileAbsentOrFolder)
 {
     EXPECT_EQ(nimb_repo_load_ignore_files(lib().c_str()), nullptr);

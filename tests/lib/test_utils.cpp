@@ -507,6 +507,10 @@ TEST(StringLists, AppendRemoveParseJoin)
     EXPECT_TRUE(string_list_sorted_is_equal(nullptr, nullptr));
     EXPECT_EQ(string_list_parse(nullptr, ";"), nullptr);
     EXPECT_EQ(string_list_parse_sorted(nullptr, ";"), nullptr);
+    /* An empty separator occurs nowhere: the whole text is the one piece. */
+    GList *whole = string_list_parse("a;b", "");
+    EXPECT_EQ(to_vector(whole), (std::vector<std::string>{"a;b"}));
+    string_list_free(whole);
     string_list_free(p);
     string_list_free(ps);
     string_list_free(s);

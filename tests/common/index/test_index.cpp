@@ -324,6 +324,23 @@ TEST(IndexFile, Version3IsReadAndWrittenAsVersion4)
     expect_same_entry(ce, back->cache[0]);
 }
 
+/* An index without modifiers read for a library that keeps them (the version-3
+ * file has no extension) can be written back, so the next commit saves. */
+TEST(IndexFile, IndexWithoutModifiersOfAVersion1LibraryCanBeSaved)
+{
+    TempDir dir;
+    write_file(dir.sub("v3"), kV3Index);
+    Index idx;
+    ASSERT_EQ(read_index_from(idx.get(), dir.sub("v3").c_str(), 1), 1);
+    EXPECT_TRUE(idx->has_modifier);
+    std::string out = save(idx.get(), dir.sub("saved"));
+    ASSERT_FALSE(out.empty());
+    Index back;
+    ASSERT_EQ(read_index_from(back.get(), dir.sub("saved").c_str(), 1), 1);
+    expect_same_entry(idx->cache[0], back->cache[0]);
+    EXPECT_STREQ(back->cache[0]->modifier, "");
+}
+
 TEST(IndexFile, MissingAndMinimalFiles)
 {
     TempDir dir;
@@ -437,6 +454,14 @@ TEST(IndexFile, ModifierLinesMustMatchFileEntries)
             EXPECT_STREQ(back->cache[3]->modifier, "c");
         }
     }
+
+    /* A carriage return inside a line is read as the writer writes it, so
+     * that the index reads back the same after it is saved. */
+    const std::string cr = "a\nb\r\nc\n";
+    write_file(dir.sub("index"), with_sha1(body + be32(1) + be32(cr.size()) + cr));
+    Index back;
+    ASSERT_EQ(read_index_from(back.get(), dir.sub("index").c_str(), 1), 4);
+    EXPECT_STREQ(back->cache[2]->modifier, "b ");
 }
 
 TEST(IndexFile, WriteFailures)

@@ -1,0 +1,70 @@
+/* Bounds on walks over a library's tree of directory objects. Trees come
+ * from servers and other users: a folder may list itself, a chain may be far
+ * deeper than any path, and folders that each list the same folder twice
+ * expand to 2^depth entries. Every recursive walk takes one TreeWalkGuard,
+ * which fails the whole walk on such a tree before it costs more than
+ * loading each folder once. A guard belongs to one walk on one thread. */
+#ifndef NIMB_TREE_WALK_H
+#define NIMB_TREE_WALK_H
+
+#include <glib.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "utils.h"
+
+struct _NimbFsManager;
+
+/* Paths are shorter than NIMB_PATH_MAX, so no real tree is deeper. */
+constexpr int NIMB_TREE_MAX_DEPTH = NIMB_PATH_MAX / 2;
+/* Entries (folders and files, counted once per path they are reached by)
+ * that the trees of one walk may hold: far above any library a server
+ * keeps, far below what a crafted tree of repeated folders expands to. */
+constexpr gint64 NIMB_TREE_MAX_ENTRIES = gint64(1) << 24;
+
+/* Lowers that bound for the whole process. Only the fuzz target calls it:
+ * each of its inputs must run in milliseconds, and walks below the bound
+ * cost what they expand to. */
+void tree_walk_set_max_entries(gint64 max_entries);
+
+class TreeWalkGuard
+{
+public:
+    TreeWalkGuard(struct _NimbFsManager *mgr, const char *repo_id, int version);
+    TreeWalkGuard(const TreeWalkGuard &) = delete;
+    TreeWalkGuard &operator=(const TreeWalkGuard &) = delete;
+
+    /* Declares a root folder of the walk (one per tree compared). */
+    void add_root(const char *dir_id);
+
+    /* To be called before the walk goes into the folder `dir_id` of tree
+     * `side`, `depth` folders below the roots (a root is at 0). The first
+     * time a tree repeats a folder, the roots' sizes along every path are
+     * counted, loading each folder once. false, after a warning, when the
+     * walk must fail as a whole: the folder is too deep, or the trees contain
+     * themselves or hold more than NIMB_TREE_MAX_ENTRIES entries. Trees
+     * within the bound are walked in full. */
+    bool enter(int side, const char *dir_id, int depth);
+
+private:
+    gint64 expanded(const std::string &dir_id, int depth);
+    bool check_roots();
+
+    struct _NimbFsManager *mgr_;
+    std::string repo_id_;
+    int version_;
+    std::string roots_[3];
+    int n_roots_ = 0;
+    /* Folders entered so far, per tree ("side:id"). */
+    std::unordered_set<std::string> entered_;
+    bool roots_checked_ = false;
+    gint64 limit_ = NIMB_TREE_MAX_ENTRIES;
+    /* Of the count: entries below and including each folder, and the folders
+     * on the path being counted. */
+    std::unordered_map<std::string, gint64> sizes_;
+    std::unordered_set<std::string> counting_;
+};
+
+#endif
