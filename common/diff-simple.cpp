@@ -292,7 +292,7 @@ int diff_trees(int n, const char *roots[], DiffOptions *opt)
 
     /* Trees may come from a server: the guard bounds their depth and the
      * work that repeated folders can cause. */
-    Walk w{opt, TreeWalkGuard(nimbrel->fs_mgr, opt->store_id, opt->version)};
+    Walk w{opt, TreeWalkGuard(nimb_store_env()->fs_mgr(), opt->store_id, opt->version)};
     for (int i = 0; i < n; i++)
         w.guard.add_root(roots[i]);
     DirPtr owned[3];
