@@ -58,6 +58,7 @@ inline NimbrelSession *session()
 {
     static NimbrelSession *s = [] {
         quiet_logs();
+        nimbrel_session_set_store_env();
         NimbrelSession *n = g_new0(NimbrelSession, 1);
         n->nimb_dir = g_strdup(data_dir().c_str());
         n->tmp_file_dir = g_strdup((data_dir() + "/tmpfiles").c_str());
