@@ -425,8 +425,9 @@ void remove_repo_tasks(HttpTxManager *mgr, const char *repo_id)
 {
     MutexGuard guard(&mgr->tasks_lock);
     for (GHashTable *table : {mgr->download_tasks, mgr->upload_tasks}) {
-        gpointer task = NULL;
-        if (g_hash_table_steal_extended(table, repo_id, NULL, &task)) {
+        gpointer key = NULL, task = NULL;
+        if (g_hash_table_steal_extended(table, repo_id, &key, &task)) {
+            g_free(key);
             auto *t = static_cast<HttpTxTask *>(task);
             if (t->job_pending)
                 t->detached = TRUE;
@@ -448,6 +449,7 @@ void transfer_done(void *vdata)
 {
     auto *task = static_cast<HttpTxTask *>(vdata);
     task->job_pending = FALSE;
+    task->manager->n_pending_jobs--;
     if (task->detached) {
         http_tx_task_free(task);
         return;
@@ -511,9 +513,11 @@ int schedule_task(HttpTxManager *mgr, HttpTxTask *task)
         g_hash_table_insert(table, g_strdup(task->repo_id), task);
     }
     task->job_pending = TRUE;
+    mgr->n_pending_jobs++;
     if (nimb_job_manager_schedule_job(mgr->session->job_mgr, transfer_job, transfer_done, task) <
         0) {
         task->job_pending = FALSE;
+        mgr->n_pending_jobs--;
         remove_repo_tasks(mgr, task->repo_id);
         return -1;
     }

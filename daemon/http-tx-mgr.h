@@ -73,6 +73,7 @@ struct _HttpTxManager {
     GRegex *locked_regex;
     GRegex *folder_perm_regex;
     GRegex *too_many_files_regex;
+    int n_pending_jobs; /* transfer jobs whose done step has not run; loop thread */
 };
 
 struct _HttpTxTask {
