@@ -1,5 +1,6 @@
 /* The transfer manager and the protocol requests against the local test
  * server (tools/test-server), started as a process on port 0. */
+#include "filelock-mgr.h"
 #include "http-tx-mgr.h"
 #include "log.h"
 #include "owned.h"
@@ -682,4 +683,66 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     EXPECT_STREQ(http_task_state_to_str(7), "unknown");
     EXPECT_STREQ(http_task_rt_state_to_str(9), "unknown");
     EXPECT_STREQ(http_task_rt_state_to_str(HTTP_TASK_RT_STATE_BLOCK), "data");
+}
+
+TEST_F(HttpTxTaskTest, OfficeLockWorkerLocksAndUnlocksOnTheServer)
+{
+    std::string folder = tmp_.sub("content");
+    g_mkdir_with_parents(folder.c_str(), 0755);
+    g_mkdir_with_parents(wt().c_str(), 0755);
+    for (const std::string &dir : {folder, wt()}) {
+        testsupport::write_file(dir + "/report.docx", "doc");
+        testsupport::write_file(dir + "/other.docx", "doc");
+    }
+    json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder",
+                                "{\"folder\": \"" + folder + "\"}"));
+    NimbRepoManager *rm = session_->repo_mgr;
+    NimbRepo *repo = nimb_repo_manager_get_repo(rm, repo_id.c_str());
+    ASSERT_TRUE(repo);
+    ASSERT_EQ(nimb_repo_manager_set_repo_worktree(rm, repo, wt().c_str()), 0);
+    ASSERT_EQ(nimb_repo_manager_set_repo_token(rm, repo, token.c_str()), 0);
+    pthread_mutex_lock(&repo->lock);
+    repo->transfer_url = g_strdup(server->url().c_str());
+    pthread_mutex_unlock(&repo->lock);
+    nimb_repo_unref(repo);
+
+    auto queue = [&](const char *path, gboolean lock) {
+        OfficeLockJob *job = g_new0(OfficeLockJob, 1);
+        g_strlcpy(job->repo_id, repo_id.c_str(), sizeof(job->repo_id));
+        job->path = g_strdup(path);
+        job->lock = lock;
+        g_async_queue_push(rm->office_lock_queue, job);
+    };
+    auto status = [&](const char *path = "report.docx") {
+        return nimb_filelock_manager_get_lock_status(session_->filelock_mgr, repo_id.c_str(), path);
+    };
+    auto count = [&](const char *endpoint) {
+        json_t *c = counters();
+        int n =
+            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
+        json_decref(c);
+        return n;
+    };
+
+    /* A document that is gone is dropped without asking the server. */
+    queue("gone.docx", TRUE);
+    queue("report.docx", TRUE);
+    ASSERT_TRUE(wait_until([&] { return status() == LOCK_MINE_AUTO; }, 60000));
+    EXPECT_EQ(count("lock-file"), 1);
+    EXPECT_EQ(status("gone.docx"), LOCK_NONE);
+
+    /* A lock taken by hand is not undone by the auto-unlock. */
+    nimb_filelock_manager_mark_file_locked(session_->filelock_mgr, repo_id.c_str(), "report.docx",
+                                           LOCKED_BY_ME);
+    queue("report.docx", FALSE);
+    queue("other.docx", TRUE); /* done once the unlock job before it is */
+    ASSERT_TRUE(wait_until([&] { return status("other.docx") == LOCK_MINE_AUTO; }, 60000));
+    EXPECT_EQ(status(), LOCK_MINE);
+    EXPECT_EQ(count("unlock-file"), 0);
+
+    nimb_filelock_manager_mark_file_locked(session_->filelock_mgr, repo_id.c_str(), "report.docx",
+                                           LOCKED_BY_ME_AUTO);
+    queue("report.docx", FALSE);
+    ASSERT_TRUE(wait_until([&] { return status() == LOCK_NONE; }, 60000));
+    EXPECT_EQ(count("unlock-file"), 1);
 }
