@@ -314,6 +314,10 @@ int http_tx_manager_unlock_file(HttpTxManager *manager, const char *host,
  * allowed, else -1 with the task's error set. `op` is "upload" or
  * "download". */
 int http_check_permission(HttpTxTask *task, Connection *conn, const char *op);
+/* The quota check of an upload of `delta` bytes on the job's connection: 0
+ * when the server accepts it, else -1 with the task's error set (quota full:
+ * 12). */
+int http_check_quota(HttpTxTask *task, Connection *conn, gint64 delta);
 
 #ifdef __cplusplus
 }

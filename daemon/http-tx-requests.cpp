@@ -867,3 +867,24 @@ int http_check_permission(HttpTxTask *task, Connection *conn, const char *op)
     curl_easy_reset(static_cast<CURL *>(conn->handle));
     return ret;
 }
+
+int http_check_quota(HttpTxTask *task, Connection *conn, gint64 delta)
+{
+    std::string url = make_url(task->host, task->use_fileserver_port,
+                               std::string("repo/") + task->repo_id +
+                                   "/quota-check/?delta=" + std::to_string((long long) delta));
+    int status = 0, curl_error = 0;
+    if (http_get(conn->handle, url.c_str(), task->token, &status, NULL, NULL, NULL, NULL, TRUE,
+                 TIMEOUT_SEC, &curl_error) < 0) {
+        conn->release = TRUE;
+        task->error = curl_error_to_http_task_error(curl_error);
+        return -1;
+    }
+    curl_easy_reset(static_cast<CURL *>(conn->handle));
+    if (status != HTTP_OK) {
+        nimb_warning("Bad response code for GET %s: %d.\n", url.c_str(), status);
+        task->error = http_error_to_http_task_error(status);
+        return -1;
+    }
+    return 0;
+}

@@ -229,6 +229,26 @@ TEST_F(HttpTxTest, ProtocolVersionWithPrefixAndFileServerFallback)
     }
 }
 
+TEST_F(HttpTxTest, RequestsGoThroughTheConfiguredProxy)
+{
+    /* The test server answers requests in proxy form, so it stands in for
+     * an HTTP proxy: a name that cannot resolve still reaches it. */
+    session_->use_http_proxy = 1;
+    nimbrel_session_set_config_string(session_, &session_->http_proxy_type, "http");
+    nimbrel_session_set_config_string(session_, &session_->http_proxy_addr, "127.0.0.1");
+    session_->http_proxy_port = server->port;
+    HttpProtocolVersion v = protocol_version("http://sync.invalid", false);
+    EXPECT_TRUE(v.check_success && !v.not_supported);
+
+    /* A SOCKS proxy with a negative port is not used at all. */
+    nimbrel_session_set_config_string(session_, &session_->http_proxy_type, "socks");
+    session_->http_proxy_port = -1;
+    v = protocol_version("http://sync.invalid", false);
+    EXPECT_FALSE(v.check_success);
+    EXPECT_EQ(v.error_code, SYNC_ERROR_ID_RESOLVE_HOST);
+    session_->use_http_proxy = 0;
+}
+
 TEST_F(HttpTxTest, HeadCommitAnswersAndStatusTable)
 {
     HttpHeadCommit r = head_commit(server->url(), token);
@@ -683,6 +703,22 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     EXPECT_STREQ(http_task_state_to_str(7), "unknown");
     EXPECT_STREQ(http_task_rt_state_to_str(9), "unknown");
     EXPECT_STREQ(http_task_rt_state_to_str(HTTP_TASK_RT_STATE_BLOCK), "data");
+}
+
+TEST_F(HttpTxTaskTest, QuotaCheckOnAJobConnection)
+{
+    json_decref(server->control("POST", "/repos/" + repo_id + "/settings", R"({"quota": 1000})"));
+    HttpTxTask *task = http_tx_task_new(mgr, repo_id.c_str(), 1, HTTP_TASK_TYPE_UPLOAD, FALSE,
+                                        server->url().c_str(), token.c_str(), NULL, NULL);
+    ConnectionPool *pool = find_connection_pool(mgr, task->host);
+    Connection *conn = connection_pool_get_connection(pool);
+    EXPECT_EQ(http_check_quota(task, conn, 10), 0);
+    EXPECT_EQ(task->error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(http_check_quota(task, conn, 5000), -1);
+    EXPECT_EQ(task->error, SYNC_ERROR_ID_QUOTA_FULL);
+    EXPECT_FALSE(conn->release);
+    connection_pool_return_connection(pool, conn);
+    http_tx_task_free(task);
 }
 
 TEST_F(HttpTxTaskTest, OfficeLockWorkerLocksAndUnlocksOnTheServer)
