@@ -602,6 +602,24 @@ int lock_request(HttpTxManager *mgr, const char *host, gboolean use_fileserver_p
     return 0;
 }
 
+/* A GET of a transfer job on the job's connection, reset afterwards for the
+ * job's next request; a transport failure drops the connection and sets the
+ * task's error. */
+int job_get(HttpTxTask *task, Connection *conn, const std::string &url, int *status, char **body,
+            gint64 *len)
+{
+    int curl_error = 0;
+    int rc = http_get(conn->handle, url.c_str(), task->token, status, body, len, NULL, NULL, TRUE,
+                      TIMEOUT_SEC, &curl_error);
+    if (rc < 0) {
+        conn->release = TRUE;
+        task->error = curl_error_to_http_task_error(curl_error);
+        return -1;
+    }
+    curl_easy_reset(static_cast<CURL *>(conn->handle));
+    return 0;
+}
+
 } // namespace
 
 char *http_fileserver_url(const char *url, int port)
@@ -831,16 +849,12 @@ int http_check_permission(HttpTxTask *task, Connection *conn, const char *op)
     if (client_name && task->manager->session->client_id)
         url += std::string("&client_id=") + task->manager->session->client_id +
                "&client_name=" + escape(client_name.get());
-    int status = 0, curl_error = 0;
+    int status = 0;
     char *rsp = NULL;
     gint64 len = 0;
     int ret = 0;
-    if (http_get(conn->handle, url.c_str(), task->token, &status, &rsp, &len, NULL, NULL, TRUE,
-                 TIMEOUT_SEC, &curl_error) < 0) {
-        conn->release = TRUE;
-        task->error = curl_error_to_http_task_error(curl_error);
+    if (job_get(task, conn, url, &status, &rsp, &len) < 0)
         return -1;
-    }
     GStr body(rsp);
     if (status != HTTP_OK) {
         nimb_warning("Bad response code for GET %s: %d.\n", url.c_str(), status);
@@ -864,7 +878,6 @@ int http_check_permission(HttpTxTask *task, Connection *conn, const char *op)
             task->error = http_error_to_http_task_error(status);
         }
     }
-    curl_easy_reset(static_cast<CURL *>(conn->handle));
     return ret;
 }
 
@@ -873,14 +886,9 @@ int http_check_quota(HttpTxTask *task, Connection *conn, gint64 delta)
     std::string url = make_url(task->host, task->use_fileserver_port,
                                std::string("repo/") + task->repo_id +
                                    "/quota-check/?delta=" + std::to_string((long long) delta));
-    int status = 0, curl_error = 0;
-    if (http_get(conn->handle, url.c_str(), task->token, &status, NULL, NULL, NULL, NULL, TRUE,
-                 TIMEOUT_SEC, &curl_error) < 0) {
-        conn->release = TRUE;
-        task->error = curl_error_to_http_task_error(curl_error);
+    int status = 0;
+    if (job_get(task, conn, url, &status, NULL, NULL) < 0)
         return -1;
-    }
-    curl_easy_reset(static_cast<CURL *>(conn->handle));
     if (status != HTTP_OK) {
         nimb_warning("Bad response code for GET %s: %d.\n", url.c_str(), status);
         task->error = http_error_to_http_task_error(status);
