@@ -174,6 +174,7 @@ void check_protocol_version_done(void *vdata)
 
 struct NotifData {
     HttpTxManager *mgr;
+    char *host; /* the pool's key */
     char *url;
     HttpNotifServerCallback callback;
     void *user_data;
@@ -183,7 +184,7 @@ struct NotifData {
 void *check_notif_server_job(void *vdata)
 {
     auto *data = static_cast<NotifData *>(vdata);
-    PooledConnection conn(data->mgr, data->url);
+    PooledConnection conn(data->mgr, data->host);
     if (!conn)
         return data;
     int status = 0, curl_error = 0;
@@ -200,6 +201,7 @@ void check_notif_server_done(void *vdata)
 {
     auto *data = static_cast<NotifData *>(vdata);
     data->callback(data->alive, data->user_data);
+    g_free(data->host);
     g_free(data->url);
     delete data;
 }
@@ -691,8 +693,9 @@ int http_tx_manager_check_notif_server(HttpTxManager *manager, const char *host,
     } else {
         url = g_strdup_printf("%s/notification/ping", host);
     }
-    auto *data = new NotifData{manager, url, callback, user_data, FALSE};
+    auto *data = new NotifData{manager, g_strdup(host), url, callback, user_data, FALSE};
     if (schedule(manager, check_notif_server_job, check_notif_server_done, data) < 0) {
+        g_free(data->host);
         g_free(data->url);
         delete data;
         return -1;
