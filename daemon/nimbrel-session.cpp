@@ -20,6 +20,7 @@
 #include "fs-mgr.h"
 #include "db.h"
 #include "filelock-mgr.h"
+#include "http-tx-mgr.h"
 #include "job-mgr.h"
 #include "log.h"
 #include "mq-mgr.h"
@@ -72,6 +73,7 @@ static void nimbrel_session_finalize(GObject *object)
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_job_manager_free(session->job_mgr);
+    http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);
     cevent_manager_free(session->ev_mgr);
@@ -224,7 +226,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
-     *   9. transfer manager    session->http_tx_mgr = http_tx_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
@@ -242,7 +243,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
-    /* 6. to 9. join here */
+    /* 6. to 8. join here */
+    session->http_tx_mgr = http_tx_manager_new(session);
     session->filelock_mgr = nimb_filelock_manager_new(session);
     session->job_mgr = nimb_job_manager_new(session, 50);
     session->ev_mgr = cevent_manager_new();
@@ -497,8 +499,6 @@ void *on_start_cleanup(void *vdata)
  * the session started. A manager that cannot start ends the process
  * (g_error aborts). Those not yet called join after the cross-thread events,
  * in this order:
- *   if (http_tx_manager_start(session->http_tx_mgr) < 0)
- *       g_error("Failed to start http transfer manager.\n");
  *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
  *       g_error("Failed to start sync manager.\n");
  *   if (nimb_wt_monitor_start(session->wt_monitor) < 0)
@@ -511,8 +511,9 @@ void on_start_cleanup_done(void *vdata)
     auto *session = static_cast<NimbrelSession *>(vdata);
     if (cevent_manager_start(session->ev_mgr) < 0)
         g_error("Failed to start event manager.\n");
-    /* The transfer manager, the sync manager and the work-tree monitor start
-     * here, in this order. */
+    if (http_tx_manager_start(session->http_tx_mgr) < 0)
+        g_error("Failed to start http transfer manager.\n");
+    /* The sync manager and the work-tree monitor start here, in this order. */
     if (nimb_repo_manager_start(session->repo_mgr) < 0)
         g_error("Failed to start repo manager.\n");
     /* The clone manager starts here. */

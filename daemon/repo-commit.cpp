@@ -103,18 +103,25 @@ void refresh_ignore_watch(NimbRepo *repo, const char *path)
     (void) repo;
 }
 
-/* An office document's lock file appeared (lock) or went: the document is
- * to be locked or unlocked on the server. That request does not exist yet,
- * so nothing is queued for the office-lock worker, which could only drop it;
- * with the request, for a professional server
- * (nimb_repo_manager_server_is_pro) and a path that is_office_lock_file
- * accepts, an OfficeLockJob for the document joins
- * nimbrel->repo_mgr->office_lock_queue here. */
+/* An office document's lock file appeared (lock) or went: on a
+ * professional server the document is locked or unlocked by the office-lock
+ * worker of the repository manager. */
 void queue_office_lock(NimbRepo *repo, const char *path, gboolean lock)
 {
-    (void) repo;
-    (void) path;
-    (void) lock;
+    if (!repo->manager)
+        return;
+    GStr server(nimb_repo_get_server_url(repo));
+    if (!server || !nimb_repo_manager_server_is_pro(server.get()))
+        return;
+    GStr worktree(nimb_repo_get_worktree(repo));
+    char *office_path = NULL;
+    if (!is_office_lock_file(worktree.get(), path, &office_path))
+        return;
+    OfficeLockJob *job = g_new0(OfficeLockJob, 1);
+    g_strlcpy(job->repo_id, repo->id, sizeof(job->repo_id));
+    job->path = office_path;
+    job->lock = lock;
+    g_async_queue_push(repo->manager->office_lock_queue, job);
 }
 
 bool writable(NimbRepo *repo, const char *path)

@@ -27,9 +27,8 @@
  *   resting 5 s after every 1,001 deleted files) and the office-lock worker,
  *   blocked on its queue. Their sleeps and rests wait on a condition variable
  *   that the stop signals, and a stop ends a clean-up pass at its next rest,
- *   so a stop never waits for more than 1,001 file removals. Nothing feeds
- *   the office-lock queue until the server lock request exists; the worker
- *   drops what it gets then and only leaves on a stop.
+ *   so a stop never waits for more than 1,001 file removals. The office-lock
+ *   worker makes its server requests without any lock of this module held.
  * - Managers that do not exist yet are named where their calls join; until
  *   then that effect does not happen (no watching, no sync-task cancel). */
 #include "repo-mgr.h"
@@ -39,6 +38,7 @@
 #include "commit-mgr.h"
 #include "db.h"
 #include "filelock-mgr.h"
+#include "http-tx-mgr.h"
 #include "log.h"
 #include "nimbrel-config.h"
 #include "nimbrel-crypt.h"
@@ -516,18 +516,63 @@ void *cleanup_deleted_stores(void *vdata)
     return NULL;
 }
 
-/* The office-lock worker. Locking a document on the server, its lock status
- * and marking it locked join with the sync protocol and the server file
- * locks: for each job, look the library up and stat the document, then lock
- * it when its status is LOCK_NONE ("Auto lock file %s/%s") or unlock it when
- * it is LOCK_MINE_AUTO ("Auto unlock file %s/%s"). Until then indexing queues
- * nothing, and the worker only waits for its stop (a job without a path). */
+/* One office-lock job: the document must still be a regular file of a
+ * library that is known; only a document nobody holds is locked, and only
+ * one the auto-lock took is unlocked (a lock taken by hand stays). */
+void run_office_lock_job(NimbRepoManager *mgr, OfficeLockJob *job)
+{
+    NimbrelSession *session = mgr->session;
+    RepoRef repo(nimb_repo_manager_get_repo(mgr, job->repo_id));
+    if (!repo)
+        return;
+    GStr worktree(nimb_repo_get_worktree(repo.get()));
+    if (!worktree)
+        return;
+    std::string full = std::string(worktree.get()) + "/" + job->path;
+    struct stat st;
+    if (nimb_stat(full.c_str(), &st) < 0 || !S_ISREG(st.st_mode))
+        return;
+    GStr name(nimb_repo_get_name(repo.get()));
+    GStr url(nimb_repo_get_transfer_url(repo.get()));
+    GStr token(nimb_repo_get_token(repo.get()));
+    FileLockStatus status =
+        nimb_filelock_manager_get_lock_status(session->filelock_mgr, job->repo_id, job->path);
+    if (job->lock) {
+        nimb_message("Auto lock file %s/%s\n", name.get(), job->path);
+        if (status != LOCK_NONE)
+            return;
+        if (url && token &&
+            http_tx_manager_lock_file(session->http_tx_mgr, url.get(), repo->direct_fileserver,
+                                      token.get(), job->repo_id, job->path) == 0)
+            nimb_filelock_manager_mark_file_locked(session->filelock_mgr, job->repo_id, job->path,
+                                                   LOCKED_BY_ME_AUTO);
+        else
+            nimb_warning("Failed to lock %s in repo %.8s on server.\n", job->path, job->repo_id);
+    } else {
+        nimb_message("Auto unlock file %s/%s\n", name.get(), job->path);
+        if (status != LOCK_MINE_AUTO)
+            return;
+        if (url && token &&
+            http_tx_manager_unlock_file(session->http_tx_mgr, url.get(), repo->direct_fileserver,
+                                        token.get(), job->repo_id, job->path) == 0)
+            nimb_filelock_manager_mark_file_unlocked(session->filelock_mgr, job->repo_id,
+                                                     job->path);
+        else
+            nimb_warning("Failed to unlock %s in repo %.8s on server.\n", job->path, job->repo_id);
+    }
+}
+
+/* The office-lock worker: takes the jobs that indexing queues and locks or
+ * unlocks the documents on the server, until its stop (a job without a
+ * path). */
 void *lock_office_file_worker(void *vdata)
 {
-    auto *queue = static_cast<GAsyncQueue *>(vdata);
+    auto *mgr = static_cast<NimbRepoManager *>(vdata);
     for (;;) {
-        auto *job = static_cast<OfficeLockJob *>(g_async_queue_pop(queue));
+        auto *job = static_cast<OfficeLockJob *>(g_async_queue_pop(mgr->office_lock_queue));
         bool stop = job->path == NULL;
+        if (!stop)
+            run_office_lock_job(mgr, job);
         office_lock_job_free(job);
         if (stop)
             return NULL;
@@ -966,9 +1011,9 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
     threads->cleanup_started =
         start_thread(&threads->cleanup, "nimb-store-gc", cleanup_deleted_stores, threads,
                      "%s(%d): Failed to start cleanup thread: %s\n");
-    threads->office_lock_started = start_thread(
-        &threads->office_lock, "nimb-office-lk", lock_office_file_worker, mgr->office_lock_queue,
-        "%s(%d): Failed to start lock office file thread: %s\n");
+    threads->office_lock_started =
+        start_thread(&threads->office_lock, "nimb-office-lk", lock_office_file_worker, mgr,
+                     "%s(%d): Failed to start lock office file thread: %s\n");
     return 0;
 }
 

@@ -90,8 +90,8 @@ struct _NimbRepo {
 };
 
 /* One request to lock (lock = 1) or unlock (0) an office document on the
- * server, to be queued by indexing when the document's lock file appears or
- * goes, once the server lock request exists (nothing queues one before). */
+ * server, queued by indexing when the document's lock file appears or goes
+ * and taken by the repository manager's office-lock worker. */
 typedef struct OfficeLockJob {
     char repo_id[37];
     char *path; /* relative to the library folder */

@@ -639,26 +639,40 @@ TEST_F(CommitTest, BranchStoreFailureFailsCommitAndKeepsHead)
     EXPECT_EQ(stored(tree()["a.txt"].id), "two, longer");
 }
 
-/* Office lock files on a professional server queue no lock request while
- * the server request does not exist: nothing would ever take it off. */
-TEST_F(CommitTest, OfficeLockFilesQueueNothing)
+/* An office lock file on a professional server queues a lock request for
+ * its document when it appears and an unlock request when it goes; the same
+ * files on another server queue nothing. */
+TEST_F(CommitTest, OfficeLockFilesQueueLockRequests)
 {
     g_atomic_int_set(&session_->started, TRUE);
     ASSERT_EQ(nimb_repo_manager_set_repo_property(session_->repo_mgr, REPO_ID, "server-url",
                                                   "https://pro.example"),
-              0);
-    ASSERT_EQ(nimb_repo_manager_set_server_property(session_->repo_mgr, "https://pro.example",
-                                                    "is_pro", "true"),
               0);
     put("report.docx", "doc");
     put("~$report.docx", "lock");
     add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "report.docx", NULL);
     add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "~$report.docx", NULL);
     ASSERT_FALSE(commit(false).empty());
+    EXPECT_EQ(g_async_queue_length(session_->repo_mgr->office_lock_queue), 0);
+
+    ASSERT_EQ(nimb_repo_manager_set_server_property(session_->repo_mgr, "https://pro.example",
+                                                    "is_pro", "true"),
+              0);
+    put("~$report.docx", "lock again");
+    add_event_to_queue(status_, WT_EVENT_CREATE_OR_UPDATE, "~$report.docx", NULL);
+    commit(false);
     g_unlink(at("~$report.docx").c_str());
     add_event_to_queue(status_, WT_EVENT_DELETE, "~$report.docx", NULL);
     commit(false);
-    EXPECT_EQ(g_async_queue_length(session_->repo_mgr->office_lock_queue), 0);
+    ASSERT_EQ(g_async_queue_length(session_->repo_mgr->office_lock_queue), 2);
+    for (gboolean lock : {(gboolean) TRUE, (gboolean) FALSE}) {
+        auto *job =
+            static_cast<OfficeLockJob *>(g_async_queue_pop(session_->repo_mgr->office_lock_queue));
+        EXPECT_STREQ(job->repo_id, REPO_ID);
+        EXPECT_STREQ(job->path, "report.docx");
+        EXPECT_EQ(job->lock, lock);
+        office_lock_job_free(job);
+    }
 }
 
 /* Objects and blocks are written without a flush each; the stores are

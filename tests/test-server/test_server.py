@@ -543,6 +543,38 @@ class ServerTest(ServerCase):
         self.assertEqual(json.loads(self.server.request("GET", "/nimbhttp/protocol-version")[1]),
                          {"version": 3})
 
+    def test_redirect_fault_and_connection_counters(self):
+        self.server.control("DELETE", "/counters")
+        target = "http://localhost:%d/nimbhttp/protocol-version" % self.server.port
+        self.server.control("POST", "/faults", {"endpoint": "head-commit", "times": 1,
+                                                "location": target})
+        conn = http.client.HTTPConnection("127.0.0.1", self.server.port)
+        self.addCleanup(conn.close)
+        conn.request("GET", "/nimbhttp/repo/%s/commit/HEAD" % self.repo,
+                     headers={"Nimbrel-Repo-Token": self.token})
+        resp = conn.getresponse()
+        resp.read()
+        self.assertEqual((resp.status, resp.getheader("Location")), (302, target))
+        # The fault was used up: the next answer is the real one, on the same
+        # connection, and both token requests count for the Host they named.
+        conn.request("GET", "/nimbhttp/repo/%s/commit/HEAD" % self.repo,
+                     headers={"Authorization": "Token " + self.token})
+        resp = conn.getresponse()
+        self.assertEqual(resp.status, 200)
+        resp.read()
+        other = http.client.HTTPConnection("127.0.0.1", self.server.port)
+        self.addCleanup(other.close)
+        other.request("GET", "/nimbhttp/protocol-version")
+        other.getresponse().read()
+        counters = self.server.control("GET", "/counters")
+        self.assertEqual(counters["token_hosts"], {"127.0.0.1:%d" % self.server.port: 2})
+        # conn, other and the control API's own connection (not a protocol
+        # request, so not counted).
+        self.assertEqual(counters["connections"], 2)
+        self.server.control("DELETE", "/counters")
+        counters = self.server.control("GET", "/counters")
+        self.assertEqual((counters["connections"], counters["token_hosts"]), (0, {}))
+
     def test_tls(self):
         cert, key = os.path.join(self.tmp, "cert.pem"), os.path.join(self.tmp, "key.pem")
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",

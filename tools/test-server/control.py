@@ -279,11 +279,15 @@ def add_routes(app, server):
 
     async def counters_get(request):
         return _ok({"endpoints": dict(server.counters),
-                    "ids": {k: dict(v) for k, v in server.id_counters.items()}})
+                    "ids": {k: dict(v) for k, v in server.id_counters.items()},
+                    "connections": len(server.connections),
+                    "token_hosts": dict(server.token_hosts)})
 
     async def counters_clear(request):
         server.counters.clear()
         server.id_counters.clear()
+        server.token_hosts.clear()
+        server.connections.clear()
         return _ok()
 
     async def server_settings(request):

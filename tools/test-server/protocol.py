@@ -88,7 +88,8 @@ class Fault:
     or an object id) a number of times ("times", -1 = always)."""
 
     FIELDS = ("endpoint", "layout", "repo_id", "id", "status", "body", "delay",
-              "drop_after", "drop_request_after", "truncate", "omit_ids", "times")
+              "drop_after", "drop_request_after", "truncate", "omit_ids", "times",
+              "location")
 
     def __init__(self, spec):
         unknown = set(spec) - set(self.FIELDS)
@@ -115,6 +116,10 @@ class SyncServer:
         self.released = asyncio.Event()
         self.counters = defaultdict(int)
         self.id_counters = defaultdict(lambda: defaultdict(int))
+        # Requests that carried a token header, by the Host they were sent
+        # to, and the connections the protocol requests came on.
+        self.token_hosts = defaultdict(int)
+        self.connections = set()
         self._endpoints = {self.h_ping: "ping"}
 
     # --- apps --------------------------------------------------------------
@@ -151,6 +156,9 @@ class SyncServer:
         if endpoint is None:
             return await handler(request)
         self.counters[endpoint] += 1
+        self.connections.add(request.transport)
+        if request.headers.get("Nimbrel-Repo-Token") or request.headers.get("Authorization"):
+            self.token_hosts[request.host] += 1
         repo_id = request.match_info.get("repo")
         oid = request.match_info.get("id")
         if oid is not None and endpoint in ("block-get", "block-put", "block-map",
@@ -179,7 +187,11 @@ class SyncServer:
                 left -= len(chunk)
             request.transport.close()
             return web.Response(status=500)
-        if fault is not None and fault.status is not None:
+        if fault is not None and fault.location is not None:
+            await request.read()
+            response = web.Response(status=fault.status or 302,
+                                    headers={"Location": fault.location})
+        elif fault is not None and fault.status is not None:
             await request.read()
             response = _text(fault.status, fault.body or "")
         else:
