@@ -6,6 +6,7 @@
 #include "test-support.h"
 
 #include "nimb-watch.h"
+#include "watch-faults.h"
 #include "wt-monitor.h"
 
 #include <gtest/gtest.h>
@@ -28,77 +29,12 @@ namespace
 const char *const REPO_ID = "5a0c7e8e-2f3b-4c55-9d1a-6b7c8d9e0f12";
 const int WAIT_MS = 10000;
 
-/* The layer's operations with failures a test switches on. */
-struct Faults {
-    std::atomic<int> adds_left{-1};     /* adds before the limit; -1 no limit */
-    std::atomic<bool> lose_next{false}; /* the next read loses its events */
-    std::mutex lock;
-    std::set<int> live; /* watch ids in use */
-    size_t watched()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return live.size();
-    }
-} faults;
-
-int faulty_add(NimbWatch *w, const char *path, int follow)
-{
-    if (faults.adds_left.load() == 0)
-        return NIMB_WATCH_ERR_LIMIT;
-    if (faults.adds_left.load() > 0)
-        faults.adds_left--;
-    int id = nimb_watch_system_ops()->add(w, path, follow);
-    if (id >= 0) {
-        std::lock_guard<std::mutex> guard(faults.lock);
-        faults.live.insert(id);
-    }
-    return id;
-}
-
-int faulty_remove(NimbWatch *w, int id)
-{
-    {
-        std::lock_guard<std::mutex> guard(faults.lock);
-        faults.live.erase(id);
-    }
-    return nimb_watch_system_ops()->remove(w, id);
-}
-
-void drop_event(const NimbWatchEvent *, void *) {}
-
-/* Watches the system ended itself (a removed folder) leave the live set. */
-void note_gone(const NimbWatchEvent *ev, void *data)
-{
-    if (ev->flags & NIMB_WATCH_GONE) {
-        std::lock_guard<std::mutex> guard(faults.lock);
-        faults.live.erase(ev->id);
-    }
-    auto *next = static_cast<std::pair<NimbWatchEventFunc, void *> *>(data);
-    next->first(ev, next->second);
-}
-
-int faulty_read(NimbWatch *w, NimbWatchEventFunc func, void *data)
-{
-    if (!faults.lose_next.exchange(false)) {
-        std::pair<NimbWatchEventFunc, void *> next(func, data);
-        return nimb_watch_system_ops()->read(w, note_gone, &next);
-    }
-    nimb_watch_system_ops()->read(w, drop_event, NULL);
-    NimbWatchEvent overflow = {-1, NIMB_WATCH_OVERFLOW, 0, ""};
-    func(&overflow, data);
-    return 1;
-}
-
-const NimbWatchOps FAULTY_OPS = {faulty_add, faulty_remove, faulty_read};
-
 class WtMonitorTest : public SessionTest
 {
 public:
     void SetUp() override
     {
-        faults.adds_left = -1;
-        faults.lose_next = false;
-        faults.live.clear();
+        faults.reset();
         nimb_watch_set_ops(&FAULTY_OPS);
         ASSERT_NE(open(), nullptr);
         nimbrel = session_;
