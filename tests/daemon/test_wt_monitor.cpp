@@ -84,12 +84,16 @@ public:
         }
         pthread_mutex_unlock(&status_->q_lock);
     }
+    /* event may list alternatives, "a|b": either one was queued. */
     bool has(const std::string &event) const
     {
+        gchar **alternatives = g_strsplit(event.c_str(), "|", -1);
+        bool found = false;
         for (const std::string &s : seen_)
-            if (s == event)
-                return true;
-        return false;
+            for (gchar **a = alternatives; *a; a++)
+                found = found || s == *a;
+        g_strfreev(alternatives);
+        return found;
     }
     /* Waits until the event was queued. */
     bool wait_for(const std::string &event)
@@ -217,7 +221,8 @@ TEST_F(WtMonitorTest, ChangesBecomeEvents)
              ASSERT_TRUE(t->wait_for("create/update n"));
              t->put("n/m/late");
          },
-         {"create/update n", "create/update n/m/late"},
+         /* m may still be on its way: then its own event covers late */
+         {"create/update n", "create/update n/m/late|create/update n/m"},
          {}},
         {"folder removed",
          [](WtMonitorTest *t) { t->mkdirs("gone/sub"); },
@@ -302,7 +307,8 @@ TEST_F(WtMonitorTest, LostEventsQueueAScanAndWatchNewFolders)
     ASSERT_TRUE(wait_for("scan dir ")) << all();
     EXPECT_FALSE(faults.lose_next.load());
     put("unseen/deeper/f");
-    EXPECT_TRUE(wait_for("create/update unseen/deeper/f")) << all();
+    /* deeper may still be on its way: then its own event covers f */
+    EXPECT_TRUE(wait_for("create/update unseen/deeper/f|create/update unseen/deeper")) << all();
 }
 
 TEST_F(WtMonitorTest, WatchLimitLeavesNoWatches)
