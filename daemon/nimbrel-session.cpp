@@ -28,6 +28,7 @@
 #include "repo-mgr.h"
 #include "store-env.h"
 #include "utils.h"
+#include "wt-monitor.h"
 
 #include <event2/event.h>
 #include <jansson.h>
@@ -72,6 +73,7 @@ static void nimbrel_session_finalize(GObject *object)
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
     nimb_repo_manager_stop(session->repo_mgr);
+    nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
     http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
@@ -225,7 +227,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * creation. Those not listed as code yet join at their place:
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
-     *   8. work-tree monitor   session->wt_monitor = nimb_wt_monitor_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
@@ -243,7 +244,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
-    /* 6. to 8. join here */
+    /* 6. and 7. join here */
+    session->wt_monitor = nimb_wt_monitor_new(session);
     session->http_tx_mgr = http_tx_manager_new(session);
     session->filelock_mgr = nimb_filelock_manager_new(session);
     session->job_mgr = nimb_job_manager_new(session, 50);
@@ -501,8 +503,6 @@ void *on_start_cleanup(void *vdata)
  * in this order:
  *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
  *       g_error("Failed to start sync manager.\n");
- *   if (nimb_wt_monitor_start(session->wt_monitor) < 0)
- *       g_error("Failed to start worktree monitor.\n");
  *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
  *       g_error("Failed to start clone manager.\n");
  */
@@ -513,7 +513,9 @@ void on_start_cleanup_done(void *vdata)
         g_error("Failed to start event manager.\n");
     if (http_tx_manager_start(session->http_tx_mgr) < 0)
         g_error("Failed to start http transfer manager.\n");
-    /* The sync manager and the work-tree monitor start here, in this order. */
+    /* The sync manager starts here. */
+    if (nimb_wt_monitor_start(session->wt_monitor) < 0)
+        g_error("Failed to start worktree monitor.\n");
     if (nimb_repo_manager_start(session->repo_mgr) < 0)
         g_error("Failed to start repo manager.\n");
     /* The clone manager starts here. */

@@ -97,10 +97,12 @@ void refresh_ignore_watch(NimbRepo *repo, const char *path)
 {
     if (!path || strcmp(path, NIMB_IGNORE_FILE) != 0)
         return;
-    /* The work-tree monitor's refresh (nimb_wt_monitor_refresh_repo; on
-     * failure "Failed to refresh watch for repo %s." and sync error 40 on "/")
-     * joins here. The ignore file itself is read afresh by every commit. */
-    (void) repo;
+    /* The ignore file itself is read afresh by every commit; the monitor
+     * watches or releases folders as it now says. */
+    if (nimb_wt_monitor_refresh_repo(nimbrel->wt_monitor, repo->id) < 0) {
+        nimb_warning("Failed to refresh watch for repo %s.\n", repo->id);
+        send_file_sync_error_notification(repo->id, NULL, "/", SYNC_ERROR_ID_WATCH_FAILED);
+    }
 }
 
 /* An office document's lock file appeared (lock) or went: on a
@@ -457,12 +459,11 @@ void print_event_log(const char *repo_name, const char *repo_id, const char *com
 char *nimb_repo_index_commit(NimbRepo *repo, gboolean is_force_commit, gboolean is_initial_commit,
                              GError **error)
 {
-    /* The work-tree monitor's nimb_wt_monitor_get_worktree_status (and
-     * wt_status_unref after the commit) joins here; until it exists no
-     * library is watched, and only full scans find changes. */
-    WtStatus *status = NULL;
-    return nimb_repo_index_commit_with_status(repo, status, is_force_commit, is_initial_commit,
-                                              error);
+    WtStatus *status = nimb_wt_monitor_get_worktree_status(nimbrel->wt_monitor, repo->id);
+    char *id =
+        nimb_repo_index_commit_with_status(repo, status, is_force_commit, is_initial_commit, error);
+    wt_status_unref(status);
+    return id;
 }
 
 char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gboolean is_force_commit,

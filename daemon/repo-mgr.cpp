@@ -45,6 +45,7 @@
 #include "nimbrel-session.h"
 #include "repo-perms.h"
 #include "utils.h"
+#include "wt-monitor.h"
 
 #include <errno.h>
 #include <string.h>
@@ -231,6 +232,21 @@ bool is_valid_folder_name(const char *name)
     return strlen(name) <= 255;
 }
 
+/* The work-tree monitor's answer (0 or -1) to watching the library's folder
+ * or to no longer watching it; the caller logs a failure. */
+int watch_worktree(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    GStr worktree(nimb_repo_get_worktree(repo));
+    if (!worktree)
+        return -1;
+    return nimb_wt_monitor_watch_repo(mgr->session->wt_monitor, repo->id, worktree.get());
+}
+
+int unwatch_worktree(NimbRepoManager *mgr, NimbRepo *repo)
+{
+    return nimb_wt_monitor_unwatch_repo(mgr->session->wt_monitor, repo->id);
+}
+
 /* Keeps the folder name equal to the library name. The new path is stored
  * directly: the property setter refuses a library that is not in the table
  * yet, which is the case while it is being loaded. */
@@ -280,12 +296,12 @@ void update_repo_worktree_name(NimbRepo *repo, const char *new_name, gboolean re
     }
     set_field(repo, &repo->worktree, new_path.c_str());
     repo->worktree_invalid = FALSE;
-    if (rewatch) {
-        /* The work-tree monitor joins here: unwatch the library
-         * ("Failed to unwatch repo %s old worktree.") and, when that
-         * succeeded, watch repo->worktree ("Failed to watch repo %s new
-         * worktree."). */
-    }
+    if (!rewatch)
+        return;
+    if (unwatch_worktree(repo->manager, repo) < 0)
+        nimb_warning("Failed to unwatch repo %s old worktree.\n", repo->id);
+    else if (watch_worktree(repo->manager, repo) < 0)
+        nimb_warning("Failed to watch repo %s new worktree.\n", repo->id);
 }
 
 /* Reads RepoKeys into the record; a row that is not hex of the right length
@@ -1000,11 +1016,16 @@ int nimb_repo_manager_init(NimbRepoManager *mgr)
 
 int nimb_repo_manager_start(NimbRepoManager *mgr)
 {
-    /* The work-tree monitor joins here: every library with auto_sync on,
-     * worktree_invalid clear and sync_interval 0 is watched ("failed to watch
-     * repo %s."). */
     if (mgr->threads)
         return 0;
+    GList *repos = nimb_repo_manager_get_repo_list(mgr);
+    for (GList *p = repos; p; p = p->next) {
+        auto *repo = static_cast<NimbRepo *>(p->data);
+        if (repo->auto_sync && !repo->worktree_invalid && repo->sync_interval == 0)
+            if (watch_worktree(mgr, repo) < 0)
+                nimb_warning("failed to watch repo %s.\n", repo->id);
+    }
+    nimb_repo_list_free(repos);
     auto *threads = new RepoMgrThreads;
     threads->deleted_store = mgr->session->deleted_store;
     mgr->threads = threads;
@@ -1229,25 +1250,30 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
     if (strcmp(key, "auto-sync") == 0) {
         if (strcmp(value, "true") == 0) {
             repo->auto_sync = 1;
-            /* The work-tree monitor joins here: watch repo->worktree when
-             * sync_interval is 0. */
+            if (repo->sync_interval == 0)
+                if (watch_worktree(mgr, repo) < 0)
+                    nimb_warning("failed to watch repo %s.\n", repo->id);
             repo->last_sync_time = 0;
         } else {
             repo->auto_sync = 0;
-            /* The work-tree monitor joins here: stop watching when
-             * sync_interval is 0. The sync manager joins here: cancel the
-             * library's sync task and drop its active-path information. */
+            if (repo->sync_interval == 0)
+                if (unwatch_worktree(mgr, repo) < 0)
+                    nimb_warning("failed to unwatch repo %s.\n", repo->id);
+            /* The sync manager joins here: cancel the library's sync task and
+             * drop its active-path information. */
         }
     } else if (strcmp(key, "sync-interval") == 0) {
         gint64 interval = g_ascii_strtoll(value, NULL, 10);
         if (interval > 0) {
             repo->sync_interval = interval > G_MAXINT ? G_MAXINT : (int) interval;
-            /* The work-tree monitor joins here: with auto_sync on, stop
-             * watching the folder. */
+            if (repo->auto_sync)
+                if (unwatch_worktree(mgr, repo) < 0)
+                    nimb_warning("failed to unwatch repo %s.\n", repo->id);
         } else {
             repo->sync_interval = 0;
-            /* The work-tree monitor joins here: with auto_sync on, watch the
-             * folder. */
+            if (repo->auto_sync)
+                if (watch_worktree(mgr, repo) < 0)
+                    nimb_warning("failed to watch repo %s.\n", repo->id);
         }
     } else if (strcmp(key, "server-url") == 0) {
         char *url = g_strdup(value);
@@ -1287,8 +1313,9 @@ void nimb_repo_manager_invalidate_repo_worktree(NimbRepoManager *mgr, NimbRepo *
     if (repo->worktree_invalid)
         return;
     repo->worktree_invalid = TRUE;
-    /* The work-tree monitor joins here: with auto_sync on and sync_interval
-     * 0, stop watching the folder ("failed to unwatch repo %s."). */
+    if (repo->auto_sync && repo->sync_interval == 0)
+        if (unwatch_worktree(mgr, repo) < 0)
+            nimb_warning("failed to unwatch repo %s.\n", repo->id);
 }
 
 void nimb_repo_manager_validate_repo_worktree(NimbRepoManager *mgr, NimbRepo *repo)
@@ -1296,8 +1323,9 @@ void nimb_repo_manager_validate_repo_worktree(NimbRepoManager *mgr, NimbRepo *re
     if (!repo->worktree_invalid)
         return;
     repo->worktree_invalid = FALSE;
-    /* The work-tree monitor joins here: with auto_sync on and sync_interval
-     * 0, watch repo->worktree again ("failed to watch repo %s."). */
+    if (repo->auto_sync && repo->sync_interval == 0)
+        if (watch_worktree(mgr, repo) < 0)
+            nimb_warning("failed to watch repo %s.\n", repo->id);
 }
 
 int nimb_repo_manager_set_repo_email(NimbRepoManager *mgr, NimbRepo *repo, const char *email)

@@ -62,8 +62,52 @@ const char *wt_event_type_word(int type);
  * its last element. */
 void add_event_to_queue(WtStatus *status, int type, const char *path, const char *new_path);
 
-/* The work-tree monitor itself (NimbWtMonitor, its run-loop thread and its
- * watch/unwatch/refresh commands) joins here. */
+/* ---- The work-tree monitor ----
+ * One thread of its own watches the folders of the libraries it is asked to
+ * watch, through the folder-watch layer (platform/watch), and queues their
+ * changes in each library's WtStatus. Other threads ask it to watch, unwatch
+ * or refresh a library and wait for its answer; those calls and
+ * nimb_wt_monitor_get_worktree_status may come from any thread. */
+
+struct _NimbrelSession;
+struct WtMonitorPriv;
+
+typedef struct _NimbWTMonitor {
+    struct _NimbrelSession *session;
+    struct WtMonitorPriv *priv;
+} NimbWtMonitor;
+
+/* The monitor, not yet running; freed with nimb_wt_monitor_free. */
+NimbWtMonitor *nimb_wt_monitor_new(struct _NimbrelSession *session);
+/* Starts the monitor thread. 0, or -1 when its channel or thread cannot be
+ * made. Starting a running monitor does nothing. */
+int nimb_wt_monitor_start(NimbWtMonitor *monitor);
+/* Ends the monitor thread and drops every watch; returns once it has
+ * ended. A stopped monitor answers -1 to every command. */
+void nimb_wt_monitor_stop(NimbWtMonitor *monitor);
+/* Stops the monitor and frees it. NULL is ignored. */
+void nimb_wt_monitor_free(NimbWtMonitor *monitor);
+
+/* Watches the library's folder and every folder below it that the ignore
+ * rules keep (symbolic links are not followed below the library folder);
+ * then queues one "scan dir" event, so that the first commit catches up
+ * with what happened before. 0 when watched (also when it already was); -1
+ * when the folder cannot be watched. When the system's watch limit is
+ * reached, the library keeps no watch, sync error 40 is recorded on "/" and
+ * -1 answered: its changes are then found only by full-scan commits (the
+ * sync manager, which joins later, is to commit an auto-sync library that has
+ * no WtStatus with the full-scan flag). */
+int nimb_wt_monitor_watch_repo(NimbWtMonitor *monitor, const char *repo_id, const char *worktree);
+/* Stops watching; 0 (also when the library was not watched), -1 when the
+ * monitor is not running. The WtStatus lives on while borrowers hold it. */
+int nimb_wt_monitor_unwatch_repo(NimbWtMonitor *monitor, const char *repo_id);
+/* The ignore file changed: folders are watched or released as the rules now
+ * say. 0 (also when the library is not watched); -1 when the watch limit is
+ * reached, after which the library is no longer watched. */
+int nimb_wt_monitor_refresh_repo(NimbWtMonitor *monitor, const char *repo_id);
+/* The library's WtStatus with a new reference (wt_status_unref), or NULL
+ * when it is not watched. */
+WtStatus *nimb_wt_monitor_get_worktree_status(NimbWtMonitor *monitor, const char *repo_id);
 
 #ifdef __cplusplus
 }

@@ -17,6 +17,7 @@
 #include "session-fixture.h"
 #include "sync-error.h"
 #include "utils.h"
+#include "watch-faults.h"
 #include "wt-monitor.h"
 
 #include <dlfcn.h>
@@ -852,4 +853,120 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
     EXPECT_GT(serial_parts.size(), 3u);
     EXPECT_EQ(parallel_parts, serial_parts);
     wt_status_unref(status2);
+}
+
+namespace
+{
+
+/* True once the queue holds an event of this type and path. */
+bool queued(WtStatus *status, int type, const char *path)
+{
+    pthread_mutex_lock(&status->q_lock);
+    bool found = false;
+    for (GList *p = status->event_q->head; p; p = p->next) {
+        auto *ev = static_cast<WtEvent *>(p->data);
+        found = found || (ev->ev_type == type && ev->path && strcmp(ev->path, path) == 0);
+    }
+    pthread_mutex_unlock(&status->q_lock);
+    return found;
+}
+
+} // namespace
+
+class MonitoredCommitTest : public CommitTest
+{
+protected:
+    void SetUp() override
+    {
+        faults.reset();
+        nimb_watch_set_ops(&FAULTY_OPS);
+        CommitTest::SetUp();
+        ASSERT_EQ(nimb_wt_monitor_start(session_->wt_monitor), 0);
+    }
+    void TearDown() override
+    {
+        wt_status_unref(watched_);
+        CommitTest::TearDown();
+        nimb_watch_set_ops(NULL);
+    }
+    /* Commits what the monitor queued; "" when nothing changed. */
+    std::string commit_events(bool initial = false)
+    {
+        GError *error = NULL;
+        char *id = nimb_repo_index_commit(repo_, FALSE, initial, &error);
+        EXPECT_EQ(error, nullptr) << error->message;
+        g_clear_error(&error);
+        std::string out = id ? id : "";
+        g_free(id);
+        return out;
+    }
+    /* Writes the marker file and waits until the monitor has queued it, and
+     * so every change made before it. */
+    bool settle(const char *marker)
+    {
+        put(marker, "m");
+        return testsupport::wait_until(
+            [&] { return queued(watched_, WT_EVENT_CREATE_OR_UPDATE, marker); }, 10000);
+    }
+    WtStatus *watched_ = nullptr;
+};
+
+TEST_F(MonitoredCommitTest, MonitorEventsDriveCommitsAndLostEventsRescan)
+{
+    mkdirs("docs");
+    put("docs/a.txt", "alpha");
+    put("keep.txt", "k");
+    ASSERT_EQ(nimb_wt_monitor_watch_repo(session_->wt_monitor, REPO_ID, lib().c_str()), 0);
+    watched_ = nimb_wt_monitor_get_worktree_status(session_->wt_monitor, REPO_ID);
+    ASSERT_NE(watched_, nullptr);
+    ASSERT_FALSE(commit_events(true).empty()); /* the scan queued by the watch */
+    EXPECT_EQ(paths(tree()), "docs/ docs/a.txt keep.txt ");
+
+    ASSERT_EQ(rename(at("docs").c_str(), at("papers").c_str()), 0);
+    put("papers/a.txt", "changed");
+    put("papers/b.txt", "beta");
+    unlink(at("keep.txt").c_str());
+    mkdirs("new/deep");
+    put("new/deep/c.txt", "gamma");
+    ASSERT_TRUE(settle("m1"));
+    ASSERT_FALSE(commit_events().empty());
+    Tree t = tree();
+    EXPECT_EQ(paths(t), "m1 new/ new/deep/ new/deep/c.txt papers/ papers/a.txt papers/b.txt ");
+    EXPECT_EQ(stored(t["papers/a.txt"].id), "changed");
+
+    /* Events lost: the scan that takes their place finds every change. */
+    faults.lose_next = true;
+    put("new/lost.txt", "lost");
+    unlink(at("m1").c_str());
+    mkdirs("new/made");
+    ASSERT_TRUE(
+        testsupport::wait_until([&] { return queued(watched_, WT_EVENT_SCAN_DIR, ""); }, 10000));
+    ASSERT_FALSE(commit_events().empty());
+    EXPECT_EQ(paths(tree()), "new/ new/deep/ new/deep/c.txt new/lost.txt new/made/ papers/ "
+                             "papers/a.txt papers/b.txt ");
+    /* The folder made meanwhile is watched as well. */
+    put("new/made/later.txt", "l");
+    ASSERT_TRUE(settle("m2"));
+    ASSERT_FALSE(commit_events().empty());
+    EXPECT_NE(tree().count("new/made/later.txt"), 0u) << paths(tree());
+}
+
+TEST_F(MonitoredCommitTest, WatchLimitRecordsErrorAndFullScansStillCommit)
+{
+    mkdirs("a/b");
+    put("a/b/f.txt", "f");
+    faults.adds_left = 1;
+    EXPECT_EQ(nimb_wt_monitor_watch_repo(session_->wt_monitor, REPO_ID, lib().c_str()), -1);
+    EXPECT_EQ(faults.watched(), 0u);
+    EXPECT_EQ(sync_errors(SYNC_ERROR_ID_WATCH_FAILED), 1);
+
+    /* Unwatched: an event commit fails, a full scan finds the change. */
+    GError *error = NULL;
+    EXPECT_EQ(nimb_repo_index_commit(repo_, FALSE, FALSE, &error), nullptr);
+    EXPECT_NE(error, nullptr);
+    g_clear_error(&error);
+    char *id = nimb_repo_index_commit(repo_, TRUE, FALSE, &error);
+    EXPECT_NE(id, nullptr);
+    g_free(id);
+    EXPECT_EQ(paths(tree()), "a/ a/b/ a/b/f.txt ");
 }
