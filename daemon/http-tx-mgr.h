@@ -349,6 +349,10 @@ int http_tx_manager_get_file_block_map(HttpTxManager *manager, const char *repo_
 /* Fetches one block into the block store on the given connection. 0 or -1. */
 int get_block(HttpTxTask *task, Connection *conn, const char *block_id);
 
+/* The upload job of a task: runs on a worker thread; the task's done step
+ * reports its end. Returns the task. */
+void *http_upload_thread(void *vdata);
+
 #ifdef __cplusplus
 }
 #endif

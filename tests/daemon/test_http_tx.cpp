@@ -677,9 +677,8 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     EXPECT_EQ(error->code, 503);
     g_clear_error(&error);
 
-    /* A refused permission check ends the upload with its sync error. */
-    server->fault(R"({"endpoint": "permission-check", "status": 403, "times": 1,)"
-                  R"( "body": "{\"reason\": \"no write permission\"}"})");
+    /* A library without a branch "local" ends with local data corrupt, and
+     * the end is still reported. */
     ASSERT_EQ(http_tx_manager_add_upload(mgr, repo_id.c_str(), 1, host.c_str(), token.c_str(), 2,
                                          FALSE, &error),
               0);
@@ -687,7 +686,7 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR);
     EXPECT_EQ(ends[0].rt, HTTP_TASK_RT_STATE_FINISHED);
-    EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_NO_WRITE_PERMISSION);
+    EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
     HttpTxTask *task = http_tx_manager_find_task(mgr, repo_id.c_str());
     ASSERT_TRUE(task);
     EXPECT_EQ(task->type, HTTP_TASK_TYPE_UPLOAD);
@@ -716,7 +715,8 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     ASSERT_TRUE(loop_until([&] { return mgr->n_pending_jobs == 0; }));
     EXPECT_EQ(http_tx_manager_get_download_tasks(mgr), nullptr);
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR); /* the data steps are not there yet */
+    EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR);
+    EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_LOCAL_DATA_CORRUPT); /* no branch "local" */
 
     EXPECT_STREQ(http_task_state_to_str(7), "unknown");
     EXPECT_STREQ(http_task_rt_state_to_str(9), "unknown");
@@ -1031,6 +1031,13 @@ TEST_F(UploadTest, BlocksGoOutOnceAndComeBack)
     EXPECT_EQ(count("block-put"), (int) blocks.size());
     EXPECT_GT(task->tx_bytes, 600000);
 
+    /* The upload then finds every block on the server. */
+    clear_counters();
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(ids("check-blocks"), (int) blocks.size());
+    EXPECT_EQ(count("block-put"), 0);
+
     /* A block comes back whole; one the server lacks answers its error. */
     std::string got;
     int err = SYNC_ERROR_ID_NO_ERROR;
@@ -1052,6 +1059,33 @@ TEST_F(UploadTest, BlocksGoOutOnceAndComeBack)
                                   server->url().c_str(), token.c_str(), FALSE, &err, append, &got),
         -1);
     EXPECT_EQ(err, SYNC_ERROR_ID_SERVER);
+
+    /* The block map of a file adds up to its size. */
+    char *file_id = nimb_fs_manager_get_nimbrel_id_by_path(
+        session_->fs_mgr, repo_id.c_str(), 1,
+        [&] {
+            NimbCommit *c = nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1,
+                                                           branch("local").c_str());
+            std::string r = c->root_id;
+            nimb_commit_unref(c);
+            return r;
+        }()
+            .c_str(),
+        "/docs/big.bin", NULL);
+    ASSERT_TRUE(file_id);
+    gint64 *map = NULL;
+    int n = 0;
+    ASSERT_EQ(http_tx_manager_get_file_block_map(mgr, repo_id.c_str(), file_id,
+                                                 server->url().c_str(), token.c_str(), FALSE, &map,
+                                                 &n),
+              0);
+    gint64 total = 0;
+    for (int i = 0; i < n; i++)
+        total += map[i];
+    EXPECT_GT(n, 1);
+    EXPECT_EQ(total, 600000);
+    g_free(map);
+    g_free(file_id);
 
     /* A block fetched on a job connection goes into the block store. */
     ASSERT_EQ(
@@ -1094,4 +1128,173 @@ TEST_F(UploadTest, UploadLimitHoldsBytesBackUntilTheCounterIsReset)
     EXPECT_LT(task->done_blocks, (int) blocks.size());
     mgr->upload_limit = 0;
     http_tx_task_free(task);
+}
+
+TEST_F(UploadTest, UploadThenOnlyWhatChangedTravels)
+{
+    fill();
+    std::string first = commit();
+    ASSERT_FALSE(first.empty());
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(server_head(), first);
+    EXPECT_EQ(branch("master"), first);
+    expect_server_tree_equals_folder();
+
+    /* One small file changes: the root, the folders on its path and the file
+     * are checked and sent, and only its new block. */
+    clear_counters();
+    ActivePaths *paths = active_paths_new(session_);
+    mgr->active_paths = paths;
+    put("docs/sub/note.txt", "note, longer now\n");
+    std::string second = commit();
+    ASSERT_FALSE(second.empty());
+    e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(count("check-fs"), 1);
+    EXPECT_EQ(ids("check-fs"), 4);
+    EXPECT_EQ(ids("recv-fs"), 4);
+    EXPECT_EQ(ids("check-blocks"), 1);
+    EXPECT_EQ(ids("block-put"), 1);
+    EXPECT_EQ(server_head(), second);
+    EXPECT_EQ(branch("master"), second);
+    expect_server_tree_equals_folder();
+    EXPECT_EQ(active_paths_lookup(paths, repo_id.c_str(), "docs/sub/note.txt", FALSE),
+              SYNC_STATUS_SYNCED);
+    EXPECT_EQ(active_paths_lookup(paths, repo_id.c_str(), "a.txt", FALSE), SYNC_STATUS_NONE);
+
+    /* A refused upload leaves its changed paths syncing. */
+    put("a.txt", "alpha 2\n");
+    ASSERT_FALSE(commit().empty());
+    server->fault(R"({"endpoint": "update-branch", "status": 500, "times": 1})");
+    e = upload();
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_SERVER);
+    EXPECT_EQ(active_paths_lookup(paths, repo_id.c_str(), "a.txt", FALSE), SYNC_STATUS_SYNCING);
+    mgr->active_paths = NULL;
+    active_paths_free(paths);
+}
+
+TEST_F(UploadTest, RefusalsGiveTheirErrorIds)
+{
+    fill();
+    std::string id = commit();
+    ASSERT_FALSE(id.empty());
+    struct Case {
+        const char *fault;
+        int error;
+        const char *notified; /* path of the file sync error, or NULL */
+    } cases[] = {
+        {R"({"endpoint": "permission-check", "status": 403,)"
+         R"( "body": "{\"reason\": \"no write permission\"}"})",
+         SYNC_ERROR_ID_NO_WRITE_PERMISSION, NULL},
+        {R"({"endpoint": "quota-check", "status": 443})", SYNC_ERROR_ID_QUOTA_FULL, NULL},
+        {R"({"endpoint": "update-branch", "status": 403, "body": "File docs/a b.txt is locked"})",
+         SYNC_ERROR_ID_FILE_LOCKED, "docs/a b.txt"},
+        {R"({"endpoint": "update-branch", "status": 403,)"
+         R"( "body": "Update to path /docs/sub is not allowed by folder permission settings"})",
+         SYNC_ERROR_ID_FOLDER_PERM_DENIED, "docs/sub"},
+        {R"({"endpoint": "update-branch", "status": 403, "body": "Too many files in library"})",
+         SYNC_ERROR_ID_FILES_LIMIT, NULL},
+        {R"({"endpoint": "update-branch", "status": 403, "body": "Something else"})",
+         SYNC_ERROR_ID_ACCESS_DENIED, NULL},
+        {R"({"endpoint": "update-branch", "status": 446, "body": "block x missing"})",
+         SYNC_ERROR_ID_BLOCK_MISSING, NULL},
+        {R"({"endpoint": "check-fs", "status": 200, "body": "[1, 2]"})", SYNC_ERROR_ID_SERVER,
+         NULL},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        server->clear_faults();
+        server->fault(c.fault);
+        End e = upload();
+        EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+        EXPECT_EQ(e.error, c.error);
+        EXPECT_EQ(branch("master"), head);
+        EXPECT_EQ(server_head(), head);
+        if (c.notified) {
+            GList *errors = nimb_repo_manager_get_file_sync_errors(session_->repo_mgr, 0, 1);
+            ASSERT_TRUE(errors);
+            char *path = NULL;
+            int err_id = -1;
+            g_object_get(errors->data, "path", &path, "err-id", &err_id, NULL);
+            EXPECT_STREQ(path, c.notified);
+            EXPECT_EQ(err_id, c.error);
+            g_free(path);
+            g_list_free_full(errors, g_object_unref);
+        }
+    }
+    server->clear_faults();
+    EXPECT_EQ(upload().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(server_head(), id);
+}
+
+TEST_F(UploadTest, DroppedBlockThenRetrySendsOnlyWhatIsMissing)
+{
+    fill();
+    ASSERT_FALSE(commit().empty());
+    server->fault(R"({"endpoint": "block-put", "drop_request_after": 1000, "times": 1})");
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+    EXPECT_TRUE(e.error == SYNC_ERROR_ID_TX || e.error == SYNC_ERROR_ID_NETWORK) << e.error;
+    EXPECT_EQ(branch("master"), head);
+
+    clear_counters();
+    e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(ids("recv-fs"), 0); /* every fs object went out the first time */
+    EXPECT_GE(ids("block-put"), 1);
+    expect_server_tree_equals_folder();
+}
+
+TEST_F(UploadTest, CancelDuringBlocksMovesNoBranch)
+{
+    fill();
+    ASSERT_FALSE(commit().empty());
+    server->fault(R"({"endpoint": "block-put", "delay": 60})");
+    ended = false;
+    GError *error = NULL;
+    ASSERT_EQ(http_tx_manager_add_upload(mgr, repo_id.c_str(), 1, server->url().c_str(),
+                                         token.c_str(), 2, FALSE, &error),
+              0);
+    ASSERT_TRUE(loop_until([&] { return count("block-put") >= 1; }));
+    http_tx_manager_cancel_task(mgr, repo_id.c_str(), HTTP_TASK_TYPE_UPLOAD);
+    server->clear_faults();
+    ASSERT_TRUE(loop_until([&] { return ended && mgr->n_pending_jobs == 0; }));
+    EXPECT_EQ(end.state, HTTP_TASK_STATE_CANCELED);
+    EXPECT_EQ(end.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(count("update-branch"), 0);
+    EXPECT_EQ(branch("master"), head);
+    EXPECT_EQ(server_head(), head);
+}
+
+TEST_F(UploadTest, CommitWithMastersTreeStillMovesTheBranch)
+{
+    fill();
+    std::string first = commit();
+    ASSERT_EQ(upload().state, HTTP_TASK_STATE_FINISHED);
+    /* A commit on top whose tree equals master's. */
+    NimbCommit *parent =
+        nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1, first.c_str());
+    ASSERT_TRUE(parent);
+    NimbCommit *c = nimb_commit_new(NULL, repo_id.c_str(), parent->root_id, "alice@example.com",
+                                    session_->client_id, "No change", 0);
+    c->parent_id = g_strdup(first.c_str());
+    c->repo_name = g_strdup("lib");
+    c->repo_desc = g_strdup("");
+    c->version = 1;
+    ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
+    std::string second = c->commit_id;
+    nimb_commit_unref(c);
+    nimb_commit_unref(parent);
+    set_branch("local", second);
+
+    clear_counters();
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(count("check-fs"), 0);
+    EXPECT_EQ(count("check-blocks"), 0);
+    EXPECT_EQ(server_head(), second);
+    EXPECT_EQ(branch("master"), second);
 }
