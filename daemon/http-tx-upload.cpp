@@ -457,13 +457,19 @@ void UploadJob::update_master()
 {
     NimbBranchManager *bm = session_->branch_mgr;
     Branch master(nimb_branch_manager_get_branch(bm, task_->repo_id, "master"));
+    int rc;
     if (master) {
         nimb_branch_set_commit(master.get(), task_->head);
-        nimb_branch_manager_update_branch(bm, master.get());
+        rc = nimb_branch_manager_update_branch(bm, master.get());
     } else {
         master.reset(nimb_branch_new("master", task_->repo_id, task_->head));
-        nimb_branch_manager_add_branch(bm, master.get());
+        rc = nimb_branch_manager_add_branch(bm, master.get());
     }
+    /* The server already has the commit: the next upload sends it again and
+     * finds the branch there. */
+    if (rc < 0)
+        nimb_warning("Failed to move branch master of repo %.8s to %s.\n", task_->repo_id,
+                     task_->head);
 }
 
 void UploadJob::run()
