@@ -8,12 +8,12 @@
 #include <event2/event.h>
 #include <glib.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/resource.h>
 
 #include <chrono>
-#include <initializer_list>
 
-#include "branch-mgr.h"
+#include "bench-library.h"
 #include "cdc/cdc.h"
 #include "commit-mgr.h"
 #include "http-tx-mgr.h"
@@ -42,25 +42,13 @@ static NimbRepo *create_library(NimbrelSession *session, const char *repo_id, co
         return NULL;
     NimbCommit *c = nimb_commit_from_data(head, data, len);
     g_free(data);
-    if (!c || nimb_commit_manager_add_commit(session->commit_mgr, c) < 0)
+    if (!c)
         return NULL;
-    for (const char *name : {"local", "master"}) {
-        NimbBranch *b = nimb_branch_new(name, repo_id, c->commit_id);
-        nimb_branch_manager_add_branch(session->branch_mgr, b);
-        nimb_branch_unref(b);
-    }
-    NimbRepo *repo = nimb_repo_new(repo_id, NULL, NULL);
-    nimb_repo_from_commit(repo, c);
+    NimbRepo *repo =
+        strcmp(c->repo_id, repo_id) == 0 ? bench_add_library(session, c, worktree) : NULL;
     nimb_commit_unref(c);
-    if (nimb_repo_manager_add_repo(session->repo_mgr, repo) < 0) {
-        nimb_repo_unref(repo);
+    if (!repo)
         return NULL;
-    }
-    NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, repo_id, "local");
-    nimb_repo_set_head(repo, local);
-    nimb_branch_unref(local);
-    nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, worktree);
-    nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "bench@example.com");
     nimb_repo_manager_set_repo_token(session->repo_mgr, repo, token);
     return repo;
 }

@@ -44,27 +44,7 @@ trap cleanup EXIT
 
 # The tree of the commit benchmark's first kind.
 tree="$tmp/tree"
-python3 - "$tree" "$scale" "$seed" <<'PY'
-import os, random, sys
-root, scale, seed = sys.argv[1], float(sys.argv[2]), int(sys.argv[3])
-rng = random.Random(seed)
-def count(n):
-    return max(1, round(n * scale))
-sizes = [rng.randint(50 << 20, 100 << 20) for _ in range(count(5))]
-sizes += [rng.randint(2 << 20, 6 << 20) for _ in range(count(100))]
-n = count(20000)
-sizes += [rng.randint(0, 24 << 10) for _ in range(n - len(sizes))]
-rng.shuffle(sizes)
-for i, size in enumerate(sizes):
-    d = os.path.join(root, "d%02d" % (i // 1000), "s%02d" % (i // 100 % 10))
-    os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, "f%06d.bin" % i), "wb") as f:
-        left = size
-        while left:
-            n = min(left, 64 << 20)
-            f.write(rng.randbytes(n))
-            left -= n
-PY
+python3 "$root/bench/gen_tree.py" generate "$tree" mixed "$scale" "$seed"
 echo "scale $scale, $(nproc) cores; one run per figure"
 echo "tree: $(find "$tree" -type f | wc -l) files, $(( $(du -sb "$tree" | cut -f1) / 1048576 )) MiB"
 
@@ -143,15 +123,7 @@ line "curl PUT (3 parallel)" "$(timed curl -sf --parallel --parallel-max 3 \
 [ -n "$have_rsync" ] && line "rsync -a" "$(timed rsync -a "$tree/" "$tmp/rsync/")" "$ours"
 
 echo " 1% changed"
-python3 - "$tree" "$seed" <<'PY'
-import os, random, sys
-a, seed = sys.argv[1], int(sys.argv[2])
-files = sorted(os.path.relpath(os.path.join(d, f), a) for d, _, fs in os.walk(a) for f in fs)
-rng = random.Random(seed + 1)
-for rel in rng.sample(files, max(1, len(files) // 100)):
-    with open(os.path.join(a, rel), "r+b") as f:
-        f.write(rng.randbytes(4096))
-PY
+python3 "$root/bench/gen_tree.py" change "$seed" "$tree"
 control DELETE /counters >/dev/null
 ours=$(us)
 line "us" "$ours" "$ours"
