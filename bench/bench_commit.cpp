@@ -10,8 +10,8 @@
 #include <sys/time.h>
 
 #include <chrono>
-#include <initializer_list>
 
+#include "bench-library.h"
 #include "branch-mgr.h"
 #include "cdc/cdc.h"
 #include "commit-mgr.h"
@@ -39,24 +39,8 @@ static NimbRepo *create_library(NimbrelSession *session, const char *worktree)
     c->repo_name = g_strdup("bench");
     c->repo_desc = g_strdup("");
     c->version = 1;
-    nimb_commit_manager_add_commit(session->commit_mgr, c);
-    for (const char *name : {"local", "master"}) {
-        NimbBranch *b = nimb_branch_new(name, REPO_ID, c->commit_id);
-        nimb_branch_manager_add_branch(session->branch_mgr, b);
-        nimb_branch_unref(b);
-    }
-    NimbRepo *repo = nimb_repo_new(REPO_ID, NULL, NULL);
-    nimb_repo_from_commit(repo, c);
+    NimbRepo *repo = bench_add_library(session, c, worktree);
     nimb_commit_unref(c);
-    if (nimb_repo_manager_add_repo(session->repo_mgr, repo) < 0) {
-        nimb_repo_unref(repo);
-        return NULL;
-    }
-    NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, REPO_ID, "local");
-    nimb_repo_set_head(repo, local);
-    nimb_branch_unref(local);
-    nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, worktree);
-    nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "bench@example.com");
     return repo;
 }
 

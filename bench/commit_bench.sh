@@ -57,47 +57,12 @@ export RESTIC_PASSWORD=bench GIT_AUTHOR_NAME=b GIT_AUTHOR_EMAIL=b@example.com \
 
 # Generates tree kind $2 into $1 (see the header).
 generate() {
-    python3 - "$1" "$2" "$scale" "$seed" <<'PY'
-import os, random, sys
-root, kind, scale, seed = sys.argv[1], sys.argv[2], float(sys.argv[3]), int(sys.argv[4])
-rng = random.Random(seed)
-def count(n):
-    return max(1, round(n * scale))
-if kind == "mixed":
-    sizes = [rng.randint(50 << 20, 100 << 20) for _ in range(count(5))]
-    sizes += [rng.randint(2 << 20, 6 << 20) for _ in range(count(100))]
-    n = count(20000)
-    sizes += [rng.randint(0, 24 << 10) for _ in range(n - len(sizes))]
-elif kind == "small":
-    sizes = [rng.randint(1 << 10, 4 << 10) for _ in range(count(100000))]
-else:
-    sizes = [count(2 << 30)]
-rng.shuffle(sizes)
-for i, size in enumerate(sizes):
-    d = os.path.join(root, "d%02d" % (i // 1000), "s%02d" % (i // 100 % 10))
-    os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, "f%06d.bin" % i), "wb") as f:
-        left = size
-        while left:
-            n = min(left, 64 << 20)
-            f.write(rng.randbytes(n))
-            left -= n
-PY
+    python3 "$root/bench/gen_tree.py" generate "$1" "$2" "$scale" "$seed"
 }
 
 # Changes 1% of the files of $1 and the same files of $2 alike.
 change_one_percent() {
-    python3 - "$1" "$2" "$seed" <<'PY'
-import os, random, sys
-a, b, seed = sys.argv[1], sys.argv[2], int(sys.argv[3])
-files = sorted(os.path.relpath(os.path.join(d, f), a) for d, _, fs in os.walk(a) for f in fs)
-rng = random.Random(seed + 1)
-for rel in rng.sample(files, max(1, len(files) // 100)):
-    data = rng.randbytes(4096)
-    for top in (a, b):
-        with open(os.path.join(top, rel), "r+b") as f:
-            f.write(data)
-PY
+    python3 "$root/bench/gen_tree.py" change "$seed" "$1" "$2"
 }
 
 warm() {

@@ -474,14 +474,17 @@ bool canceled(HttpTxTask *task)
     return task->state == HTTP_TASK_STATE_CANCELED;
 }
 
-/* The transfer job: permission check on a pooled connection. The steps that
- * move commits, fs objects and blocks join after the check; until they
- * exist the job ends with a general error rather than claim a transfer. */
+/* The transfer job. An upload runs its own steps; a download checks its
+ * permission on a pooled connection, and until the steps that fetch
+ * commits, fs objects and blocks exist it ends with a general error rather
+ * than claim a transfer. */
 void *transfer_job(void *vdata)
 {
     auto *task = static_cast<HttpTxTask *>(vdata);
     if (canceled(task))
         return task;
+    if (task->type == HTTP_TASK_TYPE_UPLOAD)
+        return http_upload_thread(task);
     transition_state(task, task->state, HTTP_TASK_RT_STATE_CHECK);
     ConnectionPool *pool = find_connection_pool(task->manager, task->host);
     if (!pool) {
@@ -493,8 +496,7 @@ void *transfer_job(void *vdata)
         task->error = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
         return task;
     }
-    bool upload = task->type == HTTP_TASK_TYPE_UPLOAD;
-    if (http_check_permission(task, conn, upload ? "upload" : "download") == 0 && !canceled(task)) {
+    if (http_check_permission(task, conn, "download") == 0 && !canceled(task)) {
         nimb_warning("Transfer of repo %.8s stopped after the permission check: moving library "
                      "data is not available in this build.\n",
                      task->repo_id);
@@ -540,6 +542,8 @@ NimbRepo *lookup_repo(const char *repo_id)
 int reset_bytes(void *vdata)
 {
     auto *mgr = static_cast<HttpTxManager *>(vdata);
+    g_atomic_int_set(&mgr->sent_bytes, 0);
+    g_atomic_int_set(&mgr->recv_bytes, 0);
     MutexGuard guard(&mgr->tasks_lock);
     for (GHashTable *table : {mgr->download_tasks, mgr->upload_tasks}) {
         GHashTableIter iter;

@@ -74,6 +74,18 @@ struct _HttpTxManager {
     GRegex *folder_perm_regex;
     GRegex *too_many_files_regex;
     int n_pending_jobs; /* transfer jobs whose done step has not run; loop thread */
+
+    /* Bytes sent and received in the current second by every transfer
+     * (atomic adds; set back to 0 by the one-second timer) and the limits in
+     * bytes per second (0 or less: none), read without a lock. These belong
+     * to the sync manager once it exists; until then they live here. */
+    gint sent_bytes;
+    gint recv_bytes;
+    volatile gint64 upload_limit;
+    volatile gint64 download_limit;
+    /* The path status table the upload marks "syncing" and "synced"; set by
+     * its owner, NULL while none exists. */
+    struct ActivePaths *active_paths;
 };
 
 struct _HttpTxTask {
@@ -318,6 +330,28 @@ int http_check_permission(HttpTxTask *task, Connection *conn, const char *op);
  * when the server accepts it, else -1 with the task's error set (quota full:
  * 12). */
 int http_check_quota(HttpTxTask *task, Connection *conn, gint64 delta);
+
+/* ---- block transfer ---- */
+
+/* Sends the listed blocks (ids, duplicates sent once) over three pooled
+ * connections. 0 when all were sent or a cancel stopped them (the caller
+ * sees the task's state), negative with the task's error set otherwise. */
+int multi_threaded_send_blocks(HttpTxTask *task, GList *block_list);
+/* One block GET whose body goes to `callback`. 0, or -1 with `*error_id`. */
+int http_tx_manager_get_block(HttpTxManager *manager, const char *repo_id, const char *block_id,
+                              const char *host, const char *token, gboolean use_fileserver_port,
+                              int *error_id, HttpWriteCB callback, void *user_data);
+/* The sizes of a file's blocks in order (caller g_frees the array). 0 or -1. */
+int http_tx_manager_get_file_block_map(HttpTxManager *manager, const char *repo_id,
+                                       const char *file_id, const char *host, const char *token,
+                                       gboolean use_fileserver_port, gint64 **pblock_map,
+                                       int *n_blocks);
+/* Fetches one block into the block store on the given connection. 0 or -1. */
+int get_block(HttpTxTask *task, Connection *conn, const char *block_id);
+
+/* The upload job of a task: runs on a worker thread; the task's done step
+ * reports its end. Returns the task. */
+void *http_upload_thread(void *vdata);
 
 #ifdef __cplusplus
 }

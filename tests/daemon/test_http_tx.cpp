@@ -1,7 +1,16 @@
 /* The transfer manager and the protocol requests against the local test
  * server (tools/test-server), started as a process on port 0. */
+#include "block-mgr.h"
+#include "branch-mgr.h"
+#include "cdc/cdc.h"
+#include "commit-mgr.h"
 #include "filelock-mgr.h"
+#include "fs-mgr.h"
 #include "http-tx-mgr.h"
+#include "repo-commit.h"
+#include "repo.h"
+#include "sync-status-tree.h"
+#include "utils.h"
 #include "log.h"
 #include "owned.h"
 #include "repo-perms.h"
@@ -17,7 +26,11 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
+#include <thread>
 
 using testsupport::BackgroundProcess;
 using testsupport::LogCapture;
@@ -59,6 +72,11 @@ public:
     /* One control request; the parsed answer (caller decrefs) or NULL. */
     json_t *control(const char *method, const std::string &path, const std::string &body = "")
     {
+        return json_loads(raw(method, path, body).c_str(), JSON_DECODE_ANY, NULL);
+    }
+    /* The same, the answer as it came. */
+    std::string raw(const char *method, const std::string &path, const std::string &body = "")
+    {
         CURL *curl = curl_easy_init();
         std::string out;
         std::string u = url() + "/_test" + path;
@@ -80,7 +98,7 @@ public:
         curl_easy_cleanup(curl);
         EXPECT_EQ(rc, CURLE_OK);
         EXPECT_EQ(status, 200) << method << " " << path << ": " << out;
-        return json_loads(out.c_str(), JSON_DECODE_ANY, NULL);
+        return out;
     }
     void fault(const std::string &spec) { json_decref(control("POST", "/faults", spec)); }
     void clear_faults() { json_decref(control("DELETE", "/faults")); }
@@ -659,9 +677,8 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     EXPECT_EQ(error->code, 503);
     g_clear_error(&error);
 
-    /* A refused permission check ends the upload with its sync error. */
-    server->fault(R"({"endpoint": "permission-check", "status": 403, "times": 1,)"
-                  R"( "body": "{\"reason\": \"no write permission\"}"})");
+    /* A library without a branch "local" ends with local data corrupt, and
+     * the end is still reported. */
     ASSERT_EQ(http_tx_manager_add_upload(mgr, repo_id.c_str(), 1, host.c_str(), token.c_str(), 2,
                                          FALSE, &error),
               0);
@@ -669,7 +686,7 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR);
     EXPECT_EQ(ends[0].rt, HTTP_TASK_RT_STATE_FINISHED);
-    EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_NO_WRITE_PERMISSION);
+    EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
     HttpTxTask *task = http_tx_manager_find_task(mgr, repo_id.c_str());
     ASSERT_TRUE(task);
     EXPECT_EQ(task->type, HTTP_TASK_TYPE_UPLOAD);
@@ -698,7 +715,8 @@ TEST_F(HttpTxTaskTest, AddCheckCancelAndEnd)
     ASSERT_TRUE(loop_until([&] { return mgr->n_pending_jobs == 0; }));
     EXPECT_EQ(http_tx_manager_get_download_tasks(mgr), nullptr);
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR); /* the data steps are not there yet */
+    EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR);
+    EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_LOCAL_DATA_CORRUPT); /* no branch "local" */
 
     EXPECT_STREQ(http_task_state_to_str(7), "unknown");
     EXPECT_STREQ(http_task_rt_state_to_str(9), "unknown");
@@ -781,4 +799,502 @@ TEST_F(HttpTxTaskTest, OfficeLockWorkerLocksAndUnlocksOnTheServer)
     queue("report.docx", FALSE);
     ASSERT_TRUE(wait_until([&] { return status() == LOCK_NONE; }, 60000));
     EXPECT_EQ(count("unlock-file"), 1);
+}
+
+/* A library whose branches "local" and "master" start at the server's first
+ * commit, committed from its work tree and uploaded by the transfer manager. */
+class UploadTest : public HttpTxTest
+{
+protected:
+    static void SetUpTestSuite() { cdc_init(); }
+    void SetUp() override
+    {
+        HttpTxTest::SetUp();
+        session_->block_size = 1 << 16; /* several blocks per test file */
+        std::string data = server->raw("GET", "/repos/" + repo_id + "/commits/" + head);
+        NimbCommit *c = nimb_commit_from_data(head.c_str(), data.data(), data.size());
+        ASSERT_TRUE(c);
+        ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
+        for (const char *name : {"local", "master"})
+            set_branch(name, head);
+        NimbRepo *repo = nimb_repo_new(repo_id.c_str(), NULL, NULL);
+        nimb_repo_from_commit(repo, c);
+        nimb_commit_unref(c);
+        NimbRepoManager *rm = session_->repo_mgr;
+        ASSERT_EQ(nimb_repo_manager_add_repo(rm, repo), 0);
+        NimbBranch *local =
+            nimb_branch_manager_get_branch(session_->branch_mgr, repo_id.c_str(), "local");
+        nimb_repo_set_head(repo, local);
+        nimb_branch_unref(local);
+        g_mkdir_with_parents(wt().c_str(), 0755);
+        ASSERT_EQ(nimb_repo_manager_set_repo_worktree(rm, repo, wt().c_str()), 0);
+        nimb_repo_manager_set_repo_email(rm, repo, "alice@example.com");
+        nimb_repo_manager_set_repo_token(rm, repo, token.c_str());
+        repo_ = repo;
+        nimb_repo_unref(repo); /* borrowed from the table from here on */
+        g_signal_connect(session_, "repo-http-uploaded", G_CALLBACK(on_end), this);
+    }
+    static void on_end(NimbrelSession *, HttpTxTask *task, UploadTest *self)
+    {
+        self->end = {task->state, task->runtime_state, task->error};
+        self->ended = true;
+    }
+
+    void set_branch(const char *name, const std::string &commit_id)
+    {
+        NimbBranch *b = nimb_branch_manager_get_branch(session_->branch_mgr, repo_id.c_str(), name);
+        if (b) {
+            nimb_branch_set_commit(b, commit_id.c_str());
+            EXPECT_EQ(nimb_branch_manager_update_branch(session_->branch_mgr, b), 0);
+        } else {
+            b = nimb_branch_new(name, repo_id.c_str(), commit_id.c_str());
+            EXPECT_EQ(nimb_branch_manager_add_branch(session_->branch_mgr, b), 0);
+        }
+        nimb_branch_unref(b);
+    }
+    std::string branch(const char *name)
+    {
+        NimbBranch *b = nimb_branch_manager_get_branch(session_->branch_mgr, repo_id.c_str(), name);
+        std::string id = b ? b->commit_id : "";
+        if (b)
+            nimb_branch_unref(b);
+        return id;
+    }
+    std::string server_head()
+    {
+        json_t *r = server->control("GET", "/repos/" + repo_id + "/tree");
+        std::string id = str(r, "commit_id");
+        json_decref(r);
+        return id;
+    }
+
+    void put(const std::string &rel, const std::string &data)
+    {
+        std::string path = wt() + "/" + rel;
+        GStr dir(g_path_get_dirname(path.c_str()));
+        g_mkdir_with_parents(dir.get(), 0755);
+        testsupport::write_file(path, data);
+    }
+    static std::string random_bytes(size_t n, unsigned seed)
+    {
+        std::mt19937 gen(seed);
+        std::string s(n, '\0');
+        for (char &ch : s)
+            ch = (char) (gen() & 0xff);
+        return s;
+    }
+    /* The usual content: small and multi-block files, nested and empty
+     * folders. */
+    void fill()
+    {
+        put("a.txt", "alpha\n");
+        put("docs/big.bin", random_bytes(600000, 1));
+        put("docs/sub/note.txt", "note\n");
+        put("docs/sub/other.bin", random_bytes(200000, 2));
+        g_mkdir_with_parents((wt() + "/empty").c_str(), 0755);
+    }
+    std::string commit()
+    {
+        GError *error = NULL;
+        char *id = nimb_repo_index_commit_with_status(repo_, NULL, TRUE, FALSE, &error);
+        EXPECT_EQ(error, nullptr) << error->message;
+        g_clear_error(&error);
+        std::string out = id ? id : "";
+        g_free(id);
+        return out;
+    }
+
+    struct End {
+        int state = -1, rt = -1, error = -1;
+    };
+    End upload()
+    {
+        ended = false;
+        GError *error = NULL;
+        EXPECT_EQ(http_tx_manager_add_upload(mgr, repo_id.c_str(), 1, server->url().c_str(),
+                                             token.c_str(), 2, FALSE, &error),
+                  0);
+        EXPECT_TRUE(loop_until([&] { return ended && mgr->n_pending_jobs == 0; }));
+        return end;
+    }
+
+    /* Files of the work tree by relative path. */
+    void local_files(const std::string &rel, std::map<std::string, std::string> &out,
+                     std::set<std::string> &dirs)
+    {
+        std::string path = rel.empty() ? wt() : wt() + "/" + rel;
+        GDir *dir = g_dir_open(path.c_str(), 0, NULL);
+        ASSERT_TRUE(dir);
+        while (const char *name = g_dir_read_name(dir)) {
+            std::string sub = rel.empty() ? name : rel + "/" + name;
+            if (g_file_test((wt() + "/" + sub).c_str(), G_FILE_TEST_IS_DIR)) {
+                dirs.insert(sub);
+                local_files(sub, out, dirs);
+            } else {
+                out[sub] = testsupport::read_file(wt() + "/" + sub);
+            }
+        }
+        g_dir_close(dir);
+    }
+    /* The server's head tree holds exactly the files of the work tree, with
+     * their bytes, and its folders. */
+    void expect_server_tree_equals_folder()
+    {
+        std::map<std::string, std::string> files;
+        std::set<std::string> dirs;
+        local_files("", files, dirs);
+        json_t *tree = server->control("GET", "/repos/" + repo_id + "/tree");
+        json_t *sfiles = json_object_get(tree, "files");
+        EXPECT_EQ(json_object_size(sfiles), files.size());
+        for (const auto &f : files) {
+            EXPECT_TRUE(json_object_get(sfiles, f.first.c_str())) << f.first;
+            json_t *body = json_pack("{ss}", "path", f.first.c_str());
+            GStr text(json_dumps(body, JSON_COMPACT));
+            json_decref(body);
+            EXPECT_TRUE(server->raw("POST", "/repos/" + repo_id + "/read-file", text.get()) ==
+                        f.second)
+                << f.first;
+        }
+        std::set<std::string> sdirs;
+        size_t i;
+        json_t *d;
+        json_array_foreach(json_object_get(tree, "dirs"), i, d)
+        {
+            std::string p = json_string_value(d) ? json_string_value(d) : "";
+            while (!p.empty() && p[0] == '/')
+                p.erase(0, 1);
+            if (!p.empty())
+                sdirs.insert(p);
+        }
+        EXPECT_EQ(sdirs, dirs);
+        json_decref(tree);
+    }
+
+    /* Requests of an endpoint, and the distinct ids it carried, since the
+     * counters were last cleared. */
+    int count(const char *endpoint)
+    {
+        json_t *c = counters();
+        int n =
+            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
+        json_decref(c);
+        return n;
+    }
+    int ids(const char *endpoint)
+    {
+        json_t *c = counters();
+        int n = (int) json_object_size(json_object_get(json_object_get(c, "ids"), endpoint));
+        json_decref(c);
+        return n;
+    }
+    void clear_counters() { json_decref(server->control("DELETE", "/counters")); }
+
+    std::vector<std::string> head_blocks()
+    {
+        NimbCommit *c = nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1,
+                                                       branch("local").c_str());
+        BlockList *bl = block_list_new();
+        EXPECT_EQ(nimb_fs_manager_populate_blocklist(session_->fs_mgr, repo_id.c_str(), 1,
+                                                     c->root_id, bl),
+                  0);
+        std::vector<std::string> out;
+        for (guint i = 0; i < bl->block_ids->len; i++)
+            out.push_back(static_cast<const char *>(g_ptr_array_index(bl->block_ids, i)));
+        block_list_free(bl);
+        nimb_commit_unref(c);
+        return out;
+    }
+
+    NimbRepo *repo_ = nullptr;
+    End end;
+    bool ended = false;
+};
+
+TEST_F(UploadTest, BlocksGoOutOnceAndComeBack)
+{
+    fill();
+    ASSERT_FALSE(commit().empty());
+    std::vector<std::string> blocks = head_blocks();
+    ASSERT_GT(blocks.size(), 4u);
+
+    /* A list naming a block twice sends it once. */
+    HttpTxTask *task = http_tx_task_new(mgr, repo_id.c_str(), 1, HTTP_TASK_TYPE_UPLOAD, FALSE,
+                                        server->url().c_str(), token.c_str(), NULL, NULL);
+    GList *list = NULL;
+    for (const auto &b : blocks)
+        list = g_list_append(list, (gpointer) b.c_str());
+    list = g_list_append(list, (gpointer) blocks[0].c_str());
+    EXPECT_EQ(multi_threaded_send_blocks(task, list), 0);
+    g_list_free(list);
+    EXPECT_EQ(task->done_blocks, (int) blocks.size());
+    EXPECT_EQ(task->error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(count("block-put"), (int) blocks.size());
+    EXPECT_GT(task->tx_bytes, 600000);
+
+    /* The upload then finds every block on the server. */
+    clear_counters();
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(ids("check-blocks"), (int) blocks.size());
+    EXPECT_EQ(count("block-put"), 0);
+
+    /* A block comes back whole; one the server lacks answers its error. */
+    std::string got;
+    int err = SYNC_ERROR_ID_NO_ERROR;
+    HttpWriteCB append = [](void *p, size_t s, size_t n, void *u) -> size_t {
+        static_cast<std::string *>(u)->append(static_cast<char *>(p), s * n);
+        return s * n;
+    };
+    ASSERT_EQ(http_tx_manager_get_block(mgr, repo_id.c_str(), blocks[1].c_str(),
+                                        server->url().c_str(), token.c_str(), FALSE, &err, append,
+                                        &got),
+              0);
+    BlockMetadata *md =
+        nimb_block_manager_stat_block(session_->block_mgr, repo_id.c_str(), 1, blocks[1].c_str());
+    ASSERT_TRUE(md);
+    EXPECT_EQ(got.size(), md->size);
+    g_free(md);
+    EXPECT_EQ(
+        http_tx_manager_get_block(mgr, repo_id.c_str(), "0123456789abcdef0123456789abcdef01234567",
+                                  server->url().c_str(), token.c_str(), FALSE, &err, append, &got),
+        -1);
+    EXPECT_EQ(err, SYNC_ERROR_ID_SERVER);
+
+    /* The block map of a file adds up to its size. */
+    char *file_id = nimb_fs_manager_get_nimbrel_id_by_path(
+        session_->fs_mgr, repo_id.c_str(), 1,
+        [&] {
+            NimbCommit *c = nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1,
+                                                           branch("local").c_str());
+            std::string r = c->root_id;
+            nimb_commit_unref(c);
+            return r;
+        }()
+            .c_str(),
+        "/docs/big.bin", NULL);
+    ASSERT_TRUE(file_id);
+    gint64 *map = NULL;
+    int n = 0;
+    ASSERT_EQ(http_tx_manager_get_file_block_map(mgr, repo_id.c_str(), file_id,
+                                                 server->url().c_str(), token.c_str(), FALSE, &map,
+                                                 &n),
+              0);
+    gint64 total = 0;
+    for (int i = 0; i < n; i++)
+        total += map[i];
+    EXPECT_GT(n, 1);
+    EXPECT_EQ(total, 600000);
+    g_free(map);
+    g_free(file_id);
+
+    /* A block fetched on a job connection goes into the block store. */
+    ASSERT_EQ(
+        nimb_block_manager_remove_block(session_->block_mgr, repo_id.c_str(), 1, blocks[2].c_str()),
+        0);
+    ConnectionPool *pool = find_connection_pool(mgr, task->host);
+    Connection *conn = connection_pool_get_connection(pool);
+    EXPECT_EQ(get_block(task, conn, blocks[2].c_str()), 0);
+    connection_pool_return_connection(pool, conn);
+    EXPECT_TRUE(nimb_block_manager_verify_block(session_->block_mgr, repo_id.c_str(), 1,
+                                                blocks[2].c_str(), NULL));
+    http_tx_task_free(task);
+}
+
+TEST_F(UploadTest, UploadLimitHoldsBytesBackUntilTheCounterIsReset)
+{
+    fill();
+    ASSERT_FALSE(commit().empty());
+    std::vector<std::string> blocks = head_blocks();
+    HttpTxTask *task = http_tx_task_new(mgr, repo_id.c_str(), 1, HTTP_TASK_TYPE_UPLOAD, FALSE,
+                                        server->url().c_str(), token.c_str(), NULL, NULL);
+    GList *list = NULL;
+    for (const auto &b : blocks)
+        list = g_list_append(list, (gpointer) b.c_str());
+    /* The loop does not run here, so the one-second reset never comes: past
+     * the limit every worker passes at most one more read buffer, then
+     * waits. A cancel releases them. */
+    const gint64 limit = 100000;
+    mgr->upload_limit = limit;
+    int ret = -1;
+    std::thread sender([&] { ret = multi_threaded_send_blocks(task, list); });
+    ASSERT_TRUE(wait_until([&] { return g_atomic_int_get(&mgr->sent_bytes) > limit; }, 60000));
+    task->state = HTTP_TASK_STATE_CANCELED;
+    sender.join();
+    g_list_free(list);
+    EXPECT_EQ(ret, 0);
+    EXPECT_TRUE(task->all_stop);
+    const gint64 read_buffer = 65536; /* libcurl's default upload buffer */
+    EXPECT_LE(g_atomic_int_get(&mgr->sent_bytes), limit + 3 * read_buffer);
+    EXPECT_LT(task->done_blocks, (int) blocks.size());
+    mgr->upload_limit = 0;
+    http_tx_task_free(task);
+}
+
+TEST_F(UploadTest, UploadThenOnlyWhatChangedTravels)
+{
+    fill();
+    std::string first = commit();
+    ASSERT_FALSE(first.empty());
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(server_head(), first);
+    EXPECT_EQ(branch("master"), first);
+    expect_server_tree_equals_folder();
+
+    /* One small file changes: the root, the folders on its path and the file
+     * are checked and sent, and only its new block. */
+    clear_counters();
+    ActivePaths *paths = active_paths_new(session_);
+    mgr->active_paths = paths;
+    put("docs/sub/note.txt", "note, longer now\n");
+    std::string second = commit();
+    ASSERT_FALSE(second.empty());
+    e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(count("check-fs"), 1);
+    EXPECT_EQ(ids("check-fs"), 4);
+    EXPECT_EQ(ids("recv-fs"), 4);
+    EXPECT_EQ(ids("check-blocks"), 1);
+    EXPECT_EQ(ids("block-put"), 1);
+    EXPECT_EQ(server_head(), second);
+    EXPECT_EQ(branch("master"), second);
+    expect_server_tree_equals_folder();
+    EXPECT_EQ(active_paths_lookup(paths, repo_id.c_str(), "docs/sub/note.txt", FALSE),
+              SYNC_STATUS_SYNCED);
+    EXPECT_EQ(active_paths_lookup(paths, repo_id.c_str(), "a.txt", FALSE), SYNC_STATUS_NONE);
+
+    /* A refused upload leaves its changed paths syncing. */
+    put("a.txt", "alpha 2\n");
+    ASSERT_FALSE(commit().empty());
+    server->fault(R"({"endpoint": "update-branch", "status": 500, "times": 1})");
+    e = upload();
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_SERVER);
+    EXPECT_EQ(active_paths_lookup(paths, repo_id.c_str(), "a.txt", FALSE), SYNC_STATUS_SYNCING);
+    mgr->active_paths = NULL;
+    active_paths_free(paths);
+}
+
+TEST_F(UploadTest, RefusalsGiveTheirErrorIds)
+{
+    fill();
+    std::string id = commit();
+    ASSERT_FALSE(id.empty());
+    struct Case {
+        const char *fault;
+        int error;
+        const char *notified; /* path of the file sync error, or NULL */
+    } cases[] = {
+        {R"({"endpoint": "permission-check", "status": 403,)"
+         R"( "body": "{\"reason\": \"no write permission\"}"})",
+         SYNC_ERROR_ID_NO_WRITE_PERMISSION, NULL},
+        {R"({"endpoint": "quota-check", "status": 443})", SYNC_ERROR_ID_QUOTA_FULL, NULL},
+        {R"({"endpoint": "update-branch", "status": 403, "body": "File docs/a b.txt is locked"})",
+         SYNC_ERROR_ID_FILE_LOCKED, "docs/a b.txt"},
+        {R"({"endpoint": "update-branch", "status": 403,)"
+         R"( "body": "Update to path /docs/sub is not allowed by folder permission settings"})",
+         SYNC_ERROR_ID_FOLDER_PERM_DENIED, "docs/sub"},
+        {R"({"endpoint": "update-branch", "status": 403, "body": "Too many files in library"})",
+         SYNC_ERROR_ID_FILES_LIMIT, NULL},
+        {R"({"endpoint": "update-branch", "status": 403, "body": "Something else"})",
+         SYNC_ERROR_ID_ACCESS_DENIED, NULL},
+        {R"({"endpoint": "update-branch", "status": 446, "body": "block x missing"})",
+         SYNC_ERROR_ID_BLOCK_MISSING, NULL},
+        {R"({"endpoint": "check-fs", "status": 200, "body": "[1, 2]"})", SYNC_ERROR_ID_SERVER,
+         NULL},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        server->clear_faults();
+        server->fault(c.fault);
+        End e = upload();
+        EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+        EXPECT_EQ(e.error, c.error);
+        EXPECT_EQ(branch("master"), head);
+        EXPECT_EQ(server_head(), head);
+        if (c.notified) {
+            GList *errors = nimb_repo_manager_get_file_sync_errors(session_->repo_mgr, 0, 1);
+            ASSERT_TRUE(errors);
+            char *path = NULL;
+            int err_id = -1;
+            g_object_get(errors->data, "path", &path, "err-id", &err_id, NULL);
+            EXPECT_STREQ(path, c.notified);
+            EXPECT_EQ(err_id, c.error);
+            g_free(path);
+            g_list_free_full(errors, g_object_unref);
+        }
+    }
+    server->clear_faults();
+    EXPECT_EQ(upload().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(server_head(), id);
+}
+
+TEST_F(UploadTest, DroppedBlockThenRetrySendsOnlyWhatIsMissing)
+{
+    fill();
+    ASSERT_FALSE(commit().empty());
+    server->fault(R"({"endpoint": "block-put", "drop_request_after": 1000, "times": 1})");
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+    EXPECT_TRUE(e.error == SYNC_ERROR_ID_TX || e.error == SYNC_ERROR_ID_NETWORK) << e.error;
+    EXPECT_EQ(branch("master"), head);
+
+    clear_counters();
+    e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(ids("recv-fs"), 0); /* every fs object went out the first time */
+    EXPECT_GE(ids("block-put"), 1);
+    expect_server_tree_equals_folder();
+}
+
+TEST_F(UploadTest, CancelDuringBlocksMovesNoBranch)
+{
+    fill();
+    ASSERT_FALSE(commit().empty());
+    server->fault(R"({"endpoint": "block-put", "delay": 60})");
+    ended = false;
+    GError *error = NULL;
+    ASSERT_EQ(http_tx_manager_add_upload(mgr, repo_id.c_str(), 1, server->url().c_str(),
+                                         token.c_str(), 2, FALSE, &error),
+              0);
+    ASSERT_TRUE(loop_until([&] { return count("block-put") >= 1; }));
+    http_tx_manager_cancel_task(mgr, repo_id.c_str(), HTTP_TASK_TYPE_UPLOAD);
+    server->clear_faults();
+    ASSERT_TRUE(loop_until([&] { return ended && mgr->n_pending_jobs == 0; }));
+    EXPECT_EQ(end.state, HTTP_TASK_STATE_CANCELED);
+    EXPECT_EQ(end.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(count("update-branch"), 0);
+    EXPECT_EQ(branch("master"), head);
+    EXPECT_EQ(server_head(), head);
+}
+
+TEST_F(UploadTest, CommitWithMastersTreeStillMovesTheBranch)
+{
+    fill();
+    std::string first = commit();
+    ASSERT_EQ(upload().state, HTTP_TASK_STATE_FINISHED);
+    /* A commit on top whose tree equals master's. */
+    NimbCommit *parent =
+        nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1, first.c_str());
+    ASSERT_TRUE(parent);
+    NimbCommit *c = nimb_commit_new(NULL, repo_id.c_str(), parent->root_id, "alice@example.com",
+                                    session_->client_id, "No change", 0);
+    c->parent_id = g_strdup(first.c_str());
+    c->repo_name = g_strdup("lib");
+    c->repo_desc = g_strdup("");
+    c->version = 1;
+    ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
+    std::string second = c->commit_id;
+    nimb_commit_unref(c);
+    nimb_commit_unref(parent);
+    set_branch("local", second);
+
+    clear_counters();
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(count("check-fs"), 0);
+    EXPECT_EQ(count("check-blocks"), 0);
+    EXPECT_EQ(server_head(), second);
+    EXPECT_EQ(branch("master"), second);
 }

@@ -1,0 +1,40 @@
+/* A library of the benchmark drivers: its start commit is stored, branches
+ * "local" and "master" point at it, and the repository manager knows it with
+ * its work tree. */
+#ifndef NIMB_BENCH_LIBRARY_H
+#define NIMB_BENCH_LIBRARY_H
+
+#include <initializer_list>
+
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "nimbrel-session.h"
+#include "repo-mgr.h"
+
+/* The new library (a reference the caller drops), or NULL. */
+static inline NimbRepo *bench_add_library(NimbrelSession *session, NimbCommit *start,
+                                          const char *worktree)
+{
+    const char *repo_id = start->repo_id;
+    if (nimb_commit_manager_add_commit(session->commit_mgr, start) < 0)
+        return NULL;
+    for (const char *name : {"local", "master"}) {
+        NimbBranch *b = nimb_branch_new(name, repo_id, start->commit_id);
+        nimb_branch_manager_add_branch(session->branch_mgr, b);
+        nimb_branch_unref(b);
+    }
+    NimbRepo *repo = nimb_repo_new(repo_id, NULL, NULL);
+    nimb_repo_from_commit(repo, start);
+    if (nimb_repo_manager_add_repo(session->repo_mgr, repo) < 0) {
+        nimb_repo_unref(repo);
+        return NULL;
+    }
+    NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, repo_id, "local");
+    nimb_repo_set_head(repo, local);
+    nimb_branch_unref(local);
+    nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, worktree);
+    nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "bench@example.com");
+    return repo;
+}
+
+#endif

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Upload benchmark: builds bench_upload in Release and times the daemon's
+# upload of the commit benchmark's first tree (20,000 files, about 1 GiB,
+# fixed seed) to the local test server, against, in the same run:
+#   - curl PUTs of the same blocks (the bytes the upload sends) to a second
+#     library of the same server, three at a time over reused connections:
+#     the transport's floor;
+#   - `rsync -a` of the tree to a local folder.
+# Then 1% of the files change (new bytes at their start) and a second upload
+# runs; the server's counters show how many blocks and fs objects travelled.
+# Our figures are bench_upload's own (the upload, not the commit before it):
+# wall and daemon CPU seconds. Goals on an 8-core machine: the first upload
+# within 1.5x of the curl floor; the second sends only the changed blocks.
+# Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
+# for a quick run); BENCH_DIR (default build-bench/run); SEED (default 12345).
+# Usage: bench/upload_bench.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+scale=${BENCH_SCALE:-1}
+seed=${SEED:-12345}
+workdir=${BENCH_DIR:-$build/run}
+
+for tool in python3 curl /usr/bin/time; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing: $tool" >&2; exit 1; }
+done
+have_rsync=1
+command -v rsync >/dev/null 2>&1 || {
+    have_rsync=
+    echo "note: rsync not found, skipped (apt-get install rsync)" >&2
+}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBERSTRAND_TESTS=OFF -DAMBERSTRAND_BENCH=ON >/dev/null
+ninja -C "$build" -j2 bench_upload >/dev/null
+
+mkdir -p "$workdir"
+tmp=$(mktemp -d "$workdir/upload-bench.XXXXXX")
+server_pid=
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# The tree of the commit benchmark's first kind.
+tree="$tmp/tree"
+python3 "$root/bench/gen_tree.py" generate "$tree" mixed "$scale" "$seed"
+echo "scale $scale, $(nproc) cores; one run per figure"
+echo "tree: $(find "$tree" -type f | wc -l) files, $(( $(du -sb "$tree" | cut -f1) / 1048576 )) MiB"
+
+# The server, and a control request helper.
+/usr/bin/python3 -B "$root/tools/test-server/server.py" --data "$tmp/server" --port 0 >"$tmp/ports" 2>"$tmp/server.log" &
+server_pid=$!
+for _ in $(seq 300); do
+    grep -q port "$tmp/ports" 2>/dev/null && break
+    sleep 0.1
+done
+port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["port"])' "$tmp/ports")
+url="http://127.0.0.1:$port"
+control() { # method path [body]
+    curl -sf -X "$1" "$url/_test$2" ${3:+--data "$3"}
+}
+field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$1" "$2"; }
+control POST /accounts '{"email": "bench@example.com"}' >/dev/null
+lib=$(control POST /repos '{"owner": "bench@example.com", "name": "bench"}')
+repo_id=$(field "$lib" repo_id)
+token=$(field "$lib" token)
+head=$(field "$lib" head_commit_id)
+floor_lib=$(control POST /repos '{"owner": "bench@example.com", "name": "floor"}')
+floor_id=$(field "$floor_lib" repo_id)
+floor_token=$(field "$floor_lib" token)
+control GET "/repos/$repo_id/commits/$head" >"$tmp/$head"
+
+counters() { # prints "block PUTs, fs objects sent"
+    control GET /counters | python3 -c '
+import json, sys
+c = json.load(sys.stdin)
+print(c["endpoints"].get("block-put", 0), sum(c["ids"].get("recv-fs", {}).values()))'
+}
+
+us() {
+    "$build/bench/bench_upload" "$tmp/data" "$tmp/conf" "$tree" "$url" "$repo_id" "$token" \
+        "$tmp/$head" >"$tmp/out" 2>"$tmp/us.log" || {
+        echo "failed: bench_upload" >&2
+        cat "$tmp/out" "$tmp/us.log" >&2
+        exit 1
+    }
+    awk '/^wall_s/ {w=$2} /^cpu_s/ {c=$2} END {printf "%.2f %.2f\n", w, c}' "$tmp/out"
+}
+
+# Runs a command under /usr/bin/time; prints "wall cpu".
+timed() {
+    /usr/bin/time -f "%e %U %S" -o "$tmp/time" "$@" >"$tmp/out" 2>&1 || {
+        echo "failed: $*" >&2
+        cat "$tmp/out" >&2
+        exit 1
+    }
+    awk '{printf "%.2f %.2f\n", $1, $2 + $3}' "$tmp/time"
+}
+
+line() { # label, "wall cpu", our "wall cpu"
+    read -r w c <<<"$2"
+    read -r ow _ <<<"$3"
+    awk -v l="$1" -v w="$w" -v c="$c" -v o="$ow" 'BEGIN {
+        ratio = w > 0 ? sprintf("%.2f", o / w) : "-"
+        printf "  %-22s wall %7.2f s  cpu %7.2f s  us/this %s\n", l, w, c, ratio
+    }'
+}
+
+echo " first upload"
+control DELETE /counters >/dev/null
+ours=$(us)
+line "us" "$ours" "$ours"
+read -r puts objs <<<"$(counters)"
+echo "  sent: $puts blocks, $objs fs objects"
+
+# The floor: the same blocks, PUT by curl three at a time.
+blocks="$tmp/data/storage/blocks/$repo_id"
+find "$blocks" -type f | awk -F/ -v u="$url/nimbhttp/repo/$floor_id/block/" \
+    '{ n = NF; printf "upload-file = \"%s\"\nurl = \"%s%s%s\"\n", $0, u, $(n-1), $n }' >"$tmp/curl.cfg"
+line "curl PUT (3 parallel)" "$(timed curl -sf --parallel --parallel-max 3 \
+    -H "Nimbrel-Repo-Token: $floor_token" -K "$tmp/curl.cfg" -o /dev/null)" "$ours"
+[ -n "$have_rsync" ] && line "rsync -a" "$(timed rsync -a "$tree/" "$tmp/rsync/")" "$ours"
+
+echo " 1% changed"
+python3 "$root/bench/gen_tree.py" change "$seed" "$tree"
+control DELETE /counters >/dev/null
+ours=$(us)
+line "us" "$ours" "$ours"
+read -r puts objs <<<"$(counters)"
+echo "  sent: $puts blocks, $objs fs objects"
+echo
+echo "goals: first upload us/curl <= 1.5; after 1% changed only the changed blocks travel"

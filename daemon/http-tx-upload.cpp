@@ -1,0 +1,586 @@
+/* The upload job: sends what branch "local" has and branch "master" lacks
+ * (the commit, the fs objects and the blocks the server does not hold),
+ * moves the server's branch and then the local "master". Nothing is undone
+ * after a failure; the next upload checks again and sends only what the
+ * server still lacks. The job writes no object or block locally, so the
+ * branch move needs no store flush of its own. */
+#include "http-tx-mgr.h"
+
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "diff-simple.h"
+#include "fs-mgr.h"
+#include "log-macros.h"
+#include "log.h"
+#include "nimbrel-session.h"
+#include "obj-store.h"
+#include "owned.h"
+#include "repo-perms.h"
+#include "sync-error.h"
+#include "sync-status-tree.h"
+#include "utils.h"
+
+#include <curl/curl.h>
+#include <jansson.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#define CHECK_SEGMENT 1000
+#define PACKAGE_SIZE 1048576
+#define PATH_FILE_MODE 0x8000
+#define PATH_DIR_MODE 0x4000
+
+namespace
+{
+
+struct BranchDeleter {
+    void operator()(NimbBranch *b) const { nimb_branch_unref(b); }
+};
+using Branch = std::unique_ptr<NimbBranch, BranchDeleter>;
+struct CommitDeleter {
+    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
+};
+using Commit = std::unique_ptr<NimbCommit, CommitDeleter>;
+struct FileDeleter {
+    void operator()(NimbFile *f) const { nimbrel_unref(f); }
+};
+using FileObj = std::unique_ptr<NimbFile, FileDeleter>;
+
+bool is_empty_id(const char *id)
+{
+    return strcmp(id, EMPTY_SHA1) == 0;
+}
+
+class UploadJob
+{
+public:
+    explicit UploadJob(HttpTxTask *task)
+        : task_(task), session_(task->manager->session), version_(task->repo_version)
+    {
+    }
+    ~UploadJob()
+    {
+        if (conn_)
+            connection_pool_return_connection(pool_, conn_);
+    }
+    UploadJob(const UploadJob &) = delete;
+    UploadJob &operator=(const UploadJob &) = delete;
+
+    void run();
+
+private:
+    bool canceled() const { return task_->state == HTTP_TASK_STATE_CANCELED; }
+    void fail(int error) { task_->error = error; }
+    std::string url(const std::string &path) const
+    {
+        return std::string(task_->host) + (task_->use_fileserver_port ? "/" : "/nimbhttp/") +
+               "repo/" + task_->repo_id + "/" + path;
+    }
+    void reset_handle()
+    {
+        if (!conn_->release)
+            curl_easy_reset(static_cast<CURL *>(conn_->handle));
+    }
+    /* A transport failure drops the connection and sets the error; a status
+     * other than 200 is logged and mapped. 0 only for 200. */
+    int answered(int rc, int curl_error, int status, const char *method, const std::string &u)
+    {
+        if (rc < 0) {
+            conn_->release = TRUE;
+            fail(curl_error_to_http_task_error(curl_error));
+            return -1;
+        }
+        if (status != HTTP_OK) {
+            nimb_warning("Bad response code for %s %s: %d.\n", method, u.c_str(), status);
+            fail(http_error_to_http_task_error(status));
+            return -1;
+        }
+        return 0;
+    }
+
+    bool load_heads();
+    int diff_heads(DiffFileCB file_cb, DiffDirCB dir_cb, void *data);
+    bool compute_size_and_paths();
+    void mark_paths(int status);
+    bool send_commit();
+    bool compute_fs_list();
+    bool check_ids(const char *endpoint, const std::vector<std::string> &ids,
+                   std::vector<std::string> *needed);
+    bool send_fs_objects();
+    bool compute_block_list();
+    bool update_server_branch();
+    void update_master();
+
+    static int size_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
+    static int size_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data,
+                           gboolean *descend);
+    static int fs_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
+    static int fs_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data,
+                         gboolean *descend);
+    static int block_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
+
+    HttpTxTask *task_;
+    NimbrelSession *session_;
+    int version_;
+    ConnectionPool *pool_ = NULL;
+    Connection *conn_ = NULL;
+    Commit local_, master_;
+    std::map<std::string, int> paths_; /* changed path -> mode */
+    gint64 delta_ = 0;
+    std::vector<std::string> fs_ids_, needed_fs_, block_ids_, needed_blocks_;
+    std::unordered_set<std::string> seen_;
+};
+
+bool UploadJob::load_heads()
+{
+    Branch local(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "local"));
+    if (!local) {
+        nimb_warning("Branch local not found for repo %.8s.\n", task_->repo_id);
+        return false;
+    }
+    Branch master(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "master"));
+    if (!master) {
+        nimb_warning("Branch master not found for repo %.8s.\n", task_->repo_id);
+        return false;
+    }
+    local_.reset(nimb_commit_manager_get_commit(session_->commit_mgr, task_->repo_id, version_,
+                                                local->commit_id));
+    if (!local_) {
+        nimb_warning("Local head commit not found for repo %.8s.\n", task_->repo_id);
+        return false;
+    }
+    master_.reset(nimb_commit_manager_get_commit(session_->commit_mgr, task_->repo_id, version_,
+                                                 master->commit_id));
+    if (!master_) {
+        nimb_warning("Master head commit not found for repo %.8s.\n", task_->repo_id);
+        return false;
+    }
+    return true;
+}
+
+int UploadJob::diff_heads(DiffFileCB file_cb, DiffDirCB dir_cb, void *data)
+{
+    DiffOptions opt{};
+    g_strlcpy(opt.store_id, task_->repo_id, sizeof(opt.store_id));
+    opt.version = version_;
+    opt.file_cb = file_cb;
+    opt.dir_cb = dir_cb;
+    opt.data = data;
+    const char *roots[] = {local_->root_id, master_->root_id};
+    int ret = diff_trees(2, roots, &opt);
+    if (ret < 0)
+        nimb_warning("Failed to diff local and master head for repo %.8s.\n", task_->repo_id);
+    return ret;
+}
+
+int UploadJob::size_file_cb(int, const char *basedir, NimbDirEntry *files[], void *data)
+{
+    auto *job = static_cast<UploadJob *>(data);
+    NimbDirEntry *local = files[0], *master = files[1];
+    if (local && master) {
+        job->delta_ += local->size - master->size;
+        if (strcmp(local->id, master->id) != 0 || local->mode != master->mode ||
+            local->mtime != master->mtime)
+            job->paths_[std::string(basedir) + local->name] = PATH_FILE_MODE;
+    } else if (local) {
+        job->delta_ += local->size;
+        job->paths_[std::string(basedir) + local->name] = PATH_FILE_MODE;
+    } else if (master) {
+        job->delta_ -= master->size;
+    }
+    return 0;
+}
+
+int UploadJob::size_dir_cb(int, const char *basedir, NimbDirEntry *dirs[], void *data, gboolean *)
+{
+    auto *job = static_cast<UploadJob *>(data);
+    NimbDirEntry *local = dirs[0], *master = dirs[1];
+    if (local && is_empty_id(local->id) && (!master || !is_empty_id(master->id)))
+        job->paths_[std::string(basedir) + local->name] = PATH_DIR_MODE;
+    return 0;
+}
+
+bool UploadJob::compute_size_and_paths()
+{
+    if (!load_heads() || diff_heads(size_file_cb, size_dir_cb, this) < 0) {
+        nimb_warning("Failed to calculate upload size delta for repo %s.\n", task_->repo_id);
+        return false;
+    }
+    return true;
+}
+
+void UploadJob::mark_paths(int status)
+{
+    ActivePaths *table = task_->manager->active_paths;
+    if (!table)
+        return;
+    for (const auto &p : paths_)
+        active_paths_update(table, task_->repo_id, p.first.c_str(), p.second, status);
+}
+
+bool UploadJob::send_commit()
+{
+    void *raw = NULL;
+    int len = 0;
+    NimbCommitManager *cm = session_->commit_mgr;
+    if (nimb_obj_store_read_obj(cm->obj_store, task_->repo_id, version_, task_->head, &raw, &len) <
+        0) {
+        nimb_warning("Failed to read commit %s.\n", task_->head);
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return false;
+    }
+    GBuf data(static_cast<guint8 *>(raw));
+    std::string u = url(std::string("commit/") + task_->head);
+    int status = 0, curl_error = 0;
+    int rc = http_put(conn_->handle, u.c_str(), task_->token, (const char *) data.get(), len, NULL,
+                      NULL, NULL, &status, NULL, NULL, &curl_error);
+    int ret = answered(rc, curl_error, status, "PUT", u);
+    reset_handle();
+    return ret == 0;
+}
+
+int UploadJob::fs_file_cb(int, const char *, NimbDirEntry *files[], void *data)
+{
+    auto *job = static_cast<UploadJob *>(data);
+    NimbDirEntry *local = files[0], *master = files[1];
+    if (local && !is_empty_id(local->id) && (!master || strcmp(local->id, master->id) != 0) &&
+        job->seen_.insert(local->id).second)
+        job->fs_ids_.push_back(local->id);
+    return 0;
+}
+
+int UploadJob::fs_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data, gboolean *)
+{
+    return fs_file_cb(n, basedir, dirs, data);
+}
+
+bool UploadJob::compute_fs_list()
+{
+    seen_.clear();
+    fs_ids_.push_back(local_->root_id);
+    seen_.insert(local_->root_id);
+    return diff_heads(fs_file_cb, fs_dir_cb, this) == 0;
+}
+
+/* Asks the server, in segments of at most 1000 ids, which of the ids it
+ * lacks. false on a failure (error set) or a cancel. */
+bool UploadJob::check_ids(const char *endpoint, const std::vector<std::string> &ids,
+                          std::vector<std::string> *needed)
+{
+    std::string u = url(std::string(endpoint) + "/");
+    for (size_t start = 0; start < ids.size(); start += CHECK_SEGMENT) {
+        size_t end = MIN(ids.size(), start + CHECK_SEGMENT);
+        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Check %d ids for %s:%s.\n", (int) (end - start),
+                      task_->host, task_->repo_id);
+        json_t *array = json_array();
+        for (size_t i = start; i < end; i++)
+            json_array_append_new(array, json_string(ids[i].c_str()));
+        GStr body(json_dumps(array, JSON_COMPACT));
+        json_decref(array);
+        int status = 0, curl_error = 0;
+        char *rsp = NULL;
+        gint64 len = 0;
+        int rc = http_post(conn_->handle, u.c_str(), task_->token, body.get(),
+                           (gint64) strlen(body.get()), &status, &rsp, &len, &curl_error);
+        GStr answer(rsp);
+        if (answered(rc, curl_error, status, "POST", u) < 0)
+            return false;
+        reset_handle();
+        json_error_t jerr;
+        json_t *j = json_loadb(answer.get(), (size_t) len, 0, &jerr);
+        bool valid = j && json_is_array(j);
+        size_t index;
+        json_t *value;
+        std::vector<std::string> got;
+        if (valid) {
+            json_array_foreach(j, index, value)
+            {
+                const char *id = json_string_value(value);
+                if (!id || !is_object_id_valid(id)) {
+                    valid = false;
+                    break;
+                }
+                got.push_back(id);
+            }
+        }
+        json_decref(j);
+        if (!valid) {
+            nimb_warning("Invalid JSON response from the server: %s.\n",
+                         j ? "not an array of ids" : jerr.text);
+            fail(SYNC_ERROR_ID_SERVER);
+            return false;
+        }
+        needed->insert(needed->end(), got.begin(), got.end());
+        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "%lu objects or blocks are needed for %s:%s.\n",
+                      (unsigned long) got.size(), task_->host, task_->repo_id);
+        if (canceled())
+            return false;
+    }
+    return true;
+}
+
+bool UploadJob::send_fs_objects()
+{
+    NimbObjStore *store = session_->fs_mgr->obj_store;
+    std::string u = url("recv-fs/");
+    size_t next = 0;
+    while (next < needed_fs_.size()) {
+        std::string package;
+        int count = 0;
+        while (next < needed_fs_.size() && package.size() < PACKAGE_SIZE) {
+            const std::string &id = needed_fs_[next];
+            void *raw = NULL;
+            int len = 0;
+            if (nimb_obj_store_read_obj(store, task_->repo_id, version_, id.c_str(), &raw, &len) <
+                0) {
+                nimb_warning("Failed to read fs object %s in repo %s.\n", id.c_str(),
+                             task_->repo_id);
+                fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+                return false;
+            }
+            GBuf data(static_cast<guint8 *>(raw));
+            guint32 be = GUINT32_TO_BE((guint32) len);
+            package.append(id);
+            package.append(reinterpret_cast<const char *>(&be), 4);
+            package.append(reinterpret_cast<const char *>(data.get()), (size_t) len);
+            next++;
+            count++;
+        }
+        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Sending %d fs objects for %s:%s.\n", count,
+                      task_->host, task_->repo_id);
+        int status = 0, curl_error = 0;
+        int rc = http_post(conn_->handle, u.c_str(), task_->token, package.data(),
+                           (gint64) package.size(), &status, NULL, NULL, &curl_error);
+        if (answered(rc, curl_error, status, "POST", u) < 0)
+            return false;
+        reset_handle();
+        task_->done_fs_objs += count;
+        if (canceled())
+            return false;
+    }
+    return true;
+}
+
+int UploadJob::block_file_cb(int, const char *, NimbDirEntry *files[], void *data)
+{
+    auto *job = static_cast<UploadJob *>(data);
+    NimbDirEntry *local = files[0], *master = files[1];
+    if (!local || is_empty_id(local->id) || (master && strcmp(local->id, master->id) == 0))
+        return 0;
+    auto load = [job](const char *id) {
+        FileObj f(nimb_fs_manager_get_nimbrel(job->session_->fs_mgr, job->task_->repo_id,
+                                              job->version_, id));
+        if (!f)
+            nimb_warning("Failed to get nimbrel object %s:%s.\n", job->task_->repo_id, id);
+        return f;
+    };
+    FileObj lf = load(local->id);
+    if (!lf)
+        return -1;
+    std::unordered_set<std::string> old;
+    if (master && !is_empty_id(master->id)) {
+        FileObj mf = load(master->id);
+        if (!mf)
+            return -1;
+        for (guint32 i = 0; i < mf->n_blocks; i++)
+            old.insert(mf->blk_sha1s[i]);
+    }
+    for (guint32 i = 0; i < lf->n_blocks; i++) {
+        const char *id = lf->blk_sha1s[i];
+        if (!old.count(id) && job->seen_.insert(id).second)
+            job->block_ids_.push_back(id);
+    }
+    return 0;
+}
+
+bool UploadJob::compute_block_list()
+{
+    seen_.clear();
+    return diff_heads(block_file_cb, NULL, this) == 0;
+}
+
+bool UploadJob::update_server_branch()
+{
+    std::string u = url(std::string("commit/HEAD/?head=") + task_->head);
+    int status = 0, curl_error = 0;
+    char *rsp = NULL;
+    gint64 len = 0;
+    int rc = http_put(conn_->handle, u.c_str(), task_->token, NULL, 0, NULL, NULL, NULL, &status,
+                      &rsp, &len, &curl_error);
+    GStr body(rsp);
+    int ret = answered(rc, curl_error, status, "PUT", u);
+    if (ret < 0 && rc == 0) {
+        std::string text = body ? std::string(body.get(), (size_t) len) : "";
+        if (status == HTTP_BLOCK_MISSING) {
+            nimb_warning("Failed to upload files: %s\n", text.c_str());
+            fail(SYNC_ERROR_ID_BLOCK_MISSING);
+        } else if (status == HTTP_FORBIDDEN) {
+            nimb_warning("%s\n", text.c_str());
+            HttpTxManager *mgr = task_->manager;
+            GMatchInfo *info = NULL;
+            if (g_regex_match(mgr->locked_regex, text.c_str(), (GRegexMatchFlags) 0, &info)) {
+                GStr path(g_match_info_fetch(info, 1));
+                send_file_sync_error_notification(task_->repo_id, task_->repo_name, path.get(),
+                                                  SYNC_ERROR_ID_FILE_LOCKED);
+                fail(SYNC_ERROR_ID_FILE_LOCKED);
+            } else {
+                g_match_info_free(info);
+                info = NULL;
+                if (g_regex_match(mgr->folder_perm_regex, text.c_str(), (GRegexMatchFlags) 0,
+                                  &info)) {
+                    GStr path(g_match_info_fetch(info, 1));
+                    const char *p = path.get();
+                    if (p[0] == '/')
+                        p++;
+                    send_file_sync_error_notification(task_->repo_id, task_->repo_name, p,
+                                                      SYNC_ERROR_ID_FOLDER_PERM_DENIED);
+                    fail(SYNC_ERROR_ID_FOLDER_PERM_DENIED);
+                } else if (g_regex_match(mgr->too_many_files_regex, text.c_str(),
+                                         (GRegexMatchFlags) 0, NULL)) {
+                    fail(SYNC_ERROR_ID_FILES_LIMIT);
+                }
+            }
+            g_match_info_free(info);
+        }
+    }
+    reset_handle();
+    return ret == 0;
+}
+
+void UploadJob::update_master()
+{
+    NimbBranchManager *bm = session_->branch_mgr;
+    Branch master(nimb_branch_manager_get_branch(bm, task_->repo_id, "master"));
+    int rc;
+    if (master) {
+        nimb_branch_set_commit(master.get(), task_->head);
+        rc = nimb_branch_manager_update_branch(bm, master.get());
+    } else {
+        master.reset(nimb_branch_new("master", task_->repo_id, task_->head));
+        rc = nimb_branch_manager_add_branch(bm, master.get());
+    }
+    /* The server already has the commit: the next upload sends it again and
+     * finds the branch there. */
+    if (rc < 0)
+        nimb_warning("Failed to move branch master of repo %.8s to %s.\n", task_->repo_id,
+                     task_->head);
+}
+
+void UploadJob::run()
+{
+    {
+        Branch local(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "local"));
+        if (!local) {
+            nimb_warning("Failed to get branch local of repo %.8s.\n", task_->repo_id);
+            fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+            return;
+        }
+        g_strlcpy(task_->head, local->commit_id, sizeof(task_->head));
+    }
+    pool_ = find_connection_pool(task_->manager, task_->host);
+    if (pool_)
+        conn_ = connection_pool_get_connection(pool_);
+    if (!conn_) {
+        nimb_warning("Failed to create connection pool for host %s.\n", task_->host);
+        fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
+        return;
+    }
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_CHECK);
+
+    if (!compute_size_and_paths()) {
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return;
+    }
+    mark_paths(SYNC_STATUS_SYNCING);
+    if (http_check_permission(task_, conn_, "upload") < 0) {
+        nimb_warning("Upload permission denied for repo %.8s on server %s.\n", task_->repo_id,
+                     task_->host);
+        return;
+    }
+    nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "delta=%li\n", (long) delta_);
+    if (http_check_quota(task_, conn_, delta_) < 0) {
+        nimb_warning("Not enough quota for repo %.8s on server %s.\n", task_->repo_id, task_->host);
+        return;
+    }
+    if (canceled())
+        return;
+
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_COMMIT);
+    if (!send_commit()) {
+        nimb_warning("Failed to send head commit for repo %.8s.\n", task_->repo_id);
+        return;
+    }
+    if (canceled())
+        return;
+
+    /* A commit that leaves the tree as master has it (its root equals
+     * master's) has no objects or blocks to send; its commit still goes out
+     * and the branch still moves. */
+    bool same_root = strcmp(local_->root_id, master_->root_id) == 0;
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_FS);
+    if (!same_root) {
+        if (!compute_fs_list()) {
+            nimb_warning("Failed to calculate fs object list for repo %.8s.\n", task_->repo_id);
+            fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+            return;
+        }
+        if (!check_ids("check-fs", fs_ids_, &needed_fs_)) {
+            if (!canceled())
+                nimb_warning("Failed to check fs list for repo %.8s.\n", task_->repo_id);
+            return;
+        }
+        task_->n_fs_objs = (int) needed_fs_.size();
+        if (!send_fs_objects()) {
+            if (!canceled())
+                nimb_warning("Failed to send fs objects for repo %.8s.\n", task_->repo_id);
+            return;
+        }
+    }
+
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_BLOCK);
+    if (!same_root) {
+        if (!compute_block_list()) {
+            nimb_warning("Failed to calculate block list for repo %.8s.\n", task_->repo_id);
+            fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+            return;
+        }
+        if (!check_ids("check-blocks", block_ids_, &needed_blocks_)) {
+            if (!canceled())
+                nimb_warning("Failed to check block list for repo %.8s.\n", task_->repo_id);
+            return;
+        }
+        task_->n_blocks = (int) needed_blocks_.size();
+        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "%d blocks to send for %s:%s.\n", task_->n_blocks,
+                      task_->host, task_->repo_id);
+        GList *list = NULL;
+        for (auto it = needed_blocks_.rbegin(); it != needed_blocks_.rend(); ++it)
+            list = g_list_prepend(list, (gpointer) it->c_str());
+        int rc = multi_threaded_send_blocks(task_, list);
+        g_list_free(list);
+        if (rc < 0 || canceled())
+            return;
+    }
+
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_UPDATE_BRANCH);
+    if (!update_server_branch()) {
+        nimb_warning("Failed to update branch of repo %.8s.\n", task_->repo_id);
+        return;
+    }
+    update_master();
+    mark_paths(SYNC_STATUS_SYNCED);
+}
+
+} // namespace
+
+void *http_upload_thread(void *vdata)
+{
+    auto *task = static_cast<HttpTxTask *>(vdata);
+    UploadJob(task).run();
+    return task;
+}
