@@ -471,7 +471,7 @@ void transfer_done(void *vdata)
 
 bool canceled(HttpTxTask *task)
 {
-    return task->state == HTTP_TASK_STATE_CANCELED;
+    return g_atomic_int_get(&task->state) == HTTP_TASK_STATE_CANCELED;
 }
 
 /* The transfer job. An upload runs its own steps; a download checks its
@@ -742,12 +742,12 @@ void http_tx_manager_cancel_task(HttpTxManager *manager, const char *repo_id, in
         /* The job has not started: it stops at its first check, and its
          * done step sends the one end signal. */
         log_transition(task, HTTP_TASK_STATE_CANCELED, HTTP_TASK_RT_STATE_FINISHED);
-        task->state = HTTP_TASK_STATE_CANCELED;
+        g_atomic_int_set(&task->state, HTTP_TASK_STATE_CANCELED);
         task->runtime_state = HTTP_TASK_RT_STATE_FINISHED;
         return;
     }
     log_transition(task, HTTP_TASK_STATE_CANCELED, task->runtime_state);
-    task->state = HTTP_TASK_STATE_CANCELED;
+    g_atomic_int_set(&task->state, HTTP_TASK_STATE_CANCELED);
 }
 
 int http_tx_task_get_rate(HttpTxTask *task)
@@ -815,9 +815,16 @@ void http_tx_task_free(HttpTxTask *task)
 
 void transition_state(HttpTxTask *task, int state, int runtime_state)
 {
+    /* A job passes the state it read before a step; a cancel from the loop
+     * thread may have come since. A transition never writes "normal": the
+     * job's own steps change only the runtime state, so a cancel is never
+     * undone. */
+    int current = g_atomic_int_get(&task->state);
+    if (state == HTTP_TASK_STATE_NORMAL)
+        state = current;
     log_transition(task, state, runtime_state);
-    if (state != task->state)
-        task->state = state;
+    if (state != current)
+        g_atomic_int_set(&task->state, state);
     task->runtime_state = runtime_state;
     if (runtime_state == HTTP_TASK_RT_STATE_FINISHED && state == HTTP_TASK_STATE_FINISHED &&
         task->type == HTTP_TASK_TYPE_DOWNLOAD)
