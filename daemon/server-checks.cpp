@@ -324,25 +324,27 @@ void fileserver_get_jwt_token_cb(HttpAPIGetResult *result, void *vdata)
 void check_and_subscribe_repo(ServerChecks *checks, NimbRepo *repo)
 {
     std::string url = server_url_of(repo);
-    if (url.empty())
+    GStr transfer(nimb_repo_get_transfer_url(repo));
+    if (url.empty() || !transfer)
         return;
-    std::unique_lock<std::mutex> lock(checks->lock);
-    HttpServerState *state = find_state(checks, url);
-    if (!state || !state->notif_server_alive || state->jwt_requests > MAX_JWT_REQUESTS)
-        return;
-
     gint64 now = now_seconds();
-    if (now - repo->jwt_requested_at > JWT_RENEW_SECONDS) {
-        GStr transfer(nimb_repo_get_transfer_url(repo));
-        GStr token(nimb_repo_get_token(repo));
-        if (!transfer)
+    HttpServerState *state;
+    {
+        std::lock_guard<std::mutex> lock(checks->lock);
+        state = find_state(checks, url);
+        if (!state || !state->notif_server_alive || state->jwt_requests > MAX_JWT_REQUESTS)
             return;
+        if (now - repo->jwt_requested_at > JWT_RENEW_SECONDS)
+            state->jwt_requests++;
+        else
+            state = NULL;
+    }
+    if (state) {
         repo->jwt_requested_at = now;
+        GStr token(nimb_repo_get_token(repo));
         GStr path(repo->direct_fileserver
                       ? g_strdup_printf("%s/repo/%s/jwt-token", transfer.get(), repo->id)
                       : g_strdup_printf("%s/nimbhttp/repo/%s/jwt-token", transfer.get(), repo->id));
-        state->jwt_requests++;
-        lock.unlock();
         auto *req = new JwtTokenRequest{checks, state, repo->id};
         if (http_tx_manager_fileserver_api_get(checks->session->http_tx_mgr, transfer.get(),
                                                path.get(), token.get(), fileserver_get_jwt_token_cb,
@@ -401,6 +403,64 @@ bool repo_in_sync(ServerChecks *checks, const char *repo_id)
     return checks->hooks.repo_in_sync && checks->hooks.repo_in_sync(repo_id, checks->hooks.data);
 }
 
+/* A path of a permission or lock answer as this daemon keeps paths: NFC,
+ * without outer "/". NULL (logged) when it is no valid UTF-8. The request
+ * layer has already refused empty, "." and ".." elements. */
+char *normalise_answer_path(const char *path)
+{
+    char *nfc =
+        g_utf8_validate(path, -1, NULL) ? g_utf8_normalize(path, -1, G_NORMALIZE_NFC) : NULL;
+    if (!nfc) {
+        nimb_warning("Invalid path in server answer.\n");
+        return NULL;
+    }
+    const char *start = nfc;
+    while (*start == '/')
+        start++;
+    size_t len = strlen(start);
+    while (len > 0 && start[len - 1] == '/')
+        len--;
+    char *out = g_strndup(start, len);
+    g_free(nfc);
+    return out;
+}
+
+/* Folder-permission paths are "/" + the folder ("/" for the root). FALSE
+ * when one of them is malformed: the library's answer is left out whole. */
+bool normalise_perm_paths(GList *perms)
+{
+    for (GList *p = perms; p; p = p->next) {
+        auto *perm = static_cast<FolderPerm *>(p->data);
+        char *rel = normalise_answer_path(perm->path);
+        if (!rel)
+            return false;
+        g_free(perm->path);
+        perm->path = g_strconcat("/", rel, NULL);
+        g_free(rel);
+    }
+    return true;
+}
+
+/* The lock table with normalised paths (a new table), or NULL when one of
+ * them is malformed. */
+GHashTable *normalise_lock_paths(GHashTable *locks)
+{
+    GHashTable *out = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    GHashTableIter iter;
+    gpointer key, value;
+    g_hash_table_iter_init(&iter, locks);
+    while (g_hash_table_iter_next(&iter, &key, &value)) {
+        char *rel = normalise_answer_path(static_cast<const char *>(key));
+        if (!rel || !*rel) {
+            g_free(rel);
+            g_hash_table_destroy(out);
+            return NULL;
+        }
+        g_hash_table_replace(out, rel, value);
+    }
+    return out;
+}
+
 void check_folder_perms_done(GetFolderPermsResult *result, void *vdata)
 {
     auto *answer = static_cast<ProCheckAnswer *>(vdata);
@@ -412,6 +472,8 @@ void check_folder_perms_done(GetFolderPermsResult *result, void *vdata)
             /* Permissions do not change under a running task; the next
              * check brings them again. */
             if (repo_in_sync(answer->checks, res->repo_id))
+                continue;
+            if (!normalise_perm_paths(res->user_perms) || !normalise_perm_paths(res->group_perms))
                 continue;
             nimb_repo_manager_update_folder_perms(mgr, res->repo_id, FOLDER_PERM_TYPE_USER,
                                                   res->user_perms);
@@ -432,8 +494,12 @@ void check_server_locks_done(GetLockedFilesResult *result, void *vdata)
     if (result->success) {
         for (GList *p = result->results; p; p = p->next) {
             auto *res = static_cast<HttpLockedFilesRes *>(p->data);
-            nimb_filelock_manager_update(locks, res->repo_id, res->locked_files);
+            GHashTable *files = normalise_lock_paths(res->locked_files);
+            if (!files)
+                continue;
+            nimb_filelock_manager_update(locks, res->repo_id, files);
             nimb_filelock_manager_update_timestamp(locks, res->repo_id, res->timestamp);
+            g_hash_table_destroy(files);
         }
     }
     pro_check_ended(answer, result->success, now);
@@ -551,6 +617,8 @@ void server_checks_check_server_locks(ServerChecks *checks)
 
 void server_checks_update_repo(ServerChecks *checks, NimbRepo *repo, const char *head_id)
 {
+    if (!is_object_id_valid(head_id))
+        return;
     std::string url = server_url_of(repo);
     {
         std::lock_guard<std::mutex> lock(checks->lock);

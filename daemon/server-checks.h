@@ -109,7 +109,8 @@ int server_checks_check_locked_files(ServerChecks *checks, struct _NimbRepo *rep
 
 /* ---- the notification client (its connection thread) ---- */
 
-/* The server announced a new head of the library: a head other than that of
+/* The server announced a new head of the library (a malformed id is
+ * ignored): a head other than that of
  * "master" enters the cache and makes the library due at the next pulse. */
 void server_checks_update_repo(ServerChecks *checks, struct _NimbRepo *repo, const char *head_id);
 /* The connection was made: a pro server's permissions and locks are checked

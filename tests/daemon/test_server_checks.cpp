@@ -106,6 +106,8 @@ protected:
 
 TEST_F(ServerChecksTest, ProtocolKnownGivesTheLibraryItsTransferUrl)
 {
+    /* The head-commit thread is owned: freeing the checks wakes and joins it. */
+    ASSERT_EQ(server_checks_start(checks), 0);
     State s = state();
     EXPECT_EQ(s->http_version, 2);
     EXPECT_FALSE(s->direct_fileserver);
@@ -157,6 +159,9 @@ TEST_F(ServerChecksTest, AnnouncedHeadEntersTheCacheOnlyWhenNew)
     EXPECT_EQ(repo->last_sync_time, 100);
     EXPECT_FALSE(need_check(head));
 
+    server_checks_update_repo(checks, repo, "not-an-id"); /* a malformed announcement */
+    EXPECT_EQ(repo->last_sync_time, 100);
+
     std::string other(40, 'a');
     server_checks_update_repo(checks, repo, other.c_str());
     EXPECT_EQ(repo->last_sync_time, 0);
@@ -170,7 +175,10 @@ TEST_F(ServerChecksTest, ProChecksApplyFolderPermsAndLocks)
     testsupport::write_file(wt() + "/doc.txt", "x");
     json_decref(server->control(
         "PUT", "/repos/" + repo_id + "/folder-perms",
-        R"({"email": "alice@example.com", "user_perms": [{"path": "/ro", "permission": "r"}]})"));
+        R"({"email": "alice@example.com", "user_perms": [{"path": "/ro/", "permission": "r"}]})"));
+    /* Answer paths are taken in NFC without outer "/". */
+    json_decref(server->control("POST", "/repos/" + repo_id + "/lock",
+                                R"({"path": "cafe\u0301.txt", "email": "bob@example.com"})"));
     json_decref(server->control("POST", "/repos/" + repo_id + "/lock",
                                 R"({"path": "doc.txt", "email": "bob@example.com"})"));
     run_pro_checks();
@@ -179,6 +187,8 @@ TEST_F(ServerChecksTest, ProChecksApplyFolderPermsAndLocks)
     EXPECT_TRUE(nimb_repo_manager_is_path_writable(session_->repo_mgr, repo_id.c_str(), "rw/f"));
     EXPECT_TRUE(
         nimb_filelock_manager_is_file_locked(session_->filelock_mgr, repo_id.c_str(), "doc.txt"));
+    EXPECT_TRUE(nimb_filelock_manager_is_file_locked(session_->filelock_mgr, repo_id.c_str(),
+                                                     "caf\u00e9.txt"));
     struct stat st;
     ASSERT_EQ(stat((wt() + "/doc.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0222, 0u); /* a file another user locks is read-only */
