@@ -521,8 +521,12 @@ GList *pro_check_requests(ServerChecks *checks, const std::string &url, ProCheck
     for (GList *p = ids; p; p = p->next) {
         const char *id = static_cast<const char *>(p->data);
         RepoRef repo(nimb_repo_manager_get_repo(mgr, id));
-        if (!repo || !repo->head || server_url_of(repo.get()) != url)
+        if (!repo || server_url_of(repo.get()) != url)
             continue;
+        NimbBranch *head = nimb_repo_get_head(repo.get());
+        if (!head)
+            continue;
+        nimb_branch_unref(head);
         GStr token(nimb_repo_manager_get_repo_property(mgr, id, "token"));
         if (!token)
             continue;
