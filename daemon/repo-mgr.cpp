@@ -725,6 +725,22 @@ char *nimb_repo_get_transfer_url(NimbRepo *repo)
     return get_field(repo, &repo->transfer_url);
 }
 
+char *nimb_repo_get_jwt_token(NimbRepo *repo)
+{
+    return get_field(repo, &repo->jwt_token);
+}
+
+void nimb_repo_set_transfer_url(NimbRepo *repo, const char *url, gboolean direct_fileserver)
+{
+    set_field(repo, &repo->transfer_url, url);
+    repo->direct_fileserver = direct_fileserver;
+}
+
+void nimb_repo_set_jwt_token(NimbRepo *repo, const char *jwt_token)
+{
+    set_field(repo, &repo->jwt_token, jwt_token);
+}
+
 char *nimb_repo_get_magic(NimbRepo *repo)
 {
     MutexGuard lock(&repo->lock);

@@ -203,6 +203,12 @@ char *nimb_repo_get_token(NimbRepo *repo);
 char *nimb_repo_get_server_url(NimbRepo *repo);
 char *nimb_repo_get_transfer_url(NimbRepo *repo);
 char *nimb_repo_get_magic(NimbRepo *repo);
+char *nimb_repo_get_jwt_token(NimbRepo *repo);
+/* Setters of the (L) fields the server checks learn: the base URL of the
+ * sync protocol with whether it is the file-server URL, and the token of
+ * the notification service. */
+void nimb_repo_set_transfer_url(NimbRepo *repo, const char *url, gboolean direct_fileserver);
+void nimb_repo_set_jwt_token(NimbRepo *repo, const char *jwt_token);
 /* A new branch (nimb_branch_unref) equal to the head, or NULL without one. */
 struct _NimbBranch *nimb_repo_get_head(NimbRepo *repo);
 /* A cipher context (g_free) from the record's key, or NULL when the library

@@ -3,7 +3,11 @@
 
 #include "log.h"
 #include "nimbrel-session.h"
+#include "filelock-mgr.h"
 #include "repo-mgr.h"
+#include "repo-perms.h"
+
+#include <jansson.h>
 
 #include <string.h>
 
@@ -289,4 +293,122 @@ PathSyncStatus active_paths_lookup(ActivePaths *table, const char *repo_id, cons
     if (sync_status_tree_exists(info->synced_tree, path))
         return SYNC_STATUS_SYNCED;
     return SYNC_STATUS_NONE;
+}
+
+const char *path_sync_status_to_str(int status)
+{
+    static const char *const words[N_SYNC_STATUS] = {
+        "none",   "syncing",  "error",  "ignored",      "synced",
+        "paused", "readonly", "locked", "locked_by_me",
+    };
+    if (status < 0 || status >= N_SYNC_STATUS)
+        return NULL;
+    return words[status];
+}
+
+namespace
+{
+
+/* The root of a library: its syncing as a whole. */
+PathSyncStatus root_status(NimbrelSession *session, const char *repo_id, const PathSyncFacts &facts)
+{
+    if (facts.error_latched)
+        return SYNC_STATUS_ERROR;
+    NimbRepo *repo = session && session->repo_mgr
+                         ? nimb_repo_manager_get_repo(session->repo_mgr, repo_id)
+                         : NULL;
+    if (!repo)
+        return SYNC_STATUS_NONE;
+    RepoRef held(repo);
+    if (!repo->auto_sync || !facts.auto_sync_enabled)
+        return SYNC_STATUS_PAUSED;
+    if (facts.in_sync && facts.task_transferring)
+        return SYNC_STATUS_SYNCING;
+    if (!facts.in_sync && !facts.head_known)
+        return SYNC_STATUS_NONE;
+    return repo->is_readonly ? SYNC_STATUS_READONLY : SYNC_STATUS_SYNCED;
+}
+
+/* A synced path, refined by what the user may do with it. */
+PathSyncStatus synced_status(NimbrelSession *session, const char *repo_id, const char *path)
+{
+    if (!session || !session->repo_mgr)
+        return SYNC_STATUS_SYNCED;
+    if (!nimb_repo_manager_is_path_writable(session->repo_mgr, repo_id, path))
+        return SYNC_STATUS_READONLY;
+    if (session->filelock_mgr) {
+        if (nimb_filelock_manager_is_file_locked_by_me(session->filelock_mgr, repo_id, path))
+            return SYNC_STATUS_LOCKED_BY_ME;
+        if (nimb_filelock_manager_is_file_locked(session->filelock_mgr, repo_id, path))
+            return SYNC_STATUS_LOCKED;
+    }
+    return SYNC_STATUS_SYNCED;
+}
+
+} // namespace
+
+char *active_paths_get_status_word(ActivePaths *table, const char *repo_id, const char *path,
+                                   gboolean is_dir, const PathSyncFacts *facts)
+{
+    if (!repo_id || !path) {
+        nimb_warning("BUG: empty repo_id or path.\n");
+        return NULL;
+    }
+    PathSyncStatus status;
+    if (*path == '\0') {
+        status = root_status(table->session, repo_id, *facts);
+    } else if (facts->error_latched) {
+        status = SYNC_STATUS_NONE;
+    } else {
+        /* The lookup takes and releases the table's mutex; the permission
+         * and lock checks below take other locks. */
+        status = active_paths_lookup(table, repo_id, path, is_dir);
+        if (status == SYNC_STATUS_SYNCED)
+            status = synced_status(table->session, repo_id, path);
+    }
+    return g_strdup(path_sync_status_to_str(status));
+}
+
+char *active_paths_list_json(ActivePaths *table)
+{
+    json_t *array = json_array();
+    {
+        std::lock_guard<std::mutex> lock(table->lock);
+        for (auto &r : table->repos) {
+            json_t *paths = json_array();
+            GHashTableIter iter;
+            gpointer key, value;
+            g_hash_table_iter_init(&iter, r.second->paths);
+            while (g_hash_table_iter_next(&iter, &key, &value)) {
+                json_t *entry = json_object();
+                json_object_set_new(entry, "path", json_string(static_cast<char *>(key)));
+                json_object_set_new(entry, "status",
+                                    json_string(path_sync_status_to_str(GPOINTER_TO_INT(value))));
+                json_array_append_new(paths, entry);
+            }
+            json_t *repo = json_object();
+            json_object_set_new(repo, "repo_id", json_string(r.first.c_str()));
+            json_object_set_new(repo, "paths", paths);
+            json_array_append_new(array, repo);
+        }
+    }
+    char *text = json_dumps(array, JSON_INDENT(4));
+    json_decref(array);
+    if (!text) {
+        nimb_warning("Failed to convert active paths to json\n");
+        return NULL;
+    }
+    /* json_dumps allocates with malloc; hand out GLib memory. */
+    char *out = g_strdup(text);
+    free(text);
+    return out;
+}
+
+guint active_paths_number(ActivePaths *table)
+{
+    std::lock_guard<std::mutex> lock(table->lock);
+    guint n = 0;
+    for (auto &r : table->repos)
+        n += g_hash_table_size(r.second->paths);
+    return n;
 }

@@ -90,6 +90,34 @@ void active_paths_remove_info(ActivePaths *table, const char *repo_id);
 PathSyncStatus active_paths_lookup(ActivePaths *table, const char *repo_id, const char *path,
                                    gboolean is_dir);
 
+/* The word the client is given for a status ("none" .. "locked_by_me"), or
+ * NULL outside 0..8. Static. */
+const char *path_sync_status_to_str(int status);
+
+/* What the sync manager knows of a library's syncing, handed in for a
+ * status question. Its readers take whichever values were last stored. */
+typedef struct PathSyncFacts {
+    gboolean error_latched;     /* the library's last three tasks failed */
+    gboolean auto_sync_enabled; /* the daemon's own switch */
+    gboolean in_sync;           /* a task of the library is running */
+    gboolean task_transferring; /* that task is committing, downloading, merging or uploading */
+    gboolean head_known;        /* the server's head was learnt since the daemon started */
+} PathSyncFacts;
+
+/* The status word of a path of a library, or of its root for the path "" (a
+ * new string), or NULL with a warning for a missing id or path. A synced
+ * path is reported "readonly" when the user may not change it, and
+ * "locked_by_me" / "locked" when the server holds a lock on it; those checks
+ * run after the table's mutex is released. */
+char *active_paths_get_status_word(ActivePaths *table, const char *repo_id, const char *path,
+                                   gboolean is_dir, const PathSyncFacts *facts);
+
+/* The whole table as JSON: an array of {"repo_id", "paths": [{"path",
+ * "status"}]} written with an indent of 4; a new string, or NULL. */
+char *active_paths_list_json(ActivePaths *table);
+/* The number of paths with a status, over all libraries. */
+guint active_paths_number(ActivePaths *table);
+
 #ifdef __cplusplus
 }
 #endif
