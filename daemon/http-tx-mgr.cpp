@@ -331,6 +331,12 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
     } else if (req.write_cb) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, req.write_cb);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, req.write_data);
+    } else {
+        /* A body nobody asked for is dropped, never written to stdout
+         * (libcurl's default). */
+        curl_easy_setopt(
+            curl, CURLOPT_WRITEFUNCTION,
+            +[](char *, size_t size, size_t n, void *) -> size_t { return size * n; });
     }
     if (nimbrel_debug_flag_is_set(NIMBREL_DEBUG_CURL)) {
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debug_cb);
