@@ -1,15 +1,30 @@
 /* A library of the benchmark drivers: its start commit is stored, branches
  * "local" and "master" point at it, and the repository manager knows it with
- * its work tree. */
+ * its work tree; and the session the drivers open. */
 #ifndef NIMB_BENCH_LIBRARY_H
 #define NIMB_BENCH_LIBRARY_H
 
 #include <initializer_list>
 
 #include "branch-mgr.h"
+#include "cdc/cdc.h"
 #include "commit-mgr.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
+
+/* The global session over `data_dir` and `conf_dir` (created when
+ * missing), prepared, with the chunking tables filled; NULL on failure. */
+static inline NimbrelSession *bench_open_session(const char *data_dir, const char *conf_dir)
+{
+    g_mkdir_with_parents(conf_dir, 0755);
+    cdc_init();
+    char *session_wt = g_build_filename(data_dir, "worktrees", NULL);
+    nimbrel = nimbrel_session_new(data_dir, session_wt, conf_dir);
+    g_free(session_wt);
+    if (nimbrel)
+        nimbrel_session_prepare(nimbrel);
+    return nimbrel;
+}
 
 /* The new library (a reference the caller drops), or NULL. */
 static inline NimbRepo *bench_add_library(NimbrelSession *session, NimbCommit *start,

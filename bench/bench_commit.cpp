@@ -13,7 +13,6 @@
 
 #include "bench-library.h"
 #include "branch-mgr.h"
-#include "cdc/cdc.h"
 #include "commit-mgr.h"
 #include "log.h"
 #include "nimbrel-session.h"
@@ -50,14 +49,8 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: %s DATA_DIR CONF_DIR WORKTREE\n", argv[0]);
         return 2;
     }
-    g_mkdir_with_parents(argv[2], 0755);
-    cdc_init();
-    char *session_wt = g_build_filename(argv[1], "worktrees", NULL);
-    nimbrel = nimbrel_session_new(argv[1], session_wt, argv[2]);
-    g_free(session_wt);
-    if (!nimbrel)
+    if (!bench_open_session(argv[1], argv[2]))
         return 1;
-    nimbrel_session_prepare(nimbrel);
 
     NimbRepo *repo = nimb_repo_manager_get_repo(nimbrel->repo_mgr, REPO_ID);
     if (!repo)

@@ -14,7 +14,6 @@
 #include <chrono>
 
 #include "bench-library.h"
-#include "cdc/cdc.h"
 #include "commit-mgr.h"
 #include "http-tx-mgr.h"
 #include "log.h"
@@ -75,14 +74,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const char *url = argv[4], *repo_id = argv[5], *token = argv[6];
-    g_mkdir_with_parents(argv[2], 0755);
-    cdc_init();
-    char *session_wt = g_build_filename(argv[1], "worktrees", NULL);
-    nimbrel = nimbrel_session_new(argv[1], session_wt, argv[2]);
-    g_free(session_wt);
-    if (!nimbrel)
+    if (!bench_open_session(argv[1], argv[2]))
         return 1;
-    nimbrel_session_prepare(nimbrel);
     if (nimbrel_session_start(nimbrel) < 0)
         return 1;
     while (!nimbrel->started)
