@@ -95,7 +95,7 @@ void DaemonManager::startNimbrelDaemon()
     transitionTo(DAEMON_STARTING);
     daemon_->start(program_, args, QIODevice::ReadWrite);
     QString text;
-    QDebug(&text).noquote() << args;
+    QDebug(&text).nospace() << args;
     qWarning("starting nimb-daemon: %s", text.toUtf8().constData());
 }
 

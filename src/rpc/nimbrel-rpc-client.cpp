@@ -555,36 +555,35 @@ int NimbrelRpcClient::setAutoSync(bool auto_sync)
 
 int NimbrelRpcClient::setUploadRateLimit(int limit)
 {
-    Error error;
-    bramix_client_call__int(main_client_, "nimbrel_set_upload_rate_limit", error.out(), 1, "int",
-                            limit);
-    return error ? -1 : 0;
+    return setRateLimit("nimbrel_set_upload_rate_limit", limit);
 }
 
 int NimbrelRpcClient::setDownloadRateLimit(int limit)
 {
+    return setRateLimit("nimbrel_set_download_rate_limit", limit);
+}
+
+int NimbrelRpcClient::setRateLimit(const char *fname, int limit)
+{
     Error error;
-    bramix_client_call__int(main_client_, "nimbrel_set_download_rate_limit", error.out(), 1, "int",
-                            limit);
+    bramix_client_call__int(main_client_, fname, error.out(), 1, "int", limit);
     return error ? -1 : 0;
 }
 
 int NimbrelRpcClient::getUploadRate(int *rate)
 {
-    Error error;
-    const int ret =
-        bramix_client_call__int(main_client_, "nimbrel_get_upload_rate", error.out(), 0);
-    if (error)
-        return -1;
-    *rate = ret;
-    return 0;
+    return getRate("nimbrel_get_upload_rate", rate);
 }
 
 int NimbrelRpcClient::getDownloadRate(int *rate)
 {
+    return getRate("nimbrel_get_download_rate", rate);
+}
+
+int NimbrelRpcClient::getRate(const char *fname, int *rate)
+{
     Error error;
-    const int ret =
-        bramix_client_call__int(main_client_, "nimbrel_get_download_rate", error.out(), 0);
+    const int ret = bramix_client_call__int(main_client_, fname, error.out(), 0);
     if (error)
         return -1;
     *rate = ret;

@@ -112,6 +112,8 @@ private:
     // text (or "Unknown error" when none came).
     int callIntWithErrorText(const char *fname, const QString &arg1, const QString &arg2, int nargs,
                              QString *error);
+    int setRateLimit(const char *fname, int limit);
+    int getRate(const char *fname, int *rate);
     int createRepo(const char *fname, const QString &id, int repo_version, const QString &name,
                    const QString &wt, const QString &token, const QString &passwd,
                    const QString &magic, const QString &email, const QString &random_key,

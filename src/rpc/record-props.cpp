@@ -31,6 +31,18 @@ bool readProperty(GObject *record, const char *name, GType want, GValue *out)
     return ok;
 }
 
+// The property as a `want` value read with `get`, or `fallback`.
+template <typename T, typename Get>
+T readAs(GObject *record, const char *name, GType want, Get get, T fallback)
+{
+    GValue v = G_VALUE_INIT;
+    if (!readProperty(record, name, want, &v))
+        return fallback;
+    const T value = get(&v);
+    g_value_unset(&v);
+    return value;
+}
+
 } // namespace
 
 QString recordString(GObject *record, const char *name)
@@ -46,30 +58,15 @@ QString recordString(GObject *record, const char *name)
 
 int recordInt(GObject *record, const char *name, int fallback)
 {
-    GValue v = G_VALUE_INIT;
-    if (!readProperty(record, name, G_TYPE_INT, &v))
-        return fallback;
-    const int n = g_value_get_int(&v);
-    g_value_unset(&v);
-    return n;
+    return readAs<int>(record, name, G_TYPE_INT, g_value_get_int, fallback);
 }
 
 qint64 recordInt64(GObject *record, const char *name, qint64 fallback)
 {
-    GValue v = G_VALUE_INIT;
-    if (!readProperty(record, name, G_TYPE_INT64, &v))
-        return fallback;
-    const qint64 n = g_value_get_int64(&v);
-    g_value_unset(&v);
-    return n;
+    return readAs<qint64>(record, name, G_TYPE_INT64, g_value_get_int64, fallback);
 }
 
 bool recordBool(GObject *record, const char *name, bool fallback)
 {
-    GValue v = G_VALUE_INIT;
-    if (!readProperty(record, name, G_TYPE_BOOLEAN, &v))
-        return fallback;
-    const bool b = g_value_get_boolean(&v);
-    g_value_unset(&v);
-    return b;
+    return readAs<gboolean>(record, name, G_TYPE_BOOLEAN, g_value_get_boolean, fallback);
 }

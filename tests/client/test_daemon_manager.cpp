@@ -24,14 +24,15 @@ namespace
 const int kAnswerLimitMs = 60000;
 const int kRunLimitMs = 240000;
 
-// The pid of the manager's running daemon process, or 0.
-qint64 runningDaemonPid(DaemonManager *manager)
+// Sends signal 9 to the manager's running daemon process; false when none
+// runs (never signals anything else).
+bool killDaemon(DaemonManager *manager)
 {
     for (QProcess *p : manager->findChildren<QProcess *>()) {
-        if (p->state() == QProcess::Running)
-            return p->processId();
+        if (p->state() == QProcess::Running && p->processId() > 0)
+            return ::kill(pid_t(p->processId()), SIGKILL) == 0;
     }
-    return 0;
+    return false;
 }
 
 bool somethingListensOn(const QString &socket)
@@ -145,14 +146,14 @@ void DaemonManagerTest::restartsWithinLimits()
         applet->start();
         QVERIFY(started.wait(kAnswerLimitMs));
 
-        ::kill(pid_t(runningDaemonPid(mgr)), SIGKILL);
+        QVERIFY(killDaemon(mgr));
         QVERIFY(restarted.wait(kAnswerLimitMs));
         QCOMPARE(dead.count(), 1);
         QVERIFY(applet->rpcClient()->isConnected());
 
         // From here on every start is killed before it can answer.
         mgr->setDaemonProgram(crashing);
-        ::kill(pid_t(runningDaemonPid(mgr)), SIGKILL);
+        QVERIFY(killDaemon(mgr));
     } else {
         mgr->setDaemonProgram(crashing);
         applet->start();
