@@ -1,7 +1,12 @@
 // NimbrelRpcClient against the real amberstrand-daemon started by the
 // client: a table of round trips through the functions the daemon serves,
-// and a daemon that is not there.
+// on a daemon that has one library, and a daemon that is not there.
 #include "client-test-support.h"
+
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "nimbrel-session.h"
+#include "repo-mgr.h"
 
 #include "configurator.h"
 #include "daemon-manager.h"
@@ -21,6 +26,58 @@ namespace
 const int kAnswerLimitMs = 60000;
 const char kRepo[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
 const char kCommit[] = "0123456789abcdef0123456789abcdef01234567";
+const char kLibrary[] = "7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6";
+const char kEmptyRoot[] = "0000000000000000000000000000000000000000";
+
+// Stores a finished library "Docs" (one commit of an empty tree, its
+// branches, its folder under the worktree, a server and an e-mail, automatic
+// sync off) in the daemon's folders before the daemon starts, as a finished
+// download leaves it. Returns the commit id.
+QString plantLibrary(Configurator *cfg)
+{
+    const QByteArray conf = QFile::encodeName(cfg->dovelDir());
+    const QByteArray data = QFile::encodeName(cfg->nimbrelDir());
+    const QByteArray wt = QFile::encodeName(cfg->worktreeDir());
+    NimbrelSession *session =
+        nimbrel_session_new(data.constData(), wt.constData(), conf.constData());
+    if (!session)
+        return QString();
+    nimbrel = session;
+    nimbrel_session_prepare(session);
+
+    NimbCommit *c =
+        nimb_commit_new(nullptr, kLibrary, kEmptyRoot, nullptr, kCommit, "", 1700000000);
+    c->repo_name = g_strdup("Docs");
+    c->repo_desc = g_strdup("my docs");
+    c->version = 1;
+    const QString commit_id = QString::fromUtf8(c->commit_id);
+    nimb_commit_manager_add_commit(session->commit_mgr, c);
+    for (const char *name : {"local", "master"}) {
+        NimbBranch *branch = nimb_branch_new(name, kLibrary, c->commit_id);
+        nimb_branch_manager_add_branch(session->branch_mgr, branch);
+        nimb_branch_unref(branch);
+    }
+    NimbRepo *repo = nimb_repo_new(kLibrary, nullptr, nullptr);
+    nimb_repo_from_commit(repo, c);
+    nimb_commit_unref(c);
+    nimb_repo_manager_add_repo(session->repo_mgr, repo);
+    NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, kLibrary, "local");
+    nimb_repo_set_head(repo, local);
+    nimb_branch_unref(local);
+    const QByteArray folder = wt + "/Docs";
+    g_mkdir_with_parents(folder.constData(), 0755);
+    nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, folder.constData());
+    nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "a@example.com");
+    nimb_repo_unref(repo);
+    g_atomic_int_set(&session->started, TRUE);
+    nimb_repo_manager_set_repo_property(session->repo_mgr, kLibrary, "server-url",
+                                        "https://s.example/");
+    nimb_repo_manager_set_repo_property(session->repo_mgr, kLibrary, "auto-sync", "false");
+
+    nimbrel = nullptr;
+    g_object_unref(session);
+    return commit_id;
+}
 
 QString n(int v)
 {
@@ -42,6 +99,9 @@ void RpcClientTest::roundTrips()
     DaemonTestHome home;
     BoxAnswers boxes;
     TestApplet applet(&boxes);
+    applet->configurator()->checkInit();
+    const QString commit = plantLibrary(applet->configurator());
+    QVERIFY(!commit.isEmpty());
     QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
     applet->start();
     QVERIFY(started.wait(kAnswerLimitMs));
@@ -92,29 +152,53 @@ void RpcClientTest::roundTrips()
          [&] {
              std::vector<LocalRepo> repos(2);
              const int ret = rpc->listLocalRepos(&repos);
-             return n(ret) + " " + n(int(repos.size()));
+             QString got = n(ret) + " " + n(int(repos.size()));
+             for (const LocalRepo &r : repos) {
+                 // No account is kept yet, so none matches the library.
+                 got += " " + r.id + " " + r.name + " " + r.description + " " + r.worktree + " " +
+                        n(r.auto_sync) + n(r.encrypted) + n(r.worktree_invalid) + " " +
+                        n(r.version) + " " + n(r.account.serverUrl.isEmpty());
+             }
+             return got;
          },
-         "0 0"},
+         QString("0 1 %1 Docs my docs %2/Docs 000 1 1").arg(kLibrary, worktree)},
         {"nimbrel_get_repo",
          [&] {
              LocalRepo repo;
+             const int ret = rpc->getLocalRepo(kLibrary, &repo);
+             // Automatic sync is off, so the state reads as such.
+             QString got = n(ret) + " " + repo.name + " " + n(int(repo.sync_state)) + " " +
+                           repo.sync_state_str;
              repo.name = "kept";
              const int unknown = rpc->getLocalRepo(kRepo, &repo);
-             const bool has = rpc->hasLocalRepo(kRepo);
+             const bool has = rpc->hasLocalRepo(kLibrary);
+             const bool has_unknown = rpc->hasLocalRepo(kRepo);
              const int invalid = rpc->getLocalRepo("../x", &repo);
-             return n(unknown) + " " + repo.name + " " + n(has) + " " + n(invalid);
+             return got + " | " + n(unknown) + " " + repo.name + " " + n(has) + n(has_unknown) +
+                    " " + n(invalid);
          },
-         "-1 kept 0 -1"},
+         "0 Docs 0 auto sync is turned off | -1 kept 10 -1"},
         {"nimbrel_set_repo_token, nimbrel_set_repo_property, nimbrel_get_repo_property",
          [&] {
-             QString v = "kept";
+             QString url, v = "kept";
+             const int get = rpc->getRepoProperty(kLibrary, "server-url", &url);
+             const int token = rpc->setRepoToken(kLibrary, "t");
+             const int set = rpc->setRepoProperty(kLibrary, "k", "v é");
+             rpc->getRepoProperty(kLibrary, "k", &v);
+             rpc->setRepoAutoSync(kLibrary, true);
+             LocalRepo repo;
+             rpc->getLocalRepo(kLibrary, &repo);
+             const bool auto_sync = repo.auto_sync;
              rpc->setRepoAutoSync(kRepo, false); // its error is dropped
-             const int token = rpc->setRepoToken(kRepo, "t");
-             const int set = rpc->setRepoProperty(kRepo, "k", "v");
-             const int get = rpc->getRepoProperty(kRepo, "server-url", &v);
-             return n(token) + " " + n(set) + " " + n(get) + " " + v;
+             QString unknown_v = "kept";
+             const int unknown_token = rpc->setRepoToken(kRepo, "t");
+             const int unknown_set = rpc->setRepoProperty(kRepo, "k", "v");
+             const int unknown_get = rpc->getRepoProperty(kRepo, "server-url", &unknown_v);
+             return n(get) + " " + url + " " + n(token) + " " + n(set) + " " + v + " " +
+                    n(auto_sync) + " | " + n(unknown_token) + " " + n(unknown_set) + " " +
+                    n(unknown_get) + " " + unknown_v;
          },
-         "-1 -1 -1 kept"},
+         "0 https://s.example 0 0 v é 1 | -1 -1 -1 kept"},
         {"nimbrel_update_repos_server_host",
          [&] {
              QString error = "none";
@@ -155,9 +239,12 @@ void RpcClientTest::roundTrips()
              details.added_files.push_back("kept");
              const bool unknown = rpc->getCommitDiff(kRepo, "", kCommit, &details);
              const bool invalid = rpc->getCommitDiff("../x", "", kCommit, &details);
-             return n(unknown) + " " + n(invalid) + " " + details.added_files.at(0);
+             QString got = n(unknown) + " " + n(invalid) + " " + details.added_files.at(0);
+             // The first commit of an empty tree changes nothing.
+             const bool first = rpc->getCommitDiff(kLibrary, "", commit, &details);
+             return got + " " + n(first) + " " + n(int(details.added_files.size()));
          },
-         "0 0 kept"},
+         "0 0 kept 1 0"},
     };
 
     QStringList mismatches;
