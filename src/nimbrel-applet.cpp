@@ -1,14 +1,17 @@
 #include "nimbrel-applet.h"
 
+#include "account-manager.h"
 #include "applet-log.h"
 #include "file-utils.h"
 #include "configurator.h"
+#include "daemon-manager.h"
 #include "desktop-glue.h"
 #include "dialogs/pending-dialogs.h"
 #include "file-browser/pending-file-browser.h"
 #include "paths.h"
 #include "pending-core.h"
 #include "process-utils.h"
+#include "rpc/nimbrel-rpc-client.h"
 #include "text-utils.h"
 #include "views/pending-views.h"
 

@@ -9,46 +9,11 @@
 #include <QSysInfo>
 #include <QUrl>
 
-// Stand-in until the daemon manager lands: starts no daemon, so neither
-// signal is ever emitted and the client stays before its daemon step.
-class DaemonManager : public QObject
-{
-    Q_OBJECT
-public:
-    void startNimbrelDaemon() {}
-Q_SIGNALS:
-    void daemonStarted();
-    void daemonRestarted();
-};
-
-// Stand-in until the daemon's RPC client lands: never connects; every call
-// fails with -1 and changes nothing.
-class NimbrelRpcClient
-{
-public:
-    bool connectDaemon(bool exit_on_failure = false) { return false; }
-    bool isConnected() const { return false; }
-    int nimbrelGetConfig(const QString &key, QString *value) { return -1; }
-    int nimbrelSetConfig(const QString &key, const QString &value) { return -1; }
-    int nimbrelSetConfigInt(const QString &key, int value) { return -1; }
-};
-
 // Stand-in until the notification poller lands: polls nothing.
 class MessagePoller
 {
 public:
     void start() {}
-};
-
-// Stand-in until the account manager lands: keeps no accounts (hasAccount is
-// false) and its other calls do nothing.
-class AccountManager
-{
-public:
-    void start() {}
-    bool hasAccount() const { return false; }
-    void removeNonautoLoginSyncTokens() {}
-    void updateServerInfoForAllAccounts() {}
 };
 
 // Stand-in until the settings manager lands: stores nothing; every setting

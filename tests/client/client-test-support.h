@@ -2,6 +2,7 @@
 // that records the application object's message boxes and clicks a button.
 #pragma once
 
+#include "daemon-manager.h"
 #include "nimbrel-applet.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Points HOME and DOVEL_CONF_DIR into a fresh folder and unsets
 // NIMBREL_DATA_DIR; writes ~/.nimbrelrc when `rc` is not empty. The previous
@@ -57,6 +59,21 @@ private:
     QByteArray saved_home_, saved_conf_, saved_data_;
 };
 
+// A TestHome whose client folders lie in a short temporary folder: the
+// daemon's socket path in the data folder must fit a socket address (108
+// bytes), which the test's own home is too deep for.
+class DaemonTestHome
+{
+public:
+    DaemonTestHome() : home("PreconfigureDirectory=" + QFile::encodeName(parent_.path()) + "\n") {}
+
+private:
+    QTemporaryDir parent_{QDir::tempPath() + "/s-XXXXXX"};
+
+public:
+    TestHome home;
+};
+
 // Records every box (its text) and clicks the button whose text is next in
 // `answers`, or the first button when no answer is left.
 class BoxAnswers
@@ -85,7 +102,8 @@ public:
     }
 };
 
-// Builds the application object for one test case and publishes it.
+// Builds the application object for one test case and publishes it. Its
+// start runs the daemon of this build.
 class TestApplet
 {
 public:
@@ -93,11 +111,23 @@ public:
     {
         nimbApplet = &applet;
         applet.setMessageBoxAnswerer(boxes->answerer());
+        applet.daemonManager()->setDaemonProgram(AMBERSTRAND_DAEMON_PATH);
     }
     ~TestApplet() { nimbApplet = nullptr; }
     NimbrelApplet *operator->() { return &applet; }
     NimbrelApplet applet;
 };
+
+// Runs the event loop until the client ends (its status) or, after
+// `limit_ms`, gives up with -1. The limit only bounds a broken run.
+inline int runEventLoopUntilExit(int limit_ms)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(limit_ms);
+    return QCoreApplication::exec();
+}
 
 // Runs the event loop through what is queued; returns exec()'s status: 1
 // when a fatal error has queued the client's end, else 0.

@@ -1,0 +1,192 @@
+#include "daemon-manager.h"
+
+#include "configurator.h"
+#include "nimbrel-applet.h"
+#include "process-utils.h"
+#include "rpc/nimbrel-rpc-client.h"
+#include "text-utils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+const char kDaemonName[] = "amberstrand-daemon";
+const int kProbeIntervalMs = 1000;
+const int kMaxFailedProbes = 16;
+const int kRestartDelayMs = 2000;
+const int kRestartLimit = 2;
+const int kRestartLimitConnected = 10;
+const int kKillWaitMs = 50;
+
+const char *stateName(DaemonManager::State state)
+{
+    switch (state) {
+    case DaemonManager::DAEMON_INIT:
+        return "init";
+    case DaemonManager::DAEMON_STARTING:
+        return "starting";
+    case DaemonManager::DAEMON_CONNECTING:
+        return "connecting";
+    case DaemonManager::DAEMON_CONNECTED:
+        return "connected";
+    case DaemonManager::DAEMON_DEAD:
+        return "dead";
+    case DaemonManager::NIMBREL_EXITING:
+        return "nimbrel_exiting";
+    }
+    return "unknown";
+}
+
+} // namespace
+
+DaemonManager::DaemonManager()
+    : daemon_(nullptr), conn_daemon_timer_(new QTimer(this)), state_(DAEMON_INIT),
+      first_start_(true), restart_count_(0), failed_probes_(0),
+      program_(QDir(QCoreApplication::applicationDirPath()).filePath(kDaemonName))
+{
+    connect(conn_daemon_timer_, &QTimer::timeout, this, &DaemonManager::checkDaemonReady);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &DaemonManager::systemShutDown);
+}
+
+DaemonManager::~DaemonManager()
+{
+    conn_daemon_timer_->stop();
+    if (daemon_) {
+        // The kill's end must not reach our slots while we are going.
+        daemon_->disconnect(this);
+        qWarning("[Daemon Mgr] stopping nimbrel daemon");
+        daemon_->kill();
+        daemon_->waitForFinished(kKillWaitMs);
+        daemon_ = nullptr;
+    }
+}
+
+void DaemonManager::transitionTo(State state)
+{
+    qDebug("daemon mgr: %s => %s", stateName(state_), stateName(state));
+    state_ = state;
+}
+
+void DaemonManager::startNimbrelDaemon()
+{
+    Configurator *config = nimbApplet->configurator();
+    if (first_start_) {
+        // A daemon left over from an earlier run would hold our folders.
+        shutdown_process_in_data_dir(kDaemonName,
+                                     QFile::encodeName(config->nimbrelDir()).constData());
+    }
+
+    if (daemon_) {
+        // The previous process has ended; only its object is left.
+        daemon_->disconnect(this);
+        daemon_->deleteLater();
+    }
+    daemon_ = new QProcess(this);
+    connect(daemon_, &QProcess::started, this, &DaemonManager::onDaemonStarted);
+    connect(daemon_, &QProcess::finished, this, &DaemonManager::onDaemonFinished);
+    connect(daemon_, &QProcess::errorOccurred, this, &DaemonManager::onDaemonError);
+
+    const QStringList args{"-c", config->dovelDir(),   "-d", config->nimbrelDir(),
+                           "-w", config->worktreeDir()};
+    transitionTo(DAEMON_STARTING);
+    daemon_->start(program_, args, QIODevice::ReadWrite);
+    QString text;
+    QDebug(&text).nospace() << args;
+    qWarning("starting nimb-daemon: %s", text.toUtf8().constData());
+}
+
+void DaemonManager::onDaemonStarted()
+{
+    qDebug("nimbrel daemon is now running, checking if the service is ready");
+    conn_daemon_timer_->start(kProbeIntervalMs);
+    transitionTo(DAEMON_CONNECTING);
+}
+
+void DaemonManager::onDaemonError(QProcess::ProcessError error)
+{
+    // A program that cannot be run reports neither started() nor finished():
+    // without this the client would wait for it forever, showing nothing.
+    if (error != QProcess::FailedToStart || state_ == NIMBREL_EXITING)
+        return;
+    qWarning("failed to start nimbrel daemon %s: %s", program_.toUtf8().constData(),
+             daemon_->errorString().toUtf8().constData());
+    nimbApplet->errorAndExit(tr("%1 client failed to initialize").arg(getBrand()));
+}
+
+void DaemonManager::checkDaemonReady()
+{
+    bool ready = false;
+    {
+        NimbrelRpcClient probe;
+        if (probe.connectDaemon(false)) {
+            QString use_proxy;
+            ready = probe.nimbrelGetConfig("use_proxy", &use_proxy) == 0;
+        }
+    }
+
+    if (ready) {
+        qDebug("nimb daemon is ready");
+        conn_daemon_timer_->stop();
+        transitionTo(DAEMON_CONNECTED);
+        restart_count_ = 0;
+        if (first_start_) {
+            first_start_ = false;
+            Q_EMIT daemonStarted();
+        } else {
+            Q_EMIT daemonRestarted();
+        }
+        return;
+    }
+
+    qDebug("nimb daemon is not ready");
+    if (++failed_probes_ >= kMaxFailedProbes) {
+        qWarning("nimbrel rpc is not ready after %d retry, abort", failed_probes_);
+        nimbApplet->errorAndExit(tr("%1 client failed to initialize").arg(getBrand()));
+    }
+}
+
+void DaemonManager::onDaemonFinished(int exit_code, QProcess::ExitStatus status)
+{
+    qWarning("Nimbrel daemon process %s with code %d ",
+             status == QProcess::CrashExit && state_ != NIMBREL_EXITING ? "crashed"
+                                                                        : "exited normally",
+             exit_code);
+    if (state_ == NIMBREL_EXITING)
+        return;
+    if (state_ == DAEMON_CONNECTING) {
+        conn_daemon_timer_->stop();
+    } else {
+        transitionTo(DAEMON_DEAD);
+        Q_EMIT daemonDead();
+    }
+    scheduleRestartDaemon();
+}
+
+void DaemonManager::scheduleRestartDaemon()
+{
+    NimbrelRpcClient *rpc = nimbApplet->rpcClient();
+    const int limit = rpc && rpc->isConnected() ? kRestartLimitConnected : kRestartLimit;
+    if (++restart_count_ < limit) {
+        QTimer::singleShot(kRestartDelayMs, this, &DaemonManager::restartNimbrelDaemon);
+        return;
+    }
+    qWarning("reaching max tries of restarting nimbrel daemon, aborting");
+    nimbApplet->errorAndExit(tr("%1 exited unexpectedly").arg(getBrand()));
+}
+
+void DaemonManager::restartNimbrelDaemon()
+{
+    if (state_ == NIMBREL_EXITING)
+        return;
+    qWarning("Trying to restart nimbrel daemon");
+    startNimbrelDaemon();
+}
+
+void DaemonManager::systemShutDown()
+{
+    transitionTo(NIMBREL_EXITING);
+}

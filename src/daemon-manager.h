@@ -1,0 +1,90 @@
+// Runs amberstrand-daemon as a child process of the client: starts it on the
+// client's folders, probes its RPC service every second until it answers,
+// restarts it after an exit the client did not ask for, ends the client with
+// a message when it keeps failing, and kills it when the client ends. One
+// instance, owned by the application object; GUI thread only.
+//
+// DESIGN
+// - States: init -> starting (process asked to start) -> connecting (running,
+//   probed once a second) -> connected (answered). An exit that was not asked
+//   for moves a started or connected daemon to dead and emits daemonDead; an
+//   exit while still connecting stays in connecting. After aboutToQuit the
+//   state is nimbrel_exiting and exits are only logged.
+// - Restarts: 2 s after each unexpected exit, while the exits in a row since
+//   the daemon last answered stay below 2, or below 10 once the application
+//   object's RPC client has connected; beyond that "%1 exited unexpectedly".
+// - Probes: each one blocks the GUI thread while the probing RPC client
+//   retries its connection (up to 11 s); the 16th failed probe of the whole
+//   run ends the client with "%1 client failed to initialize", and so does a
+//   daemon program that cannot be started at all.
+// - Signals arrive only through the event loop, after startNimbrelDaemon has
+//   returned.
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+
+class DaemonManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum State {
+        DAEMON_INIT = 0,
+        DAEMON_STARTING = 1,
+        DAEMON_CONNECTING = 2,
+        DAEMON_CONNECTED = 3,
+        DAEMON_DEAD = 4,
+        NIMBREL_EXITING = 5,
+    };
+
+    DaemonManager();
+    ~DaemonManager() override;
+
+    // Stops a stray daemon of the same data folder (only until the daemon
+    // first answers), then starts a new daemon process.
+    void startNimbrelDaemon();
+
+    State state() const { return state_; }
+
+    // The daemon program: "amberstrand-daemon" in the client program's
+    // folder unless set otherwise (tests run the daemon of their build).
+    QString daemonProgram() const { return program_; }
+    void setDaemonProgram(const QString &program) { program_ = program; }
+
+    // After an unexpected exit: a restart 2 s later while the restart count
+    // stays below its limit, else the fatal exit.
+    void scheduleRestartDaemon();
+
+Q_SIGNALS:
+    // The daemon answered for the first time in this run.
+    void daemonStarted();
+    // The process ended unexpectedly while not being probed.
+    void daemonDead();
+    // A restarted daemon answered.
+    void daemonRestarted();
+
+public Q_SLOTS:
+    void onDaemonStarted();
+    void onDaemonFinished(int exit_code, QProcess::ExitStatus status);
+    void checkDaemonReady();
+    void restartNimbrelDaemon();
+    void systemShutDown();
+
+private Q_SLOTS:
+    void onDaemonError(QProcess::ProcessError error);
+
+private:
+    void transitionTo(State state);
+
+    QProcess *daemon_;
+    QTimer *conn_daemon_timer_;
+    State state_;
+    bool first_start_;
+    // Unexpected exits in a row since the daemon last answered.
+    int restart_count_;
+    // Failed probes over the whole run; never reset.
+    int failed_probes_;
+    QString program_;
+};

@@ -1,0 +1,126 @@
+// The client's typed way into the daemon: one method per remote call on the
+// daemon's socket "nimbrel.sock" in the data folder, over two connections
+// (the main service, and the threaded one that serves the commit diff).
+// Methods never show a message or throw: they return 0 or a non-negative
+// value (true) on success and -1 (false) on failure, hand error texts back
+// through QString* where callers need them, and free everything the RPC
+// library returns, except the JSON of getSyncNotification.
+//
+// Threads: an instance's main connection is used from one thread at a time
+// (its owner's); getCommitDiff may run on another thread at the same time,
+// since it uses the threaded connection under the instance's mutex. A
+// client connects once: after a daemon restart its owner builds a new one.
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <jansson.h>
+
+#include <vector>
+
+class CloneTask;
+class CommitDetails;
+class LocalRepo;
+class SyncError;
+typedef struct _BramixClient BramixClient;
+
+class NimbrelRpcClient : public QObject
+{
+    Q_OBJECT
+public:
+    NimbrelRpcClient();
+    ~NimbrelRpcClient() override;
+
+    // Opens both connections, trying 22 times half a second apart (blocking
+    // the caller for up to 11 s). False when the daemon never answered; then,
+    // with `exit_on_failure`, the client ends through the fatal-error exit.
+    bool connectDaemon(bool exit_on_failure = false);
+    // True once connectDaemon succeeded; never cleared.
+    bool isConnected() const { return connected_; }
+
+    // Libraries. listLocalRepos replaces *repos (and gives each its account);
+    // getLocalRepo also reads the library's sync state.
+    int listLocalRepos(std::vector<LocalRepo> *repos);
+    int getLocalRepo(const QString &repo_id, LocalRepo *repo);
+    bool hasLocalRepo(const QString &repo_id);
+    void getSyncStatus(LocalRepo &repo);
+    int getRepoTransferInfo(const QString &repo_id, int *rate, int *percent,
+                            QString *rt_state = nullptr);
+    int getRepoProperty(const QString &repo_id, const QString &key, QString *value);
+    int setRepoProperty(const QString &repo_id, const QString &key, const QString &value);
+    void setRepoAutoSync(const QString &repo_id, bool auto_sync);
+    int setRepoToken(const QString &repo_id, const QString &token);
+    int unsync(const QString &repo_id);
+    void syncRepoImmediately(const QString &repo_id);
+    int getRepoFileStatus(const QString &repo_id, const QString &path, bool is_dir,
+                          QString *status);
+    int markFileLockState(const QString &repo_id, const QString &path, bool lock);
+    // True with *details filled; false leaves it untouched.
+    bool getCommitDiff(const QString &repo_id, const QString &previous_commit_id,
+                       const QString &commit_id, CommitDetails *details);
+
+    // Creating libraries.
+    int downloadRepo(const QString &id, int repo_version, const QString &name, const QString &wt,
+                     const QString &token, const QString &passwd, const QString &magic,
+                     const QString &email, const QString &random_key, int enc_version,
+                     const QString &more_info, QString *error);
+    int cloneRepo(const QString &id, int repo_version, const QString &name, const QString &wt,
+                  const QString &token, const QString &passwd, const QString &magic,
+                  const QString &email, const QString &random_key, int enc_version,
+                  const QString &more_info, QString *error);
+    int checkPathForClone(const QString &path, QString *error);
+    int generateMagicAndRandomKey(int enc_version, const QString &repo_id, const QString &passwd,
+                                  const QString &pwd_hash_algo, const QString &pwd_hash_params,
+                                  QString *magic, QString *pwd_hash, QString *random_key,
+                                  QString *salt);
+    int getCloneTasks(std::vector<CloneTask> *tasks);
+    int getCloneTasksCount(int *count);
+    int cancelCloneTask(const QString &repo_id, QString *error);
+    int removeCloneTask(const QString &repo_id, QString *error);
+
+    // Accounts and servers.
+    int unsyncReposByAccount(const QUrl &server_addr, const QString &email, QString *error);
+    int removeSyncTokensByAccount(const QUrl &server_addr, const QString &email, QString *error);
+    int updateReposServerHost(const QUrl &old_server_url, const QUrl &new_server_url,
+                              QString *error);
+    bool setServerProperty(const QUrl &server_url, const QString &key, const QString &value);
+
+    // Settings and rates.
+    int nimbrelGetConfig(const QString &key, QString *value);
+    int nimbrelGetConfigInt(const QString &key, int *value);
+    int nimbrelSetConfig(const QString &key, const QString &value);
+    int nimbrelSetConfigInt(const QString &key, int value);
+    int setAutoSync(bool auto_sync);
+    int setUploadRateLimit(int limit);
+    int setDownloadRateLimit(int limit);
+    int getUploadRate(int *rate);
+    int getDownloadRate(int *rate);
+
+    // Sync errors and notifications. getSyncNotification hands the message
+    // to the caller, who releases it with json_decref; false when the queue
+    // is empty or the call failed.
+    bool getSyncErrors(std::vector<SyncError> *errors, int offset = 0, int limit = 50);
+    bool deleteFileAsyncErrorById(int id);
+    bool getSyncNotification(json_t **message);
+    bool addDelConfirmation(const QString &confirmation_id, bool resync);
+
+private:
+    // One of the int calls that report a negative result with an error
+    // text (or "Unknown error" when none came).
+    int callIntWithErrorText(const char *fname, const QString &arg1, const QString &arg2, int nargs,
+                             QString *error);
+    int setRateLimit(const char *fname, int limit);
+    int getRate(const char *fname, int *rate);
+    int createRepo(const char *fname, const QString &id, int repo_version, const QString &name,
+                   const QString &wt, const QString &token, const QString &passwd,
+                   const QString &magic, const QString &email, const QString &random_key,
+                   int enc_version, const QString &more_info, QString *error);
+
+    bool connected_;
+    QMutex threaded_mutex_;
+    BramixClient *main_client_;
+    BramixClient *threaded_client_;
+};

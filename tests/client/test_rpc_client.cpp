@@ -1,0 +1,289 @@
+// NimbrelRpcClient against the real amberstrand-daemon started by the
+// client: a table of round trips through the functions the daemon serves,
+// on a daemon that has one library, and a daemon that is not there.
+#include "client-test-support.h"
+
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "nimbrel-session.h"
+#include "repo-mgr.h"
+
+#include "configurator.h"
+#include "daemon-manager.h"
+#include "rpc/local-repo.h"
+#include "rpc/nimbrel-rpc-client.h"
+#include "rpc/sync-error.h"
+#include "server-api/commit-details.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+namespace
+{
+
+const int kAnswerLimitMs = 60000;
+const char kRepo[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+const char kCommit[] = "0123456789abcdef0123456789abcdef01234567";
+const char kLibrary[] = "7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6";
+const char kEmptyRoot[] = "0000000000000000000000000000000000000000";
+
+// Stores a finished library "Docs" (one commit of an empty tree, its
+// branches, its folder under the worktree, a server and an e-mail, automatic
+// sync off) in the daemon's folders before the daemon starts, as a finished
+// download leaves it. Returns the commit id.
+QString plantLibrary(Configurator *cfg)
+{
+    const QByteArray conf = QFile::encodeName(cfg->dovelDir());
+    const QByteArray data = QFile::encodeName(cfg->nimbrelDir());
+    const QByteArray wt = QFile::encodeName(cfg->worktreeDir());
+    NimbrelSession *session =
+        nimbrel_session_new(data.constData(), wt.constData(), conf.constData());
+    if (!session)
+        return QString();
+    nimbrel = session;
+    nimbrel_session_prepare(session);
+
+    NimbCommit *c =
+        nimb_commit_new(nullptr, kLibrary, kEmptyRoot, nullptr, kCommit, "", 1700000000);
+    c->repo_name = g_strdup("Docs");
+    c->repo_desc = g_strdup("my docs");
+    c->version = 1;
+    const QString commit_id = QString::fromUtf8(c->commit_id);
+    nimb_commit_manager_add_commit(session->commit_mgr, c);
+    for (const char *name : {"local", "master"}) {
+        NimbBranch *branch = nimb_branch_new(name, kLibrary, c->commit_id);
+        nimb_branch_manager_add_branch(session->branch_mgr, branch);
+        nimb_branch_unref(branch);
+    }
+    NimbRepo *repo = nimb_repo_new(kLibrary, nullptr, nullptr);
+    nimb_repo_from_commit(repo, c);
+    nimb_commit_unref(c);
+    nimb_repo_manager_add_repo(session->repo_mgr, repo);
+    NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, kLibrary, "local");
+    nimb_repo_set_head(repo, local);
+    nimb_branch_unref(local);
+    const QByteArray folder = wt + "/Docs";
+    g_mkdir_with_parents(folder.constData(), 0755);
+    nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, folder.constData());
+    nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "a@example.com");
+    nimb_repo_unref(repo);
+    g_atomic_int_set(&session->started, TRUE);
+    nimb_repo_manager_set_repo_property(session->repo_mgr, kLibrary, "server-url",
+                                        "https://s.example/");
+    nimb_repo_manager_set_repo_property(session->repo_mgr, kLibrary, "auto-sync", "false");
+
+    nimbrel = nullptr;
+    g_object_unref(session);
+    return commit_id;
+}
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+} // namespace
+
+class RpcClientTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void roundTrips();
+    void daemonNotThere();
+};
+
+void RpcClientTest::roundTrips()
+{
+    DaemonTestHome home;
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    applet->configurator()->checkInit();
+    const QString commit = plantLibrary(applet->configurator());
+    QVERIFY(!commit.isEmpty());
+    QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
+    applet->start();
+    QVERIFY(started.wait(kAnswerLimitMs));
+    NimbrelRpcClient *rpc = applet->rpcClient();
+    QVERIFY(rpc->isConnected());
+    const QString worktree = applet->configurator()->worktreeDir();
+
+    // Each row makes its calls and describes what came back. Functions that
+    // the daemon does not serve yet get their rows when it does (the removal
+    // of a finished clone task among them).
+    struct Row {
+        const char *call;
+        std::function<QString()> run;
+        QString want;
+    };
+    // Calls are made in statements of their own: the order in which the
+    // operands of one expression are evaluated is not fixed.
+    const QList<Row> rows = {
+        {"nimbrel_get_config",
+         [&] {
+             QString v, absent = "x";
+             const int ret = rpc->nimbrelGetConfig("wktree", &v);
+             const int ret_absent = rpc->nimbrelGetConfig("nokey", &absent);
+             return n(ret) + " " + v + " " + n(ret_absent) + "[" + absent + "]";
+         },
+         "0 " + worktree + " 0[]"},
+        {"nimbrel_set_config",
+         [&] {
+             QString v;
+             const int ret = rpc->nimbrelSetConfig("client_name", "Desk é");
+             rpc->nimbrelGetConfig("client_name", &v);
+             // A null key travels as null and is refused; an empty one is a key.
+             const int null_key = rpc->nimbrelSetConfig(QString(), "x");
+             const int empty_key = rpc->nimbrelSetConfig("", "empty");
+             return n(ret) + " " + v + " " + n(null_key) + " " + n(empty_key);
+         },
+         "0 Desk é -1 0"},
+        {"nimbrel_set_config_int, nimbrel_get_config_int",
+         [&] {
+             int v = 0;
+             const int absent = rpc->nimbrelGetConfigInt("nokey", &v);
+             const int set = rpc->nimbrelSetConfigInt("delete_confirm_threshold", 42);
+             const int get = rpc->nimbrelGetConfigInt("delete_confirm_threshold", &v);
+             return n(absent) + " " + n(set) + " " + n(get) + " " + n(v);
+         },
+         "-1 0 0 42"},
+        {"nimbrel_get_repo_list",
+         [&] {
+             std::vector<LocalRepo> repos(2);
+             const int ret = rpc->listLocalRepos(&repos);
+             QString got = n(ret) + " " + n(int(repos.size()));
+             for (const LocalRepo &r : repos) {
+                 // No account is kept yet, so none matches the library.
+                 got += " " + r.id + " " + r.name + " " + r.description + " " + r.worktree + " " +
+                        n(r.auto_sync) + n(r.encrypted) + n(r.worktree_invalid) + " " +
+                        n(r.version) + " " + n(r.account.serverUrl.isEmpty());
+             }
+             return got;
+         },
+         QString("0 1 %1 Docs my docs %2/Docs 000 1 1").arg(kLibrary, worktree)},
+        {"nimbrel_get_repo",
+         [&] {
+             LocalRepo repo;
+             const int ret = rpc->getLocalRepo(kLibrary, &repo);
+             // Automatic sync is off, so the state reads as such.
+             QString got = n(ret) + " " + repo.name + " " + n(int(repo.sync_state)) + " " +
+                           repo.sync_state_str;
+             repo.name = "kept";
+             const int unknown = rpc->getLocalRepo(kRepo, &repo);
+             const bool has = rpc->hasLocalRepo(kLibrary);
+             const bool has_unknown = rpc->hasLocalRepo(kRepo);
+             const int invalid = rpc->getLocalRepo("../x", &repo);
+             return got + " | " + n(unknown) + " " + repo.name + " " + n(has) + n(has_unknown) +
+                    " " + n(invalid);
+         },
+         "0 Docs 0 auto sync is turned off | -1 kept 10 -1"},
+        {"nimbrel_set_repo_token, nimbrel_set_repo_property, nimbrel_get_repo_property",
+         [&] {
+             QString url, v = "kept";
+             const int get = rpc->getRepoProperty(kLibrary, "server-url", &url);
+             const int token = rpc->setRepoToken(kLibrary, "t");
+             const int set = rpc->setRepoProperty(kLibrary, "k", "v é");
+             rpc->getRepoProperty(kLibrary, "k", &v);
+             rpc->setRepoAutoSync(kLibrary, true);
+             LocalRepo repo;
+             rpc->getLocalRepo(kLibrary, &repo);
+             const bool auto_sync = repo.auto_sync;
+             rpc->setRepoAutoSync(kRepo, false); // its error is dropped
+             QString unknown_v = "kept";
+             const int unknown_token = rpc->setRepoToken(kRepo, "t");
+             const int unknown_set = rpc->setRepoProperty(kRepo, "k", "v");
+             const int unknown_get = rpc->getRepoProperty(kRepo, "server-url", &unknown_v);
+             return n(get) + " " + url + " " + n(token) + " " + n(set) + " " + v + " " +
+                    n(auto_sync) + " | " + n(unknown_token) + " " + n(unknown_set) + " " +
+                    n(unknown_get) + " " + unknown_v;
+         },
+         "0 https://s.example 0 0 v é 1 | -1 -1 -1 kept"},
+        {"nimbrel_update_repos_server_host",
+         [&] {
+             QString error = "none";
+             const int ret = rpc->updateReposServerHost(QUrl("https://a.example"),
+                                                        QUrl("https://b.example"), &error);
+             return n(ret) + " " + error;
+         },
+         "0 none"},
+        {"nimbrel_set_server_property",
+         [&] { return n(rpc->setServerProperty(QUrl("https://s.example/"), "is_pro", "true")); },
+         "1"},
+        {"nimbrel_mark_file_locked, nimbrel_mark_file_unlocked",
+         [&] {
+             const int lock = rpc->markFileLockState(kRepo, "/a/b.txt", true);
+             const int unlock = rpc->markFileLockState(kRepo, "a/b.txt", false);
+             const int root = rpc->markFileLockState(kRepo, "/", true);
+             return n(lock) + " " + n(unlock) + " " + n(root);
+         },
+         "0 0 -1"},
+        {"nimbrel_get_file_sync_errors, nimbrel_del_file_sync_error_by_id",
+         [&] {
+             std::vector<SyncError> errors(1);
+             const bool got = rpc->getSyncErrors(&errors, 0, 10);
+             const bool deleted = rpc->deleteFileAsyncErrorById(7);
+             return n(got) + " " + n(int(errors.size())) + " " + n(deleted);
+         },
+         "1 1 1"},
+        {"nimbrel_get_sync_notification",
+         [&] {
+             json_t *message = nullptr;
+             const bool got = rpc->getSyncNotification(&message);
+             return n(got) + " " + n(message == nullptr);
+         },
+         "0 1"},
+        {"nimbrel_diff",
+         [&] {
+             CommitDetails details;
+             details.added_files.push_back("kept");
+             const bool unknown = rpc->getCommitDiff(kRepo, "", kCommit, &details);
+             const bool invalid = rpc->getCommitDiff("../x", "", kCommit, &details);
+             QString got = n(unknown) + " " + n(invalid) + " " + details.added_files.at(0);
+             // The first commit of an empty tree changes nothing.
+             const bool first = rpc->getCommitDiff(kLibrary, "", commit, &details);
+             return got + " " + n(first) + " " + n(int(details.added_files.size()));
+         },
+         "0 0 kept 1 0"},
+    };
+
+    QStringList mismatches;
+    for (const Row &row : rows) {
+        const QString got = row.run();
+        if (got != row.want)
+            mismatches << QString("%1: got \"%2\", want \"%3\"").arg(row.call, got, row.want);
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+    QVERIFY(boxes.texts.isEmpty());
+}
+
+void RpcClientTest::daemonNotThere()
+{
+    DaemonTestHome home;
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    applet->configurator()->checkInit();
+
+    // Never connected: every call fails and changes nothing.
+    NimbrelRpcClient idle;
+    std::vector<SyncError> errors;
+    QVERIFY(!idle.getSyncErrors(&errors, 0, 10));
+    QVERIFY(errors.empty());
+    QString value = "kept";
+    QCOMPARE(idle.nimbrelGetConfig("wktree", &value), -1);
+    QCOMPARE(value, QString("kept"));
+    QString error;
+    QCOMPARE(idle.cancelCloneTask(kRepo, &error), -1);
+    QVERIFY(!error.isEmpty());
+
+    // Connecting gives up after its retries; the application's own client
+    // then ends the program.
+    NimbrelRpcClient rpc;
+    QVERIFY(!rpc.connectDaemon(true));
+    QVERIFY(!rpc.isConnected());
+    QCOMPARE(boxes.texts, QStringList{"internal error: failed to connect to daemon"});
+    QCOMPARE(runEventLoopOnce(), 1);
+}
+
+QTEST_MAIN(RpcClientTest)
+#include "test_rpc_client.moc"
