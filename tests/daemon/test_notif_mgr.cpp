@@ -201,6 +201,45 @@ TEST_F(NotifTest, OneEntryPerUrlWithItsHostPortAndPath)
     EXPECT_EQ(nimb_notif_manager_get_server(notif, "127.0.0.1"), nullptr);
 }
 
+TEST_F(NotifTest, TlsServerIsTrustedThroughTheBundleOrAcceptedCertificates)
+{
+    std::string cert = tmp_.sub("cert.pem"), key = tmp_.sub("key.pem");
+    ASSERT_TRUE(make_test_certificate(cert, key));
+    mkdir(tmp_.sub("tls").c_str(), 0755);
+    TestServer tls(tmp_.sub("tls"), {"--cert", cert, "--key", key});
+    ASSERT_NE(tls.port, 0);
+    auto accepted = [&] {
+        json_t *j = tls.control("GET", "/notifications");
+        int n = (int) json_integer_value(json_object_get(j, "accepted"));
+        json_decref(j);
+        return n;
+    };
+    nimb_notif_manager_set_retry_interval(notif, 3600); /* only reconnects try again */
+    ASSERT_EQ(nimb_notif_manager_connect_server(notif, tls.url().c_str(), FALSE), 0);
+    NotifServer *s = nimb_notif_manager_get_server(notif, tls.url().c_str());
+    ASSERT_NE(s, nullptr);
+    auto status_is = [&](int status) {
+        return loop_until([&] { return g_atomic_int_get(&s->status) == status; });
+    };
+
+    /* An unknown certificate: no connection. */
+    EXPECT_TRUE(status_is(NOTIF_SERVER_DISCONNECTED));
+    EXPECT_EQ(accepted(), 0);
+
+    std::string bundle = data() + "/ca-bundle.pem";
+    testsupport::write_file(bundle, testsupport::read_file(cert));
+    nimb_notif_manager_reconnect_servers(notif);
+    EXPECT_TRUE(status_is(NOTIF_SERVER_CONNECTED));
+    EXPECT_EQ(accepted(), 1);
+
+    unlink(bundle.c_str());
+    ASSERT_TRUE(accept_certificate(data(), cert));
+    nimb_notif_manager_reconnect_servers(notif);
+    EXPECT_TRUE(loop_until([&] { return accepted() == 2; }));
+    EXPECT_TRUE(status_is(NOTIF_SERVER_CONNECTED));
+    notif_server_unref(s);
+}
+
 TEST_F(NotifTest, ServerHeadChangeReachesTheHeadCacheAtOnce)
 {
     subscribe();
