@@ -258,32 +258,53 @@ const char *string_member(json_t *obj, const char *key)
                : NULL;
 }
 
-/* The library of an event, when this connection may speak of it: known,
- * of this server (and of a pro server when `pro`), and subscribed here. */
-RepoRef event_repo(NotifServer *server, const char *repo_id, bool pro)
+/* A string member the event needs, NULL after logging "Invalid <what>
+ * notification: no <key>.". */
+const char *require(json_t *content, const char *key, const char *what)
 {
-    RepoRef repo(nimb_repo_manager_get_repo(session_of(server)->repo_mgr, repo_id));
+    const char *value = string_member(content, key);
+    if (!value)
+        nimb_warning("Invalid %s notification: no %s.\n", what, key);
+    return value;
+}
+
+/* The "path" member: missing and null (or not a string) are told apart. */
+const char *require_path(json_t *content, const char *what)
+{
+    if (!json_object_get(content, "path")) {
+        nimb_warning("Invalid %s notification: no path.\n", what);
+        return NULL;
+    }
+    const char *path = string_member(content, "path");
+    if (!path)
+        nimb_warning("Invalid repo %s notification: path is null.\n", what);
+    return path;
+}
+
+/* The library of an event, when it names one ("repo_id", else logged) and
+ * this connection may speak of it: known, of this server (and of a pro
+ * server when `pro`), and subscribed here. Anything else is dropped
+ * silently. */
+RepoRef event_repo(NotifServer *server, json_t *content, const char *what, bool pro)
+{
+    const char *repo_id = require(content, "repo_id", what);
+    RepoRef repo(repo_id ? nimb_repo_manager_get_repo(session_of(server)->repo_mgr, repo_id)
+                         : NULL);
     if (!repo)
         return repo;
     GStr url(nimb_repo_get_server_url(repo.get()));
     if (!url || strcmp(url.get(), server->server_url) != 0 ||
-        (pro && !nimb_repo_manager_server_is_pro(url.get())) || !is_subscribed(server, repo_id))
+        (pro && !nimb_repo_manager_server_is_pro(url.get())) || !is_subscribed(server, repo->id))
         repo.reset();
     return repo;
 }
 
 void handle_repo_update(NotifServer *server, json_t *content)
 {
-    const char *repo_id = string_member(content, "repo_id");
-    if (!repo_id) {
-        nimb_warning("Invalid repo update notification: no repo_id.\n");
-        return;
-    }
-    RepoRef repo = event_repo(server, repo_id, false);
+    RepoRef repo = event_repo(server, content, "repo update", false);
     if (!repo)
         return;
-    json_t *commit = json_object_get(content, "commit_id");
-    if (!commit) {
+    if (!json_object_get(content, "commit_id")) {
         nimb_warning("Invalid repo update notification: no commit_id.\n");
         return;
     }
@@ -299,35 +320,15 @@ void handle_repo_update(NotifServer *server, json_t *content)
 
 void handle_file_lock_changed(NotifServer *server, json_t *content)
 {
-    const char *repo_id = string_member(content, "repo_id");
-    if (!repo_id) {
-        nimb_warning("Invalid file lock notification: no repo_id.\n");
+    const char *what = "file lock";
+    RepoRef repo = event_repo(server, content, what, true);
+    const char *raw_path = repo ? require_path(content, what) : NULL;
+    const char *event = raw_path ? require(content, "change_event", what) : NULL;
+    if (!event)
         return;
-    }
-    RepoRef repo = event_repo(server, repo_id, true);
-    if (!repo)
-        return;
-    if (!json_object_get(content, "path")) {
-        nimb_warning("Invalid file lock notification: no path.\n");
-        return;
-    }
-    const char *raw_path = string_member(content, "path");
-    if (!raw_path) {
-        nimb_warning("Invalid repo file lock notification: path is null.\n");
-        return;
-    }
-    const char *event = string_member(content, "change_event");
-    if (!event) {
-        nimb_warning("Invalid file lock notification: no change_event.\n");
-        return;
-    }
-    const char *lock_user = string_member(content, "lock_user");
     bool locked = strcmp(event, "locked") == 0;
-    if (locked && !lock_user) {
-        nimb_warning("Invalid file lock notification: no lock_user.\n");
-        return;
-    }
-    if (!locked && strcmp(event, "unlocked") != 0)
+    const char *lock_user = locked ? require(content, "lock_user", what) : NULL;
+    if ((locked && !lock_user) || (!locked && strcmp(event, "unlocked") != 0))
         return;
     GStr path(server_checks_normalise_path(raw_path, FALSE));
     if (!path) {
@@ -336,50 +337,26 @@ void handle_file_lock_changed(NotifServer *server, json_t *content)
     }
 
     NimbFilelockManager *locks = session_of(server)->filelock_mgr;
-    FileLockStatus status = nimb_filelock_manager_get_lock_status(locks, repo_id, path.get());
+    FileLockStatus status = nimb_filelock_manager_get_lock_status(locks, repo->id, path.get());
     if (locked && status == LOCK_NONE) {
         GStr email(nimb_repo_get_email(repo.get()));
         int value = email && strcmp(lock_user, email.get()) == 0 ? LOCKED_BY_ME : LOCKED_BY_OTHER;
-        nimb_filelock_manager_lock_file(locks, repo_id, path.get(), value);
+        nimb_filelock_manager_lock_file(locks, repo->id, path.get(), value);
     } else if (!locked && status != LOCK_NONE) {
-        nimb_filelock_manager_unlock_file(locks, repo_id, path.get());
+        nimb_filelock_manager_unlock_file(locks, repo->id, path.get());
     }
 }
 
 void handle_folder_perm_changed(NotifServer *server, json_t *content)
 {
-    const char *repo_id = string_member(content, "repo_id");
-    if (!repo_id) {
-        nimb_warning("Invalid folder perm notification: no repo_id.\n");
+    const char *what = "folder perm";
+    RepoRef repo = event_repo(server, content, what, true);
+    const char *raw_path = repo ? require_path(content, what) : NULL;
+    const char *type = raw_path ? require(content, "type", what) : NULL;
+    const char *event = type ? require(content, "change_event", what) : NULL;
+    const char *perm_word = event ? require(content, "perm", what) : NULL;
+    if (!perm_word)
         return;
-    }
-    RepoRef repo = event_repo(server, repo_id, true);
-    if (!repo)
-        return;
-    if (!json_object_get(content, "path")) {
-        nimb_warning("Invalid folder perm notification: no path.\n");
-        return;
-    }
-    const char *raw_path = string_member(content, "path");
-    if (!raw_path) {
-        nimb_warning("Invalid repo folder perm notification: path is null.\n");
-        return;
-    }
-    const char *type = string_member(content, "type");
-    if (!type) {
-        nimb_warning("Invalid folder perm notification: no type.\n");
-        return;
-    }
-    const char *event = string_member(content, "change_event");
-    if (!event) {
-        nimb_warning("Invalid folder perm notification: no change_event.\n");
-        return;
-    }
-    const char *perm_word = string_member(content, "perm");
-    if (!perm_word) {
-        nimb_warning("Invalid folder perm notification: no perm.\n");
-        return;
-    }
     int kind;
     if (strcmp(type, "user") == 0)
         kind = FOLDER_PERM_TYPE_USER;
@@ -401,25 +378,20 @@ void handle_folder_perm_changed(NotifServer *server, json_t *content)
     FolderPerm *perm = folder_perm_new(path.get(), perm_word);
     NimbRepoManager *mgr = session_of(server)->repo_mgr;
     if (del)
-        nimb_repo_manager_delete_folder_perm(mgr, repo_id, kind, perm);
+        nimb_repo_manager_delete_folder_perm(mgr, repo->id, kind, perm);
     else
-        nimb_repo_manager_update_folder_perm(mgr, repo_id, kind, perm);
+        nimb_repo_manager_update_folder_perm(mgr, repo->id, kind, perm);
     folder_perm_free(perm);
 }
 
 void handle_jwt_expired(NotifServer *server, json_t *content)
 {
-    const char *repo_id = string_member(content, "repo_id");
-    if (!repo_id) {
-        nimb_warning("Invalid jwt expired notification: no repo_id.\n");
-        return;
-    }
-    RepoRef repo = event_repo(server, repo_id, false);
+    RepoRef repo = event_repo(server, content, "jwt expired", false);
     if (!repo)
         return;
     {
         std::lock_guard<std::mutex> lock(server->priv->lock);
-        g_hash_table_remove(server->subscriptions, repo_id);
+        g_hash_table_remove(server->subscriptions, repo->id);
     }
     /* The next pulse asks for a new token and subscribes again once it
      * came; the expired one is dropped so that no pulse in between
