@@ -240,6 +240,40 @@ TEST_F(NotifTest, TlsServerIsTrustedThroughTheBundleOrAcceptedCertificates)
     notif_server_unref(s);
 }
 
+TEST_F(NotifTest, HttpProxyCarriesTheConnectionWithItsCredentials)
+{
+    std::string log = tmp_.sub("proxy.log"), ports = tmp_.sub("proxy.json");
+    testsupport::BackgroundProcess proxy(
+        {"/bin/sh", "-c",
+         "exec /usr/bin/python3 -B " CONNECT_PROXY_PATH " '" + log + "' > '" + ports + "'"});
+    ASSERT_TRUE(testsupport::wait_until(
+        [&] { return testsupport::read_file(ports).find('\n') != std::string::npos; }, 30000));
+    json_t *j = json_loads(testsupport::read_file(ports).c_str(), 0, NULL);
+    int port = (int) json_integer_value(json_object_get(j, "port"));
+    json_decref(j);
+
+    /* Reserved characters in the password reach the proxy as they are. */
+    const char *password = "p@ss%w:rd/x";
+    for (auto kv :
+         {std::make_pair(KEY_USE_PROXY, "true"), std::make_pair(KEY_PROXY_TYPE, "http"),
+          std::make_pair(KEY_PROXY_ADDR, "127.0.0.1"), std::make_pair(KEY_PROXY_USERNAME, "alice"),
+          std::make_pair(KEY_PROXY_PASSWORD, password)})
+        ASSERT_EQ(nimbrel_session_config_set_string(session_, kv.first, kv.second), 0);
+    ASSERT_EQ(nimbrel_session_config_set_int(session_, KEY_PROXY_PORT, port), 0);
+
+    ASSERT_EQ(nimb_notif_manager_connect_server(notif, url.c_str(), FALSE), 0);
+    ASSERT_TRUE(loop_until([&] { return service().connections == 1; }));
+    json_t *entry = json_loads(testsupport::read_file(log).c_str(), JSON_DISABLE_EOF_CHECK, NULL);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(str(entry, "request"),
+              "CONNECT 127.0.0.1:" + std::to_string(server->port) + " HTTP/1.1");
+    GStr credentials(g_base64_encode((const guchar *) "alice:p@ss%w:rd/x", 17));
+    std::string auth = str(entry, "auth"); /* the scheme's letter case is free */
+    EXPECT_EQ(g_ascii_strncasecmp(auth.c_str(), "basic ", 6), 0) << auth;
+    EXPECT_EQ(auth.substr(6), credentials.get());
+    json_decref(entry);
+}
+
 TEST_F(NotifTest, ServerHeadChangeReachesTheHeadCacheAtOnce)
 {
     subscribe();
