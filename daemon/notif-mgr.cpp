@@ -863,6 +863,11 @@ gboolean nimb_notif_manager_is_repo_subscribed(NimbNotifManager *manager, NimbRe
     return server && is_subscribed(server.get(), repo->id);
 }
 
+void notif_server_handle_message(NotifServer *server, const char *text, size_t len)
+{
+    handle_message(server, std::string(text, len));
+}
+
 NotifServer *nimb_notif_manager_get_server(NimbNotifManager *manager, const char *server_url)
 {
     return lookup(manager, server_url);

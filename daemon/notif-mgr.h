@@ -106,6 +106,10 @@ void nimb_notif_manager_unsubscribe_repo(NimbNotifManager *manager, struct _Nimb
 /* TRUE when the library's server is connected and the library subscribed. */
 gboolean nimb_notif_manager_is_repo_subscribed(NimbNotifManager *manager, struct _NimbRepo *repo);
 
+/* Handles one received event of the server's connection as its thread
+ * does (the websocket callback calls it; so does the fuzz target). */
+void notif_server_handle_message(NotifServer *server, const char *text, size_t len);
+
 /* A new reference to the server entry of the URL, or NULL. */
 NotifServer *nimb_notif_manager_get_server(NimbNotifManager *manager, const char *server_url);
 NotifServer *notif_server_ref(NotifServer *server);
