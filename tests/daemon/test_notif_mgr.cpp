@@ -338,6 +338,9 @@ TEST_F(NotifTest, EventsOfOtherLibrariesAndMalformedEventsChangeNothing)
     repo->last_sync_time = 100;
     other->last_sync_time = 100;
     gint64 jwt_at = repo->jwt_requested_at;
+    json_decref(server->control("POST", "/repos/" + repo_id + "/lock",
+                                R"({"path": "held.txt", "email": "bob@example.com"})"));
+    ASSERT_TRUE(loop_until([&] { return lock_status("held.txt") == LOCK_OTHER_USER; }));
 
     std::string id = repo_id, unknown = "5a1e4f7c-0000-4000-8000-000000000000";
     std::string commit(40, 'a');
@@ -368,6 +371,7 @@ TEST_F(NotifTest, EventsOfOtherLibrariesAndMalformedEventsChangeNothing)
              lock("\"\"", "\"bob@example.com\""),
              lock("null", "\"bob@example.com\""),
              lock("\"nouser.txt\"", "5"),
+             lock("\"held.txt\"", "\"alice@example.com\""), /* locked already */
              perm("\"/../x\"", "add"),
              perm("\"\"", "add"),
              perm("\"/x/./y\"", "modify"),
@@ -383,6 +387,7 @@ TEST_F(NotifTest, EventsOfOtherLibrariesAndMalformedEventsChangeNothing)
     EXPECT_FALSE(need_check(head));
     for (const char *path : {"escape.txt", "../escape.txt", "a/b.txt", "nouser.txt"})
         EXPECT_EQ(lock_status(path), LOCK_NONE) << path;
+    EXPECT_EQ(lock_status("held.txt"), LOCK_OTHER_USER);
     EXPECT_TRUE(writable("x/f"));
     EXPECT_TRUE(writable("x/y/f"));
     EXPECT_TRUE(nimb_notif_manager_is_repo_subscribed(notif, repo));
