@@ -572,12 +572,21 @@ void lws_log(int level, const char *line)
     nimbrel_debug(NIMBREL_DEBUG_NOTIFICATION, "libwebsockets: %s", line);
 }
 
-std::string basic_auth_proxy(const char *user, const char *password, const char *addr, int port)
+/* The proxy address for the context and the port to set beside it: with
+ * a user name and a password, "user:password@address:port" and port 0. lws
+ * takes what stands before the last "@" as it is for the proxy's Basic
+ * authentication, so they go in unencoded. */
+unsigned proxy_target(const NimbrelProxy &proxy, int port, std::string *addr)
 {
-    /* lws takes what stands before the last "@" as it is for the proxy's
-     * Basic authentication, so user and password go in unencoded. */
-    GStr s(g_strdup_printf("%s:%s@%s:%d", user, password, addr, port));
-    return s.get();
+    if (!(proxy.username && *proxy.username && proxy.password && *proxy.password)) {
+        *addr = proxy.addr;
+        return (unsigned) port;
+    }
+    char *s = g_strdup_printf("%s:%s@%s:%d", proxy.username, proxy.password, proxy.addr, port);
+    *addr = s;
+    memset(s, 0, strlen(s));
+    g_free(s);
+    return 0;
 }
 
 /* The context of one connection attempt, with the session's proxy. NULL
@@ -604,27 +613,14 @@ struct lws_context *create_context(NotifServer *server)
     std::string proxy_addr;
     bool unusable_proxy = false;
     if (proxy.use && proxy.type && proxy.addr && *proxy.addr) {
-        bool auth = proxy.username && *proxy.username && proxy.password && *proxy.password;
         if (strcmp(proxy.type, "http") == 0) {
-            int port = proxy.port > 0 ? proxy.port : 80;
-            if (auth) {
-                proxy_addr = basic_auth_proxy(proxy.username, proxy.password, proxy.addr, port);
-                info.http_proxy_port = 0;
-            } else {
-                proxy_addr = proxy.addr;
-                info.http_proxy_port = (unsigned) port;
-            }
+            info.http_proxy_port =
+                proxy_target(proxy, proxy.port > 0 ? proxy.port : 80, &proxy_addr);
             info.http_proxy_address = proxy_addr.c_str();
         } else if (strcmp(proxy.type, "socks") == 0 && proxy.port >= 0) {
 #if defined(LWS_WITH_SOCKS5)
-            int port = proxy.port > 0 ? proxy.port : 1080;
-            if (auth) {
-                proxy_addr = basic_auth_proxy(proxy.username, proxy.password, proxy.addr, port);
-                info.socks_proxy_port = 0;
-            } else {
-                proxy_addr = proxy.addr;
-                info.socks_proxy_port = (unsigned) port;
-            }
+            info.socks_proxy_port =
+                proxy_target(proxy, proxy.port > 0 ? proxy.port : 1080, &proxy_addr);
             info.socks_proxy_address = proxy_addr.c_str();
 #else
             /* Never around the proxy the user set. */
