@@ -394,6 +394,30 @@ TEST_F(NotifTest, EventsOfOtherLibrariesAndMalformedEventsChangeNothing)
     EXPECT_EQ(repo->jwt_requested_at, jwt_at);
 }
 
+TEST_F(NotifTest, SubscribedLibraryIsLeftOutOfPeriodicProChecksOnly)
+{
+    make_pro();
+    subscribe();
+    /* Fresh checks: their first check is a periodic one. */
+    ServerChecks *fresh = server_checks_new(session_, NULL);
+    ASSERT_TRUE(loop_until([&] { return check_http_protocol(fresh, repo); }));
+    auto running = [&] {
+        HttpServerState *st = server_checks_get_state(fresh, url.c_str());
+        bool r = st->folder_perms_check_running;
+        http_server_state_free(st);
+        return r;
+    };
+    server_checks_check_folder_perms(fresh);
+    EXPECT_FALSE(running()); /* no library to ask for: no request */
+
+    /* One the notification client asks for (a new connection) includes it. */
+    server_checks_check_locks_and_folder_perms(fresh, url.c_str());
+    server_checks_check_folder_perms(fresh);
+    EXPECT_TRUE(running());
+    ASSERT_TRUE(loop_until([&] { return !running(); }));
+    server_checks_free(fresh);
+}
+
 TEST_F(NotifTest, LostConnectionIsMadeAgainAndLibrariesSubscribedAnew)
 {
     subscribe();
