@@ -91,8 +91,11 @@ int debug_cb(CURL *, curl_infotype type, char *data, size_t size, void *)
     return 0;
 }
 
-void add_certs_from_db(X509_STORE *store, const char *db_path)
+} // namespace
+
+void http_tx_add_certs_from_db(void *x509_store, const char *db_path)
 {
+    auto *store = static_cast<X509_STORE *>(x509_store);
     sqlite3 *db = NULL;
     if (sqlite3_open_v2(db_path, &db, SQLITE_OPEN_READONLY, NULL) != SQLITE_OK) {
         nimb_warning("Failed to open certs.db\n");
@@ -143,12 +146,15 @@ void add_certs_from_db(X509_STORE *store, const char *db_path)
     sqlite3_close(db);
 }
 
+namespace
+{
+
 CURLcode ssl_ctx_cb(CURL *, void *ssl_ctx, void *userp)
 {
     auto *mgr = static_cast<HttpTxManager *>(userp);
     X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(ssl_ctx));
     if (store && mgr->certs_db_path && g_file_test(mgr->certs_db_path, G_FILE_TEST_EXISTS))
-        add_certs_from_db(store, mgr->certs_db_path);
+        http_tx_add_certs_from_db(store, mgr->certs_db_path);
     return CURLE_OK;
 }
 

@@ -147,6 +147,11 @@ int http_tx_manager_start(HttpTxManager *manager);
  * frees it here, after the worker pool is gone. NULL is ignored. */
 void http_tx_manager_free(HttpTxManager *manager);
 
+/* Adds the certificates the user accepted in the client ("certs.db" at
+ * db_path, read only) to an OpenSSL X509_STORE; every TLS context of the
+ * daemon trusts them. */
+void http_tx_add_certs_from_db(void *x509_store, const char *db_path);
+
 int http_tx_manager_add_upload(HttpTxManager *manager, const char *repo_id, int repo_version,
                                const char *host, const char *token, int protocol_version,
                                gboolean use_fileserver_port, GError **error);

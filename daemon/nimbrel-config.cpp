@@ -3,6 +3,7 @@
 
 #include "db.h"
 #include "log.h"
+#include "notif-mgr.h"
 
 #include <errno.h>
 #include <limits.h>
@@ -28,11 +29,12 @@ int lookup(NimbrelSession *session, const char *key, char **value)
 }
 
 /* Proxy settings changed: the notification-server client drops and remakes
- * every websocket connection so it picks them up. The client joins here:
- *   if (session->notif_mgr)
- *       nimb_notif_manager_reconnect_servers(session->notif_mgr);
- */
-void reconnect_notification_servers(NimbrelSession *session) {}
+ * every websocket connection so it picks them up. */
+void reconnect_notification_servers(NimbrelSession *session)
+{
+    if (session->notif_mgr)
+        nimb_notif_manager_reconnect_servers(session->notif_mgr);
+}
 
 int store(NimbrelSession *session, const char *key, const char *value)
 {

@@ -25,6 +25,7 @@
 #include "log.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
+#include "notif-mgr.h"
 #include "repo-mgr.h"
 #include "store-env.h"
 #include "utils.h"
@@ -72,6 +73,9 @@ static void nimbrel_session_finalize(GObject *object)
      * for a short while (tools, tests) give back what it holds. The worker
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
+    /* The notification threads call into the other managers. */
+    nimb_notif_manager_free(session->notif_mgr);
+    session->notif_mgr = NULL;
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
@@ -227,7 +231,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * creation. Those not listed as code yet join at their place:
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
-     *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
     if (!session->fs_mgr)
@@ -255,6 +258,7 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->mq_mgr = nimb_mq_manager_new();
     if (!session->mq_mgr)
         goto onerror;
+    session->notif_mgr = nimb_notif_manager_new(session);
 
     return session;
 

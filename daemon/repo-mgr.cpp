@@ -43,6 +43,7 @@
 #include "nimbrel-config.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
+#include "notif-mgr.h"
 #include "repo-perms.h"
 #include "utils.h"
 #include "wt-monitor.h"
@@ -1481,7 +1482,8 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
         g_hash_table_remove(mgr->repo_table, repo->id);
     pthread_rwlock_unlock(&mgr->repo_lock);
 
-    /* The notification-server client joins here: unsubscribe the library. */
+    if (in_table && mgr->session && mgr->session->notif_mgr)
+        nimb_notif_manager_unsubscribe_repo(mgr->session->notif_mgr, repo);
     if (in_table)
         nimb_repo_unref(repo); /* the table's reference */
     return 0;

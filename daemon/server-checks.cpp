@@ -13,6 +13,7 @@
 #include "job-mgr.h"
 #include "log.h"
 #include "nimbrel-session.h"
+#include "notif-mgr.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "repo-ignore.h"
@@ -261,9 +262,11 @@ void server_checks_check_notif_server(ServerChecks *checks, NimbRepo *repo)
     if (!state)
         return;
     if (state->notif_server_alive) {
-        /* The notification client connects here (at every pulse; it does
-         * nothing when connected already). It does not exist yet, so an
-         * alive service is only recorded. */
+        lock.unlock();
+        /* Nothing happens when the server has its connection already. */
+        if (checks->session->notif_mgr)
+            nimb_notif_manager_connect_server(checks->session->notif_mgr, url.c_str(),
+                                              repo->direct_fileserver);
         return;
     }
     if (state->notif_ping_sent)
@@ -355,8 +358,10 @@ void check_and_subscribe_repo(ServerChecks *checks, NimbRepo *repo)
         }
         return;
     }
-    /* With a token, an unsubscribed library is subscribed to the
-     * notification service here; that client does not exist yet. */
+    NimbNotifManager *notif = checks->session->notif_mgr;
+    GStr jwt(nimb_repo_get_jwt_token(repo));
+    if (notif && jwt && !nimb_notif_manager_is_repo_subscribed(notif, repo))
+        nimb_notif_manager_subscribe_repo(notif, repo);
 }
 
 /* ---- folder permissions and locked files of pro servers ---- */
@@ -425,18 +430,43 @@ char *normalise_answer_path(const char *path)
     return out;
 }
 
+} // namespace
+
+char *server_checks_normalise_path(const char *path, gboolean folder)
+{
+    GStr rel(path && *path ? normalise_answer_path(path) : NULL);
+    if (!rel && path && *path)
+        return NULL;
+    /* The root is "/" and only a folder; an empty path names nothing. */
+    bool valid = rel && (folder || *rel);
+    for (const char *elem = rel.get(); valid && *elem;) {
+        const char *end = strchr(elem, '/');
+        size_t len = end ? (size_t) (end - elem) : strlen(elem);
+        valid = len > 0 && !(len == 1 && elem[0] == '.') &&
+                !(len == 2 && elem[0] == '.' && elem[1] == '.');
+        elem += len + (end ? 1 : 0);
+    }
+    if (!valid) {
+        nimb_warning("Invalid path in server answer.\n");
+        return NULL;
+    }
+    return folder ? g_strconcat("/", rel.get(), NULL) : g_strdup(rel.get());
+}
+
+namespace
+{
+
 /* Folder-permission paths are "/" + the folder ("/" for the root). FALSE
  * when one of them is malformed: the library's answer is left out whole. */
 bool normalise_perm_paths(GList *perms)
 {
     for (GList *p = perms; p; p = p->next) {
         auto *perm = static_cast<FolderPerm *>(p->data);
-        char *rel = normalise_answer_path(perm->path);
-        if (!rel)
+        char *path = server_checks_normalise_path(perm->path, TRUE);
+        if (!path)
             return false;
         g_free(perm->path);
-        perm->path = g_strconcat("/", rel, NULL);
-        g_free(rel);
+        perm->path = path;
     }
     return true;
 }
@@ -450,9 +480,8 @@ GHashTable *normalise_lock_paths(GHashTable *locks)
     gpointer key, value;
     g_hash_table_iter_init(&iter, locks);
     while (g_hash_table_iter_next(&iter, &key, &value)) {
-        char *rel = normalise_answer_path(static_cast<const char *>(key));
-        if (!rel || !*rel) {
-            g_free(rel);
+        char *rel = server_checks_normalise_path(static_cast<const char *>(key), FALSE);
+        if (!rel) {
             g_hash_table_destroy(out);
             return NULL;
         }
@@ -512,16 +541,16 @@ void check_server_locks_done(GetLockedFilesResult *result, void *vdata)
 GList *pro_check_requests(ServerChecks *checks, const std::string &url, ProCheck kind,
                           bool immediate)
 {
-    (void) immediate; /* no library is subscribed until the notification
-                         client exists; then a periodic check leaves the
-                         subscribed ones out */
     NimbRepoManager *mgr = checks->session->repo_mgr;
+    NimbNotifManager *notif = checks->session->notif_mgr;
     GList *requests = NULL;
     GList *ids = nimb_repo_manager_get_repo_id_list_by_server(mgr, url.c_str());
     for (GList *p = ids; p; p = p->next) {
         const char *id = static_cast<const char *>(p->data);
         RepoRef repo(nimb_repo_manager_get_repo(mgr, id));
         if (!repo || server_url_of(repo.get()) != url)
+            continue;
+        if (!immediate && notif && nimb_notif_manager_is_repo_subscribed(notif, repo.get()))
             continue;
         NimbBranch *head = nimb_repo_get_head(repo.get());
         if (!head)
@@ -868,6 +897,8 @@ ServerChecks *server_checks_new(NimbrelSession *session, const ServerChecksHooks
     checks->session = session;
     if (hooks)
         checks->hooks = *hooks;
+    if (session->notif_mgr)
+        nimb_notif_manager_set_server_checks(session->notif_mgr, checks);
     return checks;
 }
 
@@ -875,6 +906,8 @@ void server_checks_free(ServerChecks *checks)
 {
     if (!checks)
         return;
+    if (checks->session->notif_mgr)
+        nimb_notif_manager_drop_server_checks(checks->session->notif_mgr, checks);
     server_checks_stop(checks);
     for (auto &s : checks->servers)
         http_server_state_free(s.second);

@@ -67,7 +67,9 @@ typedef struct ServerChecksHooks {
 
 typedef struct ServerChecks ServerChecks;
 
-/* hooks may be NULL (no task is ever running). */
+/* hooks may be NULL (no task is ever running). The checks hand themselves
+ * to the session's notification client, which reports its events to them;
+ * server_checks_free takes them back. */
 ServerChecks *server_checks_new(struct _NimbrelSession *session, const ServerChecksHooks *hooks);
 /* Stops the head-commit thread and frees the table.
  * REQUIRES: no request of the checks is still unanswered (their answers run
@@ -92,10 +94,12 @@ gboolean check_http_protocol(ServerChecks *checks, struct _NimbRepo *repo);
  * or different from `master_head_id`. */
 gboolean need_check_on_server(ServerChecks *checks, struct _NimbRepo *repo,
                               const char *master_head_id, gboolean last_task_failed);
-/* Pings the server's notification service once per run. */
+/* Pings the server's notification service once per run; once it answered,
+ * has the notification client connect to the server. */
 void server_checks_check_notif_server(ServerChecks *checks, struct _NimbRepo *repo);
 /* Requests the library's notification token when none was asked for in the
- * last 3 days. */
+ * last 3 days; otherwise subscribes a library that holds one and is not
+ * subscribed. */
 void check_and_subscribe_repo(ServerChecks *checks, struct _NimbRepo *repo);
 /* The folder permissions, then the locked files, of every pro server whose
  * check is due. */
@@ -116,6 +120,13 @@ void server_checks_update_repo(ServerChecks *checks, struct _NimbRepo *repo, con
 /* The connection was made: a pro server's permissions and locks are checked
  * at the next pulse. */
 void server_checks_check_locks_and_folder_perms(ServerChecks *checks, const char *server_url);
+
+/* A path of a folder permission (`folder` TRUE) or of a lock as a server
+ * reports it, in the form this daemon keeps: not empty, valid UTF-8 without
+ * empty, "." or ".." elements, in NFC; a folder as "/" + its path ("/" for
+ * the root), a file without outer "/". A new string, or NULL (logged) when
+ * malformed. */
+char *server_checks_normalise_path(const char *path, gboolean folder);
 
 /* ---- the head-commit thread ---- */
 

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libglib2.0-dev libjansson-dev libsqlite3-dev libssl-dev zlib1g-dev
-  libevent-dev libcurl4-openssl-dev libargon2-dev uuid-dev
+  libevent-dev libcurl4-openssl-dev libargon2-dev uuid-dev libwebsockets-dev
   libgtest-dev
   python3-aiohttp python3-cryptography python3-argon2 openssl
   qt6-base-dev qt6-5compat-dev qt6-webengine-dev qt6-tools-dev libquazip1-qt6-dev

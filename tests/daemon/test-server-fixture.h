@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <jansson.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -93,6 +94,52 @@ std::string str(json_t *j, const char *key)
 {
     const char *s = json_string_value(json_object_get(j, key));
     return s ? s : "";
+}
+
+/* A self-signed certificate for 127.0.0.1 and its key, in PEM files, made
+ * with the library the test server itself uses. */
+inline bool make_test_certificate(const std::string &cert, const std::string &key)
+{
+    const char *script = R"(
+import datetime, ipaddress, sys
+from cryptography import x509
+from cryptography.hazmat.primitives import hashes, serialization
+from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.x509.oid import NameOID
+key = ec.generate_private_key(ec.SECP256R1())
+name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
+now = datetime.datetime.utcnow()
+cert = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
+        .public_key(key.public_key()).serial_number(x509.random_serial_number())
+        .not_valid_before(now - datetime.timedelta(days=1))
+        .not_valid_after(now + datetime.timedelta(days=2))
+        .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]), False)
+        .add_extension(x509.BasicConstraints(ca=True, path_length=None), True)
+        .sign(key, hashes.SHA256()))
+open(sys.argv[1], "wb").write(cert.public_bytes(serialization.Encoding.PEM))
+open(sys.argv[2], "wb").write(key.private_bytes(serialization.Encoding.PEM,
+    serialization.PrivateFormat.PKCS8, serialization.NoEncryption()))
+)";
+    auto gen = testsupport::run_process({"/usr/bin/python3", "-c", script, cert, key}, 60000);
+    EXPECT_EQ(gen.exit_status, 0) << gen.err;
+    return gen.exit_status == 0;
+}
+
+/* Records the certificate in "certs.db" of the data folder as one the user
+ * accepted in the client, after a row that is no certificate. */
+inline bool accept_certificate(const std::string &data_dir, const std::string &cert)
+{
+    sqlite3 *db = NULL;
+    bool ok = sqlite3_open((data_dir + "/certs.db").c_str(), &db) == SQLITE_OK;
+    std::string pem = testsupport::read_file(cert);
+    gchar *b64 = g_base64_encode((const guchar *) pem.data(), pem.size());
+    std::string sql = "CREATE TABLE Certs (cert TEXT); INSERT INTO Certs VALUES ('!!!');"
+                      "INSERT INTO Certs VALUES ('" +
+                      std::string(b64) + "');";
+    g_free(b64);
+    ok = ok && sqlite3_exec(db, sql.c_str(), NULL, NULL, NULL) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }
 
 } // namespace

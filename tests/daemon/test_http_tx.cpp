@@ -485,30 +485,7 @@ TEST_F(HttpTxTlsTest, TrustComesFromTheBundleOrCertsDb)
     ASSERT_TRUE(open_prepared());
     ASSERT_TRUE(start_and_wait());
     std::string cert = tmp_.sub("cert.pem"), key = tmp_.sub("key.pem");
-    /* A self-signed certificate for 127.0.0.1, made with the library the
-     * test server itself uses. */
-    const char *script = R"(
-import datetime, ipaddress, sys
-from cryptography import x509
-from cryptography.hazmat.primitives import hashes, serialization
-from cryptography.hazmat.primitives.asymmetric import ec
-from cryptography.x509.oid import NameOID
-key = ec.generate_private_key(ec.SECP256R1())
-name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
-now = datetime.datetime.utcnow()
-cert = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
-        .public_key(key.public_key()).serial_number(x509.random_serial_number())
-        .not_valid_before(now - datetime.timedelta(days=1))
-        .not_valid_after(now + datetime.timedelta(days=2))
-        .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]), False)
-        .add_extension(x509.BasicConstraints(ca=True, path_length=None), True)
-        .sign(key, hashes.SHA256()))
-open(sys.argv[1], "wb").write(cert.public_bytes(serialization.Encoding.PEM))
-open(sys.argv[2], "wb").write(key.private_bytes(serialization.Encoding.PEM,
-    serialization.PrivateFormat.PKCS8, serialization.NoEncryption()))
-)";
-    auto gen = testsupport::run_process({"/usr/bin/python3", "-c", script, cert, key}, 60000);
-    ASSERT_EQ(gen.exit_status, 0) << gen.err;
+    ASSERT_TRUE(make_test_certificate(cert, key));
     mkdir(tmp_.sub("srv").c_str(), 0755);
     TestServer server(tmp_.sub("srv"), {"--cert", cert, "--key", key});
     ASSERT_NE(server.port, 0);
@@ -550,15 +527,7 @@ open(sys.argv[2], "wb").write(key.private_bytes(serialization.Encoding.PEM,
 
     /* Trusted through a certificate the user accepted (certs.db); a broken
      * row next to it is skipped. */
-    sqlite3 *db = NULL;
-    ASSERT_EQ(sqlite3_open((data() + "/certs.db").c_str(), &db), SQLITE_OK);
-    GStr b64(g_base64_encode((const guchar *) testsupport::read_file(cert).data(),
-                             testsupport::read_file(cert).size()));
-    std::string sql = "CREATE TABLE Certs (cert TEXT); INSERT INTO Certs VALUES ('!!!');"
-                      "INSERT INTO Certs VALUES ('" +
-                      std::string(b64.get()) + "');";
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), NULL, NULL, NULL), SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(accept_certificate(data(), cert));
     r = check();
     EXPECT_TRUE(r.check_success && !r.not_supported);
 }

@@ -4,6 +4,7 @@ Objects are built by hand here from the formats (JSON text, zlib, SHA-1), not
 with the server's own code, so a format fault on the server shows up.
 """
 
+import asyncio
 import hashlib
 import http.client
 import json
@@ -99,6 +100,7 @@ class Server:
              "--fileserver-port", "0", *extra], stdout=subprocess.PIPE, text=True)
         ports = json.loads(self.proc.stdout.readline())
         self.port, self.fs_port = ports["port"], ports["fileserver_port"]
+        self.notif_port = ports["notification_port"]
         self.conns = {}
 
     def stop(self):
@@ -146,11 +148,15 @@ class ServerCase(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.tmp)
-        self.server = Server(os.path.join(self.tmp, "data"))
+        self.server = Server(os.path.join(self.tmp, "data"), self.server_args)
         self.addCleanup(lambda: self.server.stop())
 
+    server_args = ()
 
-class ServerTest(ServerCase):
+
+class LibraryCase(ServerCase):
+    """A server with one library of alice's and helpers to change it."""
+
     def setUp(self):
         super().setUp()
         lib = self.server.control("POST", "/repos", {"owner": "alice@example.com",
@@ -205,8 +211,8 @@ class ServerTest(ServerCase):
         return self.server.control("POST", "/repos/%s/read-file" % self.repo,
                                    {"path": path, "commit": commit})
 
-    # --- tests ---------------------------------------------------------------
 
+class ServerTest(LibraryCase):
     def test_upload_fast_forward_then_download_what_is_missing(self):
         for direct, prefix in ((False, "/nimbhttp"), (True, "")):
             status, body = self.server.request("GET", prefix + "/protocol-version",
@@ -654,6 +660,142 @@ class EncryptedLibraryTest(ServerCase):
             expected = subprocess.run(args, input=data, capture_output=True, check=True).stdout
             self.assertEqual(crypto.encrypt(data, version, key, iv), expected)
             self.assertEqual(crypto.decrypt(expected, version, key, iv), data)
+
+
+class Websocket:
+    """A client of the notification service, driven step by step."""
+
+    PROTOCOL = "notification.amberstrand.org"
+
+    def __init__(self, url):
+        import aiohttp
+
+        async def open_session():
+            return aiohttp.ClientSession()
+        self.loop = asyncio.new_event_loop()
+        self.session = self.run(open_session())
+        self.ws = self.run(self.session.ws_connect(url, protocols=(self.PROTOCOL,)))
+
+    def run(self, coro):
+        return self.loop.run_until_complete(coro)
+
+    def send(self, kind, repos):
+        self.run(self.ws.send_str(json.dumps({"type": kind, "content": {"repos": repos}})))
+
+    def receive(self):
+        """The next text message (parsed when it is JSON), or None once closed."""
+        import aiohttp
+        msg = self.run(self.ws.receive(timeout=60))
+        if msg.type != aiohttp.WSMsgType.TEXT:
+            return None
+        try:
+            return json.loads(msg.data)
+        except ValueError:
+            return msg.data
+
+    def close(self):
+        self.run(self.ws.close())
+        self.run(self.session.close())
+        self.loop.close()
+
+
+class NotificationTest(LibraryCase):
+    server_args = ("--notification-port", "0")
+
+    def connect(self, port=None, path="/notification"):
+        ws = Websocket("ws://127.0.0.1:%d%s" % (port or self.server.port, path))
+        self.addCleanup(ws.close)
+        return ws
+
+    def jwt(self):
+        return json.loads(self.repo_req("GET", "jwt-token")[1])["jwt_token"]
+
+    def wait_subscriptions(self, want):
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            info = self.server.control("GET", "/notifications")
+            if info["subscriptions"] == want:
+                return info
+            time.sleep(0.05)
+        self.fail("subscriptions never became %r" % want)
+
+    def expect_next(self, ws, *events):
+        """The next messages are these, and nothing comes before a marker
+        pushed after them."""
+        self.server.control("POST", "/notifications/push", {"text": "marker"})
+        for event in events:
+            self.assertEqual(ws.receive(), event)
+        self.assertEqual(ws.receive(), "marker")
+
+    def test_subscriptions_receive_their_librarys_events(self):
+        other = self.server.control("POST", "/repos", {"owner": "alice@example.com",
+                                                        "name": "other"})
+        ws = self.connect()
+        ws.send("subscribe", [{"id": self.repo, "jwt_token": self.jwt()},
+                              {"id": other["repo_id"], "jwt_token": self.jwt()},
+                              {"id": other["repo_id"], "jwt_token": "forged.token.sig"}])
+        self.assertEqual(self.wait_subscriptions({self.repo: 1})["refused"], 2)
+
+        head = self.commit_folder({"a.txt": b"a"})
+        self.expect_next(ws, {"type": "repo-update",
+                              "content": {"repo_id": self.repo, "commit_id": head}})
+        self.assertEqual(self.repo_req("PUT", "lock-file?p=/a.txt")[0], 200)
+        self.server.control("POST", "/repos/%s/unlock" % self.repo, {"path": "a.txt"})
+        lock = {"repo_id": self.repo, "path": "a.txt", "change_event": "locked",
+                "lock_user": "alice@example.com"}
+        unlock = {"repo_id": self.repo, "path": "a.txt", "change_event": "unlocked"}
+        self.expect_next(ws, {"type": "file-lock-changed", "content": lock},
+                         {"type": "file-lock-changed", "content": unlock})
+
+        def perms(user, group=()):
+            self.server.control("PUT", "/repos/%s/folder-perms" % self.repo,
+                                {"email": "alice@example.com",
+                                 "user_perms": [{"path": p, "permission": v} for p, v in user],
+                                 "group_perms": [{"path": p, "permission": v}
+                                                 for p, v in group]})
+
+        def perm_event(path, kind, event, perm):
+            return {"type": "folder-perm-changed",
+                    "content": {"repo_id": self.repo, "path": path, "type": kind,
+                                "change_event": event, "perm": perm}}
+
+        perms([("/docs", "r")], [("/team", "rw")])
+        perms([("/docs", "rw")])
+        self.expect_next(ws, perm_event("/docs", "user", "add", "r"),
+                         perm_event("/team", "group", "add", "rw"),
+                         perm_event("/docs", "user", "modify", "rw"),
+                         perm_event("/team", "group", "del", "rw"))
+        # Another user's permissions are not this subscription's business.
+        self.server.control("PUT", "/repos/%s/folder-perms" % self.repo,
+                            {"email": "bob@example.com",
+                             "user_perms": [{"path": "/x", "permission": "r"}]})
+        self.expect_next(ws)
+
+        ws.send("unsubscribe", [{"id": self.repo}])
+        self.wait_subscriptions({})
+        self.commit_folder({"a.txt": b"b"})
+        self.expect_next(ws)
+
+    def test_expired_token_dropped_connection_and_notification_port(self):
+        ws = self.connect(self.server.notif_port, "/")
+        old = self.jwt()
+        ws.send("subscribe", [{"id": self.repo, "jwt_token": old}])
+        self.wait_subscriptions({self.repo: 1})
+        self.server.control("POST", "/repos/%s/expire-jwt" % self.repo)
+        self.expect_next(ws, {"type": "jwt-expired", "content": {"repo_id": self.repo}})
+        self.assertEqual(self.server.control("GET", "/notifications")["subscriptions"], {})
+
+        ws.send("subscribe", [{"id": self.repo, "jwt_token": old}])
+        ws.send("subscribe", [{"id": self.repo, "jwt_token": self.jwt()}])
+        self.assertEqual(self.wait_subscriptions({self.repo: 1})["refused"], 1)
+
+        self.server.control("POST", "/notifications/push",
+                            {"event": {"type": "repo-update"}, "repo_id": self.repo})
+        self.assertEqual(ws.receive(), {"type": "repo-update"})
+        self.server.control("POST", "/notifications/drop")
+        self.assertIsNone(ws.receive())
+        info = self.server.control("GET", "/notifications")
+        self.assertEqual((info["connections"], info["accepted"]), (0, 1))
 
 
 if __name__ == "__main__":

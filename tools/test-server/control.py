@@ -231,8 +231,10 @@ def add_routes(app, server):
                                              b.get("permission", "rw"))})
 
     async def commit_folder_h(request):
-        return _ok({"commit_id": commit_folder(store, repo_id(request),
-                                               **await _body(request))})
+        rid = repo_id(request)
+        head = commit_folder(store, rid, **await _body(request))
+        server.notify.head_changed(rid, head)
+        return _ok({"commit_id": head})
 
     async def tree(request):
         return _ok(read_tree(store, repo_id(request), request.query.get("commit")))
@@ -245,27 +247,53 @@ def add_routes(app, server):
 
     async def lock(request):
         b = await _body(request)
-        rec = store.repo(repo_id(request))
-        rec["locks"][b["path"].strip("/")] = b["email"]
+        rid = repo_id(request)
+        rec, path = store.repo(rid), b["path"].strip("/")
+        rec["locks"][path] = b["email"]
         server.touch_locks(rec)
+        server.notify.lock_changed(rid, path, b["email"])
         return _ok()
 
     async def unlock(request):
         b = await _body(request)
-        rec = store.repo(repo_id(request))
-        rec["locks"].pop(b["path"].strip("/"), None)
+        rid = repo_id(request)
+        rec, path = store.repo(rid), b["path"].strip("/")
+        if rec["locks"].pop(path, None) is not None:
+            server.notify.lock_changed(rid, path, None)
         server.touch_locks(rec)
         return _ok()
 
     async def folder_perms(request):
         b = await _body(request)
-        rec = store.repo(repo_id(request))
+        rid = repo_id(request)
+        rec = store.repo(rid)
         perms = {}
         for kind in ("user_perms", "group_perms"):
             perms[kind] = [{"path": p["path"], "permission": p["permission"]}
                            for p in b.get(kind, [])]
+        old = rec["folder_perms"].get(b["email"], {})
         rec["folder_perms"][b["email"]] = perms
         server.touch_perms(rec)
+        server.notify.perms_changed(rid, b["email"], old, perms)
+        return _ok()
+
+    async def notifications_get(request):
+        return _ok(server.notify.info())
+
+    async def notifications_push(request):
+        b = await _body(request)
+        text = b["text"] if "text" in b else json.dumps(b["event"])
+        if not isinstance(text, str):
+            raise ValueError("text must be a string")
+        server.notify.push(text, b.get("repo_id"))
+        return _ok()
+
+    async def notifications_drop(request):
+        await server.notify.drop()
+        return _ok()
+
+    async def expire_jwt(request):
+        server.notify.expire(repo_id(request))
         return _ok()
 
     async def faults_add(request):
@@ -311,6 +339,10 @@ def add_routes(app, server):
             ("POST", "/_test/repos/{repo}/lock", lock),
             ("POST", "/_test/repos/{repo}/unlock", unlock),
             ("PUT", "/_test/repos/{repo}/folder-perms", folder_perms),
+            ("POST", "/_test/repos/{repo}/expire-jwt", expire_jwt),
+            ("GET", "/_test/notifications", notifications_get),
+            ("POST", "/_test/notifications/push", notifications_push),
+            ("POST", "/_test/notifications/drop", notifications_drop),
             ("POST", "/_test/faults", faults_add),
             ("DELETE", "/_test/faults", faults_clear),
             ("GET", "/_test/counters", counters_get),

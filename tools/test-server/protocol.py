@@ -13,6 +13,7 @@ import base64
 import hashlib
 import hmac
 import json
+import secrets
 import time
 from collections import defaultdict
 
@@ -21,6 +22,7 @@ from aiohttp import web
 import formats
 import merge
 from formats import ZERO_ID, FormatError
+from notify import NotificationService
 from store import NotFound
 
 LOCKED_TEXT = "File %s is locked"
@@ -121,6 +123,7 @@ class SyncServer:
         self.token_hosts = defaultdict(int)
         self.connections = set()
         self._endpoints = {self.h_ping: "ping"}
+        self.notify = NotificationService(store)
 
     # --- apps --------------------------------------------------------------
 
@@ -133,6 +136,8 @@ class SyncServer:
             app.router.add_route(method, prefix + path, handler)
         ping = "/notification/ping" if layout == "nimbhttp" else "/ping"
         app.router.add_route("GET", ping, self.h_ping)
+        if layout == "nimbhttp":
+            app.router.add_route("GET", "/notification", self.notify.handle)
         app["layout"] = layout
         if with_control:
             import control
@@ -142,6 +147,7 @@ class SyncServer:
     def make_ping_app(self):
         app = web.Application(middlewares=[self._middleware])
         app.router.add_route("GET", "/ping", self.h_ping)
+        app.router.add_route("GET", "/", self.notify.handle)
         app["layout"] = "notification"
         return app
 
@@ -336,6 +342,7 @@ class SyncServer:
         if owner is None:
             rec["locks"][path] = info["email"]
             self.touch_locks(rec)
+            self.notify.lock_changed(repo_id, path, info["email"])
         return _text(200)
 
     async def h_unlock_file(self, request):
@@ -347,6 +354,7 @@ class SyncServer:
         if owner is not None:
             del rec["locks"][path]
             self.touch_locks(rec)
+            self.notify.lock_changed(repo_id, path, None)
         return _text(200)
 
     def touch_locks(self, rec):
@@ -363,12 +371,15 @@ class SyncServer:
         def b64(data):
             return base64.urlsafe_b64encode(data).rstrip(b"=").decode()
 
+        exp = int(time.time()) + 3 * 86400
         header = b64(json.dumps({"alg": "HS256", "typ": "JWT"}).encode())
-        payload = b64(json.dumps({"repo_id": repo_id, "username": info["email"],
-                                  "exp": int(time.time()) + 3 * 86400}).encode())
+        payload = b64(json.dumps({"repo_id": repo_id, "username": info["email"], "exp": exp,
+                                  "jti": secrets.token_hex(8)}).encode())
         signing = (header + "." + payload).encode()
         sig = hmac.new(bytes.fromhex(self.store.state["secret"]), signing, hashlib.sha256)
-        return _json({"jwt_token": header + "." + payload + "." + b64(sig.digest())})
+        jwt = header + "." + payload + "." + b64(sig.digest())
+        self.notify.record_jwt(jwt, repo_id, info["email"], exp)
+        return _json({"jwt_token": jwt})
 
     async def h_permission_check(self, request):
         _, rec, info = self._library(request)
@@ -548,6 +559,7 @@ class SyncServer:
         rec["head"] = result_head
         rec["client_heads"][self._token(request)] = new_head
         self.store.save()
+        self.notify.head_changed(repo_id, result_head)
         return _text(200)
 
     def _check_change(self, repo_id, rec, info, old_root, new_root):
