@@ -531,6 +531,30 @@ TEST_F(DownloadTest, PartialLargeFileResumesAtItsLastWholeBlock)
     EXPECT_EQ(count("block-map"), 1);
 }
 
+TEST_F(DownloadTest, ErrorAnswerOfABlockNeverEntersThePartialFile)
+{
+    /* Four whole blocks and a last one of 10 bytes: an error text of 10
+     * bytes written in its place would pass for it when the file resumes. */
+    const size_t MiB = 1 << 20;
+    std::string content = random_bytes(16 * MiB + 10, 9);
+    std::string folder = tmp_.sub("server-folder");
+    g_mkdir_with_parents(folder.c_str(), 0755);
+    write_file(folder + "/big.bin", content);
+    json_t *body = json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) (4 * MiB));
+    GStr text(json_dumps(body, JSON_COMPACT));
+    json_decref(body);
+    json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+
+    server->fault(R"({"endpoint": "block-get", "status": 500, "body": "0123456789", "id": ")" +
+                  oid_of(content.substr(16 * MiB)) + "\"}");
+    End e = download();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+    EXPECT_FALSE(exists("big.bin"));
+    server->clear_faults();
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_TRUE(local("big.bin") == content);
+}
+
 TEST_F(DownloadTest, NamesDifferingInCaseAreTwoFilesOnACaseSensitiveFolder)
 {
     if (nimb_worktree_is_case_insensitive(lib().c_str()))
