@@ -567,6 +567,68 @@ TEST_F(DownloadTest, NamesDifferingInCaseAreTwoFilesOnACaseSensitiveFolder)
     EXPECT_TRUE(errors(SYNC_ERROR_ID_CASE_CONFLICT).empty());
 }
 
+TEST_F(DownloadTest, CancelWhileWritingMovesNothing)
+{
+    std::string s1 = branch("master");
+    std::vector<Entry> entries;
+    for (int i = 0; i < 4; i++)
+        entries.push_back({{"f" + std::to_string(i) + ".txt"}, "content " + std::to_string(i)});
+    entries.push_back({{"slow.txt"}, "slow content"});
+    std::string head = server_commit(entries);
+    server->fault(R"({"endpoint": "block-get", "delay": 600, "id": ")" + oid_of("slow content") +
+                  "\"}");
+    ended = false;
+    GError *error = NULL;
+    ASSERT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, repo_id.c_str(), 1,
+                                           server->url().c_str(), token.c_str(), head.c_str(),
+                                           FALSE, NULL, NULL, 2, "alice@example.com", NULL, FALSE,
+                                           "lib", &error),
+              0);
+    ASSERT_TRUE(loop_until([&] { return exists("f0.txt") && exists("f3.txt"); }));
+    http_tx_manager_cancel_task(session_->http_tx_mgr, repo_id.c_str(), HTTP_TASK_TYPE_DOWNLOAD);
+    server->clear_faults(); /* releases the held block */
+    ASSERT_TRUE(loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
+    EXPECT_EQ(end.state, HTTP_TASK_STATE_CANCELED);
+    EXPECT_EQ(branch("master"), s1);
+    EXPECT_EQ(property("download-head"), head); /* resumed by the next sync */
+    EXPECT_FALSE(exists("slow.txt"));
+}
+
+TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
+{
+    json_t *lib =
+        server->control("POST", "/repos", R"({"owner": "alice@example.com", "name": "other"})");
+    std::string other = str(lib, "repo_id"), other_token = str(lib, "token");
+    json_decref(lib);
+    std::swap(repo_id, other);
+    std::string head = server_commit({{{"docs", "a.txt"}, "alpha"}});
+    std::swap(repo_id, other);
+    ASSERT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, other.c_str()));
+
+    std::string folder = wt() + "/other";
+    g_mkdir_with_parents(folder.c_str(), 0755); /* the clone manager makes it */
+    ended = false;
+    GError *error = NULL;
+    ASSERT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, other.c_str(), 1,
+                                           server->url().c_str(), other_token.c_str(), head.c_str(),
+                                           TRUE, NULL, folder.c_str(), 2, "alice@example.com", NULL,
+                                           FALSE, "other", &error),
+              0);
+    ASSERT_TRUE(loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
+    ASSERT_EQ(end.state, HTTP_TASK_STATE_FINISHED) << end.error;
+    EXPECT_EQ(read_file(folder + "/docs/a.txt"), "alpha");
+    RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, other.c_str()));
+    ASSERT_TRUE(repo);
+    GStr name(nimb_repo_get_name(repo.get()));
+    EXPECT_STREQ(name.get(), "other");
+    for (const char *b : {"local", "master"}) {
+        NimbBranch *br = nimb_branch_manager_get_branch(session_->branch_mgr, other.c_str(), b);
+        ASSERT_TRUE(br) << b;
+        EXPECT_EQ(std::string(br->commit_id), head) << b;
+        nimb_branch_unref(br);
+    }
+}
+
 /* The download killed with SIGKILL while it writes files, then run again in
  * a new process from "download-head". */
 TEST_F(DownloadTest, KilledDownloadResumesFromItsRecordedHead)
