@@ -190,6 +190,18 @@ protected:
         json_decref(r);
         return id;
     }
+    /* Commits big.bin with fixed-size blocks as the server's new head. */
+    void server_commit_big_file(const std::string &content, size_t block_size)
+    {
+        std::string folder = tmp_.sub("server-folder");
+        g_mkdir_with_parents(folder.c_str(), 0755);
+        write_file(folder + "/big.bin", content);
+        json_t *body =
+            json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) block_size);
+        GStr text(json_dumps(body, JSON_COMPACT));
+        json_decref(body);
+        json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+    }
     std::string server_head()
     {
         json_t *r = server->control("GET", "/repos/" + repo_id + "/tree");
@@ -506,13 +518,7 @@ TEST_F(DownloadTest, PartialLargeFileResumesAtItsLastWholeBlock)
 {
     const size_t MiB = 1 << 20;
     std::string content = random_bytes(20 * MiB, 7);
-    std::string folder = tmp_.sub("server-folder");
-    g_mkdir_with_parents(folder.c_str(), 0755);
-    write_file(folder + "/big.bin", content);
-    json_t *body = json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) (4 * MiB));
-    GStr text(json_dumps(body, JSON_COMPACT));
-    json_decref(body);
-    json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+    server_commit_big_file(content, 4 * MiB);
     std::string file_id = server_file_id("big.bin");
 
     /* What an interrupted download leaves: two whole blocks and part of
@@ -537,13 +543,7 @@ TEST_F(DownloadTest, ErrorAnswerOfABlockNeverEntersThePartialFile)
      * bytes written in its place would pass for it when the file resumes. */
     const size_t MiB = 1 << 20;
     std::string content = random_bytes(16 * MiB + 10, 9);
-    std::string folder = tmp_.sub("server-folder");
-    g_mkdir_with_parents(folder.c_str(), 0755);
-    write_file(folder + "/big.bin", content);
-    json_t *body = json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) (4 * MiB));
-    GStr text(json_dumps(body, JSON_COMPACT));
-    json_decref(body);
-    json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+    server_commit_big_file(content, 4 * MiB);
 
     server->fault(R"({"endpoint": "block-get", "status": 500, "body": "0123456789", "id": ")" +
                   oid_of(content.substr(16 * MiB)) + "\"}");
