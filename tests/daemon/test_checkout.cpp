@@ -9,6 +9,7 @@
 #include "fs-mgr.h"
 #include "http-tx-mgr.h"
 #include "index/index.h"
+#include "nimbrel-crypt.h"
 #include "owned.h"
 #include "repo-checkout.h"
 #include "repo-commit.h"
@@ -627,6 +628,50 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
         EXPECT_EQ(std::string(br->commit_id), head) << b;
         nimb_branch_unref(br);
     }
+}
+
+TEST_F(DownloadTest, EncryptedCloneDecryptsWithTheKeyKeptForIt)
+{
+    json_t *lib = server->control(
+        "POST", "/repos",
+        R"({"owner": "alice@example.com", "name": "secret", "password": "pw", "enc_version": 2})");
+    std::string enc_id = str(lib, "repo_id"), enc_token = str(lib, "token");
+    /* The key the clone request derives and keeps (no password stored). */
+    unsigned char key[32], iv[16];
+    ASSERT_EQ(nimbrel_decrypt_repo_enc_key(2, "pw", str(lib, "random_key").c_str(),
+                                           str(lib, "salt").c_str(), key, iv),
+              0);
+    json_decref(lib);
+    char key_hex[65], iv_hex[33];
+    rawdata_to_hex(key, key_hex, 32);
+    rawdata_to_hex(iv, iv_hex, 16);
+    ASSERT_EQ(
+        nimb_repo_manager_save_repo_enc_info(session_->repo_mgr, enc_id.c_str(), key_hex, iv_hex),
+        0);
+    std::string content = random_bytes(300000, 3);
+    std::string folder = tmp_.sub("plain");
+    g_mkdir_with_parents(folder.c_str(), 0755);
+    write_file(folder + "/data.bin", content);
+    json_t *body =
+        json_pack("{ss ss si}", "folder", folder.c_str(), "password", "pw", "block_size", 65536);
+    GStr text(json_dumps(body, JSON_COMPACT));
+    json_decref(body);
+    json_t *c = server->control("POST", "/repos/" + enc_id + "/commit-folder", text.get());
+    std::string head = str(c, "commit_id");
+    json_decref(c);
+
+    std::string dest = wt() + "/secret";
+    g_mkdir_with_parents(dest.c_str(), 0755);
+    ended = false;
+    GError *error = NULL;
+    ASSERT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, enc_id.c_str(), 1,
+                                           server->url().c_str(), enc_token.c_str(), head.c_str(),
+                                           TRUE, NULL, dest.c_str(), 2, "alice@example.com", NULL,
+                                           FALSE, "secret", &error),
+              0);
+    ASSERT_TRUE(loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
+    ASSERT_EQ(end.state, HTTP_TASK_STATE_FINISHED) << end.error;
+    EXPECT_TRUE(read_file(dest + "/data.bin") == content);
 }
 
 /* The download killed with SIGKILL while it writes files, then run again in
