@@ -224,6 +224,24 @@ protected:
             loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
         return end;
     }
+    /* Runs the clone download of a library into dest (made first, as the
+     * clone manager does) until it ends. */
+    End clone(const std::string &id, const std::string &tok, const std::string &head,
+              const std::string &dest, const char *name)
+    {
+        g_mkdir_with_parents(dest.c_str(), 0755);
+        ended = false;
+        GError *error = NULL;
+        EXPECT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, id.c_str(), 1,
+                                               server->url().c_str(), tok.c_str(), head.c_str(),
+                                               TRUE, NULL, dest.c_str(), 2, "alice@example.com",
+                                               NULL, FALSE, name, &error),
+                  0);
+        g_clear_error(&error);
+        EXPECT_TRUE(
+            loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
+        return end;
+    }
     bool loop_until(const std::function<bool()> &done)
     {
         return wait_until(
@@ -607,16 +625,8 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
     ASSERT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, other.c_str()));
 
     std::string folder = wt() + "/other";
-    g_mkdir_with_parents(folder.c_str(), 0755); /* the clone manager makes it */
-    ended = false;
-    GError *error = NULL;
-    ASSERT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, other.c_str(), 1,
-                                           server->url().c_str(), other_token.c_str(), head.c_str(),
-                                           TRUE, NULL, folder.c_str(), 2, "alice@example.com", NULL,
-                                           FALSE, "other", &error),
-              0);
-    ASSERT_TRUE(loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
-    ASSERT_EQ(end.state, HTTP_TASK_STATE_FINISHED) << end.error;
+    End e = clone(other, other_token, head, folder, "other");
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
     EXPECT_EQ(read_file(folder + "/docs/a.txt"), "alpha");
     RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, other.c_str()));
     ASSERT_TRUE(repo);
@@ -661,16 +671,8 @@ TEST_F(DownloadTest, EncryptedCloneDecryptsWithTheKeyKeptForIt)
     json_decref(c);
 
     std::string dest = wt() + "/secret";
-    g_mkdir_with_parents(dest.c_str(), 0755);
-    ended = false;
-    GError *error = NULL;
-    ASSERT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, enc_id.c_str(), 1,
-                                           server->url().c_str(), enc_token.c_str(), head.c_str(),
-                                           TRUE, NULL, dest.c_str(), 2, "alice@example.com", NULL,
-                                           FALSE, "secret", &error),
-              0);
-    ASSERT_TRUE(loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
-    ASSERT_EQ(end.state, HTTP_TASK_STATE_FINISHED) << end.error;
+    End e = clone(enc_id, enc_token, head, dest, "secret");
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
     EXPECT_TRUE(read_file(dest + "/data.bin") == content);
 }
 
