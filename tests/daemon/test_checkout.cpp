@@ -351,6 +351,7 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
         {{"gone.txt"}, "g1"},
         {{"edited-gone.txt"}, "eg1"},
         {{"old-name.txt"}, "renamed content"},
+        {{"moved.txt"}, "moved content"},
         {{"doc.docx"}, "d1"},
         {{"dir", "a.txt"}, "a1"},
         {{"dir2", "b.txt"}, "b1"},
@@ -368,12 +369,14 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
     put("dir2/new-local.txt", "mine", T1);
     put("~$doc.docx", "lock", T1); /* doc.docx is open in an office program */
     put("untracked.txt", "local-untracked", T2);
+    put("target.txt", "local-target", T1); /* where the server moves moved.txt */
 
     std::string s2 = server_commit({
         {{"keep.txt"}, "k1"},
         {{"unchanged.txt"}, "u2", T2},
         {{"edited.txt"}, "e2", T2},
         {{"new-name.txt"}, "renamed content"},
+        {{"target.txt"}, "moved content"},
         {{"doc.docx"}, "d2", T2},
         {{"untracked.txt"}, "server-untracked", T2},
     });
@@ -391,6 +394,8 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
         {"edited-gone.txt", "eg-local"}, /* changed locally: kept */
         {"old-name.txt", nullptr},
         {"new-name.txt", "renamed content"},
+        {"moved.txt", nullptr},
+        {"target.txt", "moved content"},
         {"doc.docx", "d1"}, /* held open: written later */
         {"dir", nullptr},
         {"dir2", nullptr},
@@ -403,14 +408,17 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
             EXPECT_FALSE(exists(w.path)) << w.path;
     }
     /* Local content that the server's version replaced survives as a
-     * conflict copy: an edit, and an untracked file whose mtime matched. */
-    for (const char *stem : {"edited", "untracked"}) {
-        auto copies = conflict_copies("", stem);
-        ASSERT_EQ(copies.size(), 1u) << stem;
-        EXPECT_EQ(local(copies[0]), std::string(stem) == "edited" ? "e-local" : "local-untracked");
+     * conflict copy: an edit, an untracked file whose mtime matched, and an
+     * untracked file where the server moved a file to. */
+    std::map<std::string, std::string> kept = {
+        {"edited", "e-local"}, {"untracked", "local-untracked"}, {"target", "local-target"}};
+    for (const auto &k : kept) {
+        auto copies = conflict_copies("", k.first);
+        ASSERT_EQ(copies.size(), 1u) << k.first;
+        EXPECT_EQ(local(copies[0]), k.second);
     }
     EXPECT_EQ(errors(SYNC_ERROR_ID_CONFLICT),
-              (std::vector<std::string>{"edited.txt", "untracked.txt"}));
+              (std::vector<std::string>{"edited.txt", "target.txt", "untracked.txt"}));
     /* The folder with a new local file went to the recycle bin beside the
      * library folders. */
     EXPECT_EQ(read_file(wt() + "/recycle-bin/dir2/new-local.txt"), "mine");
