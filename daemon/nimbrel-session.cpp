@@ -27,6 +27,7 @@
 #include "nimbrel-config.h"
 #include "repo-mgr.h"
 #include "store-env.h"
+#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -72,9 +73,11 @@ static void nimbrel_session_finalize(GObject *object)
      * for a short while (tools, tests) give back what it holds. The worker
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
+    nimb_sync_manager_stop(session->sync_mgr);
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
+    nimb_sync_manager_free(session->sync_mgr);
     http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);
@@ -226,7 +229,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
-     *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
@@ -244,7 +246,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
-    /* 6. and 7. join here */
+    /* 6. joins here */
+    session->sync_mgr = nimb_sync_manager_new(session);
     session->wt_monitor = nimb_wt_monitor_new(session);
     session->http_tx_mgr = http_tx_manager_new(session);
     session->filelock_mgr = nimb_filelock_manager_new(session);
@@ -439,8 +442,8 @@ void nimbrel_session_prepare(NimbrelSession *session)
     nimb_filelock_manager_init(session->filelock_mgr);
     /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
-    /* Then, as they are built: clone manager, sync manager
-     * (nimb_<name>_manager_init). */
+    /* The clone manager joins here (nimb_clone_manager_init). */
+    nimb_sync_manager_init(session->sync_mgr);
 }
 
 /* ---- start ---- */
@@ -501,8 +504,6 @@ void *on_start_cleanup(void *vdata)
  * the session started. A manager that cannot start ends the process
  * (g_error aborts). Those not yet called join after the cross-thread events,
  * in this order:
- *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
- *       g_error("Failed to start sync manager.\n");
  *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
  *       g_error("Failed to start clone manager.\n");
  */
@@ -513,7 +514,8 @@ void on_start_cleanup_done(void *vdata)
         g_error("Failed to start event manager.\n");
     if (http_tx_manager_start(session->http_tx_mgr) < 0)
         g_error("Failed to start http transfer manager.\n");
-    /* The sync manager starts here. */
+    if (nimb_sync_manager_start(session->sync_mgr) < 0)
+        g_error("Failed to start sync manager.\n");
     if (nimb_wt_monitor_start(session->wt_monitor) < 0)
         g_error("Failed to start worktree monitor.\n");
     if (nimb_repo_manager_start(session->repo_mgr) < 0)
