@@ -8,6 +8,7 @@
 #include "job-mgr.h"
 #include "mq-mgr.h"
 #include "owned.h"
+#include "repo-index.h"
 #include "repo-mgr.h"
 #include "server-checks.h"
 #include "session-fixture.h"
@@ -522,6 +523,40 @@ TEST_F(SyncMgrTest, MassDeletionWaitsForTheUsersAnswer)
     EXPECT_FALSE(info(r)->awaiting_delete_confirmation);
 }
 
+TEST_F(SyncMgrTest, LargeChangeGoesUpInPartsEachAnnounced)
+{
+    Lib &l = add_library("lib");
+    messages();
+    /* Commits stop after 1000 bytes; a folder of five 600-byte files moved
+     * in at once is committed and uploaded in three parts. */
+    gint64 saved_limit = nimb_commit_size_limit;
+    nimb_commit_size_limit = 1000;
+    std::string outside = tmp_.sub("big");
+    g_mkdir_with_parents(outside.c_str(), 0755);
+    for (int n = 0; n < 5; n++)
+        testsupport::write_file(outside + "/f" + std::to_string(n) + ".bin",
+                                std::string(600, (char) ('a' + n)));
+    ASSERT_EQ(rename(outside.c_str(), (l.folder + "/big").c_str()), 0);
+    commit_settled(l);
+    quiesce();
+    nimb_commit_size_limit = saved_limit;
+
+    EXPECT_EQ(server_head(l), branch(l, "local"));
+    json_t *tree = server->control("GET", "/repos/" + l.id + "/tree");
+    EXPECT_EQ(json_object_size(json_object_get(tree, "files")), 5u);
+    json_decref(tree);
+    std::vector<std::string> types = messages();
+    EXPECT_GE(count(types, NIMB_MQ_TYPE_MULTIPART_UPLOAD), 1);
+    ASSERT_EQ(count(types, NIMB_MQ_TYPE_SYNC_DONE), 1);
+    EXPECT_EQ(types.back(), NIMB_MQ_TYPE_SYNC_DONE);
+    Info i = info(l);
+    EXPECT_EQ(i->current_task->state, SYNC_STATE_DONE);
+    EXPECT_FALSE(i->multipart_upload);
+    EXPECT_FALSE(i->last_part_committed);
+    EXPECT_EQ(i->total_bytes, 0);
+    EXPECT_EQ(i->uploaded_bytes, 0);
+}
+
 TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
 {
     EXPECT_STREQ(sync_state_to_str(SYNC_STATE_CANCEL_PENDING), "cancel pending");
@@ -531,8 +566,12 @@ TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
         EXPECT_TRUE(log.contains("illegal sync state: 9"));
     }
     Lib &l = add_library("lib");
-    /* A library that never learnt its server head since start reports none. */
+    /* The limits come from Config at start; a library that never learnt
+     * its server head since start reports none. */
+    nimbrel_session_config_set_int(session_, KEY_UPLOAD_LIMIT, 5000);
     restart();
+    EXPECT_EQ(mgr->upload_limit, 5000);
+    EXPECT_EQ(mgr->download_limit, 0);
     EXPECT_EQ(status(libs[0], "", true), "none");
     know_protocol(libs[0]);
 
