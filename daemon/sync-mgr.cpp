@@ -1146,6 +1146,35 @@ int rate_timer_cb(void *vdata)
 
 /* ---- the end of transfers ---- */
 
+/* What both transfer ends share: a removed library, a cancel and a failure
+ * end the task. TRUE when the transfer finished and the caller goes on. */
+bool transfer_finished(NimbSyncManager *mgr, HttpTxTask *tx, SyncTask *task)
+{
+    if (task->repo->marked_deleted) {
+        cancel_end(task);
+        remove_repo_now(mgr, task->repo);
+        return false;
+    }
+    switch (tx->state) {
+    case HTTP_TASK_STATE_CANCELED:
+        cancel_end(task);
+        return false;
+    case HTTP_TASK_STATE_ERROR:
+        if (tx->error == SYNC_ERROR_ID_SERVER_REPO_DELETED)
+            on_repo_deleted_on_server(task);
+        else
+            set_task_error(task, tx->error);
+        return false;
+    case HTTP_TASK_STATE_FINISHED: {
+        std::lock_guard<std::mutex> lock(mgr->priv->lock);
+        g_strlcpy(task->info->head_commit, tx->head, sizeof(task->info->head_commit));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void on_repo_http_fetched(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
 {
     auto *mgr = static_cast<NimbSyncManager *>(vmgr);
@@ -1153,32 +1182,12 @@ void on_repo_http_fetched(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
         return; /* the clone manager's */
     SyncInfo *info = get_or_create_info(mgr, tx->repo_id);
     SyncTask *task = info->current_task;
+    /* A task that has ended already (a second end of a canceled transfer)
+     * is left alone, so that the count of running tasks stays right. */
     if (!task || !info->in_sync)
         return;
-    if (task->repo->marked_deleted) {
-        cancel_end(task);
-        remove_repo_now(mgr, task->repo);
-        return;
-    }
-    switch (tx->state) {
-    case HTTP_TASK_STATE_CANCELED:
-        cancel_end(task);
-        break;
-    case HTTP_TASK_STATE_ERROR:
-        if (tx->error == SYNC_ERROR_ID_SERVER_REPO_DELETED)
-            on_repo_deleted_on_server(task);
-        else
-            set_task_error(task, tx->error);
-        break;
-    case HTTP_TASK_STATE_FINISHED: {
-        std::lock_guard<std::mutex> lock(mgr->priv->lock);
-        g_strlcpy(info->head_commit, tx->head, sizeof(info->head_commit));
-    }
+    if (transfer_finished(mgr, tx, task))
         transition_to_synchronized(task);
-        break;
-    default:
-        break;
-    }
 }
 
 void on_repo_http_uploaded(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
@@ -1187,35 +1196,12 @@ void on_repo_http_uploaded(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
     SyncInfo *info = get_or_create_info(mgr, tx->repo_id);
     SyncTask *task = info->current_task;
     g_return_if_fail(task != NULL && info->in_sync);
-    if (task->repo->marked_deleted) {
-        cancel_end(task);
-        remove_repo_now(mgr, task->repo);
+    if (!transfer_finished(mgr, tx, task))
         return;
-    }
-    switch (tx->state) {
-    case HTTP_TASK_STATE_CANCELED:
-        cancel_end(task);
-        break;
-    case HTTP_TASK_STATE_ERROR:
-        if (tx->error == SYNC_ERROR_ID_SERVER_REPO_DELETED)
-            on_repo_deleted_on_server(task);
-        else
-            set_task_error(task, tx->error);
-        break;
-    case HTTP_TASK_STATE_FINISHED: {
-        {
-            std::lock_guard<std::mutex> lock(mgr->priv->lock);
-            g_strlcpy(info->head_commit, tx->head, sizeof(info->head_commit));
-        }
-        std::string head = head_branch_commit(task->repo);
-        save_repo_property(mgr->session->repo_mgr, tx->repo_id, "local-head", head.c_str());
-        task->uploaded = TRUE;
-        check_head_commit(task);
-        break;
-    }
-    default:
-        break;
-    }
+    std::string head = head_branch_commit(task->repo);
+    save_repo_property(mgr->session->repo_mgr, tx->repo_id, "local-head", head.c_str());
+    task->uploaded = TRUE;
+    check_head_commit(task);
 }
 
 bool repo_in_sync_hook(const char *repo_id, void *data)

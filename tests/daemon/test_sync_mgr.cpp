@@ -26,7 +26,6 @@
 #include <vector>
 
 using testsupport::LogCapture;
-using testsupport::wait_until;
 
 namespace
 {
@@ -88,16 +87,6 @@ protected:
                    nimb_job_manager_n_pending(session_->job_mgr) == 0;
         }));
     }
-    bool loop_until(const std::function<bool()> &done)
-    {
-        return wait_until(
-            [&] {
-                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
-                return done();
-            },
-            60000);
-    }
-
     /* A library synced with the server's first commit, its folder watched
      * and its server's protocol known. */
     Lib &add_library(const std::string &name)
@@ -192,14 +181,6 @@ protected:
         std::string id = str(r, "commit_id");
         json_decref(r);
         return id;
-    }
-    int endpoint_count(const char *endpoint)
-    {
-        json_t *c = server->control("GET", "/counters");
-        int n =
-            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
-        json_decref(c);
-        return n;
     }
     /* The types of the queued messages, taken off the queue. */
     std::vector<std::string> messages(std::vector<std::string> *contents = nullptr)
@@ -331,7 +312,7 @@ TEST_F(SyncMgrTest, HeadCacheSparesTheHeadCheckUntilTheServerMoves)
     EXPECT_FALSE(after->in_sync);
     EXPECT_NE(g_atomic_int_get(&l.repo->last_sync_time), 0);
     quiesce();
-    EXPECT_EQ(endpoint_count("head-commit"), 0);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 0);
 
     /* A commit made on the server enters the cache with the next refresh;
      * the due library then asks for its head and starts the download. */
@@ -348,7 +329,7 @@ TEST_F(SyncMgrTest, HeadCacheSparesTheHeadCheckUntilTheServerMoves)
     auto_sync_pulse(mgr);
     ASSERT_TRUE(loop_until([&] { return log.contains("from 'initializing' to 'downloading'"); }))
         << log.all();
-    EXPECT_EQ(endpoint_count("head-commit"), 1);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 1);
     quiesce();
     Info i = info(l);
     EXPECT_STREQ(i->head_commit, server_commit.c_str());
@@ -445,7 +426,7 @@ TEST_F(SyncMgrTest, UnreachableServerAndItsRecovery)
     json_decref(server->control("DELETE", "/counters"));
     sync_due(l);
     EXPECT_EQ(task_state(l), SYNC_STATE_DONE);
-    EXPECT_EQ(endpoint_count("head-commit"), 1);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 1);
     EXPECT_EQ(info(l)->error_count, 0);
 }
 
