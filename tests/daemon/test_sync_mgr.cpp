@@ -20,9 +20,11 @@
 #include <event2/event.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testsupport::LogCapture;
@@ -368,6 +370,14 @@ TEST_F(SyncMgrTest, AtMostFiveAutomaticTasksRunButTheUserMayAskForMore)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, 512);
     g_clear_error(&error);
+
+    /* The next pulse removes the library whose folder is gone. */
+    messages();
+    auto_sync_pulse(mgr);
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, libs[0].id.c_str()));
+    std::vector<std::string> contents;
+    EXPECT_EQ(messages(&contents), std::vector<std::string>{NIMB_MQ_TYPE_REPO_REMOVED});
+    EXPECT_EQ(contents, std::vector<std::string>{"lib0"});
 }
 
 TEST_F(SyncMgrTest, ThreePermissionErrorsStopAutomaticSyncUntilTheUserAsks)
@@ -564,6 +574,21 @@ TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
     EXPECT_EQ(task_state(libs[0]), SYNC_STATE_CANCEL_PENDING);
     quiesce();
     EXPECT_EQ(task_state(libs[0]), SYNC_STATE_CANCELED);
+
+    /* Requests from another thread run on the loop and return its answer. */
+    std::atomic<bool> answered{false};
+    int ret = 0;
+    std::thread rpc([&] {
+        GError *err = NULL;
+        ret = nimb_sync_manager_add_sync_task(mgr, l.id.c_str(), &err);
+        answered = true;
+    });
+    EXPECT_TRUE(loop_until([&] { return answered.load(); }));
+    rpc.join();
+    EXPECT_EQ(ret, 0);
+    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_COMMIT);
+    quiesce();
+    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_DONE);
 }
 
 } // namespace
