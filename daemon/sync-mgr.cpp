@@ -1274,6 +1274,8 @@ void nimb_sync_manager_stop(NimbSyncManager *mgr)
     nimb_timer_free(&mgr->pulse_timer);
     nimb_timer_free(&mgr->rate_timer);
     g_signal_handlers_disconnect_by_data(mgr->session, mgr);
+    if (mgr->session->ev_mgr)
+        cevent_manager_unregister(mgr->session->ev_mgr, mgr->priv->request_event);
     if (mgr->session->http_tx_mgr && mgr->session->http_tx_mgr->active_paths == mgr->active_paths)
         mgr->session->http_tx_mgr->active_paths = NULL;
 }

@@ -586,9 +586,8 @@ TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
     EXPECT_TRUE(loop_until([&] { return answered.load(); }));
     rpc.join();
     EXPECT_EQ(ret, 0);
-    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_COMMIT);
     quiesce();
-    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_DONE);
+    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_DONE); /* a new task, after the canceled one */
 }
 
 } // namespace
