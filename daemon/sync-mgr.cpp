@@ -498,15 +498,10 @@ void *remove_repo_blocks(void *vdata)
     return job;
 }
 
-void remove_repo_blocks_done(void *vdata)
-{
-    auto *job = static_cast<RemoveBlocksJob *>(vdata);
-    transition_to_synchronized(job->task);
-    delete job;
-}
-
 /* ---- the head check ---- */
 
+/* A library removed while one of its task's steps ran (the pulse found its
+ * folder gone) is removed once that step ends. */
 bool step_ended_on_deleted_repo(SyncTask *task)
 {
     if (!task->repo->marked_deleted)
@@ -514,6 +509,14 @@ bool step_ended_on_deleted_repo(SyncTask *task)
     cancel_end(task);
     remove_repo_now(task->mgr, task->repo);
     return true;
+}
+
+void remove_repo_blocks_done(void *vdata)
+{
+    auto *job = static_cast<RemoveBlocksJob *>(vdata);
+    if (!step_ended_on_deleted_repo(job->task))
+        transition_to_synchronized(job->task);
+    delete job;
 }
 
 void check_head_commit_done(HttpHeadCommit *result, void *vdata)

@@ -556,6 +556,16 @@ TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
         EXPECT_EQ(sync_state_to_str(9), nullptr);
         EXPECT_TRUE(log.contains("illegal sync state: 9"));
     }
+    /* The rate tick turns the counters into the rates of the last second
+     * and starts the counters again (which releases limited transfers). */
+    g_atomic_int_set(&mgr->sent_bytes, 1234);
+    g_atomic_int_set(&mgr->recv_bytes, 99);
+    update_tx_state(mgr);
+    EXPECT_EQ(nimb_sync_manager_get_upload_rate(mgr), 1234);
+    EXPECT_EQ(nimb_sync_manager_get_download_rate(mgr), 99);
+    EXPECT_EQ(g_atomic_int_get(&mgr->sent_bytes), 0);
+    EXPECT_EQ(g_atomic_int_get(&mgr->recv_bytes), 0);
+
     Lib &l = add_library("lib");
     /* The limits come from Config at start; a library that never learnt
      * its server head since start reports none. */
