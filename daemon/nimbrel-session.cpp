@@ -28,6 +28,7 @@
 #include "notif-mgr.h"
 #include "repo-mgr.h"
 #include "store-env.h"
+#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -76,9 +77,11 @@ static void nimbrel_session_finalize(GObject *object)
     /* The notification threads call into the other managers. */
     nimb_notif_manager_free(session->notif_mgr);
     session->notif_mgr = NULL;
+    nimb_sync_manager_stop(session->sync_mgr);
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
+    nimb_sync_manager_free(session->sync_mgr);
     http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);
@@ -230,7 +233,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
      *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
-     *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
     if (!session->fs_mgr)
@@ -247,7 +249,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
-    /* 6. and 7. join here */
+    /* 6. joins here */
+    session->sync_mgr = nimb_sync_manager_new(session);
     session->wt_monitor = nimb_wt_monitor_new(session);
     session->http_tx_mgr = http_tx_manager_new(session);
     session->filelock_mgr = nimb_filelock_manager_new(session);
@@ -443,8 +446,8 @@ void nimbrel_session_prepare(NimbrelSession *session)
     nimb_filelock_manager_init(session->filelock_mgr);
     /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
-    /* Then, as they are built: clone manager, sync manager
-     * (nimb_<name>_manager_init). */
+    /* The clone manager joins here (nimb_clone_manager_init). */
+    nimb_sync_manager_init(session->sync_mgr);
 }
 
 /* ---- start ---- */
@@ -505,8 +508,6 @@ void *on_start_cleanup(void *vdata)
  * the session started. A manager that cannot start ends the process
  * (g_error aborts). Those not yet called join after the cross-thread events,
  * in this order:
- *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
- *       g_error("Failed to start sync manager.\n");
  *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
  *       g_error("Failed to start clone manager.\n");
  */
@@ -517,7 +518,8 @@ void on_start_cleanup_done(void *vdata)
         g_error("Failed to start event manager.\n");
     if (http_tx_manager_start(session->http_tx_mgr) < 0)
         g_error("Failed to start http transfer manager.\n");
-    /* The sync manager starts here. */
+    if (nimb_sync_manager_start(session->sync_mgr) < 0)
+        g_error("Failed to start sync manager.\n");
     if (nimb_wt_monitor_start(session->wt_monitor) < 0)
         g_error("Failed to start worktree monitor.\n");
     if (nimb_repo_manager_start(session->repo_mgr) < 0)

@@ -1012,3 +1012,10 @@ HttpServerState *server_checks_get_state(ServerChecks *checks, const char *serve
         g_hash_table_insert(copy->head_commits, g_strdup((char *) k), g_strdup((char *) v));
     return copy;
 }
+
+int server_checks_get_http_version(ServerChecks *checks, const char *server_url)
+{
+    std::lock_guard<std::mutex> lock(checks->lock);
+    HttpServerState *state = find_state(checks, server_url ? server_url : "");
+    return state ? state->http_version : 0;
+}

@@ -3,13 +3,17 @@
 #ifndef TEST_SESSION_FIXTURE_H
 #define TEST_SESSION_FIXTURE_H
 
+#include "job-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "sync-mgr.h"
 #include "test-support.h"
 
 #include <event2/event.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <functional>
 
 class SessionTest : public ::testing::Test
 {
@@ -47,13 +51,29 @@ protected:
             },
             10000);
     }
+    /* A started session's pulse stops first, and the jobs already scheduled
+     * finish, so that none is dropped with what it owns. */
     void drop()
     {
+        if (session_ && nimbrel_session_is_started(session_)) {
+            nimb_sync_manager_stop(session_->sync_mgr);
+            loop_until([this] { return nimb_job_manager_n_pending(session_->job_mgr) == 0; });
+        }
         if (nimbrel == session_)
             nimbrel = nullptr;
         if (session_)
             g_object_unref(session_);
         session_ = nullptr;
+    }
+    /* Runs the session's loop until `done` holds (at most a minute). */
+    bool loop_until(const std::function<bool()> &done)
+    {
+        return testsupport::wait_until(
+            [&] {
+                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
+                return done();
+            },
+            60000);
     }
     /* The stored value, or "<absent>". */
     std::string config(const char *key)
