@@ -1138,7 +1138,7 @@ void restart_task(NimbCloneManager *mgr, StoredRow &row)
             Transition{id, CLONE_STATE_INIT, CLONE_STATE_ERROR, SYNC_ERROR_ID_GENERAL_ERROR});
         return;
     }
-    enter_and_start(mgr, task.release());
+    g_free(enter_and_start(mgr, task.release()));
 }
 
 NimbCloneTask *task_copy_locked(const NimbCloneTask *t)
