@@ -1073,6 +1073,28 @@ gboolean read_enc_row(sqlite3_stmt *stmt, void *vrow)
     return FALSE;
 }
 
+/* A row written before keys were derived at request time holds the
+ * password: the key takes its place in repo.db and the rows are written
+ * again without it. When that fails the task keeps using the password. */
+void forget_password(NimbCloneManager *mgr, NimbCloneTask *task)
+{
+    DerivedKey key;
+    if (!derive_key(task->enc_version, task->passwd, task->random_key, task->repo_salt, &key) ||
+        nimb_repo_manager_save_repo_enc_info(mgr->session->repo_mgr, task->repo_id, key.key_hex,
+                                             key.iv_hex) < 0) {
+        nimb_warning("[Clone mgr] cannot derive the key of stored task %.8s.\n", task->repo_id);
+        return;
+    }
+    char *passwd = task->passwd;
+    task->passwd = NULL;
+    task->resync_enc_repo = TRUE;
+    if (save_task_rows(mgr, task) < 0 ||
+        db_exec(mgr, "DELETE FROM CloneEncInfo WHERE repo_id=?", task->repo_id) < 0)
+        nimb_warning("[Clone mgr] failed to save task.\n");
+    OPENSSL_cleanse(passwd, strlen(passwd));
+    g_free(passwd);
+}
+
 void restart_task(NimbCloneManager *mgr, StoredRow &row)
 {
     const char *id = row.repo_id.c_str();
@@ -1138,6 +1160,8 @@ void restart_task(NimbCloneManager *mgr, StoredRow &row)
             Transition{id, CLONE_STATE_INIT, CLONE_STATE_ERROR, SYNC_ERROR_ID_GENERAL_ERROR});
         return;
     }
+    if (task->passwd)
+        forget_password(mgr, task.get());
     g_free(enter_and_start(mgr, task.release()));
 }
 
@@ -1170,6 +1194,9 @@ NimbCloneManager *nimb_clone_manager_new(NimbrelSession *session)
         g_critical("[Clone mgr] Failed to open db\n");
         return NULL;
     }
+    /* Rows of older versions held passwords: what is deleted or replaced is
+     * overwritten in the file, not just unlinked from its pages. */
+    sqlite_query_exec(db, "PRAGMA secure_delete = ON", 0);
     auto *mgr = g_new0(NimbCloneManager, 1);
     mgr->session = session;
     mgr->db = db;

@@ -535,7 +535,14 @@ TEST_F(CloneTest, StoredTasksComeBackAfterARestart)
     clone_task_free(t);
     ASSERT_TRUE(reaches(old.id, "error"));
     EXPECT_EQ(task_error(old.id), 24);
-    EXPECT_EQ(rows_of(old.id), 4);
+    /* Its password gave way to the key in repo.db. */
+    EXPECT_EQ(rows_of(old.id), 3);
+    EXPECT_EQ(clone_db_column("SELECT passwd FROM CloneTasks WHERE repo_id=?", old.id), "<null>");
+    EXPECT_EQ(testsupport::read_file(data() + "/clone.db").find("secret"), std::string::npos);
+    t = nimb_clone_manager_get_task(mgr(), old.id.c_str());
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->resync_enc_repo);
+    clone_task_free(t);
 }
 
 TEST(CloneStates, Words)
