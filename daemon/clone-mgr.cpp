@@ -1196,7 +1196,7 @@ NimbCloneManager *nimb_clone_manager_new(NimbrelSession *session)
     }
     /* Rows of older versions held passwords: what is deleted or replaced is
      * overwritten in the file, not just unlinked from its pages. */
-    sqlite_query_exec(db, "PRAGMA secure_delete = ON", 0);
+    sqlite3_exec(db, "PRAGMA secure_delete = ON", NULL, NULL, NULL);
     auto *mgr = g_new0(NimbCloneManager, 1);
     mgr->session = session;
     mgr->db = db;
@@ -1242,7 +1242,8 @@ void nimb_clone_manager_free(NimbCloneManager *mgr)
 {
     if (!mgr)
         return;
-    if (mgr->fetched_handler)
+    /* From the session's finalize its handlers are gone already. */
+    if (mgr->fetched_handler && g_signal_handler_is_connected(mgr->session, mgr->fetched_handler))
         g_signal_handler_disconnect(mgr->session, mgr->fetched_handler);
     nimb_timer_free(&mgr->check_timer);
     if (mgr->cancel_event_id && mgr->session->ev_mgr)
