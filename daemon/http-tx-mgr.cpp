@@ -216,6 +216,22 @@ size_t recv_cb(void *ptr, size_t size, size_t nmemb, void *userp)
     return n;
 }
 
+struct ForwardBody {
+    CURL *curl;
+    HttpWriteCB cb;
+    void *data;
+};
+
+size_t forward_ok_body(void *ptr, size_t size, size_t nmemb, void *userp)
+{
+    auto *f = static_cast<ForwardBody *>(userp);
+    long status = 0;
+    curl_easy_getinfo(f->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status != HTTP_OK)
+        return size * nmemb;
+    return f->cb(ptr, size, nmemb, f->data);
+}
+
 struct SendBuf {
     const char *data;
     size_t size;
@@ -325,12 +341,16 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
         }
     }
     RecvBuf buf;
+    ForwardBody forward{curl, req.write_cb, req.write_data};
     if (req.want_body) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, recv_cb);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buf);
     } else if (req.write_cb) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, req.write_cb);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, req.write_data);
+        /* A caller's callback streams the body somewhere (a block into a
+         * file): it sees only the body of a 200 answer, never that of a
+         * redirect hop or an error. */
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, forward_ok_body);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &forward);
     } else {
         /* A body nobody asked for is dropped, never written to stdout
          * (libcurl's default). */
@@ -480,10 +500,7 @@ bool canceled(HttpTxTask *task)
     return g_atomic_int_get(&task->state) == HTTP_TASK_STATE_CANCELED;
 }
 
-/* The transfer job. An upload runs its own steps; a download checks its
- * permission on a pooled connection, and until the steps that fetch
- * commits, fs objects and blocks exist it ends with a general error rather
- * than claim a transfer. */
+/* The transfer job: the upload or the download of the task. */
 void *transfer_job(void *vdata)
 {
     auto *task = static_cast<HttpTxTask *>(vdata);
@@ -491,25 +508,7 @@ void *transfer_job(void *vdata)
         return task;
     if (task->type == HTTP_TASK_TYPE_UPLOAD)
         return http_upload_thread(task);
-    transition_state(task, task->state, HTTP_TASK_RT_STATE_CHECK);
-    ConnectionPool *pool = find_connection_pool(task->manager, task->host);
-    if (!pool) {
-        task->error = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
-        return task;
-    }
-    Connection *conn = connection_pool_get_connection(pool);
-    if (!conn) {
-        task->error = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
-        return task;
-    }
-    if (http_check_permission(task, conn, "download") == 0 && !canceled(task)) {
-        nimb_warning("Transfer of repo %.8s stopped after the permission check: moving library "
-                     "data is not available in this build.\n",
-                     task->repo_id);
-        task->error = SYNC_ERROR_ID_GENERAL_ERROR;
-    }
-    connection_pool_return_connection(pool, conn);
-    return task;
+    return http_download_thread(task);
 }
 
 int schedule_task(HttpTxManager *mgr, HttpTxTask *task)

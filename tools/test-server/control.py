@@ -136,6 +136,49 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
     return head
 
 
+def commit_tree(store, repo_id, entries, email=None, description="Added files", mtime=None):
+    """Commits a tree given as a list of {"path": [name, ...], "content":
+    text, "size"?, "mtime"?} as the new head. Names are taken as they are, also names no
+    client would make ("..", "a/b", ""), so that tests can send hostile
+    trees; each file is one block. Returns the new commit id."""
+    rec = store.repo(repo_id)
+    version, email = rec["version"], email or rec["owner"]
+    if rec.get("enc"):
+        raise ValueError("commit_tree is for plain libraries")
+    mtime = int(time.time()) if mtime is None else int(mtime)
+    tree = {}
+    for e in entries:
+        names = e["path"]
+        if not names:
+            raise ValueError("empty path")
+        data = e.get("content", "").encode()
+        block_ids = []
+        if data:
+            bid = formats.sha1_hex(data)
+            if not store.has_block(repo_id, bid):
+                store.put_block(repo_id, bid, data)
+            block_ids.append(bid)
+        # "size" lets a test send a file object whose size lies.
+        size = int(e.get("size", len(data)))
+        oid = store.write_file_object(repo_id, version, block_ids, size)
+        node = tree
+        for name in names[:-1]:
+            node = node.setdefault(name, {})
+        node[names[-1]] = formats.Dirent(names[-1], oid, formats.S_IFREG | 0o644,
+                                         int(e.get("mtime", mtime)), email, size)
+    root = store.build_tree(repo_id, version, tree)
+    parent = rec["head"]
+    head, data = formats.make_commit(
+        repo_id, root, SERVER_CREATOR, email, description,
+        ctime=max(int(time.time()), store.commit(repo_id, parent)["ctime"] + 1),
+        parent_id=parent, repo_name=rec["name"], repo_desc=rec["desc"], enc=rec["enc"],
+        version=version)
+    store.put_commit(repo_id, head, data)
+    rec["head"] = head
+    store.save()
+    return head
+
+
 def read_tree(store, repo_id, commit=None):
     rec = store.repo(repo_id)
     commit = commit or rec["head"]
@@ -234,6 +277,9 @@ def add_routes(app, server):
         return _ok({"commit_id": commit_folder(store, repo_id(request),
                                                **await _body(request))})
 
+    async def commit_tree_h(request):
+        return _ok({"commit_id": commit_tree(store, repo_id(request), **await _body(request))})
+
     async def tree(request):
         return _ok(read_tree(store, repo_id(request), request.query.get("commit")))
 
@@ -305,6 +351,7 @@ def add_routes(app, server):
             ("POST", "/_test/repos/{repo}/settings", settings),
             ("POST", "/_test/repos/{repo}/tokens", tokens),
             ("POST", "/_test/repos/{repo}/commit-folder", commit_folder_h),
+            ("POST", "/_test/repos/{repo}/commit-tree", commit_tree_h),
             ("GET", "/_test/repos/{repo}/tree", tree),
             ("POST", "/_test/repos/{repo}/read-file", read_file_h),
             ("GET", "/_test/repos/{repo}/commits/{id}", commit_get),
