@@ -114,7 +114,15 @@ protected:
         return R"({"server_url": ")" + server->url() + "/\"" + (extra.empty() ? "" : ", " + extra) +
                "}";
     }
-    /* A request for the library into a new folder below clones/. */
+    /* The more info of a library whose password is checked by its hash. */
+    std::string hash_more_info(const Lib &lib)
+    {
+        return more_info(R"("repo_salt": ")" + lib.salt + R"(", "pwd_hash_algo": ")" +
+                         lib.pwd_hash_algo + R"(", "pwd_hash_params": ")" + lib.pwd_hash_params +
+                         R"(", "pwd_hash": ")" + lib.pwd_hash + "\"");
+    }
+    /* A request for the library into a new folder below clones/; in
+     * password-hash mode the hash stands in the magic's place. */
     Request request(const Lib &lib, const char *passwd = nullptr)
     {
         Request r;
@@ -128,6 +136,10 @@ protected:
             r.random_key = lib.random_key;
             r.has_random_key = !lib.random_key.empty();
             r.enc_version = lib.enc_version;
+            if (!lib.pwd_hash_algo.empty()) {
+                r.magic = lib.pwd_hash;
+                r.more_info = hash_more_info(lib);
+            }
         }
         return r;
     }
@@ -282,10 +294,7 @@ TEST_F(CloneTest, RequestChecksRefuseAndLeaveNothingBehind)
     Lib lib = lib_with_token(R"("password": "secret", "enc_version": 3)");
     Lib hashed = lib_with_token(
         R"("password": "secret", "enc_version": 3, "pwd_hash_algo": "pbkdf2_sha256")");
-    std::string hash_info =
-        more_info(R"("repo_salt": ")" + hashed.salt +
-                  R"(", "pwd_hash_algo": "pbkdf2_sha256", "pwd_hash_params": ")" +
-                  hashed.pwd_hash_params + R"(", "pwd_hash": ")" + hashed.pwd_hash + "\"");
+    std::string hash_info = hash_more_info(hashed);
     struct Case {
         const char *what;
         std::function<void(Request &)> change;
@@ -440,13 +449,6 @@ TEST_F(CloneTest, EncryptedRequestsStoreTheKeyAndNoPassword)
         /* Deleted on the server: the task stops before any download. */
         set_lib(lib, R"({"deleted": true})");
         Request r = request(lib, passwd.c_str());
-        if (!lib.pwd_hash_algo.empty()) {
-            r.magic = lib.pwd_hash;
-            r.more_info =
-                more_info(R"("repo_salt": ")" + lib.salt + R"(", "pwd_hash_algo": ")" +
-                          lib.pwd_hash_algo + R"(", "pwd_hash_params": ")" + lib.pwd_hash_params +
-                          R"(", "pwd_hash": ")" + lib.pwd_hash + "\"");
-        }
         std::string err;
         ASSERT_EQ(add(r, &err), lib.id) << err;
         EXPECT_EQ(clone_db_column("SELECT passwd FROM CloneTasks WHERE repo_id=?", lib.id),
@@ -648,13 +650,6 @@ TEST_F(CloneTest, EncryptedLibrariesOfEachVersion)
         Lib lib = lib_with_token(R"("password": ")" + passwd + "\", " + v);
         std::string head = commit_files(lib, files, passwd.c_str());
         Request r = request(lib, passwd.c_str());
-        if (!lib.pwd_hash_algo.empty()) {
-            r.magic = lib.pwd_hash;
-            r.more_info =
-                more_info(R"("repo_salt": ")" + lib.salt + R"(", "pwd_hash_algo": ")" +
-                          lib.pwd_hash_algo + R"(", "pwd_hash_params": ")" + lib.pwd_hash_params +
-                          R"(", "pwd_hash": ")" + lib.pwd_hash + "\"");
-        }
         std::string err;
         ASSERT_EQ(add(r, &err), lib.id) << err;
         expect_cloned(r, head, files);
