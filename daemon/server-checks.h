@@ -29,6 +29,8 @@ extern "C" {
 
 struct _NimbrelSession;
 struct _NimbRepo;
+struct _NimbRepoManager;
+struct HttpFolderPermRes;
 
 /* One per server URL; created the first time a library of the server is
  * looked at, freed with the table. Read and written only under the table's
@@ -139,6 +141,12 @@ HttpServerState *server_checks_get_state(ServerChecks *checks, const char *serve
 /* The protocol version used with the server, 0 when unknown. */
 int server_checks_get_http_version(ServerChecks *checks, const char *server_url);
 void http_server_state_free(HttpServerState *state);
+
+/* Stores one library's folder permissions from a server answer (both lists
+ * and the time stamp) once their paths are normalised. FALSE, storing
+ * nothing, when a path is malformed. */
+gboolean server_checks_store_folder_perms(struct _NimbRepoManager *mgr,
+                                          struct HttpFolderPermRes *res);
 
 #ifdef __cplusplus
 }

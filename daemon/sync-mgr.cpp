@@ -23,6 +23,7 @@
 
 #include "block-mgr.h"
 #include "branch-mgr.h"
+#include "clone-mgr.h"
 #include "commit-mgr.h"
 #include "diff-simple.h"
 #include "fs-mgr.h"
@@ -890,19 +891,17 @@ void resync_repo(NimbSyncManager *mgr, NimbRepo *repo)
     if (encrypted)
         nimb_repo_manager_save_repo_enc_info(session->repo_mgr, id.c_str(), key_hex.c_str(),
                                              iv_hex.c_str());
-    /* The clone manager joins here: a clone task into the same folder takes
-     * the server's state and creates the library anew:
-     *   nimb_clone_manager_add_task(session->clone_mgr, id, version, name, token,
-     *       NULL, magic, enc_version, random_key, worktree, email, more_info, &error)
-     * with the warning "Failed to clone repo %s: %s" (id, message) on a
-     * refusal. */
-    (void) version;
-    (void) magic;
-    (void) worktree;
-    (void) email;
-    (void) token;
-    nimb_warning("Failed to clone repo %s: %s\n", id.c_str(),
-                 "no clone manager in this build; the folder stays as it is");
+    /* A clone task into the same folder takes the server's state and
+     * creates the library anew. */
+    GError *error = NULL;
+    char *cloned = nimb_clone_manager_add_task(
+        session->clone_mgr, id.c_str(), version, name.c_str(), token.get(), NULL, magic.get(),
+        enc_version, random_key.c_str(), worktree.get(), email.get(), more_info, &error);
+    if (!cloned)
+        nimb_warning("Failed to clone repo %s: %s\n", id.c_str(),
+                     error ? error->message : "not added");
+    g_free(cloned);
+    g_clear_error(&error);
     free(more_info);
     std::fill(key_hex.begin(), key_hex.end(), '\0');
 }
@@ -1612,12 +1611,19 @@ void update_tx_state(NimbSyncManager *mgr)
                 task->runtime_state == HTTP_TASK_RT_STATE_FINISHED)
                 continue;
             RepoRef repo(nimb_repo_manager_get_repo(mgr->session->repo_mgr, task->repo_id));
-            /* The download of a clone task whose library is not known yet is
-             * listed under the clone task's name: the clone manager joins
-             * here. */
-            if (!repo)
-                continue;
-            std::string name = repo_name(repo.get());
+            std::string name;
+            if (repo) {
+                name = repo_name(repo.get());
+            } else {
+                /* The download of a clone task whose library is not known
+                 * yet is listed under the clone task's name. */
+                NimbCloneTask *clone =
+                    nimb_clone_manager_get_task(mgr->session->clone_mgr, task->repo_id);
+                if (!clone)
+                    continue;
+                name = clone->repo_name ? clone->repo_name : "";
+                clone_task_free(clone);
+            }
             nimb_mq_append_transfer_line(
                 lines, task->type == HTTP_TASK_TYPE_UPLOAD ? "upload" : "download",
                 http_tx_task_get_rate(task), name.c_str());
