@@ -34,6 +34,7 @@
 
 #include "block-mgr.h"
 #include "log.h"
+#include "nimb-fs.h"
 #include "store-env.h"
 #include "utils.h"
 #include "vc-common.h"
@@ -552,6 +553,18 @@ private:
     {
         int perm = (args_->mode & 0100) ? 0777 : 0666;
         int flags = O_WRONLY | O_CREAT | O_EXCL | O_TRUNC;
+        /* Usually nothing is in the way: one call creates the file. */
+        fd.reset(nimb_util_create(tmp_.c_str(), flags, perm));
+        if (fd.get() >= 0) {
+            tmp_is_resumable_ = true;
+            return created_fresh();
+        }
+        if (errno != EEXIST) {
+            nimb_warning("Failed to open file %s for checkout: %s.\n", tmp_.c_str(),
+                         strerror(errno));
+            *err = FETCH_CHECKOUT_FAILED;
+            return -1;
+        }
         bool exists = nimb_util_exists(tmp_.c_str());
         if (exists && !has_file_id_attr(tmp_, NULL)) {
             /* Someone else's file, such as an editor's backup of this file:
@@ -578,6 +591,13 @@ private:
             *err = FETCH_CHECKOUT_FAILED;
             return -1;
         }
+        return created_fresh();
+    }
+
+    /* Marks the fresh temporary file as ours for this file object; the first
+     * block to write, 0. */
+    int created_fresh()
+    {
         tmp_owned_ = true;
         char id[41] = {0}; /* the id and its terminating zero */
         g_strlcpy(id, args_->file_id, sizeof(id));
@@ -668,19 +688,22 @@ private:
 
     void set_mtime()
     {
-        if (args_->mtime != 0 && nimb_set_file_time(path_.c_str(), (guint64) args_->mtime) < 0)
-            nimb_warning("Failed to set mtime for %s.\n", path_.c_str());
+        if (args_->mtime != 0 && nimb_fs_set_mtime(path_.c_str(), args_->mtime) < 0)
+            nimb_warning("Failed to set mtime for %s: %s.\n", path_.c_str(), strerror(errno));
     }
 
-    enum class Folder { none, empty, full };
+    enum class Folder { missing, none, empty, full };
 
     /* Whether the path is a folder (not a link to one), and whether it holds
-     * anything. A folder's content can never be backed up as a file is, so
-     * a folder that is not empty keeps its place. */
+     * anything; `missing` when nothing at all is there. A folder's content
+     * can never be backed up as a file is, so a folder that is not empty
+     * keeps its place. */
     Folder folder_at_path()
     {
         struct stat st;
-        if (nimb_lstat(path_.c_str(), &st) < 0 || !S_ISDIR(st.st_mode))
+        if (nimb_lstat(path_.c_str(), &st) < 0)
+            return errno == ENOENT ? Folder::missing : Folder::none;
+        if (!S_ISDIR(st.st_mode))
             return Folder::none;
         DIR *dir = nimb_util_opendir(path_.c_str());
         if (!dir)
@@ -717,7 +740,9 @@ private:
                 return FETCH_CHECKOUT_FAILED;
         }
 
-        switch (folder_at_path()) {
+        Folder at_path = folder_at_path();
+        switch (at_path) {
+        case Folder::missing:
         case Folder::none:
             break;
         case Folder::empty:
@@ -734,7 +759,7 @@ private:
         }
 
         bool made_backup = false;
-        if (nimb_util_exists(path_.c_str())) {
+        if (at_path != Folder::missing && nimb_util_exists(path_.c_str())) {
             if (move_old_backup_aside() < 0)
                 return FETCH_CHECKOUT_FAILED;
             if (nimb_util_rename(path_.c_str(), backup_.c_str()) < 0) {

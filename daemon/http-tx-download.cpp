@@ -26,6 +26,7 @@
 #include <string.h>
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,15 +62,24 @@ public:
 private:
     bool get_commit();
     bool get_fs_id_list();
+    /* One pack-fs request: the ids asked for (those not yet stored) and the
+     * answer. */
+    struct FsBatch {
+        std::unordered_set<std::string> requested;
+        GStr answer;
+        gint64 len = 0;
+        int rc = 0, status = 0, curl_error = 0;
+    };
     bool get_fs_objects();
-    int store_package(const char *data, gint64 len);
+    void post_fs_batch(const std::string &u, FsBatch *batch);
+    int store_package(FsBatch *batch);
+    bool batch_stored(FsBatch *batch, int received);
     bool flush_stores();
     bool update_local_repo();
     bool create_clone_repo(NimbCommit *commit);
     bool move_branches(NimbCommit *commit);
 
     std::deque<std::string> needed_;
-    std::unordered_set<std::string> requested_;
     std::unordered_map<std::string, int> omissions_;
 };
 
@@ -183,12 +193,14 @@ bool DownloadJob::get_fs_id_list()
     return true;
 }
 
-/* Verifies and stores the objects of one pack-fs answer. 0, or -1 with the
- * error set (the objects before the bad record are kept). */
-int DownloadJob::store_package(const char *data, gint64 len)
+/* Verifies and stores the objects of one pack-fs answer; the number
+ * stored, or -1 with the error set (the objects before the bad record are
+ * kept). Stored ids leave the batch's requested set. */
+int DownloadJob::store_package(FsBatch *batch)
 {
     NimbObjStore *store = session_->fs_mgr->obj_store;
-    gint64 pos = 0;
+    const char *data = batch->answer.get();
+    gint64 len = batch->len, pos = 0;
     int received = 0;
     while (pos < len) {
         if (len - pos < 44) {
@@ -208,7 +220,7 @@ int DownloadJob::store_package(const char *data, gint64 len)
         }
         const char *obj = data + pos;
         pos += size;
-        if (!requested_.count(id))
+        if (!batch->requested.count(id))
             continue; /* nothing we asked for is stored unasked */
         if (!nimb_fs_object_data_is_valid(version_, id.c_str(), (const uint8_t *) obj,
                                           (int) size)) {
@@ -224,8 +236,8 @@ int DownloadJob::store_package(const char *data, gint64 len)
             fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
             return -1;
         }
-        requested_.erase(id);
-        task_->done_fs_objs++;
+        batch->requested.erase(id);
+        g_atomic_int_inc(&task_->done_fs_objs);
         received++;
     }
     nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Received %d fs objects from %s:%s.\n", received,
@@ -233,58 +245,84 @@ int DownloadJob::store_package(const char *data, gint64 len)
     return received;
 }
 
+/* Asks for the next ids of the queue (at most one batch); the caller looks
+ * at the answer. */
+void DownloadJob::post_fs_batch(const std::string &u, FsBatch *batch)
+{
+    json_t *array = json_array();
+    while (!needed_.empty() && batch->requested.size() < FS_BATCH) {
+        const std::string &id = needed_.front();
+        if (batch->requested.insert(id).second)
+            json_array_append_new(array, json_string(id.c_str()));
+        needed_.pop_front();
+    }
+    nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Requesting %d fs objects from %s:%s.\n",
+                  (int) batch->requested.size(), task_->host, task_->repo_id);
+    GStr body(json_dumps(array, JSON_COMPACT));
+    json_decref(array);
+    char *rsp = NULL;
+    batch->rc =
+        http_post(conn_->handle, u.c_str(), task_->token, body.get(), (gint64) strlen(body.get()),
+                  &batch->status, &rsp, &batch->len, &batch->curl_error);
+    batch->answer.reset(rsp);
+}
+
+/* After a batch was stored: what the server left out is asked again in a
+ * later batch, but only while the server makes progress. */
+bool DownloadJob::batch_stored(FsBatch *batch, int received)
+{
+    if (received < 0)
+        return false;
+    if (batch->requested.empty())
+        return true;
+    bool stuck = received == 0;
+    for (const auto &id : batch->requested)
+        if (++omissions_[id] >= MAX_OMISSIONS)
+            stuck = true;
+    if (stuck) {
+        nimb_warning("Server keeps leaving out %d requested fs objects of repo %.8s.\n",
+                     (int) batch->requested.size(), task_->repo_id);
+        fail(SYNC_ERROR_ID_SERVER);
+        return false;
+    }
+    for (const auto &id : batch->requested)
+        needed_.push_front(id);
+    return true;
+}
+
+/* The objects of one answer are verified and stored on a helper thread while
+ * the next batch is asked for, so the server never waits for our disk. A
+ * failed batch ends the job only after the batch before it was stored, so
+ * the first error is the one reported. */
 bool DownloadJob::get_fs_objects()
 {
     std::string u = url("pack-fs/");
-    while (!needed_.empty()) {
+    FsBatch storing;
+    std::future<int> stored; /* declared after `storing`: waited for first */
+    bool ok = true;
+    while (ok && (!needed_.empty() || stored.valid())) {
         if (canceled())
             return false;
-        json_t *array = json_array();
-        requested_.clear();
-        while (!needed_.empty() && requested_.size() < FS_BATCH) {
-            const std::string &id = needed_.front();
-            if (requested_.insert(id).second)
-                json_array_append_new(array, json_string(id.c_str()));
-            needed_.pop_front();
+        FsBatch next;
+        bool posted = !needed_.empty();
+        if (posted)
+            post_fs_batch(u, &next);
+        if (stored.valid())
+            ok = batch_stored(&storing, stored.get());
+        if (ok && posted) {
+            ok = answered(next.rc, next.curl_error, next.status, "POST", u) == 0;
+            if (!ok)
+                break;
+            reset_handle();
+            storing = std::move(next);
+            stored = std::async(std::launch::async | std::launch::deferred,
+                                [this, &storing] { return store_package(&storing); });
         }
-        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Requesting %d fs objects from %s:%s.\n",
-                      (int) requested_.size(), task_->host, task_->repo_id);
-        GStr body(json_dumps(array, JSON_COMPACT));
-        json_decref(array);
-        int status = 0, curl_error = 0;
-        char *rsp = NULL;
-        gint64 len = 0;
-        int rc = http_post(conn_->handle, u.c_str(), task_->token, body.get(),
-                           (gint64) strlen(body.get()), &status, &rsp, &len, &curl_error);
-        GStr answer(rsp);
-        bool ok = answered(rc, curl_error, status, "POST", u) == 0;
-        int received = ok ? store_package(answer.get(), len) : -1;
-        ok = received >= 0;
-        if (ok && !requested_.empty()) {
-            /* Left out by the server: asked again in the next batch, but
-             * only while the server makes progress. */
-            bool stuck = received == 0;
-            for (const auto &id : requested_)
-                if (++omissions_[id] >= MAX_OMISSIONS)
-                    stuck = true;
-            if (stuck) {
-                nimb_warning("Server keeps leaving out %d requested fs objects of repo %.8s.\n",
-                             (int) requested_.size(), task_->repo_id);
-                fail(SYNC_ERROR_ID_SERVER);
-                ok = false;
-            } else {
-                for (const auto &id : requested_)
-                    needed_.push_front(id);
-            }
-        }
-        if (!ok) {
-            nimb_warning("Failed to get fs objects for repo %.8s on server %s.\n", task_->repo_id,
-                         task_->host);
-            return false;
-        }
-        reset_handle();
     }
-    return true;
+    if (!ok)
+        nimb_warning("Failed to get fs objects for repo %.8s on server %s.\n", task_->repo_id,
+                     task_->host);
+    return ok;
 }
 
 bool DownloadJob::flush_stores()

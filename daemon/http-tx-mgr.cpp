@@ -46,6 +46,7 @@
 #define USER_AGENT "User-Agent: Nimbrel/9.0.21 (Apple OS X)"
 #define DEFAULT_TIMEOUT_SEC 300
 #define MAX_REDIRECTS 10
+#define RECV_BUFFER_SIZE (256L * 1024)
 
 namespace
 {
@@ -369,7 +370,12 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     }
     set_proxy(curl, req.url);
-    set_tls(curl);
+    /* Redirects stay within the scheme, so plain HTTP never needs TLS. */
+    if (g_ascii_strncasecmp(req.url, "https:", 6) == 0)
+        set_tls(curl);
+    /* Blocks arrive in few large reads and writes instead of many 16 KiB
+     * ones. */
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, RECV_BUFFER_SIZE);
 
     std::string url = req.url;
     std::string origin;

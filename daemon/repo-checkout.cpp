@@ -64,6 +64,7 @@
  * block for the padding of an encrypted block. */
 #define MAX_FIXED_BLOCK_SIZE (32 * 1024 * 1024)
 #define INITIAL_BLOCK_BUF 8192
+#define BLOCK_WRITE_SIZE (256 * 1024)
 
 namespace
 {
@@ -121,7 +122,24 @@ struct BlockFillState {
     HttpTxTask *task;
     bool local_failure = false;
     gint64 written = 0;
+    /* A plain block's bytes not yet written: the transfer hands them over
+     * in small pieces, the file gets them in large writes. */
+    std::unique_ptr<char[]> pending;
+    size_t n_pending = 0;
 };
+
+int write_pending(BlockFillState *st)
+{
+    if (st->n_pending == 0)
+        return 0;
+    if (writen(st->fd, st->pending.get(), st->n_pending) != (ssize_t) st->n_pending) {
+        nimb_warning("Failed to write block data: %s.\n", strerror(errno));
+        return -1;
+    }
+    st->written += (gint64) st->n_pending;
+    st->n_pending = 0;
+    return 0;
+}
 
 size_t update_block_cb(void *ptr, size_t size, size_t nmemb, void *userp)
 {
@@ -130,12 +148,23 @@ size_t update_block_cb(void *ptr, size_t size, size_t nmemb, void *userp)
         return 0;
     size_t n = size * nmemb;
     if (!st->crypt) {
-        if (writen(st->fd, ptr, n) != (ssize_t) n) {
-            nimb_warning("Failed to write block data: %s.\n", strerror(errno));
+        if (st->n_pending + n > BLOCK_WRITE_SIZE && write_pending(st) < 0) {
             st->local_failure = true;
             return 0;
         }
-        st->written += (gint64) n;
+        if (n >= BLOCK_WRITE_SIZE) {
+            if (writen(st->fd, ptr, n) != (ssize_t) n) {
+                nimb_warning("Failed to write block data: %s.\n", strerror(errno));
+                st->local_failure = true;
+                return 0;
+            }
+            st->written += (gint64) n;
+        } else {
+            if (!st->pending)
+                st->pending.reset(new char[BLOCK_WRITE_SIZE]);
+            memcpy(st->pending.get() + st->n_pending, ptr, n);
+            st->n_pending += n;
+        }
     } else {
         /* The buffer grows as the block arrives, never past the largest
          * block there can be: a server that keeps sending fails the block. */
@@ -159,7 +188,7 @@ size_t update_block_cb(void *ptr, size_t size, size_t nmemb, void *userp)
 int fill_block(BlockFillState *st)
 {
     if (!st->crypt)
-        return 0;
+        return write_pending(st);
     char *out = NULL;
     int out_len = 0;
     if (nimbrel_decrypt(&out, &out_len, st->buf.data(), (int) st->buf.size(), st->crypt) < 0) {
@@ -979,12 +1008,14 @@ void check_and_get_block_offset(NimbRepoManager *mgr, CheckoutBlockAux *aux, con
 {
     *block_offset = 0;
     *block_index = 0;
-    FileRef file(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, repo_version, file_id));
-    if (!file || file->file_size <= RESUME_MIN_FILE_SIZE)
-        return;
+    /* Most files have no partial file: that is looked at before the file
+     * object is read. */
     std::string tmp = std::string(file_path) + "~";
     struct stat st;
     if (nimb_stat(tmp.c_str(), &st) < 0 || !S_ISREG(st.st_mode))
+        return;
+    FileRef file(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, repo_version, file_id));
+    if (!file || file->file_size <= RESUME_MIN_FILE_SIZE)
         return;
     char attr[41] = {0};
     ssize_t len = nimb_getxattr(tmp.c_str(), "user.file-id", attr, sizeof(attr));

@@ -541,6 +541,48 @@ TEST_F(DownloadTest, BadServerDataEndsTheDownloadWithNothingStored)
     EXPECT_EQ(branch("master"), s2);
 }
 
+/* Several pack-fs batches: one is stored while the next is asked for. A bad
+ * object ends the download whichever batch brings it; an object left out
+ * once is asked again in a later batch. Each case downloads a new head of
+ * 250 new files. */
+TEST_F(DownloadTest, FsObjectsOfSeveralBatches)
+{
+    std::string head = server_commit({{{"a.txt"}, "a1"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    struct Case {
+        const char *what;
+        const char *fault; /* the ids of the first and the last file follow */
+        int state, error;
+    } cases[] = {
+        {"corrupt objects", R"({"endpoint": "pack-fs", "corrupt_ids": )", HTTP_TASK_STATE_ERROR,
+         SYNC_ERROR_ID_SERVER},
+        {"objects always left out", R"({"endpoint": "pack-fs", "omit_ids": )",
+         HTTP_TASK_STATE_ERROR, SYNC_ERROR_ID_SERVER},
+        {"objects left out once", R"({"endpoint": "pack-fs", "times": 1, "omit_ids": )",
+         HTTP_TASK_STATE_FINISHED, SYNC_ERROR_ID_NO_ERROR},
+    };
+    for (auto &c : cases) {
+        std::vector<Entry> entries;
+        for (int i = 0; i < 250; i++)
+            entries.push_back(
+                {{"many", "f" + std::to_string(i) + ".txt"}, c.what + std::to_string(i)});
+        std::string next = server_commit(entries);
+        std::string first = server_file_id("many/f0.txt"), last = server_file_id("many/f249.txt");
+        server->fault(c.fault + ("[\"" + first + "\", \"" + last + "\"]}"));
+        End e = download();
+        server->clear_faults();
+        EXPECT_EQ(e.state, c.state) << c.what;
+        EXPECT_EQ(e.error, c.error) << c.what;
+        bool done = c.state == HTTP_TASK_STATE_FINISHED;
+        EXPECT_EQ(has_fs_object(first) && has_fs_object(last), done) << c.what;
+        if (done)
+            head = next;
+        EXPECT_EQ(branch("master"), head) << c.what;
+    }
+    EXPECT_EQ(list(lib() + "/many").size(), 250u);
+    EXPECT_EQ(local("many/f249.txt"), "objects left out once249");
+}
+
 TEST_F(DownloadTest, PartialLargeFileResumesAtItsLastWholeBlock)
 {
     const size_t MiB = 1 << 20;
