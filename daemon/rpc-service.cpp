@@ -28,13 +28,13 @@
 #include "repo-mgr.h"
 #include "repo-perms.h"
 #include "repo.h"
+#include "rpc-args.h"
 #include "sync-error.h"
 #include "utils.h"
 
 #include <stdint.h>
 #include <unistd.h>
 
-#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -333,8 +333,13 @@ std::vector<RpcFunction> rpc_functions()
                                 "nimbrel_get_config_int"),
         rpc_function<RInt, Str, Int>(NIMBREL_RPC_SERVICE, nimbrel_set_config_int,
                                      "nimbrel_set_config_int"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_unsync_repos_by_account,
+                                     "nimbrel_unsync_repos_by_account"),
+        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_remove_repo_tokens_by_account,
+                                     "nimbrel_remove_repo_tokens_by_account"),
         rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_token,
                                      "nimbrel_set_repo_token"),
+        rpc_function<RInt, Str>(NIMBREL_RPC_SERVICE, nimbrel_destroy_repo, "nimbrel_destroy_repo"),
         rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_property,
                                           "nimbrel_set_repo_property"),
         rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_property,
@@ -348,6 +353,9 @@ std::vector<RpcFunction> rpc_functions()
                                      "nimbrel_mark_file_locked"),
         rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_mark_file_unlocked,
                                      "nimbrel_mark_file_unlocked"),
+        rpc_function<RObj, Int, Str, Str, Str, Str>(NIMBREL_RPC_SERVICE,
+                                                    nimbrel_generate_magic_and_random_key,
+                                                    "nimbrel_generate_magic_and_random_key"),
         rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_server_property,
                                      "nimbrel_get_server_property"),
         rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_server_property,
@@ -466,21 +474,9 @@ static RepoRef find_repo(const char *repo_id, GError **error)
     return repo;
 }
 
-static bool check_args(std::initializer_list<const char *> args, const char *message,
-                       GError **error)
-{
-    for (const char *a : args) {
-        if (!a) {
-            g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "%s", message);
-            return false;
-        }
-    }
-    return true;
-}
-
 char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **error)
 {
-    if (!check_args({repo_id, key}, "Arguments should not be empty", error) ||
+    if (!rpc_check_args({repo_id, key}, "Arguments should not be empty", error) ||
         !find_repo(repo_id, error))
         return NULL;
     return nimb_repo_manager_get_repo_property(nimbrel->repo_mgr, repo_id, key);
@@ -489,7 +485,7 @@ char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **e
 int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *value,
                               GError **error)
 {
-    if (!check_args({repo_id, key, value}, "Arguments should not be empty", error) ||
+    if (!rpc_check_args({repo_id, key, value}, "Arguments should not be empty", error) ||
         !find_repo(repo_id, error))
         return -1;
     if (nimb_repo_manager_set_repo_property(nimbrel->repo_mgr, repo_id, key, value) < 0) {
@@ -502,7 +498,7 @@ int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *
 
 int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error)
 {
-    if (!check_args({repo_id, token}, "Arguments should not be empty", error))
+    if (!rpc_check_args({repo_id, token}, "Arguments should not be empty", error))
         return -1;
     RepoRef repo = find_repo(repo_id, error);
     if (!repo)
@@ -518,7 +514,7 @@ int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **erro
 int nimbrel_update_repos_server_host(const char *old_server_url, const char *new_server_url,
                                      GError **error)
 {
-    if (!check_args({old_server_url, new_server_url}, "Argument should not be null", error))
+    if (!rpc_check_args({old_server_url, new_server_url}, "Argument should not be null", error))
         return -1;
     return nimb_repo_manager_update_repos_server_host(nimbrel->repo_mgr, old_server_url,
                                                       new_server_url);
@@ -586,12 +582,10 @@ GList *nimbrel_get_repo_list(int start, int limit, GError **error)
 
 GObject *nimbrel_get_repo(const char *repo_id, GError **error)
 {
-    if (!check_args({repo_id}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id}, "Argument should not be null", error))
         return NULL;
-    if (!is_uuid_valid(repo_id)) {
-        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+    if (!rpc_check_repo_id(repo_id, error))
         return NULL;
-    }
     RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo)
         return NULL;
@@ -600,7 +594,7 @@ GObject *nimbrel_get_repo(const char *repo_id, GError **error)
 
 char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error)
 {
-    if (!check_args({server_url, key}, "Argument should not be null", error))
+    if (!rpc_check_args({server_url, key}, "Argument should not be null", error))
         return NULL;
     return nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, key);
 }
@@ -608,7 +602,7 @@ char *nimbrel_get_server_property(const char *server_url, const char *key, GErro
 int nimbrel_set_server_property(const char *server_url, const char *key, const char *value,
                                 GError **error)
 {
-    if (!check_args({server_url, key, value}, "Argument should not be null", error))
+    if (!rpc_check_args({server_url, key, value}, "Argument should not be null", error))
         return -1;
     return nimb_repo_manager_set_server_property(nimbrel->repo_mgr, server_url, key, value);
 }
@@ -634,7 +628,7 @@ static char *lock_path_arg(const char *path, GError **error)
 
 int nimbrel_mark_file_locked(const char *repo_id, const char *path, GError **error)
 {
-    if (!check_args({repo_id, path}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id, path}, "Argument should not be null", error))
         return -1;
     g_autofree char *p = lock_path_arg(path, error);
     if (!p)
@@ -644,7 +638,7 @@ int nimbrel_mark_file_locked(const char *repo_id, const char *path, GError **err
 
 int nimbrel_mark_file_unlocked(const char *repo_id, const char *path, GError **error)
 {
-    if (!check_args({repo_id, path}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id, path}, "Argument should not be null", error))
         return -1;
     g_autofree char *p = lock_path_arg(path, error);
     if (!p)
@@ -697,12 +691,11 @@ static const char *diff_status_word(char status)
 GList *nimbrel_diff(const char *repo_id, const char *old_commit_id, const char *new_commit_id,
                     int fold_dir_diff, GError **error)
 {
-    if (!check_args({repo_id, old_commit_id, new_commit_id}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id, old_commit_id, new_commit_id}, "Argument should not be null",
+                        error))
         return NULL;
-    if (!is_uuid_valid(repo_id)) {
-        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+    if (!rpc_check_repo_id(repo_id, error))
         return NULL;
-    }
     if ((*old_commit_id && !is_object_id_valid(old_commit_id)) ||
         !is_object_id_valid(new_commit_id)) {
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid commit id");

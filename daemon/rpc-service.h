@@ -62,6 +62,31 @@ int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *
 /* 0, or -1 (504 "Failed to set token for repo %s" when storing failed). */
 int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error);
 
+/* Removes the library (or marks it deleted while a sync of it runs, which
+ * removes it at its end) and stops watching its folder. NULL id: 503
+ * "Argument should not be null"; not a UUID: 503 "Invalid repo id"; unknown:
+ * 503 "No such repository". -1 without an error before the start-up job is
+ * done. */
+int nimbrel_destroy_repo(const char *repo_id, GError **error);
+/* Removes every library of the account (server URL, compared without one
+ * trailing "/", and e-mail) as nimbrel_destroy_repo does, then cancels the
+ * account's clone tasks. The first failure returns -1 and leaves the rest.
+ * A NULL argument: 503 "Argument should not be null". */
+int nimbrel_unsync_repos_by_account(const char *server_url, const char *email, GError **error);
+/* Drops the sync token of every library of the account, then cancels the
+ * account's clone tasks; as above otherwise. */
+int nimbrel_remove_repo_tokens_by_account(const char *server_url, const char *email,
+                                          GError **error);
+
+/* The values of a new encrypted library (NimbrelEncryptionInfo, caller
+ * unrefs): a salt above version 2, the password hash for the algorithms
+ * "pbkdf2_sha256" and "argon2id" or else the magic, and the random key.
+ * NULL id or password: 503 "Argument should not be null"; a value that
+ * cannot be made: NULL without an error. */
+GObject *nimbrel_generate_magic_and_random_key(int enc_version, const char *repo_id,
+                                               const char *passwd, const char *pwd_hash_algo,
+                                               const char *pwd_hash_params, GError **error);
+
 /* Every library that can be shown (it has a head, and a valid folder unless
  * invalid ones are allowed) as a new NimbrelRepo; the integers are not
  * used. The caller unrefs the records and frees the list. */
