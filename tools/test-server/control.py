@@ -82,10 +82,13 @@ def _block_key(rec, repo_id, password):
 
 
 def commit_folder(store, repo_id, folder, email=None, description="Added files", password=None,
-                  block_size=1 << 20):
+                  block_size=1 << 20, names=None):
     """Commits the contents of a local folder as the library's new head,
     cutting files into fixed-size blocks (encrypted for an encrypted
-    library). Returns the new commit id."""
+    library). `names` maps paths inside the folder to the names their
+    entries get in the tree, taken as they are ("..", "a/b"): hostile input
+    for tests. Returns the new commit id."""
+    names = names or {}
     rec = store.repo(repo_id)
     version, email = rec["version"], email or rec["owner"]
     key = _block_key(rec, repo_id, password)
@@ -108,14 +111,14 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
                 block_ids.append(bid)
         return store.write_file_object(repo_id, version, block_ids, size), size
 
-    def scan(path):
+    def scan(path, rel=""):
         tree = {}
         for name in os.listdir(path):
             full = os.path.join(path, name)
             st = os.lstat(full)
-            lib_name = unicodedata.normalize("NFC", name)
+            lib_name = names.get(rel + name, unicodedata.normalize("NFC", name))
             if stat.S_ISDIR(st.st_mode):
-                tree[lib_name] = scan(full)
+                tree[lib_name] = scan(full, rel + name + "/")
             elif stat.S_ISREG(st.st_mode):
                 oid, size = store_file(full)
                 mode = formats.S_IFREG | stat.S_IMODE(st.st_mode) | 0o644

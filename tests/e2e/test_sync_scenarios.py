@@ -1,0 +1,282 @@
+"""Scenarios of two-way sync driven through the RPC socket alone: clone,
+local and server edits, conflicts with the server's merge, deletion
+confirmation, kill -9 in the middle of a commit, an upload or a checkout,
+server faults and hostile server input. Every scenario ends with the suite's
+invariants: the folders agree with the server and no version is lost."""
+
+import json
+import os
+import stat
+import unittest
+
+from harness import E2ETest, wait_until
+
+SEED_FILES = {
+    "a.txt": b"alpha\n",
+    "docs/b.md": b"# bravo\n",
+    "docs/deep/c.bin": bytes(range(256)) * 40,
+}
+
+
+def pause(daemons):
+    """Stops automatic syncing, so that edits made now meet the state the
+    daemons last synced, as edits made offline do."""
+    for d in daemons:
+        assert d.call("nimbrel_disable_auto_sync") == 0
+
+
+def resume(daemons):
+    for d in daemons:
+        assert d.call("nimbrel_enable_auto_sync") == 0
+
+
+def sync_state(daemon, lib):
+    task = daemon.call("nimbrel_get_repo_sync_task", lib.id)
+    return task and task["state"]
+
+
+class CloneAndEditTest(E2ETest):
+    def test_clone_local_edits_and_server_edits(self):
+        lib = self.library(files=SEED_FILES)
+        a = self.daemon("a")
+        lib.clone(a)
+        lib.wait_settled([a])
+        repo = a.call("nimbrel_get_repo", lib.id)
+        self.assertEqual(repo["worktree"], lib.folders[a])
+        self.assertEqual(repo["name"], "Docs")
+
+        # Local edits reach the server.
+        lib.write(a, "a.txt", b"alpha 2\n")
+        lib.write(a, "new/d.txt", b"delta\n")
+        lib.delete(a, "docs/b.md")
+        lib.wait_settled([a])
+        lib.check_invariants([a])
+
+        # A second daemon sees them, and its edits reach the first one.
+        b = self.daemon("b")
+        lib.clone(b)
+        lib.wait_settled([a, b])
+        lib.write(b, "docs/deep/e.txt", b"echo\n")
+        lib.delete(b, "a.txt")
+        lib.wait_settled([a, b])
+        lib.check_invariants([a, b])
+
+        # The transfer and sync records answer for a known library.
+        self.assertIsNone(a.call("nimbrel_find_transfer_task", lib.id))
+        self.assertEqual(sync_state(a, lib), "synchronized")
+
+    def test_conflicting_edits_keep_both_versions(self):
+        lib = self.library(files=SEED_FILES)
+        a, b = self.daemon("a"), self.daemon("b")
+        lib.clone(a)
+        lib.clone(b)
+        lib.wait_settled([a, b])
+        pause([a, b])
+        lib.write(a, "a.txt", b"from a\n")
+        lib.write(b, "a.txt", b"from b\n")
+        lib.write(b, "docs/b.md", b"b edits, a deletes\n")
+        lib.delete(a, "docs/b.md")
+        resume([a, b])
+        lib.wait_settled([a, b])
+        lib.check_invariants([a, b])
+        files, _, _ = self.server.snapshot(lib.id, lib.cache)
+        self.assertEqual(sorted(v for p, v in files.items() if p.startswith("a")),
+                         [b"from a\n", b"from b\n"])
+        self.assertEqual(files["docs/b.md"], b"b edits, a deletes\n")
+
+
+class DeletionConfirmationTest(E2ETest):
+    def confirmation(self, daemon):
+        """The content of the next "sync.del_confirmation" message."""
+        def next_one():
+            while True:
+                msg = daemon.call("nimbrel_get_sync_notification")
+                if msg is None:
+                    return None
+                if msg["type"] == "sync.del_confirmation":
+                    return json.loads(msg["content"]) if isinstance(msg["content"], str) \
+                        else msg["content"]
+        return wait_until(next_one, "a deletion confirmation")
+
+    def test_upload_waits_for_the_answer(self):
+        files = {"f%d.txt" % i: b"%d\n" % i for i in range(6)}
+        lib = self.library(files=files)
+        a = self.daemon("a")
+        self.assertEqual(a.call("nimbrel_set_config_int", "delete_confirm_threshold", 3), 0)
+        lib.clone(a)
+        lib.wait_settled([a])
+
+        # Resync: the deletions are dropped and the server's files return.
+        for i in range(4):
+            os.unlink(lib.path(a, "f%d.txt" % i))
+        conf = self.confirmation(a)
+        self.assertEqual(conf["repo_name"], "Docs")
+        self.assertEqual(len(self.server.tree(lib.id)["files"]), 6)
+        self.assertEqual(a.call("nimbrel_add_del_confirmation", conf["confirmation_id"], 1), 0)
+        lib.wait_settled([a], "the resync to bring the files back")
+
+        # Go ahead: the deletions reach the server.
+        for i in range(4):
+            lib.delete(a, "f%d.txt" % i)
+        conf = self.confirmation(a)
+        self.assertEqual(a.call("nimbrel_add_del_confirmation", conf["confirmation_id"], 0), 0)
+        lib.wait_settled([a])
+        self.assertEqual(sorted(self.server.tree(lib.id)["files"]), ["f4.txt", "f5.txt"])
+        lib.check_invariants([a])
+
+
+class KillTest(E2ETest):
+    """kill -9 at a chosen step, then a restart on the same folders: the
+    daemon ends where an uninterrupted run would have."""
+
+    def kill_when(self, daemon, lib, states):
+        """Kills the daemon once its sync task of the library is in one of
+        `states`; False when the task settled without passing there."""
+        seen = wait_until(lambda: sync_state(daemon, lib) in states or
+                          lib.settled([daemon]) is None and "settled",
+                          "the sync to reach %s" % (states,))
+        daemon.kill()
+        return seen is True
+
+    def test_kill_during_upload_and_checkout(self):
+        lib = self.library(files=SEED_FILES)
+        a, b = self.daemon("a"), self.daemon("b")
+        lib.clone(a)
+        lib.clone(b)
+        lib.wait_settled([a, b])
+
+        # Hold the upload at the branch move, kill, restart: it completes.
+        self.server.fault(endpoint="update-branch", delay=600)
+        lib.write(a, "up.bin", os.urandom(3 << 20))
+        wait_until(lambda: self.server.counters()["endpoints"].get("update-branch"),
+                   "the upload to reach the branch move")
+        a.kill()
+        self.server.clear_faults()
+        a.start()
+        lib.wait_settled([a, b])
+
+        # Hold the checkout's block download, kill, restart.
+        self.server.fault(endpoint="block-get", delay=600)
+        self.server.control("DELETE", "/counters")
+        lib.write(a, "down.bin", os.urandom(2 << 20))
+        wait_until(lambda: self.server.counters()["endpoints"].get("block-get"),
+                   "the checkout to fetch blocks")
+        b.kill()
+        self.server.clear_faults()
+        b.start()
+        lib.wait_settled([a, b])
+        lib.check_invariants([a, b])
+
+    def test_kill_during_commit(self):
+        lib = self.library(files=SEED_FILES)
+        a = self.daemon("a")
+        lib.clone(a)
+        lib.wait_settled([a])
+        for i in range(200):
+            lib.write(a, "many/%03d.txt" % i, os.urandom(4096))
+        lib.write(a, "big.bin", os.urandom(24 << 20))
+        self.kill_when(a, lib, ("committing",))
+        a.start()
+        lib.wait_settled([a])
+        lib.check_invariants([a])
+
+
+class ServerFaultTest(E2ETest):
+    def test_dropped_connections_errors_and_refusals(self):
+        lib = self.library(files=SEED_FILES)
+        a, b = self.daemon("a"), self.daemon("b")
+        lib.clone(a)
+        lib.clone(b)
+        lib.wait_settled([a, b])
+
+        # Dropped connections and 5xx answers a few times: retried until
+        # they pass.
+        self.server.fault(endpoint="block-put", drop_request_after=1000, times=2)
+        self.server.fault(endpoint="commit-put", status=500, times=2)
+        self.server.fault(endpoint="block-get", drop_after=100, times=2)
+        self.server.fault(endpoint="head-commit", status=502, times=2)
+        lib.write(a, "x.bin", os.urandom(1 << 20))
+        lib.write(a, "docs/b.md", b"changed under faults\n")
+        lib.wait_settled([a, b])
+
+        # A refusal (quota) stops the upload with an error until lifted.
+        self.server.control("POST", "/repos/%s/settings" % lib.id, {"quota": 1})
+        lib.write(a, "over.bin", os.urandom(1 << 20))
+        wait_until(lambda: sync_state(a, lib) == "error", "the quota refusal")
+        self.assertNotIn("over.bin", self.server.tree(lib.id)["files"])
+        self.server.control("POST", "/repos/%s/settings" % lib.id, {"quota": None})
+        lib.wait_settled([a, b])
+        lib.check_invariants([a, b])
+
+
+def written_outside(daemon, lib):
+    """Files holding hostile content anywhere in the daemon's folders but its
+    library folder and its own stores."""
+    top = os.path.dirname(daemon.worktree)
+    found = []
+    for root, _, names in os.walk(top):
+        if any(root == f or root.startswith(f + os.sep)
+               for f in (lib.folders[daemon], daemon.data, daemon.conf)):
+            continue
+        for n in names:
+            with open(os.path.join(root, n), "rb") as fh:
+                if fh.read(7) == b"hostile":
+                    found.append(os.path.join(root, n))
+    return found
+
+
+class HostileServerTest(E2ETest):
+    def test_names_that_escape_the_folder_are_refused(self):
+        lib = self.library(files=SEED_FILES)
+        a = self.daemon("a")
+        lib.clone(a)
+        lib.wait_settled([a])
+        outside = os.path.join(os.path.dirname(lib.folders[a]), "outside.txt")
+        with open(outside, "wb") as f:
+            f.write(b"not the library's\n")
+
+        # A server commit whose tree holds names with "..".
+        src = os.path.join(self.tmp, "hostile")
+        os.makedirs(os.path.join(src, "sub"))
+        for name in ("ok.txt", "dotdot", "sub/escape"):
+            with open(os.path.join(src, name), "wb") as f:
+                f.write(b"hostile " + name.encode() + b"\n")
+        self.server.commit_folder(lib.id, src, names={"dotdot": "..",
+                                                      "sub/escape": "../../outside.txt"})
+        a.call("nimbrel_sync", lib.id, None)
+        wait_until(lambda: os.path.exists(lib.path(a, "ok.txt")) or
+                   sync_state(a, lib) == "error", "the hostile commit to be handled")
+        with open(outside, "rb") as f:
+            self.assertEqual(f.read(), b"not the library's\n")
+        self.assertEqual(written_outside(a, lib), [])
+
+        # A library name with "/" renames no folder outside the worktree.
+        self.server.control("POST", "/repos/%s/settings" % lib.id, {"name": "../Escaped"})
+        self.server.commit_folder(lib.id, os.path.join(self.tmp, "seed-" + lib.id))
+        lib.wait_settled([a])
+        self.assertEqual([n for n in os.listdir(a.worktree) + os.listdir(
+            os.path.dirname(a.worktree)) if "Escaped" in n], [])
+        self.assertEqual(written_outside(a, lib), [])
+
+    def test_lock_paths_outside_the_folder_change_nothing(self):
+        lib = self.library(files=SEED_FILES)
+        a = self.daemon("a")
+        self.assertEqual(a.call("nimbrel_set_server_property", self.server.url, "is_pro",
+                                "true"), 0)
+        lib.clone(a)
+        lib.wait_settled([a])
+        outside = os.path.join(os.path.dirname(lib.folders[a]), "outside.txt")
+        with open(outside, "wb") as f:
+            f.write(b"x")
+        os.chmod(outside, 0o644)
+        for path in ("a.txt", "../outside.txt", "/../../outside.txt"):
+            self.server.control("POST", "/repos/%s/lock" % lib.id,
+                                {"path": path, "email": "bob@example.com"})
+        # The legitimate lock is applied: the file loses its write bit.
+        wait_until(lambda: not os.stat(lib.path(a, "a.txt")).st_mode & stat.S_IWUSR,
+                   "the lock of a.txt to be applied")
+        self.assertEqual(stat.S_IMODE(os.stat(outside).st_mode), 0o644)
+
+
+if __name__ == "__main__":
+    unittest.main()
