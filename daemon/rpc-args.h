@@ -26,8 +26,8 @@ inline bool rpc_check_args(std::initializer_list<const char *> args, const char 
     return true;
 }
 
-/* False with 503 "Invalid repo id" unless `repo_id` is a UUID text, the form
- * a library id must have before it names anything. */
+/* False with 503 "Invalid repo id" unless `repo_id` is a UUID text (NULL is
+ * not), the form a library id must have before it names anything. */
 inline bool rpc_check_repo_id(const char *repo_id, GError **error)
 {
     if (is_uuid_valid(repo_id))

@@ -378,11 +378,14 @@ class Library:
         self._replace(daemon, rel)
         os.unlink(self.path(daemon, rel))
 
-    def adopt_server_files(self):
-        """Counts the server's current files as versions users wrote."""
-        files, _, _ = self.server.snapshot(self.id, self.cache)
-        for p, data in files.items():
-            self.live.setdefault(p, set()).add(data)
+    def move(self, daemon, rel, target):
+        """Renames a file: its contents leave `rel` for `target`."""
+        self._replace(daemon, rel)
+        with open(self.path(daemon, rel), "rb") as f:
+            data = f.read()
+        os.makedirs(os.path.dirname(self.path(daemon, target)), exist_ok=True)
+        os.rename(self.path(daemon, rel), self.path(daemon, target))
+        self.live.setdefault(target, set()).add(data)
 
     def lost_versions(self, files):
         """Versions users wrote that are neither at their path nor in a
