@@ -386,6 +386,36 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
     return 0;
 }
 
+int nimb_fs_manager_file_content_id(const char *repo_id, int version, const char *file_path,
+                                    NimbrelCrypt *crypt, int avg, int min, int max,
+                                    unsigned char sha1[])
+{
+    g_return_val_if_fail(repo_id && file_path && sha1, -1);
+    if (avg <= 0) {
+        CutSizes sizes = cut_sizes();
+        avg = sizes.avg;
+        min = sizes.min;
+        max = sizes.max;
+    }
+    CdcFileDescriptor cdc;
+    memset(&cdc, 0, sizeof(cdc));
+    cdc.block_sz = avg;
+    cdc.block_min_sz = min;
+    cdc.block_max_sz = max;
+    cdc.write_block = nimbrel_write_chunk;
+    g_strlcpy(cdc.repo_id, repo_id, sizeof(cdc.repo_id));
+    cdc.version = version;
+    int rc = filename_chunk_cdc(file_path, &cdc, crypt, FALSE);
+    GBuf ids(cdc.blk_sha1s);
+    if (rc < 0)
+        return -1;
+    if (version <= 0) {
+        memcpy(sha1, cdc.file_sum, CHECKSUM_LENGTH);
+        return 0;
+    }
+    return nimb_fs_manager_calculate_nimbrel_id_json(version, &cdc, sha1);
+}
+
 /* ---- checkout ---- */
 
 namespace

@@ -42,6 +42,15 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
 int nimbrel_write_chunk(const char *repo_id, int version, CdcChunkDescriptor *chunk,
                         NimbrelCrypt *crypt, uint8_t *checksum, gboolean write_data);
 
+/* The raw 20-byte id a file object of the local file would get, computed
+ * without storing anything: cut at content-defined boundaries with the given
+ * average, minimum and maximum sizes (avg 0: the configured sizes), each
+ * block encrypted with `crypt` when given. 0, or -1 when the file cannot be
+ * cut. Any thread. */
+int nimb_fs_manager_file_content_id(const char *repo_id, int version, const char *file_path,
+                                    NimbrelCrypt *crypt, int avg, int min, int max,
+                                    unsigned char sha1[]);
+
 /* Average block size of the size-dependent comparison of a local file with a
  * file object: 1, 2, 4 or 8 MiB from 0, 2, 4 and 8 GiB on. */
 int calculate_chunk_size(gint64 total_size);

@@ -1328,6 +1328,25 @@ gboolean check_file_v0(const char *file_id, const uint8_t *data, int len, gboole
 
 enum class VerifyKind { Any, Dir, File };
 
+gboolean verify_data(int version, const char *obj_id, const uint8_t *data, int len,
+                     gboolean verify_id, VerifyKind kind)
+{
+    if (is_json_version(version))
+        return verify_json_object(obj_id, data, len);
+    if (kind == VerifyKind::Dir)
+        return check_dir_v0(obj_id, data, len, verify_id);
+    if (kind == VerifyKind::File)
+        return check_file_v0(obj_id, data, len, verify_id);
+
+    int type = len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    if (type == NIMB_METADATA_TYPE_DIR)
+        return check_dir_v0(obj_id, data, len, verify_id);
+    if (type == NIMB_METADATA_TYPE_FILE)
+        return check_file_v0(obj_id, data, len, verify_id);
+    nimb_warning("Invalid meta data type: %d.\n", type);
+    return FALSE;
+}
+
 gboolean verify(NimbFsManager *mgr, const char *repo_id, int version, const char *obj_id,
                 gboolean verify_id, gboolean *io_error, VerifyKind kind)
 {
@@ -1347,23 +1366,16 @@ gboolean verify(NimbFsManager *mgr, const char *repo_id, int version, const char
             *io_error = TRUE;
         return FALSE;
     }
-    if (is_json_version(version))
-        return verify_json_object(obj_id, data.get(), len);
-    if (kind == VerifyKind::Dir)
-        return check_dir_v0(obj_id, data.get(), len, verify_id);
-    if (kind == VerifyKind::File)
-        return check_file_v0(obj_id, data.get(), len, verify_id);
-
-    int type = len >= 4 ? (int) get_be32(data.get()) : NIMB_METADATA_TYPE_INVALID;
-    if (type == NIMB_METADATA_TYPE_DIR)
-        return check_dir_v0(obj_id, data.get(), len, verify_id);
-    if (type == NIMB_METADATA_TYPE_FILE)
-        return check_file_v0(obj_id, data.get(), len, verify_id);
-    nimb_warning("Invalid meta data type: %d.\n", type);
-    return FALSE;
+    return verify_data(version, obj_id, data.get(), len, verify_id, kind);
 }
 
 } // namespace
+
+gboolean nimb_fs_object_data_is_valid(int version, const char *obj_id, const uint8_t *data, int len)
+{
+    g_return_val_if_fail(obj_id && data, FALSE);
+    return verify_data(version, obj_id, data, len, TRUE, VerifyKind::Any);
+}
 
 gboolean nimb_fs_manager_verify_object(NimbFsManager *mgr, const char *repo_id, int version,
                                        const char *obj_id, gboolean verify_id, gboolean *io_error)

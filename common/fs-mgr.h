@@ -245,6 +245,12 @@ int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int 
 
 /* ---- verification (never changes the store) ---- */
 
+/* TRUE when the bytes are a well-formed fs object of the library version
+ * whose content matches obj_id (version 1: the SHA-1 of the decompressed
+ * text). For bytes from a server, before they are stored. */
+gboolean nimb_fs_object_data_is_valid(int version, const char *obj_id, const uint8_t *data,
+                                      int len);
+
 /* TRUE when the stored object is well formed and, with verify_id (always for
  * version 1), matches its id. *io_error is set to TRUE when it cannot be read
  * and left alone otherwise. */

@@ -379,3 +379,13 @@ int get_block(HttpTxTask *task, Connection *conn, const char *block_id)
     nimb_block_manager_block_handle_free(bm, handle);
     return ret;
 }
+
+void http_tx_count_recv_bytes(HttpTxTask *task, gint64 n)
+{
+    HttpTxManager *mgr = nimbrel->http_tx_mgr;
+    g_atomic_int_add(&mgr->recv_bytes, (gint) n);
+    if (!task)
+        return;
+    g_atomic_int_add(&task->tx_bytes, (gint) n);
+    apply_limit(task, &mgr->recv_bytes, &mgr->download_limit);
+}

@@ -480,10 +480,7 @@ bool canceled(HttpTxTask *task)
     return g_atomic_int_get(&task->state) == HTTP_TASK_STATE_CANCELED;
 }
 
-/* The transfer job. An upload runs its own steps; a download checks its
- * permission on a pooled connection, and until the steps that fetch
- * commits, fs objects and blocks exist it ends with a general error rather
- * than claim a transfer. */
+/* The transfer job: the upload or the download of the task. */
 void *transfer_job(void *vdata)
 {
     auto *task = static_cast<HttpTxTask *>(vdata);
@@ -491,25 +488,7 @@ void *transfer_job(void *vdata)
         return task;
     if (task->type == HTTP_TASK_TYPE_UPLOAD)
         return http_upload_thread(task);
-    transition_state(task, task->state, HTTP_TASK_RT_STATE_CHECK);
-    ConnectionPool *pool = find_connection_pool(task->manager, task->host);
-    if (!pool) {
-        task->error = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
-        return task;
-    }
-    Connection *conn = connection_pool_get_connection(pool);
-    if (!conn) {
-        task->error = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
-        return task;
-    }
-    if (http_check_permission(task, conn, "download") == 0 && !canceled(task)) {
-        nimb_warning("Transfer of repo %.8s stopped after the permission check: moving library "
-                     "data is not available in this build.\n",
-                     task->repo_id);
-        task->error = SYNC_ERROR_ID_GENERAL_ERROR;
-    }
-    connection_pool_return_connection(pool, conn);
-    return task;
+    return http_download_thread(task);
 }
 
 int schedule_task(HttpTxManager *mgr, HttpTxTask *task)

@@ -346,12 +346,21 @@ int http_tx_manager_get_file_block_map(HttpTxManager *manager, const char *repo_
                                        const char *file_id, const char *host, const char *token,
                                        gboolean use_fileserver_port, gint64 **pblock_map,
                                        int *n_blocks);
+/* Counts n bytes received for the task (NULL: for no task) outside the
+ * block store's own transfer, and holds the caller back while the download
+ * limit is exceeded (not for NULL). Any thread. */
+void http_tx_count_recv_bytes(HttpTxTask *task, gint64 n);
 /* Fetches one block into the block store on the given connection. 0 or -1. */
 int get_block(HttpTxTask *task, Connection *conn, const char *block_id);
 
 /* The upload job of a task: runs on a worker thread; the task's done step
  * reports its end. Returns the task. */
 void *http_upload_thread(void *vdata);
+/* The download job of a task: fetches the head commit and the fs objects,
+ * checks them out and moves the branches (or creates the library record of
+ * a clone). Runs on a worker thread; the task's done step reports its end.
+ * Returns the task. */
+void *http_download_thread(void *vdata);
 
 #ifdef __cplusplus
 }

@@ -982,7 +982,8 @@ NimbRepoManager *nimb_repo_manager_new(NimbrelSession *session)
     pthread_mutex_init(&mgr->perm_lock, NULL);
     mgr->office_lock_queue = g_async_queue_new_full((GDestroyNotify) office_lock_job_free);
     pthread_mutex_init(&mgr->sync_errors_lock, NULL);
-    mgr->block_map_cache = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
+    mgr->block_map_cache =
+        g_hash_table_new_full(g_str_hash, g_str_equal, g_free, (GDestroyNotify) g_array_unref);
     pthread_rwlock_init(&mgr->block_map_lock, NULL);
     compile_name_patterns();
     return mgr;

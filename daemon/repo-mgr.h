@@ -125,7 +125,7 @@ struct _NimbRepoManager {
     GList *sync_errors; /* kept by the file sync-error code */
     pthread_mutex_t sync_errors_lock;
 
-    GHashTable *block_map_cache; /* kept by the checkout */
+    GHashTable *block_map_cache; /* file id -> GArray of gint64 block sizes; the checkout's */
     pthread_rwlock_t block_map_lock;
 };
 

@@ -82,13 +82,10 @@ def _block_key(rec, repo_id, password):
 
 
 def commit_folder(store, repo_id, folder, email=None, description="Added files", password=None,
-                  block_size=1 << 20, names=None):
+                  block_size=1 << 20):
     """Commits the contents of a local folder as the library's new head,
     cutting files into fixed-size blocks (encrypted for an encrypted
-    library). `names` maps paths inside the folder to the names their
-    entries get in the tree, taken as they are ("..", "a/b"): hostile input
-    for tests. Returns the new commit id."""
-    names = names or {}
+    library). Returns the new commit id."""
     rec = store.repo(repo_id)
     version, email = rec["version"], email or rec["owner"]
     key = _block_key(rec, repo_id, password)
@@ -111,14 +108,14 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
                 block_ids.append(bid)
         return store.write_file_object(repo_id, version, block_ids, size), size
 
-    def scan(path, rel=""):
+    def scan(path):
         tree = {}
         for name in os.listdir(path):
             full = os.path.join(path, name)
             st = os.lstat(full)
-            lib_name = names.get(rel + name, unicodedata.normalize("NFC", name))
+            lib_name = unicodedata.normalize("NFC", name)
             if stat.S_ISDIR(st.st_mode):
-                tree[lib_name] = scan(full, rel + name + "/")
+                tree[lib_name] = scan(full)
             elif stat.S_ISREG(st.st_mode):
                 oid, size = store_file(full)
                 mode = formats.S_IFREG | stat.S_IMODE(st.st_mode) | 0o644
@@ -127,6 +124,47 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
         return tree
 
     root = store.build_tree(repo_id, version, scan(folder))
+    parent = rec["head"]
+    head, data = formats.make_commit(
+        repo_id, root, SERVER_CREATOR, email, description,
+        ctime=max(int(time.time()), store.commit(repo_id, parent)["ctime"] + 1),
+        parent_id=parent, repo_name=rec["name"], repo_desc=rec["desc"], enc=rec["enc"],
+        version=version)
+    store.put_commit(repo_id, head, data)
+    rec["head"] = head
+    store.save()
+    return head
+
+
+def commit_tree(store, repo_id, entries, email=None, description="Added files", mtime=None):
+    """Commits a tree given as a list of {"path": [name, ...], "content":
+    text} as the new head. Names are taken as they are, also names no
+    client would make ("..", "a/b", ""), so that tests can send hostile
+    trees; each file is one block. Returns the new commit id."""
+    rec = store.repo(repo_id)
+    version, email = rec["version"], email or rec["owner"]
+    if rec.get("enc"):
+        raise ValueError("commit_tree is for plain libraries")
+    mtime = int(time.time()) if mtime is None else int(mtime)
+    tree = {}
+    for e in entries:
+        names = e["path"]
+        if not names:
+            raise ValueError("empty path")
+        data = e.get("content", "").encode()
+        block_ids = []
+        if data:
+            bid = formats.sha1_hex(data)
+            if not store.has_block(repo_id, bid):
+                store.put_block(repo_id, bid, data)
+            block_ids.append(bid)
+        oid = store.write_file_object(repo_id, version, block_ids, len(data))
+        node = tree
+        for name in names[:-1]:
+            node = node.setdefault(name, {})
+        node[names[-1]] = formats.Dirent(names[-1], oid, formats.S_IFREG | 0o644, mtime, email,
+                                         len(data))
+    root = store.build_tree(repo_id, version, tree)
     parent = rec["head"]
     head, data = formats.make_commit(
         repo_id, root, SERVER_CREATOR, email, description,
@@ -237,6 +275,9 @@ def add_routes(app, server):
         return _ok({"commit_id": commit_folder(store, repo_id(request),
                                                **await _body(request))})
 
+    async def commit_tree_h(request):
+        return _ok({"commit_id": commit_tree(store, repo_id(request), **await _body(request))})
+
     async def tree(request):
         return _ok(read_tree(store, repo_id(request), request.query.get("commit")))
 
@@ -308,6 +349,7 @@ def add_routes(app, server):
             ("POST", "/_test/repos/{repo}/settings", settings),
             ("POST", "/_test/repos/{repo}/tokens", tokens),
             ("POST", "/_test/repos/{repo}/commit-folder", commit_folder_h),
+            ("POST", "/_test/repos/{repo}/commit-tree", commit_tree_h),
             ("GET", "/_test/repos/{repo}/tree", tree),
             ("POST", "/_test/repos/{repo}/read-file", read_file_h),
             ("GET", "/_test/repos/{repo}/commits/{id}", commit_get),

@@ -88,8 +88,8 @@ class Fault:
     or an object id) a number of times ("times", -1 = always)."""
 
     FIELDS = ("endpoint", "layout", "repo_id", "id", "status", "body", "delay",
-              "drop_after", "drop_request_after", "truncate", "omit_ids", "times",
-              "location")
+              "drop_after", "drop_request_after", "truncate", "omit_ids", "corrupt_ids",
+              "times", "location")
 
     def __init__(self, spec):
         unknown = set(spec) - set(self.FIELDS)
@@ -448,11 +448,15 @@ class SyncServer:
         ids = _ids_body(await request.read())
         fault = request["fault"]
         omit = set(fault.omit_ids or ()) if fault is not None else set()
+        corrupt = set(fault.corrupt_ids or ()) if fault is not None else set()
         items = []
         for oid in ids:
             if oid in omit or oid == ZERO_ID or not self.store.has_fs(repo_id, oid):
                 continue
-            items.append((oid, self.store.fs_bytes(repo_id, oid)))
+            data = self.store.fs_bytes(repo_id, oid)
+            if oid in corrupt:
+                data = data[:-1] + bytes([data[-1] ^ 0xFF])
+            items.append((oid, data))
         self.count_ids("pack-fs", [oid for oid, _ in items])
         return web.Response(body=formats.pack_objects(items),
                             content_type="application/octet-stream")

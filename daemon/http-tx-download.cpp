@@ -1,0 +1,492 @@
+/* The download job: fetches the server head commit and the fs objects the
+ * local store lacks, records "download-head", checks the head out into the
+ * library folder and moves both branches (or, for a clone, creates the
+ * library record). Everything from the server is checked before it is
+ * stored: the commit must parse and belong to the task's library, every fs
+ * object must match its id. The stores are flushed once before a branch
+ * moves, so a branch never names something a power cut could lose. */
+#include "http-tx-mgr.h"
+
+#include "branch-mgr.h"
+#include "commit-mgr.h"
+#include "fs-mgr.h"
+#include "log-macros.h"
+#include "log.h"
+#include "nimbrel-session.h"
+#include "obj-store.h"
+#include "owned.h"
+#include "repo-checkout.h"
+#include "repo-mgr.h"
+#include "store-flush.h"
+#include "sync-error.h"
+#include "utils.h"
+
+#include <curl/curl.h>
+#include <jansson.h>
+#include <string.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#define FS_BATCH 100
+#define FS_ID_LIST_TIMEOUT_SEC 1800
+/* A server that keeps leaving an object out of its packages would make the
+ * job ask for it forever. */
+#define MAX_OMISSIONS 3
+
+namespace
+{
+
+struct CommitUnref {
+    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
+};
+using CommitRef = std::unique_ptr<NimbCommit, CommitUnref>;
+struct BranchUnref {
+    void operator()(NimbBranch *b) const { nimb_branch_unref(b); }
+};
+using BranchRef = std::unique_ptr<NimbBranch, BranchUnref>;
+
+class DownloadJob
+{
+public:
+    explicit DownloadJob(HttpTxTask *task)
+        : task_(task), session_(task->manager->session), version_(task->repo_version)
+    {
+    }
+    ~DownloadJob()
+    {
+        if (conn_)
+            connection_pool_return_connection(pool_, conn_);
+    }
+    DownloadJob(const DownloadJob &) = delete;
+    DownloadJob &operator=(const DownloadJob &) = delete;
+
+    void run();
+
+private:
+    bool canceled() const { return g_atomic_int_get(&task_->state) == HTTP_TASK_STATE_CANCELED; }
+    void fail(int error) { task_->error = error; }
+    std::string url(const std::string &path) const
+    {
+        return std::string(task_->host) + (task_->use_fileserver_port ? "/" : "/nimbhttp/") +
+               "repo/" + task_->repo_id + "/" + path;
+    }
+    void reset_handle()
+    {
+        if (!conn_->release)
+            curl_easy_reset(static_cast<CURL *>(conn_->handle));
+    }
+    int answered(int rc, int curl_error, int status, const char *method, const std::string &u)
+    {
+        if (rc < 0) {
+            conn_->release = TRUE;
+            fail(curl_error_to_http_task_error(curl_error));
+            return -1;
+        }
+        if (status != HTTP_OK) {
+            nimb_warning("Bad response code for %s %s: %d.\n", method, u.c_str(), status);
+            fail(http_error_to_http_task_error(status));
+            return -1;
+        }
+        return 0;
+    }
+
+    bool get_commit();
+    bool get_fs_id_list();
+    bool get_fs_objects();
+    int store_package(const char *data, gint64 len);
+    bool flush_stores();
+    bool update_local_repo();
+    bool create_clone_repo(NimbCommit *commit);
+    bool move_branches(NimbCommit *commit);
+
+    HttpTxTask *task_;
+    NimbrelSession *session_;
+    int version_;
+    ConnectionPool *pool_ = NULL;
+    Connection *conn_ = NULL;
+    std::deque<std::string> needed_;
+    std::unordered_set<std::string> requested_;
+    std::unordered_map<std::string, int> omissions_;
+};
+
+bool DownloadJob::get_commit()
+{
+    std::string u = url(std::string("commit/") + task_->head);
+    int status = 0, curl_error = 0;
+    char *rsp = NULL;
+    gint64 len = 0;
+    int rc = http_get(conn_->handle, u.c_str(), task_->token, &status, &rsp, &len, NULL, NULL, TRUE,
+                      300, &curl_error);
+    GStr body(rsp);
+    bool ok = answered(rc, curl_error, status, "GET", u) == 0;
+    if (ok) {
+        /* Only a commit of this library that we can read is ever stored:
+         * another library's commit must never move this library's branches. */
+        CommitRef commit(body ? nimb_commit_from_data(task_->head, body.get(), (gsize) len) : NULL);
+        if (!commit || strcmp(commit->repo_id, task_->repo_id) != 0) {
+            nimb_warning("Invalid commit %s from the server for repo %.8s.\n", task_->head,
+                         task_->repo_id);
+            fail(SYNC_ERROR_ID_SERVER);
+            ok = false;
+        } else if (nimb_obj_store_write_obj(session_->commit_mgr->obj_store, task_->repo_id,
+                                            version_, task_->head, body.get(), (int) len,
+                                            FALSE) < 0) {
+            nimb_warning("Failed to save commit %s in repo %.8s.\n", task_->head, task_->repo_id);
+            fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
+            ok = false;
+        }
+    }
+    if (!ok)
+        nimb_warning("Failed to get server head commit for repo %.8s on server %s.\n",
+                     task_->repo_id, task_->host);
+    reset_handle();
+    return ok;
+}
+
+bool DownloadJob::get_fs_id_list()
+{
+    std::string path = std::string("fs-id-list/?server-head=") + task_->head;
+    if (!task_->is_clone) {
+        BranchRef master(
+            nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "master"));
+        if (!master) {
+            nimb_warning("Failed to get branch master for repo %.8s.\n", task_->repo_id);
+            fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+            return false;
+        }
+        path += std::string("&client-head=") + master->commit_id;
+    }
+    std::string u = url(path);
+    int status = 0, curl_error = 0;
+    char *rsp = NULL;
+    gint64 len = 0;
+    int rc = http_get(conn_->handle, u.c_str(), task_->token, &status, &rsp, &len, NULL, NULL,
+                      !task_->is_clone, FS_ID_LIST_TIMEOUT_SEC, &curl_error);
+    GStr body(rsp);
+    bool ok = answered(rc, curl_error, status, "GET", u) == 0;
+    std::vector<std::string> ids;
+    if (ok) {
+        json_error_t jerr;
+        json_t *array = json_loadb(body ? body.get() : "", (size_t) len, 0, &jerr);
+        ok = array && json_is_array(array);
+        size_t i;
+        json_t *v;
+        if (ok) {
+            json_array_foreach(array, i, v)
+            {
+                const char *id = json_string_value(v);
+                if (!id || !is_object_id_valid(id)) {
+                    ok = false;
+                    break;
+                }
+                ids.emplace_back(id);
+            }
+        }
+        if (!ok) {
+            nimb_warning("Invalid JSON response from the server: %s.\n",
+                         array ? "not an array of ids" : jerr.text);
+            fail(SYNC_ERROR_ID_SERVER);
+        }
+        json_decref(array);
+    }
+    reset_handle();
+    if (!ok) {
+        nimb_warning("Failed to get fs id list for repo %.8s on server %s.\n", task_->repo_id,
+                     task_->host);
+        return false;
+    }
+    nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Received fs object list size %lu from %s:%s.\n",
+                  (unsigned long) ids.size(), task_->host, task_->repo_id);
+    task_->n_fs_objs = (int) ids.size();
+    std::unordered_set<std::string> seen;
+    NimbFsManager *fs = session_->fs_mgr;
+    for (const auto &id : ids) {
+        bool present = !seen.insert(id).second;
+        if (!present && strcmp(id.c_str(), EMPTY_SHA1) == 0)
+            present = true;
+        if (!present && nimb_fs_manager_object_exists(fs, task_->repo_id, version_, id.c_str())) {
+            gboolean io_error = FALSE;
+            present = !task_->is_clone ||
+                      nimb_fs_manager_verify_object(fs, task_->repo_id, version_, id.c_str(), TRUE,
+                                                    &io_error) ||
+                      io_error;
+        }
+        if (present)
+            task_->done_fs_objs++;
+        else
+            needed_.push_back(id);
+    }
+    return true;
+}
+
+/* Verifies and stores the objects of one pack-fs answer. 0, or -1 with the
+ * error set (the objects before the bad record are kept). */
+int DownloadJob::store_package(const char *data, gint64 len)
+{
+    NimbObjStore *store = session_->fs_mgr->obj_store;
+    gint64 pos = 0;
+    int received = 0;
+    while (pos < len) {
+        if (len - pos < 44) {
+            nimb_warning("Incomplete object package received for repo %.8s.\n", task_->repo_id);
+            fail(SYNC_ERROR_ID_SERVER);
+            return -1;
+        }
+        std::string id(data + pos, 40);
+        guint32 size;
+        memcpy(&size, data + pos + 40, 4);
+        size = GUINT32_FROM_BE(size);
+        pos += 44;
+        if ((guint64) (len - pos) < size) {
+            nimb_warning("Incomplete object package received for repo %.8s.\n", task_->repo_id);
+            fail(SYNC_ERROR_ID_SERVER);
+            return -1;
+        }
+        const char *obj = data + pos;
+        pos += size;
+        if (!requested_.count(id))
+            continue; /* nothing we asked for is stored unasked */
+        if (!nimb_fs_object_data_is_valid(version_, id.c_str(), (const uint8_t *) obj,
+                                          (int) size)) {
+            nimb_warning("Fs object %s from the server for repo %.8s does not match its id.\n",
+                         id.c_str(), task_->repo_id);
+            fail(SYNC_ERROR_ID_SERVER);
+            return -1;
+        }
+        if (nimb_obj_store_write_obj(store, task_->repo_id, version_, id.c_str(), (void *) obj,
+                                     (int) size, FALSE) < 0) {
+            nimb_warning("Failed to write fs object %s in repo %.8s.\n", id.c_str(),
+                         task_->repo_id);
+            fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
+            return -1;
+        }
+        requested_.erase(id);
+        task_->done_fs_objs++;
+        received++;
+    }
+    nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Received %d fs objects from %s:%s.\n", received,
+                  task_->host, task_->repo_id);
+    return received;
+}
+
+bool DownloadJob::get_fs_objects()
+{
+    std::string u = url("pack-fs/");
+    while (!needed_.empty()) {
+        if (canceled())
+            return false;
+        json_t *array = json_array();
+        requested_.clear();
+        while (!needed_.empty() && requested_.size() < FS_BATCH) {
+            const std::string &id = needed_.front();
+            if (requested_.insert(id).second)
+                json_array_append_new(array, json_string(id.c_str()));
+            needed_.pop_front();
+        }
+        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Requesting %d fs objects from %s:%s.\n",
+                      (int) requested_.size(), task_->host, task_->repo_id);
+        GStr body(json_dumps(array, JSON_COMPACT));
+        json_decref(array);
+        int status = 0, curl_error = 0;
+        char *rsp = NULL;
+        gint64 len = 0;
+        int rc = http_post(conn_->handle, u.c_str(), task_->token, body.get(),
+                           (gint64) strlen(body.get()), &status, &rsp, &len, &curl_error);
+        GStr answer(rsp);
+        bool ok = answered(rc, curl_error, status, "POST", u) == 0;
+        int received = ok ? store_package(answer.get(), len) : -1;
+        ok = received >= 0;
+        if (ok && !requested_.empty()) {
+            /* Left out by the server: asked again in the next batch, but
+             * only while the server makes progress. */
+            bool stuck = received == 0;
+            for (const auto &id : requested_)
+                if (++omissions_[id] >= MAX_OMISSIONS)
+                    stuck = true;
+            if (stuck) {
+                nimb_warning("Server keeps leaving out %d requested fs objects of repo %.8s.\n",
+                             (int) requested_.size(), task_->repo_id);
+                fail(SYNC_ERROR_ID_SERVER);
+                ok = false;
+            } else {
+                for (const auto &id : requested_)
+                    needed_.push_front(id);
+            }
+        }
+        if (!ok) {
+            nimb_warning("Failed to get fs objects for repo %.8s on server %s.\n", task_->repo_id,
+                         task_->host);
+            return false;
+        }
+        reset_handle();
+    }
+    return true;
+}
+
+bool DownloadJob::flush_stores()
+{
+    std::string data = session_->nimb_dir;
+    const std::string folders[] = {data + "/storage/blocks", data + "/storage/fs",
+                                   data + "/storage/commits", data + "/fs", data + "/commits"};
+    const char *paths[G_N_ELEMENTS(folders) + 1];
+    int n = 0;
+    for (const auto &f : folders)
+        paths[n++] = f.c_str();
+    /* The files just written into the folder must outlive a crash too. */
+    std::string wt;
+    if (task_->is_clone && task_->worktree) {
+        wt = task_->worktree;
+    } else {
+        RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, task_->repo_id));
+        GStr w(repo ? nimb_repo_get_worktree(repo.get()) : NULL);
+        wt = w ? w.get() : "";
+    }
+    if (!wt.empty())
+        paths[n++] = wt.c_str();
+    if (nimb_store_flush(paths, n) < 0) {
+        fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
+        return false;
+    }
+    return true;
+}
+
+bool DownloadJob::create_clone_repo(NimbCommit *commit)
+{
+    NimbRepoManager *mgr = session_->repo_mgr;
+    GStr flag(nimb_repo_manager_get_repo_property(mgr, task_->repo_id, "empty-enc-key"));
+    gboolean empty_key = flag && strcmp(flag.get(), "true") == 0;
+    RepoRef repo(nimb_repo_manager_get_repo(mgr, commit->repo_id));
+    if (repo) {
+        repo->empty_enc_key = empty_key;
+        return true;
+    }
+    repo.reset(nimb_repo_new(commit->repo_id, NULL, NULL));
+    if (!repo) {
+        fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    nimb_repo_from_commit(repo.get(), commit);
+    repo->empty_enc_key = empty_key;
+    NimbBranchManager *bm = session_->branch_mgr;
+    BranchRef local(nimb_branch_new("local", commit->repo_id, commit->commit_id));
+    BranchRef master(nimb_branch_new("master", commit->repo_id, commit->commit_id));
+    if (nimb_branch_manager_add_branch(bm, local.get()) < 0 ||
+        nimb_branch_manager_add_branch(bm, master.get()) < 0 ||
+        nimb_repo_manager_add_repo(mgr, repo.get()) < 0 ||
+        nimb_repo_set_head(repo.get(), local.get()) < 0) {
+        nimb_warning("Failed to create repo %.8s from the downloaded commit.\n", commit->repo_id);
+        fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    return true;
+}
+
+bool DownloadJob::move_branches(NimbCommit *commit)
+{
+    NimbRepoManager *mgr = session_->repo_mgr;
+    RepoRef repo(nimb_repo_manager_get_repo(mgr, commit->repo_id));
+    if (!repo) {
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return false;
+    }
+    NimbBranchManager *bm = session_->branch_mgr;
+    BranchRef master(nimb_branch_manager_get_branch(bm, commit->repo_id, "master"));
+    if (!master) {
+        nimb_warning("Branch master not found for repo %.8s.\n", commit->repo_id);
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return false;
+    }
+    nimb_branch_set_commit(master.get(), commit->commit_id);
+    if (nimb_branch_manager_update_branch(bm, master.get()) < 0 ||
+        nimb_repo_set_head_commit(repo.get(), commit->commit_id) < 0) {
+        nimb_warning("Failed to move branches of repo %.8s to %s.\n", commit->repo_id,
+                     commit->commit_id);
+        fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
+        return false;
+    }
+    GStr name(nimb_repo_get_name(repo.get()));
+    if (commit->repo_name && *commit->repo_name &&
+        (!name || strcmp(name.get(), commit->repo_name) != 0))
+        nimb_repo_set_name(repo.get(), commit->repo_name);
+    return true;
+}
+
+bool DownloadJob::update_local_repo()
+{
+    CommitRef commit(nimb_commit_manager_get_commit(session_->commit_mgr, task_->repo_id, version_,
+                                                    task_->head));
+    if (!commit) {
+        nimb_warning("Failed to get commit %s:%s.\n", task_->repo_id, task_->head);
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return false;
+    }
+    if (!flush_stores())
+        return false;
+    return task_->is_clone ? create_clone_repo(commit.get()) : move_branches(commit.get());
+}
+
+void DownloadJob::run()
+{
+    pool_ = find_connection_pool(task_->manager, task_->host);
+    if (pool_)
+        conn_ = connection_pool_get_connection(pool_);
+    if (!conn_) {
+        nimb_warning("Failed to create connection pool for host %s.\n", task_->host);
+        fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
+        return;
+    }
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_CHECK);
+    if (http_check_permission(task_, conn_, "download") < 0) {
+        nimb_warning("Download permission denied for repo %.8s on server %s.\n", task_->repo_id,
+                     task_->host);
+        return;
+    }
+    if (canceled())
+        return;
+
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_COMMIT);
+    if (!get_commit() || canceled())
+        return;
+
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_FS);
+    if (!get_fs_id_list() || !get_fs_objects())
+        return;
+    if (canceled())
+        return;
+
+    transition_state(task_, task_->state, HTTP_TASK_RT_STATE_BLOCK);
+    /* From here until the download ends well, the sync manager resumes this
+     * head, also after a restart. */
+    save_repo_property(session_->repo_mgr, task_->repo_id, "download-head", task_->head);
+    /* The connection is not needed while the workers fetch blocks. */
+    connection_pool_return_connection(pool_, conn_);
+    conn_ = NULL;
+    FetchCheckoutResult rc = nimb_repo_fetch_and_checkout(task_, task_->head);
+    switch (rc) {
+    case FETCH_CHECKOUT_SUCCESS:
+        update_local_repo();
+        break;
+    case FETCH_CHECKOUT_FAILED:
+        fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
+        break;
+    default: /* canceled, or the block transfer set the error */
+        if (rc == FETCH_CHECKOUT_TRANSFER_ERROR && task_->error == SYNC_ERROR_ID_NO_ERROR)
+            fail(SYNC_ERROR_ID_TX);
+        break;
+    }
+}
+
+} // namespace
+
+void *http_download_thread(void *vdata)
+{
+    auto *task = static_cast<HttpTxTask *>(vdata);
+    DownloadJob(task).run();
+    return task;
+}

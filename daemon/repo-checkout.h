@@ -1,0 +1,64 @@
+/* Checking a fetched head commit out into a library's folder: deletions,
+ * renames, empty folders and new or changed files (written by three workers
+ * that fetch missing blocks from the server), conflict copies of local edits,
+ * the resume of a large file from its partial "<path>~" file, and the index
+ * kept in step. Also the rewrite of one file for the locked-file retry.
+ * Runs on the download job's thread (or the retry's worker thread); records
+ * it returns nothing the caller must free. */
+#ifndef NIMB_REPO_CHECKOUT_H
+#define NIMB_REPO_CHECKOUT_H
+
+#include <glib.h>
+
+#include "fs-blocks.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct _HttpTxTask;
+struct _NimbRepo;
+struct _NimbRepoManager;
+struct NimbrelCrypt;
+
+/* Result of a checkout and of each file of it. */
+typedef int FetchCheckoutResult;
+#define FETCH_CHECKOUT_SUCCESS 0
+#define FETCH_CHECKOUT_CANCELED 1
+/* FETCH_CHECKOUT_FAILED (2) and FETCH_CHECKOUT_TRANSFER_ERROR (3): fs-blocks.h */
+
+/* Makes the work tree of the task's library match commit remote_head_id,
+ * whose commit and fs objects are stored. 0 when done (single files that
+ * failed carry sync error 35), 1 when the task was canceled, 2 when the
+ * checkout could not start or the index not be saved, 3 when a block could
+ * not be fetched (the task's error holds why). On 1 and 3 the index is not
+ * saved: written files are recognised by the next checkout. */
+FetchCheckoutResult nimb_repo_fetch_and_checkout(struct _HttpTxTask *task,
+                                                 const char *remote_head_id);
+
+/* Writes file object file_id to file_path (absolute), fetching missing
+ * blocks through aux; a plain library's partial file is resumed. email names
+ * a conflict copy of the local file (force_conflict). 0 or -1. */
+int nimb_repo_manager_checkout_file(struct _NimbRepo *repo, const char *file_id,
+                                    const char *file_path, guint32 mode, guint64 mtime,
+                                    struct NimbrelCrypt *crypt, const char *in_repo_path,
+                                    const char *conflict_head_id, gboolean force_conflict,
+                                    gboolean *conflicted, const char *email, CheckoutBlockAux *aux);
+
+/* The block callback of a checkout: fetches one block into fd (decrypting
+ * an encrypted library's block whole). 0 or -1; the task's error says why. */
+int checkout_block_cb(const char *repo_id, const char *block_id, int fd, struct NimbrelCrypt *crypt,
+                      void *user_data);
+
+/* Where an interrupted download of a large file (over 16 MiB) resumes: the
+ * bytes of whole blocks already in "<file_path>~" and the first block still
+ * to fetch. Both stay 0 when nothing can be resumed. */
+void check_and_get_block_offset(struct _NimbRepoManager *mgr, CheckoutBlockAux *aux,
+                                const char *repo_id, int repo_version, const char *file_id,
+                                const char *file_path, gint64 *block_offset, int *block_index);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
