@@ -15,6 +15,7 @@
 #include "owned.h"
 
 #include "block-mgr.h"
+#include "clone-mgr.h"
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "fs-mgr.h"
@@ -75,6 +76,7 @@ static void nimbrel_session_finalize(GObject *object)
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
+    nimb_clone_manager_free(session->clone_mgr);
     http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);
@@ -225,7 +227,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     /* Managers, created in this order, each given the session; a failure of
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
-     *   6. clone manager       session->clone_mgr = nimb_clone_manager_new(session)
      *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
@@ -244,7 +245,10 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->branch_mgr = nimb_branch_manager_new(session);
     if (!session->branch_mgr)
         goto onerror;
-    /* 6. and 7. join here */
+    session->clone_mgr = nimb_clone_manager_new(session);
+    if (!session->clone_mgr)
+        goto onerror;
+    /* 7. joins here */
     session->wt_monitor = nimb_wt_monitor_new(session);
     session->http_tx_mgr = http_tx_manager_new(session);
     session->filelock_mgr = nimb_filelock_manager_new(session);
@@ -439,8 +443,8 @@ void nimbrel_session_prepare(NimbrelSession *session)
     nimb_filelock_manager_init(session->filelock_mgr);
     /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
-    /* Then, as they are built: clone manager, sync manager
-     * (nimb_<name>_manager_init). */
+    nimb_clone_manager_init(session->clone_mgr);
+    /* Then, as it is built: the sync manager (nimb_sync_manager_init). */
 }
 
 /* ---- start ---- */
@@ -452,11 +456,9 @@ namespace
  * neither the repository manager nor a clone task knows it. A library with a
  * Repo row is known even when it failed to load (an unreadable branch or head
  * commit, an I/O error): its history and blocks not yet uploaded stay. When
- * repo.db cannot tell, nothing counts as gone. No clone task can exist before
- * the clone manager does; once it does, its tasks count too:
- *   return !sqlite_check_for_existence(<clone manager's db>,
- *              "SELECT 1 FROM CloneTasks WHERE repo_id=?", 1, "string", repo_id);
- * Entries that are not library ids are never stores of a library. */
+ * repo.db cannot tell, nothing counts as gone. A library a stored clone task
+ * is fetching is not gone either. Entries that are not library ids are never stores of a library.
+ */
 bool store_is_orphaned(NimbrelSession *session, const char *repo_id)
 {
     if (!is_repo_id_valid(repo_id))
@@ -466,7 +468,9 @@ bool store_is_orphaned(NimbrelSession *session, const char *repo_id)
     int recorded = nimb_repo_manager_repo_is_recorded(session->repo_mgr, repo_id);
     if (recorded == 1)
         nimb_message("Repo %s is recorded but not loaded, keep its stores.\n", repo_id);
-    return recorded == 0;
+    if (recorded != 0)
+        return false;
+    return nimb_clone_manager_has_stored_task(session->clone_mgr, repo_id) == 0;
 }
 
 /* Worker thread: moves the stores of deleted libraries into the deleted
@@ -503,8 +507,6 @@ void *on_start_cleanup(void *vdata)
  * in this order:
  *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
  *       g_error("Failed to start sync manager.\n");
- *   if (nimb_clone_manager_start(session->clone_mgr) < 0)
- *       g_error("Failed to start clone manager.\n");
  */
 void on_start_cleanup_done(void *vdata)
 {
@@ -518,7 +520,8 @@ void on_start_cleanup_done(void *vdata)
         g_error("Failed to start worktree monitor.\n");
     if (nimb_repo_manager_start(session->repo_mgr) < 0)
         g_error("Failed to start repo manager.\n");
-    /* The clone manager starts here. */
+    if (nimb_clone_manager_start(session->clone_mgr) < 0)
+        g_error("Failed to start clone manager.\n");
     if (nimb_filelock_manager_start(session->filelock_mgr) < 0)
         g_error("Failed to start filelock manager.\n");
     g_atomic_int_set(&session->started, TRUE);

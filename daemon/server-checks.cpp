@@ -473,13 +473,7 @@ void check_folder_perms_done(GetFolderPermsResult *result, void *vdata)
              * check brings them again. */
             if (repo_in_sync(answer->checks, res->repo_id))
                 continue;
-            if (!normalise_perm_paths(res->user_perms) || !normalise_perm_paths(res->group_perms))
-                continue;
-            nimb_repo_manager_update_folder_perms(mgr, res->repo_id, FOLDER_PERM_TYPE_USER,
-                                                  res->user_perms);
-            nimb_repo_manager_update_folder_perms(mgr, res->repo_id, FOLDER_PERM_TYPE_GROUP,
-                                                  res->group_perms);
-            nimb_repo_manager_update_folder_perm_timestamp(mgr, res->repo_id, res->timestamp);
+            server_checks_store_folder_perms(mgr, res);
         }
     }
     pro_check_ended(answer, result->success, now);
@@ -898,4 +892,16 @@ HttpServerState *server_checks_get_state(ServerChecks *checks, const char *serve
     while (g_hash_table_iter_next(&iter, &k, &v))
         g_hash_table_insert(copy->head_commits, g_strdup((char *) k), g_strdup((char *) v));
     return copy;
+}
+
+gboolean server_checks_store_folder_perms(NimbRepoManager *mgr, HttpFolderPermRes *res)
+{
+    if (!normalise_perm_paths(res->user_perms) || !normalise_perm_paths(res->group_perms))
+        return FALSE;
+    nimb_repo_manager_update_folder_perms(mgr, res->repo_id, FOLDER_PERM_TYPE_USER,
+                                          res->user_perms);
+    nimb_repo_manager_update_folder_perms(mgr, res->repo_id, FOLDER_PERM_TYPE_GROUP,
+                                          res->group_perms);
+    nimb_repo_manager_update_folder_perm_timestamp(mgr, res->repo_id, res->timestamp);
+    return TRUE;
 }

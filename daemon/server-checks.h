@@ -30,6 +30,8 @@ extern "C" {
 
 struct _NimbrelSession;
 struct _NimbRepo;
+struct _NimbRepoManager;
+struct HttpFolderPermRes;
 
 /* One per server URL; created the first time a library of the server is
  * looked at, freed with the table. Read and written only under the table's
@@ -127,6 +129,12 @@ void server_checks_update_head_commits(ServerChecks *checks);
  * http_server_state_free), or NULL when the server has none. */
 HttpServerState *server_checks_get_state(ServerChecks *checks, const char *server_url);
 void http_server_state_free(HttpServerState *state);
+
+/* Stores one library's folder permissions from a server answer (both lists
+ * and the time stamp) once their paths are normalised. FALSE, storing
+ * nothing, when a path is malformed. */
+gboolean server_checks_store_folder_perms(struct _NimbRepoManager *mgr,
+                                          struct HttpFolderPermRes *res);
 
 #ifdef __cplusplus
 }
