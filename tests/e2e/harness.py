@@ -64,18 +64,21 @@ class TestServer:
         self.start()
 
     def start(self):
-        self.proc = subprocess.Popen(
-            ["/usr/bin/python3", "-B", SERVER, "--data", self.data, "--port", "0"],
-            stdout=subprocess.PIPE, stderr=open(os.path.join(self.folder, "server.log"), "ab"))
+        with open(os.path.join(self.folder, "server.log"), "ab") as log:
+            self.proc = subprocess.Popen(
+                ["/usr/bin/python3", "-B", SERVER, "--data", self.data, "--port", "0"],
+                stdout=subprocess.PIPE, stderr=log)
         line = self.proc.stdout.readline()
         if not line:
             raise RuntimeError("the test server did not start")
         self.port = json.loads(line)["port"]
 
     def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            self.proc.wait()
+        if self.proc:
+            if self.proc.poll() is None:
+                self.proc.terminate()
+                self.proc.wait()
+            self.proc.stdout.close()
         self.proc = None
 
     @property
@@ -162,9 +165,10 @@ class Daemon:
         return os.path.join(self.conf, "logs", "amberstrand.log")
 
     def start(self):
-        self.proc = subprocess.Popen(
-            [DAEMON, "-c", self.conf, "-d", self.data, "-w", self.worktree],
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.conf, "stderr.log"), "ab"))
+        with open(os.path.join(self.conf, "stderr.log"), "ab") as log:
+            self.proc = subprocess.Popen(
+                [DAEMON, "-c", self.conf, "-d", self.data, "-w", self.worktree],
+                stdout=subprocess.DEVNULL, stderr=log)
         wait_until(self._connectable, "%s to serve its socket" % self.name)
 
     def _connectable(self):

@@ -235,14 +235,13 @@ class HostileServerTest(E2ETest):
         with open(outside, "wb") as f:
             f.write(b"not the library's\n")
 
-        # A server commit whose tree holds names with "..".
-        src = os.path.join(self.tmp, "hostile")
-        os.makedirs(os.path.join(src, "sub"))
-        for name in ("ok.txt", "dotdot", "sub/escape"):
-            with open(os.path.join(src, name), "wb") as f:
-                f.write(b"hostile " + name.encode() + b"\n")
-        self.server.commit_folder(lib.id, src, names={"dotdot": "..",
-                                                      "sub/escape": "../../outside.txt"})
+        # A server commit whose tree holds names with "..", or with "/".
+        entries = [{"path": ["ok.txt"], "content": "fine\n"},
+                   {"path": [".."], "content": "hostile dotdot\n"},
+                   {"path": ["sub", ".."], "content": "hostile sub dotdot\n"},
+                   {"path": ["..", "outside.txt"], "content": "hostile escape\n"},
+                   {"path": ["a/../../outside.txt"], "content": "hostile slash\n"}]
+        self.server.control("POST", "/repos/%s/commit-tree" % lib.id, {"entries": entries})
         a.call("nimbrel_sync", lib.id, None)
         wait_until(lambda: os.path.exists(lib.path(a, "ok.txt")) or
                    sync_state(a, lib) == "error", "the hostile commit to be handled")
