@@ -10,6 +10,7 @@
 #include "nimbrel-session.h"
 #include "owned.h"
 #include "sync-error.h"
+#include "sync-mgr.h"
 
 #include <curl/curl.h>
 #include <jansson.h>
@@ -37,11 +38,25 @@ bool stopped(HttpTxTask *task)
 }
 
 /* Sleeps in steps of 100 ms while a positive limit is exceeded; the
- * one-second reset of the counter releases the sleepers. */
+ * one-second rate tick of the sync manager resets the counter and releases
+ * the sleepers. */
 void apply_limit(HttpTxTask *task, gint *counter, const volatile gint64 *limit)
 {
     while (*limit > 0 && g_atomic_int_get(counter) > *limit && !stopped(task))
         g_usleep(LIMIT_SLEEP_USEC);
+}
+
+/* Counts `n` bytes moved by the task and holds it back while the
+ * direction's limit is exceeded. */
+void count_bytes(HttpTxTask *task, gint n, bool upload)
+{
+    g_atomic_int_add(&task->tx_bytes, n);
+    NimbSyncManager *sm = task->manager->session->sync_mgr;
+    if (!sm)
+        return;
+    gint *counter = upload ? &sm->sent_bytes : &sm->recv_bytes;
+    g_atomic_int_add(counter, n);
+    apply_limit(task, counter, upload ? &sm->upload_limit : &sm->download_limit);
 }
 
 struct BlockUploadTask {
@@ -75,9 +90,7 @@ size_t send_block_callback(char *buf, size_t size, size_t nmemb, void *userp)
         task->error = SYNC_ERROR_ID_LOCAL_DATA_CORRUPT;
         return CURL_READFUNC_ABORT;
     }
-    g_atomic_int_add(&task->manager->sent_bytes, n);
-    g_atomic_int_add(&task->tx_bytes, n);
-    apply_limit(task, &task->manager->sent_bytes, &task->manager->upload_limit);
+    count_bytes(task, n, true);
     return (size_t) n;
 }
 
@@ -178,9 +191,7 @@ size_t get_block_callback(void *ptr, size_t size, size_t nmemb, void *userp)
         data->write_failed = true;
         return 0;
     }
-    g_atomic_int_add(&task->manager->recv_bytes, (gint) n);
-    g_atomic_int_add(&task->tx_bytes, (gint) n);
-    apply_limit(task, &task->manager->recv_bytes, &task->manager->download_limit);
+    count_bytes(task, (gint) n, false);
     return n;
 }
 
@@ -222,8 +233,8 @@ int multi_threaded_send_blocks(HttpTxTask *task, GList *block_list)
             break;
         }
         task->done_blocks++;
-        /* With the sync manager: a library whose multipart upload is shown
-         * adds the block's size to its uploaded bytes here. */
+        nimb_sync_manager_add_uploaded_bytes(task->manager->session->sync_mgr, task->repo_id,
+                                             bt->block_size);
         g_hash_table_add(reported, bt->block_id);
     }
     /* Drops the blocks not yet started and waits for the running ones. */
@@ -382,10 +393,11 @@ int get_block(HttpTxTask *task, Connection *conn, const char *block_id)
 
 void http_tx_count_recv_bytes(HttpTxTask *task, gint64 n)
 {
-    HttpTxManager *mgr = nimbrel->http_tx_mgr;
-    g_atomic_int_add(&mgr->recv_bytes, (gint) n);
-    if (!task)
+    if (task) {
+        count_bytes(task, (gint) n, false);
         return;
-    g_atomic_int_add(&task->tx_bytes, (gint) n);
-    apply_limit(task, &mgr->recv_bytes, &mgr->download_limit);
+    }
+    NimbSyncManager *sm = nimbrel->sync_mgr;
+    if (sm)
+        g_atomic_int_add(&sm->recv_bytes, (gint) n);
 }

@@ -527,8 +527,6 @@ NimbRepo *lookup_repo(const char *repo_id)
 int reset_bytes(void *vdata)
 {
     auto *mgr = static_cast<HttpTxManager *>(vdata);
-    g_atomic_int_set(&mgr->sent_bytes, 0);
-    g_atomic_int_set(&mgr->recv_bytes, 0);
     MutexGuard guard(&mgr->tasks_lock);
     for (GHashTable *table : {mgr->download_tasks, mgr->upload_tasks}) {
         GHashTableIter iter;

@@ -75,14 +75,8 @@ struct _HttpTxManager {
     GRegex *too_many_files_regex;
     int n_pending_jobs; /* transfer jobs whose done step has not run; loop thread */
 
-    /* Bytes sent and received in the current second by every transfer
-     * (atomic adds; set back to 0 by the one-second timer) and the limits in
-     * bytes per second (0 or less: none), read without a lock. These belong
-     * to the sync manager once it exists; until then they live here. */
-    gint sent_bytes;
-    gint recv_bytes;
-    volatile gint64 upload_limit;
-    volatile gint64 download_limit;
+    /* The byte counters and limits of all transfers are the sync
+     * manager's (sent_bytes, recv_bytes, upload_limit, download_limit). */
     /* The path status table the upload marks "syncing" and "synced"; set by
      * its owner, NULL while none exists. */
     struct ActivePaths *active_paths;

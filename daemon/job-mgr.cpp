@@ -191,6 +191,12 @@ void nimb_job_manager_free(NimbJobManager *mgr)
     g_free(mgr);
 }
 
+int nimb_job_manager_n_pending(NimbJobManager *mgr)
+{
+    std::lock_guard<std::mutex> lock(mgr->done_queue->lock);
+    return (int) mgr->done_queue->live.size();
+}
+
 int nimb_job_manager_schedule_job(NimbJobManager *mgr, NimbJobFunc func, NimbJobDoneFunc done_func,
                                   void *data)
 {

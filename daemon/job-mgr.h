@@ -59,6 +59,8 @@ void nimb_job_manager_free(NimbJobManager *mgr);
 int nimb_job_manager_schedule_job(NimbJobManager *mgr, NimbJobFunc func, NimbJobDoneFunc done_func,
                                   void *data);
 
+/* Jobs scheduled whose done function has not run yet. Any thread. */
+int nimb_job_manager_n_pending(NimbJobManager *mgr);
 /* A zeroed job record, and its release. Not used by the pool's callers. */
 NimbJob *nimb_job_new(void);
 void nimb_job_free(NimbJob *job);

@@ -28,6 +28,7 @@
 #include "nimbrel-config.h"
 #include "repo-mgr.h"
 #include "store-env.h"
+#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -73,10 +74,12 @@ static void nimbrel_session_finalize(GObject *object)
      * for a short while (tools, tests) give back what it holds. The worker
      * pool goes first: its running jobs may still use the other managers. */
     NimbrelSession *session = NIMBREL_SESSION(object);
+    nimb_sync_manager_stop(session->sync_mgr);
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
     nimb_clone_manager_free(session->clone_mgr);
+    nimb_sync_manager_free(session->sync_mgr);
     http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);
@@ -227,7 +230,6 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     /* Managers, created in this order, each given the session; a failure of
      * any but the worker pool and the notification-server client fails the
      * creation. Those not listed as code yet join at their place:
-     *   7. sync manager        session->sync_mgr = nimb_sync_manager_new(session)
      *  14. notification-server client session->notif_mgr = ...            (not tested)
      */
     session->fs_mgr = nimb_fs_manager_new(session, session->nimb_dir);
@@ -248,7 +250,7 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
     session->clone_mgr = nimb_clone_manager_new(session);
     if (!session->clone_mgr)
         goto onerror;
-    /* 7. joins here */
+    session->sync_mgr = nimb_sync_manager_new(session);
     session->wt_monitor = nimb_wt_monitor_new(session);
     session->http_tx_mgr = http_tx_manager_new(session);
     session->filelock_mgr = nimb_filelock_manager_new(session);
@@ -444,7 +446,7 @@ void nimbrel_session_prepare(NimbrelSession *session)
     /* Loads the libraries, which reads their branches and head commits. */
     nimb_repo_manager_init(session->repo_mgr);
     nimb_clone_manager_init(session->clone_mgr);
-    /* Then, as it is built: the sync manager (nimb_sync_manager_init). */
+    nimb_sync_manager_init(session->sync_mgr);
 }
 
 /* ---- start ---- */
@@ -503,11 +505,7 @@ void *on_start_cleanup(void *vdata)
 
 /* Event-loop thread: starts the active managers, in this order, then marks
  * the session started. A manager that cannot start ends the process
- * (g_error aborts). Those not yet called join after the cross-thread events,
- * in this order:
- *   if (nimb_sync_manager_start(session->sync_mgr) < 0)
- *       g_error("Failed to start sync manager.\n");
- */
+ * (g_error aborts). */
 void on_start_cleanup_done(void *vdata)
 {
     auto *session = static_cast<NimbrelSession *>(vdata);
@@ -515,7 +513,8 @@ void on_start_cleanup_done(void *vdata)
         g_error("Failed to start event manager.\n");
     if (http_tx_manager_start(session->http_tx_mgr) < 0)
         g_error("Failed to start http transfer manager.\n");
-    /* The sync manager starts here. */
+    if (nimb_sync_manager_start(session->sync_mgr) < 0)
+        g_error("Failed to start sync manager.\n");
     if (nimb_wt_monitor_start(session->wt_monitor) < 0)
         g_error("Failed to start worktree monitor.\n");
     if (nimb_repo_manager_start(session->repo_mgr) < 0)

@@ -39,6 +39,7 @@
 #include "repo-perms.h"
 #include "store-flush.h"
 #include "sync-error.h"
+#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -159,9 +160,8 @@ bool handle_add_files(CommitJob &job, WtStatus *status, WtEvent *event, bool *re
             nimb_message("Remain files for %s.\n", event->path);
             event->remain_files = remain;
             *requeue = true;
-            /* With the sync manager: when the library's SyncInfo has no
-             * multipart_upload yet, set it and its total_bytes to
-             * job.total_size. */
+            nimb_sync_manager_start_multipart(nimbrel ? nimbrel->sync_mgr : NULL, repo->id,
+                                              job.total_size);
         } else if (remain) {
             g_queue_free_full(remain, g_free);
         }
@@ -179,8 +179,8 @@ bool handle_add_files(CommitJob &job, WtStatus *status, WtEvent *event, bool *re
     }
     if (!g_queue_is_empty(event->remain_files))
         *requeue = true;
-    /* else, with the sync manager: the library's SyncInfo gets
-     * last_part_committed set. */
+    else
+        nimb_sync_manager_set_last_part_committed(nimbrel ? nimbrel->sync_mgr : NULL, repo->id);
     return true;
 }
 

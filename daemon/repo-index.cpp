@@ -46,6 +46,7 @@
 #include "repo-mgr.h"
 #include "repo-perms.h"
 #include "sync-error.h"
+#include "sync-mgr.h"
 #include "sync-status-tree.h"
 #include "utils.h"
 
@@ -756,20 +757,14 @@ bool gone(int rc, int err)
 
 void nimb_repo_index_set_path_status(const char *repo_id, const char *path, int mode, int status)
 {
-    /* The sync manager's table of path statuses
-     * (nimb_sync_manager_update_active_path) joins here; until it exists no
-     * status is kept. */
-    (void) repo_id;
-    (void) path;
-    (void) mode;
-    (void) status;
+    if (nimbrel && nimbrel->sync_mgr)
+        nimb_sync_manager_update_active_path(nimbrel->sync_mgr, repo_id, path, mode, status);
 }
 
 void nimb_repo_index_delete_path_status(const char *repo_id, const char *path)
 {
-    /* nimb_sync_manager_delete_active_path joins here with the sync manager. */
-    (void) repo_id;
-    (void) path;
+    if (nimbrel && nimbrel->sync_mgr)
+        nimb_sync_manager_delete_active_path(nimbrel->sync_mgr, repo_id, path);
 }
 
 int index_cb(const char *repo_id, int version, const char *path, unsigned char sha1[],

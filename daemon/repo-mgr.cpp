@@ -44,6 +44,7 @@
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
 #include "repo-perms.h"
+#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -1276,8 +1277,8 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
             if (repo->sync_interval == 0)
                 if (unwatch_worktree(mgr, repo) < 0)
                     nimb_warning("failed to unwatch repo %s.\n", repo->id);
-            /* The sync manager joins here: cancel the library's sync task and
-             * drop its active-path information. */
+            nimb_sync_manager_cancel_sync_task(mgr->session->sync_mgr, repo->id);
+            nimb_sync_manager_remove_active_path_info(mgr->session->sync_mgr, repo->id);
         }
     } else if (strcmp(key, "sync-interval") == 0) {
         gint64 interval = g_ascii_strtoll(value, NULL, 10);
@@ -1461,8 +1462,8 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
 {
     nimb_repo_manager_remove_repo_ondisk(mgr, repo->id, repo->version > 0);
 
-    /* The sync manager joins here: drop the library's active-path
-     * information. */
+    if (mgr->session->sync_mgr)
+        nimb_sync_manager_remove_active_path_info(mgr->session->sync_mgr, repo->id);
 
     pthread_mutex_lock(&mgr->perm_lock);
     g_hash_table_remove(mgr->user_perms, repo->id);

@@ -23,6 +23,7 @@
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
 #include "repo.h"
+#include "sync-mgr.h"
 #include "utils.h"
 
 #include <string.h>
@@ -591,9 +592,7 @@ void send_file_sync_error_notification(const char *repo_id, const char *repo_nam
 
     nimb_repo_manager_record_sync_error(repo_id, name.c_str(), path, err_id);
 
-    /* The error of the library's current sync task joins here with the sync
-     * manager:
-     *   nimb_sync_manager_set_task_error_code(nimbrel->sync_mgr, repo_id, err_id); */
+    nimb_sync_manager_set_task_error_code(nimbrel->sync_mgr, repo_id, err_id);
 
     MutexGuard lock(&mgr->sync_errors_lock);
     for (GList *p = mgr->sync_errors; p; p = p->next) {

@@ -905,3 +905,10 @@ gboolean server_checks_store_folder_perms(NimbRepoManager *mgr, HttpFolderPermRe
     nimb_repo_manager_update_folder_perm_timestamp(mgr, res->repo_id, res->timestamp);
     return TRUE;
 }
+
+int server_checks_get_http_version(ServerChecks *checks, const char *server_url)
+{
+    std::lock_guard<std::mutex> lock(checks->lock);
+    HttpServerState *state = find_state(checks, server_url ? server_url : "");
+    return state ? state->http_version : 0;
+}

@@ -13,8 +13,7 @@
  * server_checks_check_server_locks; per library check_http_protocol (no sync
  * while it is FALSE), server_checks_check_locked_files, need_check_on_server
  * in its decision, check_and_subscribe_repo after each decision, and
- * server_checks_check_notif_server. The sync manager does not exist yet, so
- * nothing calls these steps in the daemon so far. The notification client
+ * server_checks_check_notif_server. The notification client
  * calls server_checks_update_repo and
  * server_checks_check_locks_and_folder_perms from its connection thread.
  * Every record of the table is guarded by the table's one mutex, which is
@@ -128,6 +127,8 @@ void server_checks_update_head_commits(ServerChecks *checks);
 /* A copy of the server's record for inspection (free with
  * http_server_state_free), or NULL when the server has none. */
 HttpServerState *server_checks_get_state(ServerChecks *checks, const char *server_url);
+/* The protocol version used with the server, 0 when unknown. */
+int server_checks_get_http_version(ServerChecks *checks, const char *server_url);
 void http_server_state_free(HttpServerState *state);
 
 /* Stores one library's folder permissions from a server answer (both lists

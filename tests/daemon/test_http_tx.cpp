@@ -17,6 +17,7 @@
 #include "repo-mgr.h"
 #include "session-fixture.h"
 #include "sync-error.h"
+#include "sync-mgr.h"
 #include "test-server-fixture.h"
 
 #include <curl/curl.h>
@@ -1038,19 +1039,20 @@ TEST_F(UploadTest, UploadLimitHoldsBytesBackUntilTheCounterIsReset)
      * the limit every worker passes at most one more read buffer, then
      * waits. A cancel releases them. */
     const gint64 limit = 100000;
-    mgr->upload_limit = limit;
+    session_->sync_mgr->upload_limit = limit;
     int ret = -1;
     std::thread sender([&] { ret = multi_threaded_send_blocks(task, list); });
-    ASSERT_TRUE(wait_until([&] { return g_atomic_int_get(&mgr->sent_bytes) > limit; }, 60000));
+    ASSERT_TRUE(wait_until(
+        [&] { return g_atomic_int_get(&session_->sync_mgr->sent_bytes) > limit; }, 60000));
     task->state = HTTP_TASK_STATE_CANCELED;
     sender.join();
     g_list_free(list);
     EXPECT_EQ(ret, 0);
     EXPECT_TRUE(task->all_stop);
     const gint64 read_buffer = 65536; /* libcurl's default upload buffer */
-    EXPECT_LE(g_atomic_int_get(&mgr->sent_bytes), limit + 3 * read_buffer);
+    EXPECT_LE(g_atomic_int_get(&session_->sync_mgr->sent_bytes), limit + 3 * read_buffer);
     EXPECT_LT(task->done_blocks, (int) blocks.size());
-    mgr->upload_limit = 0;
+    session_->sync_mgr->upload_limit = 0;
     http_tx_task_free(task);
 }
 
