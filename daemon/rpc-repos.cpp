@@ -4,6 +4,7 @@
  * own: the repository manager guards its table and "repo.db". */
 #include "rpc-service.h"
 
+#include "clone-mgr.h"
 #include "log.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
@@ -11,6 +12,7 @@
 #include "repo-mgr.h"
 #include "repo.h"
 #include "rpc-args.h"
+#include "sync-mgr.h"
 #include "wt-monitor.h"
 
 #include <string.h>
@@ -30,10 +32,13 @@ static int remove_repo(NimbRepo *repo)
     if (repo->auto_sync && repo->sync_interval == 0)
         nimb_wt_monitor_unwatch_repo(nimbrel->wt_monitor, repo->id);
 
-    /* The sync manager joins here: cancel the library's sync task
-     * (nimb_sync_manager_cancel_sync_task) and, while its SyncInfo has
-     * in_sync set, mark the library deleted
-     * (nimb_repo_manager_mark_repo_deleted) instead of removing it now. */
+    nimb_sync_manager_cancel_sync_task(nimbrel->sync_mgr, repo->id);
+    /* A running sync still uses the library: it removes it when it ends. */
+    SyncInfo *info = nimb_sync_manager_get_sync_info(nimbrel->sync_mgr, repo->id);
+    bool in_sync = info && info->in_sync;
+    sync_info_free(info);
+    if (in_sync)
+        return nimb_repo_manager_mark_repo_deleted(nimbrel->repo_mgr, repo);
     return nimb_repo_manager_del_repo(nimbrel->repo_mgr, repo);
 }
 
@@ -51,8 +56,8 @@ int nimbrel_destroy_repo(const char *repo_id, GError **error)
 }
 
 /* Applies `action` to every library of the account (server URL in canonical
- * form and e-mail), stopping at the first failure (-1), then cancels the
- * account's clone tasks. */
+ * form and e-mail), stopping at the first failure (-1, the clone tasks left
+ * alone), then cancels the account's clone tasks. */
 static int for_account_repos(const char *server_url, const char *email,
                              int (*action)(NimbRepo *repo), GError **error)
 {
@@ -73,11 +78,18 @@ static int for_account_repos(const char *server_url, const char *email,
         }
     }
     nimb_repo_list_free(repos);
+    if (ret < 0)
+        return -1;
     /* Also with no library at all: a clone still running for the account
-     * would otherwise create a synced library after the account is gone.
-     * The clone manager joins here: cancel every clone task whose server URL
-     * and e-mail equal canon and email (nimb_clone_manager_cancel_task). */
-    return ret;
+     * would otherwise create a synced library after the account is gone. */
+    GList *tasks = nimb_clone_manager_get_tasks(nimbrel->clone_mgr);
+    for (GList *p = tasks; p; p = p->next) {
+        auto *task = static_cast<NimbCloneTask *>(p->data);
+        if (g_strcmp0(task->server_url, canon.get()) == 0 && g_strcmp0(task->email, email) == 0)
+            nimb_clone_manager_cancel_task(nimbrel->clone_mgr, task->repo_id);
+    }
+    clone_task_list_free(tasks);
+    return 0;
 }
 
 int nimbrel_unsync_repos_by_account(const char *server_url, const char *email, GError **error)

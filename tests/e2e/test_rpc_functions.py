@@ -13,7 +13,45 @@ UUID = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11"
 NOT_A_UUID = "../../etc/passwd"
 
 
+# Every function a client may call, with arguments of its kinds that change
+# nothing: registered means any answer but "unknown function" (11004).
+MAIN_FUNCTIONS = [
+    ("nimbrel_sync_error_id_to_str", 0), ("nimbrel_add_del_confirmation", "0" * 40, 0),
+    ("nimbrel_get_config", "x"), ("nimbrel_set_config", None, None),
+    ("nimbrel_get_config_int", "x"), ("nimbrel_set_config_int", None, 0),
+    ("nimbrel_set_upload_rate_limit", 0), ("nimbrel_set_download_rate_limit", 0),
+    ("nimbrel_unsync_repos_by_account", None, None),
+    ("nimbrel_remove_repo_tokens_by_account", None, None),
+    ("nimbrel_set_repo_token", None, None), ("nimbrel_get_upload_rate",),
+    ("nimbrel_get_download_rate",), ("nimbrel_destroy_repo", None),
+    ("nimbrel_set_repo_property", None, None, None), ("nimbrel_get_repo_property", None, None),
+    ("nimbrel_update_repos_server_host", None, None), ("nimbrel_is_auto_sync_enabled",),
+    ("nimbrel_disable_auto_sync",), ("nimbrel_enable_auto_sync",),
+    ("gen_default_worktree", None, None), ("nimbrel_check_path_for_clone", None),
+    ("nimbrel_clone", None, 1, None, None, None, None, None, None, None, 0, None),
+    ("nimbrel_download", None, 1, None, None, None, None, None, None, None, 0, None),
+    ("nimbrel_cancel_clone_task", UUID), ("nimbrel_get_clone_tasks",),
+    ("nimbrel_remove_clone_task", UUID), ("nimbrel_sync", None, None),
+    ("nimbrel_get_repo_list", 0, 0), ("nimbrel_get_repo", None),
+    ("nimbrel_get_repo_sync_task", UUID), ("nimbrel_find_transfer_task", UUID),
+    ("nimbrel_get_path_sync_status", None, None, 0), ("nimbrel_mark_file_locked", None, None),
+    ("nimbrel_mark_file_unlocked", None, None),
+    ("nimbrel_generate_magic_and_random_key", 2, None, None, None, None),
+    ("nimbrel_get_server_property", None, None), ("nimbrel_set_server_property", None, None, None),
+    ("nimbrel_get_file_sync_errors", 0, 1), ("nimbrel_del_file_sync_error_by_id", -1),
+    ("nimbrel_get_sync_notification",),
+]
+
+
 class RegistrationTest(E2ETest):
+    def test_every_function_is_registered(self):
+        d = self.daemon()
+        self.assertEqual(len(MAIN_FUNCTIONS), 41)
+        for function, *args in MAIN_FUNCTIONS:
+            with self.subTest(function=function):
+                err = d.client().error_of(function, *args)
+                self.assertFalse(err and err[0] == 11004, err)
+
     def test_services_and_names(self):
         d = self.daemon()
         with RpcClient(d.socket_path, THREADED_RPC_SERVICE) as threaded:
@@ -36,6 +74,24 @@ class RegistrationTest(E2ETest):
         self.assertEqual(d.call("nimbrel_set_config", "k", "42abc"), 0)
         self.assertEqual(d.call("nimbrel_get_config_int", "k"), 42)
         self.assertRpcError(d, 500, "Config not exists", "nimbrel_get_config_int", "absent")
+
+
+class SyncSwitchesTest(E2ETest):
+    def test_auto_sync_and_rate_limits(self):
+        d = self.daemon()
+        self.assertEqual(d.call("nimbrel_is_auto_sync_enabled"), 1)
+        wait_until(lambda: d.call("nimbrel_disable_auto_sync") == 0, "the daemon to start")
+        self.assertEqual(d.call("nimbrel_is_auto_sync_enabled"), 0)
+        self.assertEqual(d.call("nimbrel_enable_auto_sync"), 0)
+        self.assertEqual(d.call("nimbrel_is_auto_sync_enabled"), 1)
+        # A limit below 0 is stored as 0: no limit.
+        for function, key, value, stored in [
+                ("nimbrel_set_upload_rate_limit", "upload_limit", -5, 0),
+                ("nimbrel_set_download_rate_limit", "download_limit", 1000, 1000)]:
+            self.assertEqual(d.call(function, value), 0)
+            self.assertEqual(d.call("nimbrel_get_config_int", key), stored)
+        self.assertEqual(d.call("nimbrel_get_upload_rate"), 0)
+        self.assertEqual(d.call("nimbrel_get_download_rate"), 0)
 
 
 class ArgumentErrorsTest(E2ETest):
@@ -64,6 +120,9 @@ class ArgumentErrorsTest(E2ETest):
             (503, "Argument can't be NULL", "nimbrel_download", UUID, 1, "n", "/tmp", "t", None,
              None, None, None, 0, None),
             (503, "Empty args", "gen_default_worktree", "/tmp", None),
+            (503, "Repo ID should not be null", "nimbrel_sync", None, None),
+            (503, "Argument should not be null", "nimbrel_get_path_sync_status", UUID, None, 0),
+            (503, "Argument should not be null", "nimbrel_add_del_confirmation", None, 0),
             (500, "Worktree conflicts system path", "nimbrel_check_path_for_clone", d.data),
         ]
         for code, message, function, *args in cases:
@@ -71,6 +130,9 @@ class ArgumentErrorsTest(E2ETest):
                 self.assertRpcError(d, code, message, function, *args)
         # A valid but unknown library is not an error for the record call.
         self.assertIsNone(d.call("nimbrel_get_repo", UUID))
+        # Unknown libraries have no sync or transfer task; that is no error.
+        self.assertIsNone(d.call("nimbrel_get_repo_sync_task", UUID))
+        self.assertIsNone(d.call("nimbrel_find_transfer_task", UUID))
         # Nothing to remove for an unknown account.
         self.assertEqual(d.call("nimbrel_unsync_repos_by_account", "http://s/", "a@x"), 0)
         self.assertEqual(d.call("nimbrel_remove_repo_tokens_by_account", "http://s", "a@x"), 0)
