@@ -43,6 +43,7 @@
 #include "repo-perms.h"
 #include "server-checks.h"
 #include "sync-error.h"
+#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -926,8 +927,16 @@ char *add_task_common(NimbCloneManager *mgr, const AddArgs &a, bool download, GE
 
     MutexGuard add_guard(&mgr->add_lock);
     NimbRepoManager *repo_mgr = mgr->session->repo_mgr;
-    /* The sync manager joins here: a library whose SyncInfo has a running
-     * task gives 500 "Repo already exists". */
+    {
+        NimbSyncManager *sync_mgr = mgr->session->sync_mgr;
+        SyncInfo *info = sync_mgr ? nimb_sync_manager_get_sync_info(sync_mgr, a.repo_id) : NULL;
+        bool running = info && info->in_sync;
+        sync_info_free(info);
+        if (running) {
+            set_error(error, NIMB_ERR_GENERAL, "Repo already exists");
+            return NULL;
+        }
+    }
     {
         RepoRef repo(nimb_repo_manager_get_repo(repo_mgr, a.repo_id));
         NimbBranch *head = repo ? nimb_repo_get_head(repo.get()) : NULL;

@@ -23,6 +23,7 @@
 
 #include "block-mgr.h"
 #include "branch-mgr.h"
+#include "clone-mgr.h"
 #include "commit-mgr.h"
 #include "diff-simple.h"
 #include "fs-mgr.h"
@@ -887,19 +888,17 @@ void resync_repo(NimbSyncManager *mgr, NimbRepo *repo)
     if (encrypted)
         nimb_repo_manager_save_repo_enc_info(session->repo_mgr, id.c_str(), key_hex.c_str(),
                                              iv_hex.c_str());
-    /* The clone manager joins here: a clone task into the same folder takes
-     * the server's state and creates the library anew:
-     *   nimb_clone_manager_add_task(session->clone_mgr, id, version, name, token,
-     *       NULL, magic, enc_version, random_key, worktree, email, more_info, &error)
-     * with the warning "Failed to clone repo %s: %s" (id, message) on a
-     * refusal. */
-    (void) version;
-    (void) magic;
-    (void) worktree;
-    (void) email;
-    (void) token;
-    nimb_warning("Failed to clone repo %s: %s\n", id.c_str(),
-                 "no clone manager in this build; the folder stays as it is");
+    /* A clone task into the same folder takes the server's state and
+     * creates the library anew. */
+    GError *error = NULL;
+    char *ret = nimb_clone_manager_add_task(
+        session->clone_mgr, id.c_str(), version, name.c_str(), token.get(), NULL, magic.get(),
+        enc_version, random_key.c_str(), worktree.get(), email.get(), more_info, &error);
+    if (!ret)
+        nimb_warning("Failed to clone repo %s: %s\n", id.c_str(),
+                     error ? error->message : "not added");
+    g_free(ret);
+    g_clear_error(&error);
     free(more_info);
     std::fill(key_hex.begin(), key_hex.end(), '\0');
 }

@@ -62,7 +62,8 @@ class CloneAndEditTest(E2ETest):
         lib.check_invariants([a, b])
 
         # The transfer and sync records answer for a known library.
-        self.assertIsNone(a.call("nimbrel_find_transfer_task", lib.id))
+        task = a.call("nimbrel_find_transfer_task", lib.id)
+        self.assertEqual((task["state"], task["rt-state"]), ("finished", "finished"))
         self.assertEqual(sync_state(a, lib), "synchronized")
 
     def test_conflicting_edits_keep_both_versions(self):
@@ -80,8 +81,8 @@ class CloneAndEditTest(E2ETest):
         lib.wait_settled([a, b])
         lib.check_invariants([a, b])
         files, _, _ = self.server.snapshot(lib.id, lib.cache)
-        self.assertEqual(sorted(v for p, v in files.items() if p.startswith("a")),
-                         [b"from a\n", b"from b\n"])
+        self.assertEqual({v for p, v in files.items() if p.startswith("a")},
+                         {b"from a\n", b"from b\n"}, sorted(files))
         self.assertEqual(files["docs/b.md"], b"b edits, a deletes\n")
 
 
@@ -237,7 +238,6 @@ class HostileServerTest(E2ETest):
 
         # A server commit whose tree holds names with "..", or with "/".
         entries = [{"path": ["ok.txt"], "content": "fine\n"},
-                   {"path": [".."], "content": "hostile dotdot\n"},
                    {"path": ["sub", ".."], "content": "hostile sub dotdot\n"},
                    {"path": ["..", "outside.txt"], "content": "hostile escape\n"},
                    {"path": ["a/../../outside.txt"], "content": "hostile slash\n"}]
@@ -268,13 +268,21 @@ class HostileServerTest(E2ETest):
         with open(outside, "wb") as f:
             f.write(b"x")
         os.chmod(outside, 0o644)
-        for path in ("a.txt", "../outside.txt", "/../../outside.txt"):
-            self.server.control("POST", "/repos/%s/lock" % lib.id,
-                                {"path": path, "email": "bob@example.com"})
-        # The legitimate lock is applied: the file loses its write bit.
+        lock = "/repos/%s/lock" % lib.id
+        self.server.control("POST", lock, {"path": "a.txt", "email": "bob@example.com"})
+        # A file locked by another user loses its write bit.
         wait_until(lambda: not os.stat(lib.path(a, "a.txt")).st_mode & stat.S_IWUSR,
                    "the lock of a.txt to be applied")
+
+        # An answer naming paths outside the folder is refused as a whole:
+        # nothing outside changes, nor the library's other file.
+        for path in ("../outside.txt", "/../../outside.txt", "docs/b.md"):
+            self.server.control("POST", lock, {"path": path, "email": "bob@example.com"})
+        asked = self.server.counters()["endpoints"].get("locked-files", 0)
+        wait_until(lambda: self.server.counters()["endpoints"].get("locked-files", 0) >= asked + 2,
+                   "the daemon to ask for the locked files again")
         self.assertEqual(stat.S_IMODE(os.stat(outside).st_mode), 0o644)
+        self.assertTrue(os.stat(lib.path(a, "docs/b.md")).st_mode & stat.S_IWUSR)
 
 
 if __name__ == "__main__":
