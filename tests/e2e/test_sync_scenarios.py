@@ -62,6 +62,17 @@ class CloneAndEditTest(E2ETest):
         lib.check_invariants([a, b])
 
         # The transfer and sync records answer for a known library.
+        # Path states: the root and a file, with and without the slashes a
+        # client sends; a file the user locked; the root while syncing is off.
+        status = lambda path, is_dir: a.call("nimbrel_get_path_sync_status", lib.id, path, is_dir)
+        self.assertEqual([status("/", 1), status("", 1), status("/docs/deep/e.txt/", 0)],
+                         ["synced", "synced", "synced"])
+        self.assertEqual(a.call("nimbrel_mark_file_locked", lib.id, "/docs/deep/e.txt"), 0)
+        self.assertEqual(status("docs/deep/e.txt", 0), "locked_by_me")
+        pause([a])
+        self.assertEqual(status("/", 1), "paused")
+        resume([a])
+
         task = a.call("nimbrel_find_transfer_task", lib.id)
         self.assertEqual((task["state"], task["rt-state"]), ("finished", "finished"))
         self.assertEqual(sync_state(a, lib), "synchronized")
