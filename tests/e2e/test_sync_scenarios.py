@@ -9,7 +9,7 @@ import os
 import stat
 import unittest
 
-from harness import E2ETest, wait_until
+from harness import E2ETest, local_snapshot, wait_until
 
 SEED_FILES = {
     "a.txt": b"alpha\n",
@@ -76,6 +76,31 @@ class CloneAndEditTest(E2ETest):
         task = a.call("nimbrel_find_transfer_task", lib.id)
         self.assertEqual((task["state"], task["rt-state"]), ("finished", "finished"))
         self.assertEqual(sync_state(a, lib), "synchronized")
+
+    def test_logout_and_removal_keep_the_files(self):
+        docs = self.library(files=SEED_FILES)
+        other = self.library(name="Other", files={"o.txt": b"other\n"})
+        a = self.daemon("a")
+        docs.clone(a)
+        other.clone(a)
+        docs.wait_settled([a])
+        other.wait_settled([a])
+
+        # Logging out drops the tokens: the libraries stop with error 38.
+        self.assertEqual(a.call("nimbrel_remove_repo_tokens_by_account", self.server.url + "/",
+                                docs.owner), 0)
+        for lib in (docs, other):
+            task = a.call("nimbrel_get_repo_sync_task", lib.id)
+            self.assertEqual((task["state"], task["error"], task["repo-id"]),
+                             ("error", 38, lib.id))
+
+        # Removing a library, or every library of the account, leaves the
+        # folders and their files alone.
+        self.assertEqual(a.call("nimbrel_destroy_repo", docs.id), 0)
+        self.assertEqual(a.call("nimbrel_unsync_repos_by_account", self.server.url, docs.owner), 0)
+        self.assertEqual(a.call("nimbrel_get_repo_list", -1, -1), [])
+        self.assertEqual(local_snapshot(docs.folders[a])[0], SEED_FILES)
+        self.assertEqual(local_snapshot(other.folders[a])[0], {"o.txt": b"other\n"})
 
     def test_conflicting_edits_keep_both_versions(self):
         lib = self.library(files=SEED_FILES)
