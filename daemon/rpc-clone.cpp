@@ -46,15 +46,11 @@ char *nimbrel_download(const char *repo_id, int repo_version, const char *repo_n
 
 int nimbrel_cancel_clone_task(const char *repo_id, GError **error)
 {
-    if (!rpc_check_args({repo_id}, "Argument should not be null", error))
-        return -1;
     return nimb_clone_manager_cancel_task(nimbrel->clone_mgr, repo_id);
 }
 
 int nimbrel_remove_clone_task(const char *repo_id, GError **error)
 {
-    if (!rpc_check_args({repo_id}, "Argument should not be null", error))
-        return -1;
     return nimb_clone_manager_remove_task(nimbrel->clone_mgr, repo_id, error);
 }
 
@@ -86,8 +82,5 @@ char *nimbrel_gen_default_worktree(const char *worktree_parent, const char *repo
 
 int nimbrel_check_path_for_clone(const char *path, GError **error)
 {
-    /* A NULL path would be compared with every folder the daemon knows. */
-    if (!rpc_check_args({path}, "Argument should not be null", error))
-        return -1;
     return nimb_clone_manager_check_worktree_path(nimbrel->clone_mgr, path, error) ? 0 : -1;
 }

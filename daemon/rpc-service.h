@@ -181,7 +181,7 @@ GList *nimbrel_get_clone_tasks(GError **error);
 char *nimbrel_gen_default_worktree(const char *worktree_parent, const char *repo_name,
                                    GError **error);
 /* 0 when a clone may use the folder, else -1 with the clone manager's error
- * (500); a NULL path: 503 "Argument should not be null". */
+ * (500; 503 "Worktre must be specified" for a NULL path). */
 int nimbrel_check_path_for_clone(const char *path, GError **error);
 
 /* RPC "nimbrel_shutdown": logs the exit command and ends the process at once
