@@ -928,11 +928,10 @@ char *add_task_common(NimbCloneManager *mgr, const AddArgs &a, bool download, GE
     MutexGuard add_guard(&mgr->add_lock);
     NimbRepoManager *repo_mgr = mgr->session->repo_mgr;
     {
-        NimbSyncManager *sync_mgr = mgr->session->sync_mgr;
-        SyncInfo *info = sync_mgr ? nimb_sync_manager_get_sync_info(sync_mgr, a.repo_id) : NULL;
-        bool running = info && info->in_sync;
+        SyncInfo *info = nimb_sync_manager_get_sync_info(mgr->session->sync_mgr, a.repo_id);
+        bool syncing = info && info->in_sync;
         sync_info_free(info);
-        if (running) {
+        if (syncing) {
             set_error(error, NIMB_ERR_GENERAL, "Repo already exists");
             return NULL;
         }
@@ -1082,6 +1081,28 @@ gboolean read_enc_row(sqlite3_stmt *stmt, void *vrow)
     return FALSE;
 }
 
+/* A row written before keys were derived at request time holds the
+ * password: the key takes its place in repo.db and the rows are written
+ * again without it. When that fails the task keeps using the password. */
+void forget_password(NimbCloneManager *mgr, NimbCloneTask *task)
+{
+    DerivedKey key;
+    if (!derive_key(task->enc_version, task->passwd, task->random_key, task->repo_salt, &key) ||
+        nimb_repo_manager_save_repo_enc_info(mgr->session->repo_mgr, task->repo_id, key.key_hex,
+                                             key.iv_hex) < 0) {
+        nimb_warning("[Clone mgr] cannot derive the key of stored task %.8s.\n", task->repo_id);
+        return;
+    }
+    char *passwd = task->passwd;
+    task->passwd = NULL;
+    task->resync_enc_repo = TRUE;
+    if (save_task_rows(mgr, task) < 0 ||
+        db_exec(mgr, "DELETE FROM CloneEncInfo WHERE repo_id=?", task->repo_id) < 0)
+        nimb_warning("[Clone mgr] failed to save task.\n");
+    OPENSSL_cleanse(passwd, strlen(passwd));
+    g_free(passwd);
+}
+
 void restart_task(NimbCloneManager *mgr, StoredRow &row)
 {
     const char *id = row.repo_id.c_str();
@@ -1147,6 +1168,8 @@ void restart_task(NimbCloneManager *mgr, StoredRow &row)
             Transition{id, CLONE_STATE_INIT, CLONE_STATE_ERROR, SYNC_ERROR_ID_GENERAL_ERROR});
         return;
     }
+    if (task->passwd)
+        forget_password(mgr, task.get());
     g_free(enter_and_start(mgr, task.release()));
 }
 
@@ -1179,6 +1202,9 @@ NimbCloneManager *nimb_clone_manager_new(NimbrelSession *session)
         g_critical("[Clone mgr] Failed to open db\n");
         return NULL;
     }
+    /* Rows of older versions held passwords: what is deleted or replaced is
+     * overwritten in the file, not just unlinked from its pages. */
+    sqlite3_exec(db, "PRAGMA secure_delete = ON", NULL, NULL, NULL);
     auto *mgr = g_new0(NimbCloneManager, 1);
     mgr->session = session;
     mgr->db = db;
@@ -1224,7 +1250,8 @@ void nimb_clone_manager_free(NimbCloneManager *mgr)
 {
     if (!mgr)
         return;
-    if (mgr->fetched_handler)
+    /* From the session's finalize its handlers are gone already. */
+    if (mgr->fetched_handler && g_signal_handler_is_connected(mgr->session, mgr->fetched_handler))
         g_signal_handler_disconnect(mgr->session, mgr->fetched_handler);
     nimb_timer_free(&mgr->check_timer);
     if (mgr->cancel_event_id && mgr->session->ev_mgr)

@@ -216,6 +216,22 @@ size_t recv_cb(void *ptr, size_t size, size_t nmemb, void *userp)
     return n;
 }
 
+struct ForwardBody {
+    CURL *curl;
+    HttpWriteCB cb;
+    void *data;
+};
+
+size_t forward_ok_body(void *ptr, size_t size, size_t nmemb, void *userp)
+{
+    auto *f = static_cast<ForwardBody *>(userp);
+    long status = 0;
+    curl_easy_getinfo(f->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status != HTTP_OK)
+        return size * nmemb;
+    return f->cb(ptr, size, nmemb, f->data);
+}
+
 struct SendBuf {
     const char *data;
     size_t size;
@@ -325,12 +341,16 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
         }
     }
     RecvBuf buf;
+    ForwardBody forward{curl, req.write_cb, req.write_data};
     if (req.want_body) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, recv_cb);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buf);
     } else if (req.write_cb) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, req.write_cb);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, req.write_data);
+        /* A caller's callback streams the body somewhere (a block into a
+         * file): it sees only the body of a 200 answer, never that of a
+         * redirect hop or an error. */
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, forward_ok_body);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &forward);
     } else {
         /* A body nobody asked for is dropped, never written to stdout
          * (libcurl's default). */

@@ -78,8 +78,8 @@ static void nimbrel_session_finalize(GObject *object)
     nimb_repo_manager_stop(session->repo_mgr);
     nimb_wt_monitor_free(session->wt_monitor);
     nimb_job_manager_free(session->job_mgr);
-    nimb_clone_manager_free(session->clone_mgr);
     nimb_sync_manager_free(session->sync_mgr);
+    nimb_clone_manager_free(session->clone_mgr);
     http_tx_manager_free(session->http_tx_mgr);
     nimb_repo_manager_free(session->repo_mgr);
     nimb_filelock_manager_free(session->filelock_mgr);

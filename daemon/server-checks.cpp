@@ -7,7 +7,13 @@
  * table is freed, so a request's answer may carry a record pointer. */
 #include "server-checks.h"
 
+#include "block-mgr.h"
 #include "branch-mgr.h"
+#include "fs-mgr.h"
+#include "index/index.h"
+#include "nimbrel-crypt.h"
+#include "repo-checkout.h"
+#include "repo-index.h"
 #include "filelock-mgr.h"
 #include "http-tx-mgr.h"
 #include "job-mgr.h"
@@ -17,6 +23,7 @@
 #include "repo-mgr.h"
 #include "repo-ignore.h"
 #include "repo-perms.h"
+#include "sync-status-tree.h"
 #include "utils.h"
 
 #include <errno.h>
@@ -778,6 +785,60 @@ void retry_delete(const std::string &full, gint64 old_mtime)
         nimb_util_unlink(full.c_str());
 }
 
+/* Writes a file that was held open when a checkout reached it, with the
+ * id its index entry took then. Whether or not it was written, its blocks
+ * are not kept: the checkout fetched them for the work tree only. */
+void retry_update(NimbRepo *repo, IndexState *istate, CheckoutBlockAux *aux, const char *path,
+                  const std::string &worktree, const LockedFile *file, gboolean locked_on_server)
+{
+    NimbrelSession *s = nimbrel;
+    GStr name(nimb_repo_get_name(repo));
+    nimbrel_debug(NIMBREL_DEBUG_SYNC, "Update previously locked file %s in repo %.8s.\n", path,
+                  repo->id);
+    IndexCacheEntry *ce = index_name_exists(istate, path, FALSE);
+    if (!ce) {
+        nimb_warning("Cache entry for %s in repo %s(%.8s) is not found when update locked file.",
+                     path, name.get(), repo->id);
+        return;
+    }
+    char file_id[41];
+    rawdata_to_hex(ce->sha1, file_id, 20);
+    std::string full = worktree + "/" + path;
+    struct stat st;
+    bool exists = nimb_util_exists(full.c_str());
+    if (exists && nimb_stat(full.c_str(), &st) < 0) {
+        nimb_warning("Failed to stat %s: %s.\n", full.c_str(), strerror(errno));
+    } else {
+        GStr crypt((char *) nimb_repo_get_crypt(repo));
+        NimbBranch *master = nimb_branch_manager_get_branch(s->branch_mgr, repo->id, "master");
+        if (!master) {
+            nimb_warning("No master branch found for repo %s(%.8s).\n", name.get(), repo->id);
+        } else {
+            GStr user(nimb_repo_get_username(repo));
+            if (!user || !*user.get())
+                user.reset(nimb_repo_get_email(repo));
+            gboolean conflicted = FALSE;
+            gboolean force = exists && (gint64) st.st_mtime != file->old_mtime;
+            if (nimb_repo_manager_checkout_file(
+                    repo, file_id, full.c_str(), ce->ce_mode, (guint64) ce->ce_mtime,
+                    (NimbrelCrypt *) crypt.get(), path, master->commit_id, force, &conflicted,
+                    user.get(), aux) < 0)
+                nimb_warning("Failed to checkout previously locked file %s in repo %s(%.8s).\n",
+                             path, name.get(), repo->id);
+            nimb_branch_unref(master);
+        }
+        nimb_repo_index_set_path_status(repo->id, path, S_IFREG, SYNC_STATUS_SYNCED);
+        if (locked_on_server)
+            nimb_filelock_manager_lock_wt_file(s->filelock_mgr, repo->id, path);
+    }
+    NimbFile *f = nimb_fs_manager_get_nimbrel(s->fs_mgr, repo->id, repo->version, file_id);
+    if (f) {
+        for (guint32 i = 0; i < f->n_blocks; i++)
+            nimb_block_manager_remove_block(s->block_mgr, repo->id, repo->version, f->blk_sha1s[i]);
+        nimbrel_unref(f);
+    }
+}
+
 void *check_locked_files(void *vdata)
 {
     auto *job = static_cast<LockedFilesJob *>(vdata);
@@ -785,6 +846,24 @@ void *check_locked_files(void *vdata)
     LockedFileSet *set = nimb_repo_manager_get_locked_file_set(job->session->repo_mgr, repo->id);
     if (!set)
         return job;
+    if (g_hash_table_size(set->locked_files) == 0) {
+        locked_file_set_free(set);
+        return job;
+    }
+    IndexState istate;
+    memset(&istate, 0, sizeof(istate));
+    std::string index_path = std::string(job->session->repo_mgr->index_dir) + "/" + repo->id;
+    if (read_index_from(&istate, index_path.c_str(), repo->version) < 0) {
+        nimb_warning("Failed to load index.\n");
+        locked_file_set_free(set);
+        return job;
+    }
+    CheckoutBlockAux *aux = g_new0(CheckoutBlockAux, 1);
+    aux->repo_id = g_strdup(repo->id);
+    aux->host = nimb_repo_get_transfer_url(repo);
+    aux->token = nimb_repo_get_token(repo);
+    aux->use_fileserver_port = repo->direct_fileserver;
+
     GStr worktree(nimb_repo_get_worktree(repo));
     std::vector<std::string> dropped;
     GHashTableIter iter;
@@ -803,17 +882,17 @@ void *check_locked_files(void *vdata)
                           path, repo->id);
             retry_delete(full, file->old_mtime);
             dropped.emplace_back(path);
+        } else if (strcmp(file->operation, "update") == 0) {
+            retry_update(repo, &istate, aux, path, worktree.get(), file, locked_on_server);
+            dropped.emplace_back(path);
         }
-        /* An "update" entry is written here with the checkout of one file
-         * (the file id of the index entry, force-conflict when the file
-         * changed since old_mtime, then marked synced and made read-only
-         * again when locked on the server). Until that checkout exists the
-         * entry stays recorded, so the server's content is not lost. */
     }
     for (const auto &path : dropped) {
         locked_file_set_remove(set, path.c_str(), TRUE);
         g_hash_table_remove(set->locked_files, path.c_str());
     }
+    free_checkout_block_aux(aux);
+    discard_index(&istate);
     locked_file_set_free(set);
     return job;
 }

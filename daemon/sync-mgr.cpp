@@ -499,15 +499,10 @@ void *remove_repo_blocks(void *vdata)
     return job;
 }
 
-void remove_repo_blocks_done(void *vdata)
-{
-    auto *job = static_cast<RemoveBlocksJob *>(vdata);
-    transition_to_synchronized(job->task);
-    delete job;
-}
-
 /* ---- the head check ---- */
 
+/* A library removed while one of its task's steps ran (the pulse found its
+ * folder gone) is removed once that step ends. */
 bool step_ended_on_deleted_repo(SyncTask *task)
 {
     if (!task->repo->marked_deleted)
@@ -515,6 +510,14 @@ bool step_ended_on_deleted_repo(SyncTask *task)
     cancel_end(task);
     remove_repo_now(task->mgr, task->repo);
     return true;
+}
+
+void remove_repo_blocks_done(void *vdata)
+{
+    auto *job = static_cast<RemoveBlocksJob *>(vdata);
+    if (!step_ended_on_deleted_repo(job->task))
+        transition_to_synchronized(job->task);
+    delete job;
 }
 
 void check_head_commit_done(HttpHeadCommit *result, void *vdata)
@@ -891,13 +894,13 @@ void resync_repo(NimbSyncManager *mgr, NimbRepo *repo)
     /* A clone task into the same folder takes the server's state and
      * creates the library anew. */
     GError *error = NULL;
-    char *ret = nimb_clone_manager_add_task(
+    char *cloned = nimb_clone_manager_add_task(
         session->clone_mgr, id.c_str(), version, name.c_str(), token.get(), NULL, magic.get(),
         enc_version, random_key.c_str(), worktree.get(), email.get(), more_info, &error);
-    if (!ret)
+    if (!cloned)
         nimb_warning("Failed to clone repo %s: %s\n", id.c_str(),
                      error ? error->message : "not added");
-    g_free(ret);
+    g_free(cloned);
     g_clear_error(&error);
     free(more_info);
     std::fill(key_hex.begin(), key_hex.end(), '\0');
@@ -1145,6 +1148,35 @@ int rate_timer_cb(void *vdata)
 
 /* ---- the end of transfers ---- */
 
+/* What both transfer ends share: a removed library, a cancel and a failure
+ * end the task. TRUE when the transfer finished and the caller goes on. */
+bool transfer_finished(NimbSyncManager *mgr, HttpTxTask *tx, SyncTask *task)
+{
+    if (task->repo->marked_deleted) {
+        cancel_end(task);
+        remove_repo_now(mgr, task->repo);
+        return false;
+    }
+    switch (tx->state) {
+    case HTTP_TASK_STATE_CANCELED:
+        cancel_end(task);
+        return false;
+    case HTTP_TASK_STATE_ERROR:
+        if (tx->error == SYNC_ERROR_ID_SERVER_REPO_DELETED)
+            on_repo_deleted_on_server(task);
+        else
+            set_task_error(task, tx->error);
+        return false;
+    case HTTP_TASK_STATE_FINISHED: {
+        std::lock_guard<std::mutex> lock(mgr->priv->lock);
+        g_strlcpy(task->info->head_commit, tx->head, sizeof(task->info->head_commit));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void on_repo_http_fetched(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
 {
     auto *mgr = static_cast<NimbSyncManager *>(vmgr);
@@ -1152,32 +1184,12 @@ void on_repo_http_fetched(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
         return; /* the clone manager's */
     SyncInfo *info = get_or_create_info(mgr, tx->repo_id);
     SyncTask *task = info->current_task;
+    /* A task that has ended already (a second end of a canceled transfer)
+     * is left alone, so that the count of running tasks stays right. */
     if (!task || !info->in_sync)
         return;
-    if (task->repo->marked_deleted) {
-        cancel_end(task);
-        remove_repo_now(mgr, task->repo);
-        return;
-    }
-    switch (tx->state) {
-    case HTTP_TASK_STATE_CANCELED:
-        cancel_end(task);
-        break;
-    case HTTP_TASK_STATE_ERROR:
-        if (tx->error == SYNC_ERROR_ID_SERVER_REPO_DELETED)
-            on_repo_deleted_on_server(task);
-        else
-            set_task_error(task, tx->error);
-        break;
-    case HTTP_TASK_STATE_FINISHED: {
-        std::lock_guard<std::mutex> lock(mgr->priv->lock);
-        g_strlcpy(info->head_commit, tx->head, sizeof(info->head_commit));
-    }
+    if (transfer_finished(mgr, tx, task))
         transition_to_synchronized(task);
-        break;
-    default:
-        break;
-    }
 }
 
 void on_repo_http_uploaded(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
@@ -1186,35 +1198,12 @@ void on_repo_http_uploaded(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
     SyncInfo *info = get_or_create_info(mgr, tx->repo_id);
     SyncTask *task = info->current_task;
     g_return_if_fail(task != NULL && info->in_sync);
-    if (task->repo->marked_deleted) {
-        cancel_end(task);
-        remove_repo_now(mgr, task->repo);
+    if (!transfer_finished(mgr, tx, task))
         return;
-    }
-    switch (tx->state) {
-    case HTTP_TASK_STATE_CANCELED:
-        cancel_end(task);
-        break;
-    case HTTP_TASK_STATE_ERROR:
-        if (tx->error == SYNC_ERROR_ID_SERVER_REPO_DELETED)
-            on_repo_deleted_on_server(task);
-        else
-            set_task_error(task, tx->error);
-        break;
-    case HTTP_TASK_STATE_FINISHED: {
-        {
-            std::lock_guard<std::mutex> lock(mgr->priv->lock);
-            g_strlcpy(info->head_commit, tx->head, sizeof(info->head_commit));
-        }
-        std::string head = head_branch_commit(task->repo);
-        save_repo_property(mgr->session->repo_mgr, tx->repo_id, "local-head", head.c_str());
-        task->uploaded = TRUE;
-        check_head_commit(task);
-        break;
-    }
-    default:
-        break;
-    }
+    std::string head = head_branch_commit(task->repo);
+    save_repo_property(mgr->session->repo_mgr, tx->repo_id, "local-head", head.c_str());
+    task->uploaded = TRUE;
+    check_head_commit(task);
 }
 
 bool repo_in_sync_hook(const char *repo_id, void *data)
@@ -1287,6 +1276,8 @@ void nimb_sync_manager_stop(NimbSyncManager *mgr)
     nimb_timer_free(&mgr->pulse_timer);
     nimb_timer_free(&mgr->rate_timer);
     g_signal_handlers_disconnect_by_data(mgr->session, mgr);
+    if (mgr->session->ev_mgr)
+        cevent_manager_unregister(mgr->session->ev_mgr, mgr->priv->request_event);
     if (mgr->session->http_tx_mgr && mgr->session->http_tx_mgr->active_paths == mgr->active_paths)
         mgr->session->http_tx_mgr->active_paths = NULL;
 }
@@ -1620,12 +1611,19 @@ void update_tx_state(NimbSyncManager *mgr)
                 task->runtime_state == HTTP_TASK_RT_STATE_FINISHED)
                 continue;
             RepoRef repo(nimb_repo_manager_get_repo(mgr->session->repo_mgr, task->repo_id));
-            /* The download of a clone task whose library is not known yet is
-             * listed under the clone task's name: the clone manager joins
-             * here. */
-            if (!repo)
-                continue;
-            std::string name = repo_name(repo.get());
+            std::string name;
+            if (repo) {
+                name = repo_name(repo.get());
+            } else {
+                /* The download of a clone task whose library is not known
+                 * yet is listed under the clone task's name. */
+                NimbCloneTask *clone =
+                    nimb_clone_manager_get_task(mgr->session->clone_mgr, task->repo_id);
+                if (!clone)
+                    continue;
+                name = clone->repo_name ? clone->repo_name : "";
+                clone_task_free(clone);
+            }
             nimb_mq_append_transfer_line(
                 lines, task->type == HTTP_TASK_TYPE_UPLOAD ? "upload" : "download",
                 http_tx_task_get_rate(task), name.c_str());

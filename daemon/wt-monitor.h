@@ -95,8 +95,8 @@ void nimb_wt_monitor_free(NimbWtMonitor *monitor);
  * when the folder cannot be watched. When the system's watch limit is
  * reached, the library keeps no watch, sync error 40 is recorded on "/" and
  * -1 answered: its changes are then found only by full-scan commits (the
- * sync manager, which joins later, is to commit an auto-sync library that has
- * no WtStatus with the full-scan flag). */
+ * sync manager commits a due auto-sync library that has no WtStatus with the
+ * full-scan flag). */
 int nimb_wt_monitor_watch_repo(NimbWtMonitor *monitor, const char *repo_id, const char *worktree);
 /* Stops watching; 0 (also when the library was not watched), -1 when the
  * monitor is not running. The WtStatus lives on while borrowers hold it. */

@@ -1089,6 +1089,10 @@ int ie_match_stat(IndexCacheEntry *ce, struct stat *st, unsigned int options)
         changed |= MTIME_CHANGED;
     if (ce->ce_size != (guint64) st->st_size)
         changed |= DATA_CHANGED;
+    /* Another file moved or written in place of this one can carry the same
+     * size and second; only its inode tells. */
+    if (ce->ce_ino != (guint32) st->st_ino)
+        changed |= INODE_CHANGED;
     return changed;
 }
 

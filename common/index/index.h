@@ -43,6 +43,7 @@ extern "C" {
 
 #define MTIME_CHANGED 0x0001
 #define MODE_CHANGED 0x0008
+#define INODE_CHANGED 0x0010
 #define DATA_CHANGED 0x0020
 #define TYPE_CHANGED 0x0040
 

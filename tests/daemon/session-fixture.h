@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 class SessionTest : public ::testing::Test
 {
 protected:
@@ -54,6 +56,16 @@ protected:
         if (session_)
             g_object_unref(session_);
         session_ = nullptr;
+    }
+    /* Runs the session's loop until `done` holds (at most a minute). */
+    bool loop_until(const std::function<bool()> &done)
+    {
+        return testsupport::wait_until(
+            [&] {
+                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
+                return done();
+            },
+            60000);
     }
     /* The stored value, or "<absent>". */
     std::string config(const char *key)

@@ -78,6 +78,15 @@ public:
         EXPECT_EQ(status, 200) << method << " " << path << ": " << out;
         return out;
     }
+    /* Requests of an endpoint since the counters were last cleared. */
+    int endpoint_count(const char *endpoint)
+    {
+        json_t *c = control("GET", "/counters");
+        int n =
+            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
+        json_decref(c);
+        return n;
+    }
     void fault(const std::string &spec) { json_decref(control("POST", "/faults", spec)); }
     void clear_faults() { json_decref(control("DELETE", "/faults")); }
 

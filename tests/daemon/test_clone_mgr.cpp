@@ -3,14 +3,21 @@
 #include "branch-mgr.h"
 #include "clone-mgr.h"
 #include "db.h"
+#include "job-mgr.h"
+#include "mq-mgr.h"
+#include "nimbrel-config.h"
 #include "owned.h"
 #include "repo-mgr.h"
+#include "server-checks.h"
 #include "session-fixture.h"
+#include "sync-error.h"
+#include "sync-mgr.h"
 #include "test-server-fixture.h"
 
 #include <event2/event.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,8 +52,7 @@ class CloneTest : public SessionTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(open_prepared());
-        ASSERT_TRUE(start_and_wait());
+        ASSERT_TRUE(start());
         server = std::make_unique<TestServer>(srv_dir_.path());
         ASSERT_NE(server->port, 0);
         json_decref(server->control("POST", "/accounts", R"({"email": "alice@example.com"})"));
@@ -61,14 +67,22 @@ protected:
 
     NimbCloneManager *mgr() { return session_->clone_mgr; }
 
-    bool loop_until(const std::function<bool()> &done)
+    /* A started session whose sync manager runs only when a test pulses it,
+     * so that a finished clone stays as it was cloned. */
+    bool start()
     {
-        return testsupport::wait_until(
-            [&] {
-                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
-                return done();
-            },
-            60000);
+        if (!open_prepared() || !start_and_wait())
+            return false;
+        nimb_timer_free(&session_->sync_mgr->pulse_timer);
+        return true;
+    }
+    /* Waits until no sync task runs and every job's done step has run. */
+    bool quiesce()
+    {
+        return loop_until([&] {
+            return session_->sync_mgr->running_task_count == 0 &&
+                   nimb_job_manager_n_pending(session_->job_mgr) == 0;
+        });
     }
 
     Lib make_lib(const std::string &extra = "")
@@ -100,7 +114,15 @@ protected:
         return R"({"server_url": ")" + server->url() + "/\"" + (extra.empty() ? "" : ", " + extra) +
                "}";
     }
-    /* A request for the library into a new folder below clones/. */
+    /* The more info of a library whose password is checked by its hash. */
+    std::string hash_more_info(const Lib &lib)
+    {
+        return more_info(R"("repo_salt": ")" + lib.salt + R"(", "pwd_hash_algo": ")" +
+                         lib.pwd_hash_algo + R"(", "pwd_hash_params": ")" + lib.pwd_hash_params +
+                         R"(", "pwd_hash": ")" + lib.pwd_hash + "\"");
+    }
+    /* A request for the library into a new folder below clones/; in
+     * password-hash mode the hash stands in the magic's place. */
     Request request(const Lib &lib, const char *passwd = nullptr)
     {
         Request r;
@@ -114,6 +136,10 @@ protected:
             r.random_key = lib.random_key;
             r.has_random_key = !lib.random_key.empty();
             r.enc_version = lib.enc_version;
+            if (!lib.pwd_hash_algo.empty()) {
+                r.magic = lib.pwd_hash;
+                r.more_info = hash_more_info(lib);
+            }
         }
         return r;
     }
@@ -181,15 +207,6 @@ protected:
         return out;
     }
 
-    int endpoint_count(const char *endpoint)
-    {
-        json_t *c = server->control("GET", "/counters");
-        int n =
-            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
-        json_decref(c);
-        return n;
-    }
-
     /* A library known locally, with a head and a folder. */
     void add_local_library(const std::string &id, const std::string &folder)
     {
@@ -212,6 +229,61 @@ protected:
         return lib;
     }
 
+    /* Makes `files` (path -> content) the library's server head. */
+    std::string commit_files(const Lib &lib, const std::map<std::string, std::string> &files,
+                             const char *passwd = nullptr)
+    {
+        std::string src = srv_dir_.sub("src-" + lib.id);
+        for (const auto &f : files) {
+            std::string path = src + "/" + f.first;
+            GStr dir(g_path_get_dirname(path.c_str()));
+            g_mkdir_with_parents(dir.get(), 0755);
+            testsupport::write_file(path, f.second);
+        }
+        std::string body = R"({"folder": ")" + src + "\"" +
+                           (passwd ? std::string(R"(, "password": ")") + passwd + "\"" : "") + "}";
+        json_t *j = server->control("POST", "/repos/" + lib.id + "/commit-folder", body);
+        std::string id = str(j, "commit_id");
+        json_decref(j);
+        return id;
+    }
+    /* Waits until the clone of `r` is done and its folder holds `files`. */
+    void expect_cloned(const Request &r, const std::string &head,
+                       const std::map<std::string, std::string> &files)
+    {
+        ASSERT_TRUE(loop_until([&] {
+            std::string s = state(r.id);
+            return s == "done" || s == "error";
+        }));
+        ASSERT_EQ(state(r.id), "done") << "error " << task_error(r.id);
+        EXPECT_EQ(rows_of(r.id), 0);
+        for (const auto &f : files)
+            EXPECT_EQ(testsupport::read_file(r.worktree + "/" + f.first), f.second) << f.first;
+        RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, r.id.c_str()));
+        ASSERT_TRUE(repo);
+        GStr wt(nimb_repo_get_worktree(repo.get()));
+        EXPECT_EQ(std::string(wt.get()), r.worktree);
+        NimbBranch *h = nimb_repo_get_head(repo.get());
+        ASSERT_TRUE(h);
+        EXPECT_EQ(std::string(h->commit_id), head);
+        nimb_branch_unref(h);
+        GStr remote(
+            nimb_repo_manager_get_repo_property(session_->repo_mgr, r.id.c_str(), "remote-head"));
+        EXPECT_EQ(std::string(remote ? remote.get() : ""), head);
+        GStr token(nimb_repo_get_token(repo.get()));
+        EXPECT_EQ(std::string(token ? token.get() : ""), tokens[r.id]);
+    }
+    /* A restart in which the download job that is running finishes before
+     * the session goes (the daemon's own end would cut it short). */
+    bool restart()
+    {
+        NimbrelSession *s = session_;
+        session_ = nullptr;
+        g_object_unref(s);
+        nimbrel = nullptr;
+        return start();
+    }
+
     testsupport::TempDir srv_dir_;
     std::unique_ptr<TestServer> server;
     std::map<std::string, std::string> tokens;
@@ -222,10 +294,7 @@ TEST_F(CloneTest, RequestChecksRefuseAndLeaveNothingBehind)
     Lib lib = lib_with_token(R"("password": "secret", "enc_version": 3)");
     Lib hashed = lib_with_token(
         R"("password": "secret", "enc_version": 3, "pwd_hash_algo": "pbkdf2_sha256")");
-    std::string hash_info =
-        more_info(R"("repo_salt": ")" + hashed.salt +
-                  R"(", "pwd_hash_algo": "pbkdf2_sha256", "pwd_hash_params": ")" +
-                  hashed.pwd_hash_params + R"(", "pwd_hash": ")" + hashed.pwd_hash + "\"");
+    std::string hash_info = hash_more_info(hashed);
     struct Case {
         const char *what;
         std::function<void(Request &)> change;
@@ -380,13 +449,6 @@ TEST_F(CloneTest, EncryptedRequestsStoreTheKeyAndNoPassword)
         /* Deleted on the server: the task stops before any download. */
         set_lib(lib, R"({"deleted": true})");
         Request r = request(lib, passwd.c_str());
-        if (!lib.pwd_hash_algo.empty()) {
-            r.magic = lib.pwd_hash;
-            r.more_info =
-                more_info(R"("repo_salt": ")" + lib.salt + R"(", "pwd_hash_algo": ")" +
-                          lib.pwd_hash_algo + R"(", "pwd_hash_params": ")" + lib.pwd_hash_params +
-                          R"(", "pwd_hash": ")" + lib.pwd_hash + "\"");
-        }
         std::string err;
         ASSERT_EQ(add(r, &err), lib.id) << err;
         EXPECT_EQ(clone_db_column("SELECT passwd FROM CloneTasks WHERE repo_id=?", lib.id),
@@ -431,7 +493,7 @@ TEST_F(CloneTest, ServerAnswersEndTheTaskAndNetworkErrorsAreRetried)
     ASSERT_EQ(add(request(flaky)), flaky.id);
     ASSERT_TRUE(loop_until([&] { return task_error(flaky.id) != 29; }));
     EXPECT_EQ(state(flaky.id), "error");
-    EXPECT_TRUE(loop_until([&] { return endpoint_count("head-commit") >= 3; }));
+    EXPECT_TRUE(loop_until([&] { return server->endpoint_count("head-commit") >= 3; }));
     /* Let its requests end before the session goes. */
     ASSERT_TRUE(loop_until([&] {
         std::string s = state(flaky.id);
@@ -476,7 +538,7 @@ TEST_F(CloneTest, CancelInEachRunningState)
         server->fault(std::string(R"({"endpoint": ")") + c.endpoint + R"(", "delay": 120})");
         ASSERT_EQ(add(request(lib)), lib.id);
         ASSERT_TRUE(reaches(lib.id, c.running_state));
-        ASSERT_TRUE(loop_until([&] { return endpoint_count(c.endpoint) >= 1; }));
+        ASSERT_TRUE(loop_until([&] { return server->endpoint_count(c.endpoint) >= 1; }));
         EXPECT_EQ(nimb_clone_manager_cancel_task(mgr(), lib.id.c_str()), 0);
         EXPECT_EQ(state(lib.id), "canceling");
         server->clear_faults();
@@ -524,8 +586,7 @@ TEST_F(CloneTest, StoredTasksComeBackAfterARestart)
         sqlite_close_db(db);
     }
 
-    ASSERT_TRUE(open_prepared());
-    ASSERT_TRUE(start_and_wait());
+    ASSERT_TRUE(start());
     EXPECT_EQ(state(idle.id), "init");
     ASSERT_TRUE(reaches(enc.id, "error"));
     EXPECT_EQ(task_error(enc.id), 24);
@@ -535,7 +596,147 @@ TEST_F(CloneTest, StoredTasksComeBackAfterARestart)
     clone_task_free(t);
     ASSERT_TRUE(reaches(old.id, "error"));
     EXPECT_EQ(task_error(old.id), 24);
-    EXPECT_EQ(rows_of(old.id), 4);
+    /* Its password gave way to the key in repo.db. */
+    EXPECT_EQ(rows_of(old.id), 3);
+    EXPECT_EQ(clone_db_column("SELECT passwd FROM CloneTasks WHERE repo_id=?", old.id), "<null>");
+    EXPECT_EQ(testsupport::read_file(data() + "/clone.db").find("secret"), std::string::npos);
+    t = nimb_clone_manager_get_task(mgr(), old.id.c_str());
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->resync_enc_repo);
+    clone_task_free(t);
+}
+
+TEST_F(CloneTest, CloneIntoAnEmptyFolderAndMergeIntoAFullOne)
+{
+    std::map<std::string, std::string> files = {{"a.txt", "server a"}, {"dir/b.txt", "server b"}};
+    Lib lib = lib_with_token();
+    std::string head = commit_files(lib, files);
+    Request r = request(lib);
+    mkdir(tmp_.sub("clones").c_str(), 0755);
+    mkdir(r.worktree.c_str(), 0755);
+    ASSERT_EQ(add(r), lib.id);
+    expect_cloned(r, head, files);
+
+    /* Into a folder with files of its own: a file of the same name but other
+     * content keeps both versions, one under a conflict name. */
+    Lib lib2 = lib_with_token();
+    head = commit_files(lib2, files);
+    Request full = request(lib2);
+    mkdir(full.worktree.c_str(), 0755);
+    testsupport::write_file(full.worktree + "/a.txt", "local a");
+    testsupport::write_file(full.worktree + "/mine.txt", "mine");
+    ASSERT_EQ(add(full), lib2.id);
+    expect_cloned(full, head, {{"dir/b.txt", "server b"}, {"mine.txt", "mine"}});
+    std::vector<std::string> versions;
+    GDir *dir = g_dir_open(full.worktree.c_str(), 0, NULL);
+    ASSERT_TRUE(dir);
+    while (const char *name = g_dir_read_name(dir))
+        if (g_str_has_prefix(name, "a"))
+            versions.push_back(testsupport::read_file(full.worktree + "/" + name));
+    g_dir_close(dir);
+    std::sort(versions.begin(), versions.end());
+    EXPECT_EQ(versions, (std::vector<std::string>{"local a", "server a"}));
+}
+
+TEST_F(CloneTest, EncryptedLibrariesOfEachVersion)
+{
+    const std::string passwd = "pa55-w0rd-secret";
+    std::map<std::string, std::string> files = {{"secret.txt", std::string(70000, 's')},
+                                                {"d/small", "x"}};
+    for (const char *v :
+         {R"("enc_version": 1)", R"("enc_version": 2)", R"("enc_version": 3)",
+          R"("enc_version": 4)", R"("enc_version": 4, "pwd_hash_algo": "pbkdf2_sha256")"}) {
+        SCOPED_TRACE(v);
+        Lib lib = lib_with_token(R"("password": ")" + passwd + "\", " + v);
+        std::string head = commit_files(lib, files, passwd.c_str());
+        Request r = request(lib, passwd.c_str());
+        std::string err;
+        ASSERT_EQ(add(r, &err), lib.id) << err;
+        expect_cloned(r, head, files);
+        RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, lib.id.c_str()));
+        ASSERT_TRUE(repo);
+        EXPECT_TRUE(repo->encrypted);
+        GStr crypt((char *) nimb_repo_get_crypt(repo.get()));
+        EXPECT_TRUE(crypt);
+    }
+}
+
+TEST_F(CloneTest, RestartDuringFetchResumesTheStoredTask)
+{
+    std::map<std::string, std::string> files = {{"one", "1"}, {"two", std::string(5000, '2')}};
+    Lib lib = lib_with_token();
+    std::string head = commit_files(lib, files);
+    /* The blocks are held back a while: the restart comes in "fetch". */
+    server->fault(R"({"endpoint": "block-get", "delay": 3, "times": 1})");
+    Request r = request(lib);
+    ASSERT_EQ(add(r), lib.id);
+    ASSERT_TRUE(reaches(lib.id, "fetch"));
+    ASSERT_TRUE(loop_until([&] { return server->endpoint_count("block-get") >= 1; }));
+    EXPECT_EQ(rows_of(lib.id), 3);
+
+    ASSERT_TRUE(restart());
+    EXPECT_NE(state(lib.id), "<none>");
+    expect_cloned(r, head, files);
+}
+
+TEST_F(CloneTest, DeletionConfirmationAnsweredWithResyncClonesTheFolderAgain)
+{
+    std::map<std::string, std::string> files = {
+        {"d/f0.txt", "0"}, {"d/f1.txt", "1"}, {"d/f2.txt", "2"}, {"d/f3.txt", "3"}, {"keep", "k"}};
+    Lib lib = lib_with_token();
+    std::string head = commit_files(lib, files);
+    Request r = request(lib);
+    ASSERT_EQ(add(r), lib.id);
+    expect_cloned(r, head, files);
+
+    NimbSyncManager *sm = session_->sync_mgr;
+    {
+        RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, lib.id.c_str()));
+        ASSERT_TRUE(loop_until([&] {
+            auto_sync_pulse(sm);
+            return check_http_protocol(sm->server_checks, repo.get());
+        }));
+    }
+    ASSERT_TRUE(quiesce());
+
+    /* Deleting four files reaches a threshold of 4: the user is asked. */
+    nimbrel_session_config_set_int(session_, KEY_DELETE_CONFIRM_THRESHOLD, 4);
+    session_->delete_confirm_threshold = 4;
+    for (int n = 0; n < 4; n++)
+        ASSERT_EQ(unlink((r.worktree + "/d/f" + std::to_string(n) + ".txt").c_str()), 0);
+    GError *error = NULL;
+    ASSERT_EQ(nimb_sync_manager_add_sync_task(sm, lib.id.c_str(), &error), 0);
+    ASSERT_TRUE(quiesce());
+    SyncInfo *info = nimb_sync_manager_get_sync_info(sm, lib.id.c_str());
+    ASSERT_TRUE(info && info->current_task);
+    EXPECT_EQ(info->current_task->error, SYNC_ERROR_ID_DEL_CONFIRMATION_PENDING);
+    sync_info_free(info);
+    std::string confirmation;
+    while (json_t *m = nimb_mq_manager_pop_message(session_->mq_mgr)) {
+        if (str(m, "type") == NIMB_MQ_TYPE_DEL_CONFIRMATION) {
+            json_t *c = json_loads(str(m, "content").c_str(), 0, NULL);
+            confirmation = str(c, "confirmation_id");
+            json_decref(c);
+        }
+        json_decref(m);
+    }
+    ASSERT_FALSE(confirmation.empty());
+
+    /* "Resync": the library is dropped and cloned again into its folder,
+     * which brings the deleted files back; the server never saw the
+     * deletion. */
+    nimb_sync_manager_add_del_confirmation(sm, confirmation.c_str(), TRUE);
+    {
+        RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, lib.id.c_str()));
+        ASSERT_TRUE(repo);
+        g_atomic_int_set(&repo->last_sync_time, 0);
+    }
+    auto_sync_pulse(sm);
+    ASSERT_TRUE(loop_until([&] { return state(lib.id) != "done"; }));
+    expect_cloned(r, head, files);
+    json_t *tree = server->control("GET", "/repos/" + lib.id + "/tree");
+    EXPECT_EQ(str(tree, "commit_id"), head);
+    json_decref(tree);
 }
 
 TEST(CloneStates, Words)

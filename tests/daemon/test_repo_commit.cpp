@@ -365,6 +365,24 @@ TEST_F(CommitTest, TouchedFileWithSameContentMakesNoCommit)
     EXPECT_NE(tree_root(), root);
 }
 
+TEST_F(CommitTest, FileReplacedByOneOfTheSameSizeAndTimeIsCommitted)
+{
+    /* Written in one go, a.txt and b.txt share size and second; b.txt then
+     * takes a.txt's place. The stat data of a.txt's entry still match. */
+    put("a.txt", "alpha");
+    put("b.txt", "bravo");
+    struct utimbuf times = {1000000000, 1000000000};
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    ASSERT_EQ(utime(at("b.txt").c_str(), &times), 0);
+    ASSERT_FALSE(commit(true).empty());
+
+    ASSERT_EQ(rename(at("b.txt").c_str(), at("a.txt").c_str()), 0);
+    EXPECT_FALSE(commit(true).empty());
+    Tree t = tree();
+    EXPECT_EQ(paths(t), "a.txt ");
+    EXPECT_EQ(stored(t["a.txt"].id), "bravo");
+}
+
 TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
 {
     mkdirs("A");

@@ -271,7 +271,8 @@ TEST_F(ServerChecksTest, RecordedDeletionSparesAFileChangedSince)
     set = nimb_repo_manager_get_locked_file_set(session_->repo_mgr, repo_id.c_str());
     EXPECT_FALSE(locked_file_set_contains(set, "same.txt"));
     EXPECT_FALSE(locked_file_set_contains(set, "changed.txt"));
-    EXPECT_TRUE(locked_file_set_contains(set, "update.txt"));
+    /* An update the index does not know of has nothing to write: dropped. */
+    EXPECT_FALSE(locked_file_set_contains(set, "update.txt"));
     locked_file_set_free(set);
 }
 

@@ -8,6 +8,7 @@
 #include "job-mgr.h"
 #include "mq-mgr.h"
 #include "owned.h"
+#include "repo-index.h"
 #include "repo-mgr.h"
 #include "server-checks.h"
 #include "session-fixture.h"
@@ -19,13 +20,14 @@
 #include <event2/event.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testsupport::LogCapture;
-using testsupport::wait_until;
 
 namespace
 {
@@ -87,16 +89,6 @@ protected:
                    nimb_job_manager_n_pending(session_->job_mgr) == 0;
         }));
     }
-    bool loop_until(const std::function<bool()> &done)
-    {
-        return wait_until(
-            [&] {
-                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
-                return done();
-            },
-            60000);
-    }
-
     /* A library synced with the server's first commit, its folder watched
      * and its server's protocol known. */
     Lib &add_library(const std::string &name)
@@ -191,14 +183,6 @@ protected:
         std::string id = str(r, "commit_id");
         json_decref(r);
         return id;
-    }
-    int endpoint_count(const char *endpoint)
-    {
-        json_t *c = server->control("GET", "/counters");
-        int n =
-            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
-        json_decref(c);
-        return n;
     }
     /* The types of the queued messages, taken off the queue. */
     std::vector<std::string> messages(std::vector<std::string> *contents = nullptr)
@@ -330,7 +314,7 @@ TEST_F(SyncMgrTest, HeadCacheSparesTheHeadCheckUntilTheServerMoves)
     EXPECT_FALSE(after->in_sync);
     EXPECT_NE(g_atomic_int_get(&l.repo->last_sync_time), 0);
     quiesce();
-    EXPECT_EQ(endpoint_count("head-commit"), 0);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 0);
 
     /* A commit made on the server enters the cache with the next refresh;
      * the due library then asks for its head and starts the download. */
@@ -347,7 +331,7 @@ TEST_F(SyncMgrTest, HeadCacheSparesTheHeadCheckUntilTheServerMoves)
     auto_sync_pulse(mgr);
     ASSERT_TRUE(loop_until([&] { return log.contains("from 'initializing' to 'downloading'"); }))
         << log.all();
-    EXPECT_EQ(endpoint_count("head-commit"), 1);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 1);
     quiesce();
     Info i = info(l);
     EXPECT_STREQ(i->head_commit, server_commit.c_str());
@@ -386,6 +370,14 @@ TEST_F(SyncMgrTest, AtMostFiveAutomaticTasksRunButTheUserMayAskForMore)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, 512);
     g_clear_error(&error);
+
+    /* The next pulse removes the library whose folder is gone. */
+    messages();
+    auto_sync_pulse(mgr);
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, libs[0].id.c_str()));
+    std::vector<std::string> contents;
+    EXPECT_EQ(messages(&contents), std::vector<std::string>{NIMB_MQ_TYPE_REPO_REMOVED});
+    EXPECT_EQ(contents, std::vector<std::string>{"lib0"});
 }
 
 TEST_F(SyncMgrTest, ThreePermissionErrorsStopAutomaticSyncUntilTheUserAsks)
@@ -444,7 +436,7 @@ TEST_F(SyncMgrTest, UnreachableServerAndItsRecovery)
     json_decref(server->control("DELETE", "/counters"));
     sync_due(l);
     EXPECT_EQ(task_state(l), SYNC_STATE_DONE);
-    EXPECT_EQ(endpoint_count("head-commit"), 1);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 1);
     EXPECT_EQ(info(l)->error_count, 0);
 }
 
@@ -522,6 +514,40 @@ TEST_F(SyncMgrTest, MassDeletionWaitsForTheUsersAnswer)
     EXPECT_FALSE(info(r)->awaiting_delete_confirmation);
 }
 
+TEST_F(SyncMgrTest, LargeChangeGoesUpInPartsEachAnnounced)
+{
+    Lib &l = add_library("lib");
+    messages();
+    /* Commits stop after 1000 bytes; a folder of five 600-byte files moved
+     * in at once is committed and uploaded in three parts. */
+    gint64 saved_limit = nimb_commit_size_limit;
+    nimb_commit_size_limit = 1000;
+    std::string outside = tmp_.sub("big");
+    g_mkdir_with_parents(outside.c_str(), 0755);
+    for (int n = 0; n < 5; n++)
+        testsupport::write_file(outside + "/f" + std::to_string(n) + ".bin",
+                                std::string(600, (char) ('a' + n)));
+    ASSERT_EQ(rename(outside.c_str(), (l.folder + "/big").c_str()), 0);
+    commit_settled(l);
+    quiesce();
+    nimb_commit_size_limit = saved_limit;
+
+    EXPECT_EQ(server_head(l), branch(l, "local"));
+    json_t *tree = server->control("GET", "/repos/" + l.id + "/tree");
+    EXPECT_EQ(json_object_size(json_object_get(tree, "files")), 5u);
+    json_decref(tree);
+    std::vector<std::string> types = messages();
+    EXPECT_GE(count(types, NIMB_MQ_TYPE_MULTIPART_UPLOAD), 1);
+    ASSERT_EQ(count(types, NIMB_MQ_TYPE_SYNC_DONE), 1);
+    EXPECT_EQ(types.back(), NIMB_MQ_TYPE_SYNC_DONE);
+    Info i = info(l);
+    EXPECT_EQ(i->current_task->state, SYNC_STATE_DONE);
+    EXPECT_FALSE(i->multipart_upload);
+    EXPECT_FALSE(i->last_part_committed);
+    EXPECT_EQ(i->total_bytes, 0);
+    EXPECT_EQ(i->uploaded_bytes, 0);
+}
+
 TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
 {
     EXPECT_STREQ(sync_state_to_str(SYNC_STATE_CANCEL_PENDING), "cancel pending");
@@ -530,9 +556,23 @@ TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
         EXPECT_EQ(sync_state_to_str(9), nullptr);
         EXPECT_TRUE(log.contains("illegal sync state: 9"));
     }
+    /* The rate tick turns the counters into the rates of the last second
+     * and starts the counters again (which releases limited transfers). */
+    g_atomic_int_set(&mgr->sent_bytes, 1234);
+    g_atomic_int_set(&mgr->recv_bytes, 99);
+    update_tx_state(mgr);
+    EXPECT_EQ(nimb_sync_manager_get_upload_rate(mgr), 1234);
+    EXPECT_EQ(nimb_sync_manager_get_download_rate(mgr), 99);
+    EXPECT_EQ(g_atomic_int_get(&mgr->sent_bytes), 0);
+    EXPECT_EQ(g_atomic_int_get(&mgr->recv_bytes), 0);
+
     Lib &l = add_library("lib");
-    /* A library that never learnt its server head since start reports none. */
+    /* The limits come from Config at start; a library that never learnt
+     * its server head since start reports none. */
+    nimbrel_session_config_set_int(session_, KEY_UPLOAD_LIMIT, 5000);
     restart();
+    EXPECT_EQ(mgr->upload_limit, 5000);
+    EXPECT_EQ(mgr->download_limit, 0);
     EXPECT_EQ(status(libs[0], "", true), "none");
     know_protocol(libs[0]);
 
@@ -544,6 +584,20 @@ TEST_F(SyncMgrTest, StateWordsAndCancelOfAWaitingLibrary)
     EXPECT_EQ(task_state(libs[0]), SYNC_STATE_CANCEL_PENDING);
     quiesce();
     EXPECT_EQ(task_state(libs[0]), SYNC_STATE_CANCELED);
+
+    /* Requests from another thread run on the loop and return its answer. */
+    std::atomic<bool> answered{false};
+    int ret = 0;
+    std::thread rpc([&] {
+        GError *err = NULL;
+        ret = nimb_sync_manager_add_sync_task(mgr, l.id.c_str(), &err);
+        answered = true;
+    });
+    EXPECT_TRUE(loop_until([&] { return answered.load(); }));
+    rpc.join();
+    EXPECT_EQ(ret, 0);
+    quiesce();
+    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_DONE); /* a new task, after the canceled one */
 }
 
 } // namespace

@@ -281,6 +281,7 @@ class Library:
         self.id = info["repo_id"]
         self.owner = owner
         self.folders = {}  # daemon -> library folder
+        self.settled_files = None  # the server's files when all last agreed
         self.cache = {}    # file id -> contents
         # Versions users wrote that nothing they did afterwards replaced:
         # path -> {contents}. A write or deletion by a user replaces the
@@ -318,8 +319,9 @@ class Library:
         return t and t["state"]
 
     def settled(self, daemons):
-        """None when every daemon's folder and head equal the server's head;
-        otherwise the first difference found."""
+        """None when every daemon's folder and head equal the server's head
+        (whose files are then kept in `settled_files`); otherwise the first
+        difference found."""
         files, dirs, head = self.server.snapshot(self.id, self.cache)
         for d in daemons:
             lfiles, ldirs = local_snapshot(self.folders[d])
@@ -330,6 +332,7 @@ class Library:
             repo = d.call("nimbrel_get_repo", self.id)
             if not repo or repo["head-cmmt-id"] != head:
                 return "%s: head %s, server %s" % (d.name, repo and repo["head-cmmt-id"], head)
+        self.settled_files = files
         return None
 
     def wait_settled(self, daemons, what="the folders to agree with the server"):
@@ -403,11 +406,12 @@ class Library:
         return lost
 
     def check_invariants(self, daemons):
-        """Every folder equals the server's tree, and no version is lost."""
-        diff = self.settled(daemons)
-        assert diff is None, diff
-        files, _, _ = self.server.snapshot(self.id, self.cache)
-        lost = self.lost_versions(files)
+        """Every folder equals the server's tree, and no version is lost.
+        Checked on the state in which all agreed: a daemon may still add a
+        commit afterwards (a conflict copy of its own), which the next wait
+        for agreement covers."""
+        self.wait_settled(daemons)
+        lost = self.lost_versions(self.settled_files)
         assert not lost, "lost versions: %s" % ", ".join(lost)
 
 

@@ -138,7 +138,7 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
 
 def commit_tree(store, repo_id, entries, email=None, description="Added files", mtime=None):
     """Commits a tree given as a list of {"path": [name, ...], "content":
-    text} as the new head. Names are taken as they are, also names no
+    text, "size"?, "mtime"?} as the new head. Names are taken as they are, also names no
     client would make ("..", "a/b", ""), so that tests can send hostile
     trees; each file is one block. Returns the new commit id."""
     rec = store.repo(repo_id)
@@ -158,12 +158,14 @@ def commit_tree(store, repo_id, entries, email=None, description="Added files", 
             if not store.has_block(repo_id, bid):
                 store.put_block(repo_id, bid, data)
             block_ids.append(bid)
-        oid = store.write_file_object(repo_id, version, block_ids, len(data))
+        # "size" lets a test send a file object whose size lies.
+        size = int(e.get("size", len(data)))
+        oid = store.write_file_object(repo_id, version, block_ids, size)
         node = tree
         for name in names[:-1]:
             node = node.setdefault(name, {})
-        node[names[-1]] = formats.Dirent(names[-1], oid, formats.S_IFREG | 0o644, mtime, email,
-                                         len(data))
+        node[names[-1]] = formats.Dirent(names[-1], oid, formats.S_IFREG | 0o644,
+                                         int(e.get("mtime", mtime)), email, size)
     root = store.build_tree(repo_id, version, tree)
     parent = rec["head"]
     head, data = formats.make_commit(

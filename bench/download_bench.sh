@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Download benchmark: the commit benchmark's first tree (20,000 files, about
+# 1 GiB, fixed seed) is committed and uploaded to the local test server by
+# bench_upload (not timed); bench_download then downloads it into an empty
+# folder through the transfer manager, against, in the same run:
+#   - curl GETs of the same blocks from the same server, three at a time over
+#     reused connections (the checkout fetches with three workers): the
+#     transport's floor;
+#   - `rsync -a` of the tree between two local folders.
+# Then 1% of the files change on the server (uploaded again, not timed) and
+# a second download runs; the server's counters show how many blocks it
+# fetched beside the number of blocks that changed.
+# Our figures are bench_download's own: wall and daemon CPU seconds of the
+# download. Goals on an 8-core machine: the first download within 1.5x of
+# `rsync -a`; the second fetches only the changed blocks.
+# Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
+# for a quick run); BENCH_DIR (default build-bench/run); SEED (default 12345).
+# Usage: bench/download_bench.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+scale=${BENCH_SCALE:-1}
+seed=${SEED:-12345}
+workdir=${BENCH_DIR:-$build/run}
+
+for tool in python3 curl /usr/bin/time; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing: $tool" >&2; exit 1; }
+done
+have_rsync=1
+command -v rsync >/dev/null 2>&1 || {
+    have_rsync=
+    echo "note: rsync not found, skipped (apt-get install rsync)" >&2
+}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBERSTRAND_TESTS=OFF -DAMBERSTRAND_BENCH=ON >/dev/null
+ninja -C "$build" -j2 bench_upload bench_download >/dev/null
+
+mkdir -p "$workdir"
+tmp=$(mktemp -d "$workdir/download-bench.XXXXXX")
+server_pid=
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+tree="$tmp/tree"
+python3 "$root/bench/gen_tree.py" generate "$tree" mixed "$scale" "$seed"
+echo "scale $scale, $(nproc) cores; one run per figure"
+echo "tree: $(find "$tree" -type f | wc -l) files, $(( $(du -sb "$tree" | cut -f1) / 1048576 )) MiB"
+
+/usr/bin/python3 -B "$root/tools/test-server/server.py" --data "$tmp/server" --port 0 >"$tmp/ports" 2>"$tmp/server.log" &
+server_pid=$!
+for _ in $(seq 300); do
+    grep -q port "$tmp/ports" 2>/dev/null && break
+    sleep 0.1
+done
+port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["port"])' "$tmp/ports")
+url="http://127.0.0.1:$port"
+control() { # method path [body]
+    curl -sf -X "$1" "$url/_test$2" ${3:+--data "$3"}
+}
+field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$1" "$2"; }
+control POST /accounts '{"email": "bench@example.com"}' >/dev/null
+lib=$(control POST /repos '{"owner": "bench@example.com", "name": "bench"}')
+repo_id=$(field "$lib" repo_id)
+token=$(field "$lib" token)
+start=$(field "$lib" head_commit_id)
+control GET "/repos/$repo_id/commits/$start" >"$tmp/$start"
+
+# Puts the tree on the server as its new head (our commit and upload).
+publish() {
+    "$build/bench/bench_upload" "$tmp/up-data" "$tmp/up-conf" "$tree" "$url" "$repo_id" "$token" \
+        "$tmp/$start" >"$tmp/up.out" 2>"$tmp/up.log" || {
+        echo "failed: bench_upload" >&2
+        cat "$tmp/up.out" "$tmp/up.log" >&2
+        exit 1
+    }
+    control GET "/repos/$repo_id/tree" | python3 -c 'import json,sys; print(json.load(sys.stdin)["commit_id"])'
+}
+
+us() { # head
+    "$build/bench/bench_download" "$tmp/data" "$tmp/conf" "$tmp/lib" "$url" "$repo_id" "$token" \
+        "$tmp/$start" "$1" >"$tmp/out" 2>"$tmp/us.log" || {
+        echo "failed: bench_download" >&2
+        cat "$tmp/out" "$tmp/us.log" >&2
+        exit 1
+    }
+    awk '/^wall_s/ {w=$2} /^cpu_s/ {c=$2} END {printf "%.2f %.2f\n", w, c}' "$tmp/out"
+}
+
+# Runs a command under /usr/bin/time; prints "wall cpu".
+timed() {
+    /usr/bin/time -f "%e %U %S" -o "$tmp/time" "$@" >"$tmp/out" 2>&1 || {
+        echo "failed: $*" >&2
+        cat "$tmp/out" >&2
+        exit 1
+    }
+    awk '{printf "%.2f %.2f\n", $1, $2 + $3}' "$tmp/time"
+}
+
+line() { # label, "wall cpu", our "wall cpu"
+    read -r w c <<<"$2"
+    read -r ow _ <<<"$3"
+    awk -v l="$1" -v w="$w" -v c="$c" -v o="$ow" 'BEGIN {
+        ratio = w > 0 ? sprintf("%.2f", o / w) : "-"
+        printf "  %-22s wall %7.2f s  cpu %7.2f s  us/this %s\n", l, w, c, ratio
+    }'
+}
+block_gets() {
+    control GET /counters | python3 -c 'import json,sys; print(json.load(sys.stdin)["endpoints"].get("block-get", 0))'
+}
+# The blocks of the uploader's store (what the server holds of this tree).
+block_ids() {
+    find "$tmp/up-data/storage/blocks/$repo_id" -type f | awk -F/ '{ print $(NF-1) $NF }' | sort
+}
+
+head1=$(publish)
+block_ids >"$tmp/blocks1"
+echo " first download into an empty folder"
+control DELETE /counters >/dev/null
+ours=$(us "$head1")
+line "us" "$ours" "$ours"
+echo "  fetched: $(block_gets) blocks of $(wc -l <"$tmp/blocks1")"
+cmp -s <(cd "$tree" && find . -type f -exec md5sum {} + | sort) \
+    <(cd "$tmp/lib" && find . -type f -exec md5sum {} + | sort) || {
+    echo "downloaded folder differs from the tree" >&2
+    exit 1
+}
+
+awk -v u="$url/nimbhttp/repo/$repo_id/block/" '{ printf "url = \"%s%s\"\noutput = \"/dev/null\"\n", u, $0 }' \
+    "$tmp/blocks1" >"$tmp/curl.cfg"
+line "curl GET (3 parallel)" "$(timed curl -sf --parallel --parallel-max 3 \
+    -H "Nimbrel-Repo-Token: $token" -K "$tmp/curl.cfg")" "$ours"
+[ -n "$have_rsync" ] && line "rsync -a" "$(timed rsync -a "$tree/" "$tmp/rsync/")" "$ours"
+
+echo " 1% changed on the server"
+python3 "$root/bench/gen_tree.py" change "$seed" "$tree"
+head2=$(publish)
+block_ids >"$tmp/blocks2"
+changed=$(comm -13 "$tmp/blocks1" "$tmp/blocks2" | wc -l)
+control DELETE /counters >/dev/null
+ours=$(us "$head2")
+line "us" "$ours" "$ours"
+echo "  fetched: $(block_gets) blocks; new blocks on the server: $changed"
+echo
+echo "goals: first download us/rsync <= 1.5; after 1% changed only the changed blocks travel"
