@@ -168,12 +168,22 @@ class KillTest(E2ETest):
 
     def kill_when(self, daemon, lib, states):
         """Kills the daemon once its sync task of the library is in one of
-        `states`; False when the task settled without passing there."""
-        seen = wait_until(lambda: sync_state(daemon, lib) in states or
-                          lib.settled([daemon]) is None and "settled",
-                          "the sync to reach %s" % (states,))
+        `states` (or, when the step was too quick to be seen, once settled)."""
+        wait_until(lambda: sync_state(daemon, lib) in states or lib.settled([daemon]) is None,
+                   "the sync to reach %s" % (states,))
         daemon.kill()
-        return seen is True
+
+    def kill_while_held(self, victim, endpoint, change):
+        """Holds the server's answers at `endpoint`, makes the change, kills
+        the victim once its request waits there, then restarts it."""
+        self.server.control("DELETE", "/counters")
+        self.server.fault(endpoint=endpoint, delay=600)
+        change()
+        wait_until(lambda: self.server.counters()["endpoints"].get(endpoint),
+                   "a request to %s" % endpoint)
+        victim.kill()
+        self.server.clear_faults()
+        victim.start()
 
     def test_kill_during_upload_and_checkout(self):
         lib = self.library(files=SEED_FILES)
@@ -181,26 +191,11 @@ class KillTest(E2ETest):
         lib.clone(a)
         lib.clone(b)
         lib.wait_settled([a, b])
-
-        # Hold the upload at the branch move, kill, restart: it completes.
-        self.server.fault(endpoint="update-branch", delay=600)
-        lib.write(a, "up.bin", os.urandom(3 << 20))
-        wait_until(lambda: self.server.counters()["endpoints"].get("update-branch"),
-                   "the upload to reach the branch move")
-        a.kill()
-        self.server.clear_faults()
-        a.start()
+        # The upload at its branch move, then the checkout fetching blocks.
+        self.kill_while_held(a, "update-branch",
+                             lambda: lib.write(a, "up.bin", os.urandom(3 << 20)))
         lib.wait_settled([a, b])
-
-        # Hold the checkout's block download, kill, restart.
-        self.server.fault(endpoint="block-get", delay=600)
-        self.server.control("DELETE", "/counters")
-        lib.write(a, "down.bin", os.urandom(2 << 20))
-        wait_until(lambda: self.server.counters()["endpoints"].get("block-get"),
-                   "the checkout to fetch blocks")
-        b.kill()
-        self.server.clear_faults()
-        b.start()
+        self.kill_while_held(b, "block-get", lambda: lib.write(a, "down.bin", os.urandom(2 << 20)))
         lib.wait_settled([a, b])
         lib.check_invariants([a, b])
 
