@@ -15,10 +15,6 @@
 #include "sync-mgr.h"
 #include "wt-monitor.h"
 
-#include <string.h>
-
-#include <string>
-
 /* Removes one library the way a user's request does: stops watching its
  * folder, and removes it now, or marks it deleted so that a running sync
  * removes it when it ends. -1 (no error set) before the start-up job is done

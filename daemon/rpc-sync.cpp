@@ -7,7 +7,6 @@
 #include "rpc-service.h"
 
 #include "http-tx-mgr.h"
-#include "log.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
 #include "owned.h"
@@ -17,8 +16,6 @@
 #include "sync-error.h"
 #include "sync-mgr.h"
 #include "task.h"
-
-#include <string.h>
 
 #include <memory>
 #include <string>
