@@ -1,14 +1,18 @@
 /* A library of the benchmark drivers: its start commit is stored, branches
  * "local" and "master" point at it, and the repository manager knows it with
- * its work tree; and the session the drivers open. */
+ * its work tree; the session the drivers open; and what the transfer
+ * drivers measure. */
 #ifndef NIMB_BENCH_LIBRARY_H
 #define NIMB_BENCH_LIBRARY_H
+
+#include <sys/resource.h>
 
 #include <initializer_list>
 
 #include "branch-mgr.h"
 #include "cdc/cdc.h"
 #include "commit-mgr.h"
+#include "http-tx-mgr.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
 
@@ -50,6 +54,30 @@ static inline NimbRepo *bench_add_library(NimbrelSession *session, NimbCommit *s
     nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, worktree);
     nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "bench@example.com");
     return repo;
+}
+
+/* CPU seconds (user and system) of the process so far. */
+static inline double bench_cpu_seconds()
+{
+    struct rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec +
+           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+/* How a transfer task ended; filled by the handler of the session's end
+ * signal ("repo-http-uploaded" / "repo-http-fetched"). */
+struct BenchEnd {
+    bool done = false;
+    int state = 0;
+    int error = 0;
+};
+
+static inline void bench_on_task_end(NimbrelSession *, HttpTxTask *task, BenchEnd *end)
+{
+    end->done = true;
+    end->state = task->state;
+    end->error = task->error;
 }
 
 #endif

@@ -9,7 +9,6 @@
 #include <glib.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
@@ -18,27 +17,6 @@
 #include "http-tx-mgr.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
-
-static double cpu_seconds()
-{
-    struct rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec +
-           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-struct End {
-    bool done = false;
-    int state = 0;
-    int error = 0;
-};
-
-static void on_fetched(NimbrelSession *, HttpTxTask *task, End *end)
-{
-    end->done = true;
-    end->state = task->state;
-    end->error = task->error;
-}
 
 int main(int argc, char **argv)
 {
@@ -78,10 +56,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    End end;
-    g_signal_connect(nimbrel, "repo-http-fetched", G_CALLBACK(on_fetched), &end);
+    BenchEnd end;
+    g_signal_connect(nimbrel, "repo-http-fetched", G_CALLBACK(bench_on_task_end), &end);
     GError *error = NULL;
-    double cpu0 = cpu_seconds();
+    double cpu0 = bench_cpu_seconds();
     auto start = std::chrono::steady_clock::now();
     if (http_tx_manager_add_download(nimbrel->http_tx_mgr, repo_id, 1, url, token, head, FALSE,
                                      NULL, NULL, 2, "bench@example.com", NULL, FALSE, "bench",
@@ -92,7 +70,7 @@ int main(int argc, char **argv)
     while (!end.done)
         event_base_loop(nimbrel->ev_base, EVLOOP_ONCE);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double cpu = cpu_seconds() - cpu0;
+    double cpu = bench_cpu_seconds() - cpu0;
     nimb_repo_unref(repo);
     printf("state %s error %d\n", http_task_state_to_str(end.state), end.error);
     printf("wall_s %.3f\ncpu_s %.3f\n", wall, cpu);

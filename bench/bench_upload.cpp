@@ -9,7 +9,6 @@
 #include <glib.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
@@ -22,14 +21,6 @@
 #include "repo-mgr.h"
 #include "sync-error.h"
 #include "utils.h"
-
-static double cpu_seconds()
-{
-    struct rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec +
-           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
 
 /* A library whose branches start at the server's head commit. */
 static NimbRepo *create_library(NimbrelSession *session, const char *repo_id, const char *head,
@@ -50,19 +41,6 @@ static NimbRepo *create_library(NimbrelSession *session, const char *repo_id, co
         return NULL;
     nimb_repo_manager_set_repo_token(session->repo_mgr, repo, token);
     return repo;
-}
-
-struct End {
-    bool done = false;
-    int state = 0;
-    int error = 0;
-};
-
-static void on_uploaded(NimbrelSession *, HttpTxTask *task, End *end)
-{
-    end->done = true;
-    end->state = task->state;
-    end->error = task->error;
 }
 
 int main(int argc, char **argv)
@@ -98,9 +76,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    End end;
-    g_signal_connect(nimbrel, "repo-http-uploaded", G_CALLBACK(on_uploaded), &end);
-    double cpu0 = cpu_seconds();
+    BenchEnd end;
+    g_signal_connect(nimbrel, "repo-http-uploaded", G_CALLBACK(bench_on_task_end), &end);
+    double cpu0 = bench_cpu_seconds();
     auto start = std::chrono::steady_clock::now();
     if (http_tx_manager_add_upload(nimbrel->http_tx_mgr, repo_id, 1, url, token, 2, FALSE, &error) <
         0) {
@@ -110,7 +88,7 @@ int main(int argc, char **argv)
     while (!end.done)
         event_base_loop(nimbrel->ev_base, EVLOOP_ONCE);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double cpu = cpu_seconds() - cpu0;
+    double cpu = bench_cpu_seconds() - cpu0;
     nimb_repo_unref(repo);
     printf("commit %s\n", commit_id ? commit_id : "(nothing to commit)");
     printf("state %s error %d\n", http_task_state_to_str(end.state), end.error);

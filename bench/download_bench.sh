@@ -23,44 +23,15 @@ scale=${BENCH_SCALE:-1}
 seed=${SEED:-12345}
 workdir=${BENCH_DIR:-$build/run}
 
-for tool in python3 curl /usr/bin/time; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "missing: $tool" >&2; exit 1; }
-done
-have_rsync=1
-command -v rsync >/dev/null 2>&1 || {
-    have_rsync=
-    echo "note: rsync not found, skipped (apt-get install rsync)" >&2
-}
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBERSTRAND_TESTS=OFF -DAMBERSTRAND_BENCH=ON >/dev/null
-ninja -C "$build" -j2 bench_upload bench_download >/dev/null
-
-mkdir -p "$workdir"
-tmp=$(mktemp -d "$workdir/download-bench.XXXXXX")
-server_pid=
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+. "$root/bench/transfer-bench-lib.sh"
+transfer_bench_setup download-bench bench_upload bench_download
 
 tree="$tmp/tree"
 python3 "$root/bench/gen_tree.py" generate "$tree" mixed "$scale" "$seed"
 echo "scale $scale, $(nproc) cores; one run per figure"
 echo "tree: $(find "$tree" -type f | wc -l) files, $(( $(du -sb "$tree" | cut -f1) / 1048576 )) MiB"
 
-/usr/bin/python3 -B "$root/tools/test-server/server.py" --data "$tmp/server" --port 0 >"$tmp/ports" 2>"$tmp/server.log" &
-server_pid=$!
-for _ in $(seq 300); do
-    grep -q port "$tmp/ports" 2>/dev/null && break
-    sleep 0.1
-done
-port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["port"])' "$tmp/ports")
-url="http://127.0.0.1:$port"
-control() { # method path [body]
-    curl -sf -X "$1" "$url/_test$2" ${3:+--data "$3"}
-}
-field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$1" "$2"; }
+transfer_bench_start_server
 control POST /accounts '{"email": "bench@example.com"}' >/dev/null
 lib=$(control POST /repos '{"owner": "bench@example.com", "name": "bench"}')
 repo_id=$(field "$lib" repo_id)
@@ -89,24 +60,6 @@ us() { # head
     awk '/^wall_s/ {w=$2} /^cpu_s/ {c=$2} END {printf "%.2f %.2f\n", w, c}' "$tmp/out"
 }
 
-# Runs a command under /usr/bin/time; prints "wall cpu".
-timed() {
-    /usr/bin/time -f "%e %U %S" -o "$tmp/time" "$@" >"$tmp/out" 2>&1 || {
-        echo "failed: $*" >&2
-        cat "$tmp/out" >&2
-        exit 1
-    }
-    awk '{printf "%.2f %.2f\n", $1, $2 + $3}' "$tmp/time"
-}
-
-line() { # label, "wall cpu", our "wall cpu"
-    read -r w c <<<"$2"
-    read -r ow _ <<<"$3"
-    awk -v l="$1" -v w="$w" -v c="$c" -v o="$ow" 'BEGIN {
-        ratio = w > 0 ? sprintf("%.2f", o / w) : "-"
-        printf "  %-22s wall %7.2f s  cpu %7.2f s  us/this %s\n", l, w, c, ratio
-    }'
-}
 block_gets() {
     control GET /counters | python3 -c 'import json,sys; print(json.load(sys.stdin)["endpoints"].get("block-get", 0))'
 }

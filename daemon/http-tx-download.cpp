@@ -5,7 +5,7 @@
  * stored: the commit must parse and belong to the task's library, every fs
  * object must match its id. The stores are flushed once before a branch
  * moves, so a branch never names something a power cut could lose. */
-#include "http-tx-mgr.h"
+#include "http-tx-job.h"
 
 #include "branch-mgr.h"
 #include "commit-mgr.h"
@@ -51,51 +51,14 @@ struct BranchUnref {
 };
 using BranchRef = std::unique_ptr<NimbBranch, BranchUnref>;
 
-class DownloadJob
+class DownloadJob : public TransferJob
 {
 public:
-    explicit DownloadJob(HttpTxTask *task)
-        : task_(task), session_(task->manager->session), version_(task->repo_version)
-    {
-    }
-    ~DownloadJob()
-    {
-        if (conn_)
-            connection_pool_return_connection(pool_, conn_);
-    }
-    DownloadJob(const DownloadJob &) = delete;
-    DownloadJob &operator=(const DownloadJob &) = delete;
+    explicit DownloadJob(HttpTxTask *task) : TransferJob(task) {}
 
     void run();
 
 private:
-    bool canceled() const { return g_atomic_int_get(&task_->state) == HTTP_TASK_STATE_CANCELED; }
-    void fail(int error) { task_->error = error; }
-    std::string url(const std::string &path) const
-    {
-        return std::string(task_->host) + (task_->use_fileserver_port ? "/" : "/nimbhttp/") +
-               "repo/" + task_->repo_id + "/" + path;
-    }
-    void reset_handle()
-    {
-        if (!conn_->release)
-            curl_easy_reset(static_cast<CURL *>(conn_->handle));
-    }
-    int answered(int rc, int curl_error, int status, const char *method, const std::string &u)
-    {
-        if (rc < 0) {
-            conn_->release = TRUE;
-            fail(curl_error_to_http_task_error(curl_error));
-            return -1;
-        }
-        if (status != HTTP_OK) {
-            nimb_warning("Bad response code for %s %s: %d.\n", method, u.c_str(), status);
-            fail(http_error_to_http_task_error(status));
-            return -1;
-        }
-        return 0;
-    }
-
     bool get_commit();
     bool get_fs_id_list();
     bool get_fs_objects();
@@ -105,11 +68,6 @@ private:
     bool create_clone_repo(NimbCommit *commit);
     bool move_branches(NimbCommit *commit);
 
-    HttpTxTask *task_;
-    NimbrelSession *session_;
-    int version_;
-    ConnectionPool *pool_ = NULL;
-    Connection *conn_ = NULL;
     std::deque<std::string> needed_;
     std::unordered_set<std::string> requested_;
     std::unordered_map<std::string, int> omissions_;
@@ -433,14 +391,8 @@ bool DownloadJob::update_local_repo()
 
 void DownloadJob::run()
 {
-    pool_ = find_connection_pool(task_->manager, task_->host);
-    if (pool_)
-        conn_ = connection_pool_get_connection(pool_);
-    if (!conn_) {
-        nimb_warning("Failed to create connection pool for host %s.\n", task_->host);
-        fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
+    if (!take_connection())
         return;
-    }
     transition_state(task_, task_->state, HTTP_TASK_RT_STATE_CHECK);
     if (http_check_permission(task_, conn_, "download") < 0) {
         nimb_warning("Download permission denied for repo %.8s on server %s.\n", task_->repo_id,
@@ -465,8 +417,7 @@ void DownloadJob::run()
      * head, also after a restart. */
     save_repo_property(session_->repo_mgr, task_->repo_id, "download-head", task_->head);
     /* The connection is not needed while the workers fetch blocks. */
-    connection_pool_return_connection(pool_, conn_);
-    conn_ = NULL;
+    return_connection();
     FetchCheckoutResult rc = nimb_repo_fetch_and_checkout(task_, task_->head);
     switch (rc) {
     case FETCH_CHECKOUT_SUCCESS:

@@ -4,7 +4,7 @@
  * after a failure; the next upload checks again and sends only what the
  * server still lacks. The job writes no object or block locally, so the
  * branch move needs no store flush of its own. */
-#include "http-tx-mgr.h"
+#include "http-tx-job.h"
 
 #include "branch-mgr.h"
 #include "commit-mgr.h"
@@ -57,53 +57,14 @@ bool is_empty_id(const char *id)
     return strcmp(id, EMPTY_SHA1) == 0;
 }
 
-class UploadJob
+class UploadJob : public TransferJob
 {
 public:
-    explicit UploadJob(HttpTxTask *task)
-        : task_(task), session_(task->manager->session), version_(task->repo_version)
-    {
-    }
-    ~UploadJob()
-    {
-        if (conn_)
-            connection_pool_return_connection(pool_, conn_);
-    }
-    UploadJob(const UploadJob &) = delete;
-    UploadJob &operator=(const UploadJob &) = delete;
+    explicit UploadJob(HttpTxTask *task) : TransferJob(task) {}
 
     void run();
 
 private:
-    bool canceled() const { return task_->state == HTTP_TASK_STATE_CANCELED; }
-    void fail(int error) { task_->error = error; }
-    std::string url(const std::string &path) const
-    {
-        return std::string(task_->host) + (task_->use_fileserver_port ? "/" : "/nimbhttp/") +
-               "repo/" + task_->repo_id + "/" + path;
-    }
-    void reset_handle()
-    {
-        if (!conn_->release)
-            curl_easy_reset(static_cast<CURL *>(conn_->handle));
-    }
-    /* A transport failure drops the connection and sets the error; a status
-     * other than 200 is logged and mapped. 0 only for 200. */
-    int answered(int rc, int curl_error, int status, const char *method, const std::string &u)
-    {
-        if (rc < 0) {
-            conn_->release = TRUE;
-            fail(curl_error_to_http_task_error(curl_error));
-            return -1;
-        }
-        if (status != HTTP_OK) {
-            nimb_warning("Bad response code for %s %s: %d.\n", method, u.c_str(), status);
-            fail(http_error_to_http_task_error(status));
-            return -1;
-        }
-        return 0;
-    }
-
     bool load_heads();
     int diff_heads(DiffFileCB file_cb, DiffDirCB dir_cb, void *data);
     bool compute_size_and_paths();
@@ -125,11 +86,6 @@ private:
                          gboolean *descend);
     static int block_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
 
-    HttpTxTask *task_;
-    NimbrelSession *session_;
-    int version_;
-    ConnectionPool *pool_ = NULL;
-    Connection *conn_ = NULL;
     Commit local_, master_;
     std::map<std::string, int> paths_; /* changed path -> mode */
     gint64 delta_ = 0;
@@ -483,14 +439,8 @@ void UploadJob::run()
         }
         g_strlcpy(task_->head, local->commit_id, sizeof(task_->head));
     }
-    pool_ = find_connection_pool(task_->manager, task_->host);
-    if (pool_)
-        conn_ = connection_pool_get_connection(pool_);
-    if (!conn_) {
-        nimb_warning("Failed to create connection pool for host %s.\n", task_->host);
-        fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
+    if (!take_connection())
         return;
-    }
     transition_state(task_, task_->state, HTTP_TASK_RT_STATE_CHECK);
 
     if (!compute_size_and_paths()) {

@@ -863,6 +863,7 @@ void *check_locked_files(void *vdata)
     aux->host = nimb_repo_get_transfer_url(repo);
     aux->token = nimb_repo_get_token(repo);
     aux->use_fileserver_port = repo->direct_fileserver;
+    /* Without the transfer URL no block can be fetched: updates wait. */
 
     GStr worktree(nimb_repo_get_worktree(repo));
     std::vector<std::string> dropped;
@@ -882,7 +883,7 @@ void *check_locked_files(void *vdata)
                           path, repo->id);
             retry_delete(full, file->old_mtime);
             dropped.emplace_back(path);
-        } else if (strcmp(file->operation, "update") == 0) {
+        } else if (strcmp(file->operation, "update") == 0 && aux->host) {
             retry_update(repo, &istate, aux, path, worktree.get(), file, locked_on_server);
             dropped.emplace_back(path);
         }

@@ -3,8 +3,10 @@
 #ifndef TEST_SESSION_FIXTURE_H
 #define TEST_SESSION_FIXTURE_H
 
+#include "job-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "sync-mgr.h"
 #include "test-support.h"
 
 #include <event2/event.h>
@@ -49,8 +51,14 @@ protected:
             },
             10000);
     }
+    /* A started session's pulse stops first, and the jobs already scheduled
+     * finish, so that none is dropped with what it owns. */
     void drop()
     {
+        if (session_ && nimbrel_session_is_started(session_)) {
+            nimb_sync_manager_stop(session_->sync_mgr);
+            loop_until([this] { return nimb_job_manager_n_pending(session_->job_mgr) == 0; });
+        }
         if (nimbrel == session_)
             nimbrel = nullptr;
         if (session_)

@@ -9,6 +9,7 @@
 #include "fs-mgr.h"
 #include "http-tx-mgr.h"
 #include "index/index.h"
+#include "nimbrel-crypt.h"
 #include "owned.h"
 #include "repo-checkout.h"
 #include "repo-commit.h"
@@ -190,6 +191,18 @@ protected:
         json_decref(r);
         return id;
     }
+    /* Commits big.bin with fixed-size blocks as the server's new head. */
+    void server_commit_big_file(const std::string &content, size_t block_size)
+    {
+        std::string folder = tmp_.sub("server-folder");
+        g_mkdir_with_parents(folder.c_str(), 0755);
+        write_file(folder + "/big.bin", content);
+        json_t *body =
+            json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) block_size);
+        GStr text(json_dumps(body, JSON_COMPACT));
+        json_decref(body);
+        json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+    }
     std::string server_head()
     {
         json_t *r = server->control("GET", "/repos/" + repo_id + "/tree");
@@ -205,6 +218,24 @@ protected:
                                                server->url().c_str(), token.c_str(),
                                                server_head().c_str(), FALSE, NULL, NULL, 2,
                                                "alice@example.com", NULL, FALSE, "lib", &error),
+                  0);
+        g_clear_error(&error);
+        EXPECT_TRUE(
+            loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
+        return end;
+    }
+    /* Runs the clone download of a library into dest (made first, as the
+     * clone manager does) until it ends. */
+    End clone(const std::string &id, const std::string &tok, const std::string &head,
+              const std::string &dest, const char *name)
+    {
+        g_mkdir_with_parents(dest.c_str(), 0755);
+        ended = false;
+        GError *error = NULL;
+        EXPECT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, id.c_str(), 1,
+                                               server->url().c_str(), tok.c_str(), head.c_str(),
+                                               TRUE, NULL, dest.c_str(), 2, "alice@example.com",
+                                               NULL, FALSE, name, &error),
                   0);
         g_clear_error(&error);
         EXPECT_TRUE(
@@ -320,6 +351,7 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
         {{"gone.txt"}, "g1"},
         {{"edited-gone.txt"}, "eg1"},
         {{"old-name.txt"}, "renamed content"},
+        {{"moved.txt"}, "moved content"},
         {{"doc.docx"}, "d1"},
         {{"dir", "a.txt"}, "a1"},
         {{"dir2", "b.txt"}, "b1"},
@@ -337,12 +369,14 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
     put("dir2/new-local.txt", "mine", T1);
     put("~$doc.docx", "lock", T1); /* doc.docx is open in an office program */
     put("untracked.txt", "local-untracked", T2);
+    put("target.txt", "local-target", T1); /* where the server moves moved.txt */
 
     std::string s2 = server_commit({
         {{"keep.txt"}, "k1"},
         {{"unchanged.txt"}, "u2", T2},
         {{"edited.txt"}, "e2", T2},
         {{"new-name.txt"}, "renamed content"},
+        {{"target.txt"}, "moved content"},
         {{"doc.docx"}, "d2", T2},
         {{"untracked.txt"}, "server-untracked", T2},
     });
@@ -360,6 +394,8 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
         {"edited-gone.txt", "eg-local"}, /* changed locally: kept */
         {"old-name.txt", nullptr},
         {"new-name.txt", "renamed content"},
+        {"moved.txt", nullptr},
+        {"target.txt", "moved content"},
         {"doc.docx", "d1"}, /* held open: written later */
         {"dir", nullptr},
         {"dir2", nullptr},
@@ -372,14 +408,17 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
             EXPECT_FALSE(exists(w.path)) << w.path;
     }
     /* Local content that the server's version replaced survives as a
-     * conflict copy: an edit, and an untracked file whose mtime matched. */
-    for (const char *stem : {"edited", "untracked"}) {
-        auto copies = conflict_copies("", stem);
-        ASSERT_EQ(copies.size(), 1u) << stem;
-        EXPECT_EQ(local(copies[0]), std::string(stem) == "edited" ? "e-local" : "local-untracked");
+     * conflict copy: an edit, an untracked file whose mtime matched, and an
+     * untracked file where the server moved a file to. */
+    std::map<std::string, std::string> kept = {
+        {"edited", "e-local"}, {"untracked", "local-untracked"}, {"target", "local-target"}};
+    for (const auto &k : kept) {
+        auto copies = conflict_copies("", k.first);
+        ASSERT_EQ(copies.size(), 1u) << k.first;
+        EXPECT_EQ(local(copies[0]), k.second);
     }
     EXPECT_EQ(errors(SYNC_ERROR_ID_CONFLICT),
-              (std::vector<std::string>{"edited.txt", "untracked.txt"}));
+              (std::vector<std::string>{"edited.txt", "target.txt", "untracked.txt"}));
     /* The folder with a new local file went to the recycle bin beside the
      * library folders. */
     EXPECT_EQ(read_file(wt() + "/recycle-bin/dir2/new-local.txt"), "mine");
@@ -506,13 +545,7 @@ TEST_F(DownloadTest, PartialLargeFileResumesAtItsLastWholeBlock)
 {
     const size_t MiB = 1 << 20;
     std::string content = random_bytes(20 * MiB, 7);
-    std::string folder = tmp_.sub("server-folder");
-    g_mkdir_with_parents(folder.c_str(), 0755);
-    write_file(folder + "/big.bin", content);
-    json_t *body = json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) (4 * MiB));
-    GStr text(json_dumps(body, JSON_COMPACT));
-    json_decref(body);
-    json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+    server_commit_big_file(content, 4 * MiB);
     std::string file_id = server_file_id("big.bin");
 
     /* What an interrupted download leaves: two whole blocks and part of
@@ -537,13 +570,7 @@ TEST_F(DownloadTest, ErrorAnswerOfABlockNeverEntersThePartialFile)
      * bytes written in its place would pass for it when the file resumes. */
     const size_t MiB = 1 << 20;
     std::string content = random_bytes(16 * MiB + 10, 9);
-    std::string folder = tmp_.sub("server-folder");
-    g_mkdir_with_parents(folder.c_str(), 0755);
-    write_file(folder + "/big.bin", content);
-    json_t *body = json_pack("{ss si}", "folder", folder.c_str(), "block_size", (int) (4 * MiB));
-    GStr text(json_dumps(body, JSON_COMPACT));
-    json_decref(body);
-    json_decref(server->control("POST", "/repos/" + repo_id + "/commit-folder", text.get()));
+    server_commit_big_file(content, 4 * MiB);
 
     server->fault(R"({"endpoint": "block-get", "status": 500, "body": "0123456789", "id": ")" +
                   oid_of(content.substr(16 * MiB)) + "\"}");
@@ -606,16 +633,8 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
     ASSERT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, other.c_str()));
 
     std::string folder = wt() + "/other";
-    g_mkdir_with_parents(folder.c_str(), 0755); /* the clone manager makes it */
-    ended = false;
-    GError *error = NULL;
-    ASSERT_EQ(http_tx_manager_add_download(session_->http_tx_mgr, other.c_str(), 1,
-                                           server->url().c_str(), other_token.c_str(), head.c_str(),
-                                           TRUE, NULL, folder.c_str(), 2, "alice@example.com", NULL,
-                                           FALSE, "other", &error),
-              0);
-    ASSERT_TRUE(loop_until([&] { return ended && session_->http_tx_mgr->n_pending_jobs == 0; }));
-    ASSERT_EQ(end.state, HTTP_TASK_STATE_FINISHED) << end.error;
+    End e = clone(other, other_token, head, folder, "other");
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
     EXPECT_EQ(read_file(folder + "/docs/a.txt"), "alpha");
     RepoRef repo(nimb_repo_manager_get_repo(session_->repo_mgr, other.c_str()));
     ASSERT_TRUE(repo);
@@ -627,6 +646,42 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
         EXPECT_EQ(std::string(br->commit_id), head) << b;
         nimb_branch_unref(br);
     }
+}
+
+TEST_F(DownloadTest, EncryptedCloneDecryptsWithTheKeyKeptForIt)
+{
+    json_t *lib = server->control(
+        "POST", "/repos",
+        R"({"owner": "alice@example.com", "name": "secret", "password": "pw", "enc_version": 2})");
+    std::string enc_id = str(lib, "repo_id"), enc_token = str(lib, "token");
+    /* The key the clone request derives and keeps (no password stored). */
+    unsigned char key[32], iv[16];
+    ASSERT_EQ(nimbrel_decrypt_repo_enc_key(2, "pw", str(lib, "random_key").c_str(),
+                                           str(lib, "salt").c_str(), key, iv),
+              0);
+    json_decref(lib);
+    char key_hex[65], iv_hex[33];
+    rawdata_to_hex(key, key_hex, 32);
+    rawdata_to_hex(iv, iv_hex, 16);
+    ASSERT_EQ(
+        nimb_repo_manager_save_repo_enc_info(session_->repo_mgr, enc_id.c_str(), key_hex, iv_hex),
+        0);
+    std::string content = random_bytes(300000, 3);
+    std::string folder = tmp_.sub("plain");
+    g_mkdir_with_parents(folder.c_str(), 0755);
+    write_file(folder + "/data.bin", content);
+    json_t *body =
+        json_pack("{ss ss si}", "folder", folder.c_str(), "password", "pw", "block_size", 65536);
+    GStr text(json_dumps(body, JSON_COMPACT));
+    json_decref(body);
+    json_t *c = server->control("POST", "/repos/" + enc_id + "/commit-folder", text.get());
+    std::string head = str(c, "commit_id");
+    json_decref(c);
+
+    std::string dest = wt() + "/secret";
+    End e = clone(enc_id, enc_token, head, dest, "secret");
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+    EXPECT_TRUE(read_file(dest + "/data.bin") == content);
 }
 
 /* The download killed with SIGKILL while it writes files, then run again in

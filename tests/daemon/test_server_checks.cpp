@@ -6,6 +6,7 @@
 #include "repo-perms.h"
 #include "server-checks.h"
 #include "session-fixture.h"
+#include "sync-mgr.h"
 #include "test-server-fixture.h"
 
 #include <event2/event.h>
@@ -29,6 +30,8 @@ protected:
     {
         ASSERT_TRUE(open_prepared());
         ASSERT_TRUE(start_and_wait());
+        /* The checks under test are driven by hand, not by the sync pulse. */
+        nimb_sync_manager_stop(session_->sync_mgr);
         server = std::make_unique<TestServer>(tmp_.sub(""));
         ASSERT_NE(server->port, 0);
         json_t *lib =
@@ -65,27 +68,10 @@ protected:
         server.reset();
         SessionTest::TearDown();
     }
-    bool loop_until(const std::function<bool()> &done)
-    {
-        return testsupport::wait_until(
-            [&] {
-                event_base_loop(session_->ev_base, EVLOOP_NONBLOCK);
-                return done();
-            },
-            60000);
-    }
     State state() { return State(server_checks_get_state(checks, server->url().c_str())); }
     bool need_check(const std::string &master)
     {
         return need_check_on_server(checks, repo, master.c_str(), FALSE);
-    }
-    int endpoint_count(const char *endpoint)
-    {
-        json_t *c = server->control("GET", "/counters");
-        int n =
-            (int) json_integer_value(json_object_get(json_object_get(c, "endpoints"), endpoint));
-        json_decref(c);
-        return n;
     }
     /* Runs both pro checks and waits for their answers. */
     void run_pro_checks()
@@ -133,7 +119,7 @@ TEST_F(ServerChecksTest, HeadCacheSparesTheLibrarysOwnHeadCheck)
     server_checks_update_head_commits(checks);
     EXPECT_TRUE(need_check(head));
     EXPECT_FALSE(need_check(new_head));
-    EXPECT_EQ(endpoint_count("head-commit"), 0);
+    EXPECT_EQ(server->endpoint_count("head-commit"), 0);
 
     /* An unreachable server keeps the old table; once back, a pro server's
      * permissions and locks are due at once. */
@@ -194,12 +180,12 @@ TEST_F(ServerChecksTest, ProChecksApplyFolderPermsAndLocks)
     EXPECT_EQ(st.st_mode & 0222, 0u); /* a file another user locks is read-only */
 
     /* Not due again within 30 s, unless asked for. */
-    int perm_requests = endpoint_count("folder-perm");
+    int perm_requests = server->endpoint_count("folder-perm");
     server_checks_check_folder_perms(checks);
-    EXPECT_EQ(endpoint_count("folder-perm"), perm_requests);
+    EXPECT_EQ(server->endpoint_count("folder-perm"), perm_requests);
     server_checks_check_locks_and_folder_perms(checks, server->url().c_str());
     run_pro_checks();
-    EXPECT_EQ(endpoint_count("folder-perm"), perm_requests + 1);
+    EXPECT_EQ(server->endpoint_count("folder-perm"), perm_requests + 1);
 }
 
 TEST_F(ServerChecksTest, FirstFailedProCheckDisablesItForTheRun)
@@ -214,9 +200,9 @@ TEST_F(ServerChecksTest, FirstFailedProCheckDisablesItForTheRun)
 
     server->clear_faults();
     server_checks_check_locks_and_folder_perms(checks, server->url().c_str());
-    int perm_requests = endpoint_count("folder-perm");
+    int perm_requests = server->endpoint_count("folder-perm");
     run_pro_checks();
-    EXPECT_EQ(endpoint_count("folder-perm"), perm_requests);
+    EXPECT_EQ(server->endpoint_count("folder-perm"), perm_requests);
 }
 
 TEST_F(ServerChecksTest, ServerVersionAboveOursIsUsedAsOurs)
@@ -234,7 +220,7 @@ TEST_F(ServerChecksTest, NotificationPingOnceThenTokenRequested)
     server_checks_check_notif_server(checks, repo);
     ASSERT_TRUE(loop_until([&] { return state()->notif_server_alive; }));
     server_checks_check_notif_server(checks, repo);
-    EXPECT_EQ(endpoint_count("ping"), 1);
+    EXPECT_EQ(server->endpoint_count("ping"), 1);
 
     check_and_subscribe_repo(checks, repo);
     ASSERT_TRUE(loop_until([&] { return state()->jwt_requests == 0; }));
@@ -245,7 +231,7 @@ TEST_F(ServerChecksTest, NotificationPingOnceThenTokenRequested)
     /* Renewed only after 3 days. */
     check_and_subscribe_repo(checks, repo);
     EXPECT_EQ(state()->jwt_requests, 0);
-    EXPECT_EQ(endpoint_count("jwt-token"), 1);
+    EXPECT_EQ(server->endpoint_count("jwt-token"), 1);
 }
 
 TEST_F(ServerChecksTest, RecordedDeletionSparesAFileChangedSince)

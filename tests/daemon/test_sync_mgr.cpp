@@ -380,6 +380,33 @@ TEST_F(SyncMgrTest, AtMostFiveAutomaticTasksRunButTheUserMayAskForMore)
     EXPECT_EQ(contents, std::vector<std::string>{"lib0"});
 }
 
+TEST_F(SyncMgrTest, CommitsOfTwoLibrariesRunOneAfterTheOther)
+{
+    add_library("a");
+    add_library("b");
+    put(libs[0], "one.txt", "one\n");
+    put(libs[1], "two.txt", "two\n");
+    GError *error = NULL;
+    ASSERT_EQ(nimb_sync_manager_add_sync_task(mgr, libs[0].id.c_str(), &error), 0);
+    EXPECT_EQ(task_state(libs[0]), SYNC_STATE_COMMIT);
+    ASSERT_EQ(nimb_sync_manager_add_sync_task(mgr, libs[1].id.c_str(), &error), 0);
+    /* The second waits for the first commit job, still "synchronized"; a
+     * cancel does not stop a waiting task. */
+    EXPECT_EQ(task_state(libs[1]), SYNC_STATE_DONE);
+    EXPECT_TRUE(info(libs[1])->in_sync);
+    {
+        LogCapture log;
+        nimb_sync_manager_cancel_sync_task(mgr, libs[1].id.c_str());
+        EXPECT_TRUE(log.contains("should not be reached"));
+    }
+    quiesce();
+    for (const Lib &l : libs) {
+        EXPECT_EQ(task_state(l), SYNC_STATE_DONE);
+        EXPECT_EQ(server_head(l), branch(l, "local"));
+        EXPECT_EQ(branch(l, "master"), branch(l, "local"));
+    }
+}
+
 TEST_F(SyncMgrTest, ThreePermissionErrorsStopAutomaticSyncUntilTheUserAsks)
 {
     Lib &l = add_library("lib");

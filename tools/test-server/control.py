@@ -81,6 +81,21 @@ def _block_key(rec, repo_id, password):
                            enc.get("salt"))
 
 
+def _new_head(store, repo_id, root, email, description):
+    """A server-made commit of the root on top of the head, as the new head."""
+    rec = store.repo(repo_id)
+    parent = rec["head"]
+    head, data = formats.make_commit(
+        repo_id, root, SERVER_CREATOR, email, description,
+        ctime=max(int(time.time()), store.commit(repo_id, parent)["ctime"] + 1),
+        parent_id=parent, repo_name=rec["name"], repo_desc=rec["desc"], enc=rec["enc"],
+        version=rec["version"])
+    store.put_commit(repo_id, head, data)
+    rec["head"] = head
+    store.save()
+    return head
+
+
 def commit_folder(store, repo_id, folder, email=None, description="Added files", password=None,
                   block_size=1 << 20):
     """Commits the contents of a local folder as the library's new head,
@@ -123,17 +138,8 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
                                                 email, size)
         return tree
 
-    root = store.build_tree(repo_id, version, scan(folder))
-    parent = rec["head"]
-    head, data = formats.make_commit(
-        repo_id, root, SERVER_CREATOR, email, description,
-        ctime=max(int(time.time()), store.commit(repo_id, parent)["ctime"] + 1),
-        parent_id=parent, repo_name=rec["name"], repo_desc=rec["desc"], enc=rec["enc"],
-        version=version)
-    store.put_commit(repo_id, head, data)
-    rec["head"] = head
-    store.save()
-    return head
+    return _new_head(store, repo_id, store.build_tree(repo_id, version, scan(folder)), email,
+                     description)
 
 
 def commit_tree(store, repo_id, entries, email=None, description="Added files", mtime=None):
@@ -166,17 +172,8 @@ def commit_tree(store, repo_id, entries, email=None, description="Added files", 
             node = node.setdefault(name, {})
         node[names[-1]] = formats.Dirent(names[-1], oid, formats.S_IFREG | 0o644,
                                          int(e.get("mtime", mtime)), email, size)
-    root = store.build_tree(repo_id, version, tree)
-    parent = rec["head"]
-    head, data = formats.make_commit(
-        repo_id, root, SERVER_CREATOR, email, description,
-        ctime=max(int(time.time()), store.commit(repo_id, parent)["ctime"] + 1),
-        parent_id=parent, repo_name=rec["name"], repo_desc=rec["desc"], enc=rec["enc"],
-        version=version)
-    store.put_commit(repo_id, head, data)
-    rec["head"] = head
-    store.save()
-    return head
+    return _new_head(store, repo_id, store.build_tree(repo_id, version, tree), email,
+                     description)
 
 
 def read_tree(store, repo_id, commit=None):
