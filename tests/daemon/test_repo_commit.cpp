@@ -383,6 +383,24 @@ TEST_F(CommitTest, FileReplacedByOneOfTheSameSizeAndTimeIsCommitted)
     EXPECT_EQ(stored(t["a.txt"].id), "bravo");
 }
 
+TEST_F(CommitTest, RewriteInTheSecondOfTheIndexIsCommitted)
+{
+    /* The index written in the same second as a.txt (as a checkout writes
+     * its files and the index together); a.txt is then rewritten in place
+     * with the same size in that second: its stat data still match. */
+    struct utimbuf times = {1000000000, 1000000000};
+    put("a.txt", "alpha");
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    ASSERT_FALSE(commit(true).empty());
+    std::string index = std::string(session_->repo_mgr->index_dir) + "/" + REPO_ID;
+    ASSERT_EQ(utime(index.c_str(), &times), 0);
+
+    put("a.txt", "omega");
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    EXPECT_FALSE(commit(true).empty());
+    EXPECT_EQ(stored(tree()["a.txt"].id), "omega");
+}
+
 TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
 {
     mkdirs("A");
