@@ -7,9 +7,10 @@ copy of it.
     E2E_SEED=1234 E2E_DURATION=1800 AMBERSTRAND_DAEMON=build-test/daemon/amberstrand-daemon \\
         /usr/bin/python3 -B -m unittest -v test_randomized      (in tests/e2e)
 
-E2E_DURATION (seconds, default 60) bounds the rounds started; the seed is
-printed at the start and with a failure. The operations of a seed replay
-exactly; when a kill lands inside a step depends on the machine.
+E2E_SEED is a number (default 11) or "random"; E2E_DURATION (seconds,
+default 60) bounds the rounds started. The seed is printed at the start and
+with a failure. The operations of a seed replay exactly; when a kill lands
+inside a step depends on the machine.
 """
 
 import os
@@ -20,6 +21,7 @@ import unittest
 
 from harness import E2ETest, wait_until
 
+DEFAULT_SEED = 11
 DIRS = ["", "d1/", "d1/d2/", "e/"]
 NAMES = ["f%d.txt" % i for i in range(6)] + ["g.bin"]
 
@@ -31,8 +33,10 @@ def random_content(rng):
 
 class RandomizedTest(E2ETest):
     def test_random_operations_with_kills(self):
-        seed = os.environ.get("E2E_SEED")
-        seed = int(seed) if seed else random.SystemRandom().randrange(1 << 32)
+        # A fixed seed by default, so that a test run replays the same
+        # operations; E2E_SEED=random draws one.
+        seed = os.environ.get("E2E_SEED", str(DEFAULT_SEED))
+        seed = random.SystemRandom().randrange(1 << 32) if seed == "random" else int(seed)
         duration = float(os.environ.get("E2E_DURATION", "60"))
         sys.stderr.write("randomized run: E2E_SEED=%d E2E_DURATION=%g\n" % (seed, duration))
         try:
