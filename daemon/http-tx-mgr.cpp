@@ -738,6 +738,30 @@ HttpTxTask *http_tx_manager_find_task(HttpTxManager *manager, const char *repo_i
     return task;
 }
 
+gboolean http_tx_manager_get_task_progress(HttpTxManager *manager, const char *repo_id,
+                                           HttpTxTaskProgress *out)
+{
+    /* Copied under the lock: a task leaves its table under it before it can
+     * be freed, so no field is read from a freed task. */
+    MutexGuard guard(&manager->tasks_lock);
+    auto *task = static_cast<HttpTxTask *>(g_hash_table_lookup(manager->upload_tasks, repo_id));
+    if (!task)
+        task = static_cast<HttpTxTask *>(g_hash_table_lookup(manager->download_tasks, repo_id));
+    if (!task)
+        return FALSE;
+    out->type = task->type;
+    out->state = task->state;
+    out->runtime_state = task->runtime_state;
+    out->n_fs_objs = task->n_fs_objs;
+    out->done_fs_objs = task->done_fs_objs;
+    out->n_blocks = task->n_blocks;
+    out->done_blocks = task->done_blocks;
+    out->total_download = task->total_download;
+    out->done_download = task->done_download;
+    out->rate = http_tx_task_get_rate(task);
+    return TRUE;
+}
+
 void http_tx_manager_cancel_task(HttpTxManager *manager, const char *repo_id, int type)
 {
     HttpTxTask *task;

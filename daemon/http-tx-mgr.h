@@ -163,6 +163,21 @@ GList *http_tx_manager_get_download_tasks(HttpTxManager *manager);
 HttpTxTask *http_tx_manager_find_task(HttpTxManager *manager, const char *repo_id);
 void http_tx_manager_cancel_task(HttpTxManager *manager, const char *repo_id, int type);
 
+/* What a client is shown of a library's transfer (its upload, else its
+ * download), copied out for any thread. */
+typedef struct HttpTxTaskProgress {
+    int type;
+    int state;
+    int runtime_state;
+    int n_fs_objs, done_fs_objs;
+    int n_blocks, done_blocks;
+    guint64 total_download, done_download;
+    int rate; /* bytes per second */
+} HttpTxTaskProgress;
+/* Fills `out` from the library's task: TRUE, or FALSE when it has none. */
+gboolean http_tx_manager_get_task_progress(HttpTxManager *manager, const char *repo_id,
+                                           HttpTxTaskProgress *out);
+
 int http_tx_task_get_rate(HttpTxTask *task);
 const char *http_task_state_to_str(int state);
 const char *http_task_rt_state_to_str(int runtime_state);

@@ -389,7 +389,8 @@ bool needs_reading(IndexState *istate, const std::string &path, struct stat *st)
     return !ce || ce_stage(ce) != 0 ||
            ie_match_stat(ce, st,
                          CE_MATCH_IGNORE_VALID | CE_MATCH_RACY_IS_DIRTY |
-                             CE_MATCH_IGNORE_SKIP_WORKTREE) != 0;
+                             CE_MATCH_IGNORE_SKIP_WORKTREE) != 0 ||
+           ie_is_racily_clean(istate, ce);
 }
 
 void add_file_content(Walk &w, const std::string &path, const std::string &full, struct stat *st,

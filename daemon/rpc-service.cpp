@@ -28,13 +28,13 @@
 #include "repo-mgr.h"
 #include "repo-perms.h"
 #include "repo.h"
+#include "rpc-args.h"
 #include "sync-error.h"
 #include "utils.h"
 
 #include <stdint.h>
 #include <unistd.h>
 
-#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -282,83 +282,69 @@ RpcFunction rpc_function(const char *service, typename Marshal<R, A...>::Fn func
     return RpcFunction{service, reinterpret_cast<void *>(func), name, Marshal<R, A...>::signature};
 }
 
-/* The interface in its order of registration. A function joins at its place
- * when the module behind it exists:
- *   nimbrel_sync_error_id_to_str      string(int)
- *   nimbrel_add_del_confirmation      int(string, int)
- *   nimbrel_get_config                string(string)
- *   nimbrel_set_config                int(string, string)
- *   nimbrel_get_config_int            int(string)
- *   nimbrel_set_config_int            int(string, int)
- *   nimbrel_set_upload_rate_limit     int(int)
- *   nimbrel_set_download_rate_limit   int(int)
- *   nimbrel_unsync_repos_by_account   int(string, string)
- *   nimbrel_remove_repo_tokens_by_account  int(string, string)
- *   nimbrel_set_repo_token            int(string, string)
- *   nimbrel_get_upload_rate           int()
- *   nimbrel_get_download_rate         int()
- *   nimbrel_destroy_repo              int(string)
- *   nimbrel_set_repo_property         int(string, string, string)
- *   nimbrel_get_repo_property         string(string, string)
- *   nimbrel_update_repos_server_host  int(string, string)
- *   nimbrel_disable_auto_sync         int()
- *   nimbrel_enable_auto_sync          int()
- *   nimbrel_is_auto_sync_enabled      int()
- *   "gen_default_worktree" (function nimbrel_gen_default_worktree)  string(string, string)
- *   nimbrel_check_path_for_clone      int(string)
- *   nimbrel_clone, nimbrel_download   string(string, int, string x 7, int, string)
- *   nimbrel_cancel_clone_task         int(string)
- *   nimbrel_get_clone_tasks           objlist()
- *   nimbrel_sync                      int(string, string)
- *   nimbrel_get_repo_list             objlist(int, int)
- *   nimbrel_get_repo, nimbrel_get_repo_sync_task, nimbrel_find_transfer_task  object(string)
- *   nimbrel_get_path_sync_status      string(string, string, int)
- *   nimbrel_mark_file_locked, nimbrel_mark_file_unlocked  int(string, string)
- *   nimbrel_generate_magic_and_random_key  object(int, string, string, string, string)
- *   nimbrel_get_server_property       string(string, string)
- *   nimbrel_set_server_property       int(string, string, string)
- *   nimbrel_get_file_sync_errors      objlist(int, int)
- *   nimbrel_del_file_sync_error_by_id int(int)
- *   nimbrel_get_sync_notification     json()
- *   nimbrel_shutdown                  int()
- * e.g. rpc_function<RStr, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config, "nimbrel_get_config"). */
+/* The interface in its order of registration: every function on
+ * "nimbrel-rpcserver" but the commit diff, which alone is on
+ * "nimbrel-threaded-rpcserver". "gen_default_worktree" is the one name that
+ * differs from its function's. */
 std::vector<RpcFunction> rpc_functions()
 {
+    const char *const S = NIMBREL_RPC_SERVICE;
     return {
-        rpc_function<RStr, Int>(NIMBREL_RPC_SERVICE, nimbrel_sync_error_id_to_str,
-                                "nimbrel_sync_error_id_to_str"),
-        rpc_function<RStr, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config, "nimbrel_get_config"),
-        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_config, "nimbrel_set_config"),
-        rpc_function<RInt, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_config_int,
-                                "nimbrel_get_config_int"),
-        rpc_function<RInt, Str, Int>(NIMBREL_RPC_SERVICE, nimbrel_set_config_int,
-                                     "nimbrel_set_config_int"),
-        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_token,
-                                     "nimbrel_set_repo_token"),
-        rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_repo_property,
+        rpc_function<RStr, Int>(S, nimbrel_sync_error_id_to_str, "nimbrel_sync_error_id_to_str"),
+        rpc_function<RInt, Str, Int>(S, nimbrel_add_del_confirmation,
+                                     "nimbrel_add_del_confirmation"),
+        rpc_function<RStr, Str>(S, nimbrel_get_config, "nimbrel_get_config"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_set_config, "nimbrel_set_config"),
+        rpc_function<RInt, Str>(S, nimbrel_get_config_int, "nimbrel_get_config_int"),
+        rpc_function<RInt, Str, Int>(S, nimbrel_set_config_int, "nimbrel_set_config_int"),
+        rpc_function<RInt, Int>(S, nimbrel_set_upload_rate_limit, "nimbrel_set_upload_rate_limit"),
+        rpc_function<RInt, Int>(S, nimbrel_set_download_rate_limit,
+                                "nimbrel_set_download_rate_limit"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_unsync_repos_by_account,
+                                     "nimbrel_unsync_repos_by_account"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_remove_repo_tokens_by_account,
+                                     "nimbrel_remove_repo_tokens_by_account"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_set_repo_token, "nimbrel_set_repo_token"),
+        rpc_function<RInt>(S, nimbrel_get_upload_rate, "nimbrel_get_upload_rate"),
+        rpc_function<RInt>(S, nimbrel_get_download_rate, "nimbrel_get_download_rate"),
+        rpc_function<RInt, Str>(S, nimbrel_destroy_repo, "nimbrel_destroy_repo"),
+        rpc_function<RInt, Str, Str, Str>(S, nimbrel_set_repo_property,
                                           "nimbrel_set_repo_property"),
-        rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_property,
-                                     "nimbrel_get_repo_property"),
-        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_update_repos_server_host,
+        rpc_function<RStr, Str, Str>(S, nimbrel_get_repo_property, "nimbrel_get_repo_property"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_update_repos_server_host,
                                      "nimbrel_update_repos_server_host"),
-        rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_repo_list,
-                                      "nimbrel_get_repo_list"),
-        rpc_function<RObj, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_repo, "nimbrel_get_repo"),
-        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_mark_file_locked,
-                                     "nimbrel_mark_file_locked"),
-        rpc_function<RInt, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_mark_file_unlocked,
-                                     "nimbrel_mark_file_unlocked"),
-        rpc_function<RStr, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_get_server_property,
-                                     "nimbrel_get_server_property"),
-        rpc_function<RInt, Str, Str, Str>(NIMBREL_RPC_SERVICE, nimbrel_set_server_property,
+        rpc_function<RInt>(S, nimbrel_disable_auto_sync, "nimbrel_disable_auto_sync"),
+        rpc_function<RInt>(S, nimbrel_enable_auto_sync, "nimbrel_enable_auto_sync"),
+        rpc_function<RInt>(S, nimbrel_is_auto_sync_enabled, "nimbrel_is_auto_sync_enabled"),
+        rpc_function<RStr, Str, Str>(S, nimbrel_gen_default_worktree, "gen_default_worktree"),
+        rpc_function<RInt, Str>(S, nimbrel_check_path_for_clone, "nimbrel_check_path_for_clone"),
+        rpc_function<RStr, Str, Int, Str, Str, Str, Str, Str, Str, Str, Int, Str>(S, nimbrel_clone,
+                                                                                  "nimbrel_clone"),
+        rpc_function<RStr, Str, Int, Str, Str, Str, Str, Str, Str, Str, Int, Str>(
+            S, nimbrel_download, "nimbrel_download"),
+        rpc_function<RInt, Str>(S, nimbrel_cancel_clone_task, "nimbrel_cancel_clone_task"),
+        rpc_function<RInt, Str>(S, nimbrel_remove_clone_task, "nimbrel_remove_clone_task"),
+        rpc_function<RList>(S, nimbrel_get_clone_tasks, "nimbrel_get_clone_tasks"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_sync, "nimbrel_sync"),
+        rpc_function<RList, Int, Int>(S, nimbrel_get_repo_list, "nimbrel_get_repo_list"),
+        rpc_function<RObj, Str>(S, nimbrel_get_repo, "nimbrel_get_repo"),
+        rpc_function<RObj, Str>(S, nimbrel_get_repo_sync_task, "nimbrel_get_repo_sync_task"),
+        rpc_function<RObj, Str>(S, nimbrel_find_transfer_task, "nimbrel_find_transfer_task"),
+        rpc_function<RStr, Str, Str, Int>(S, nimbrel_get_path_sync_status,
+                                          "nimbrel_get_path_sync_status"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_mark_file_locked, "nimbrel_mark_file_locked"),
+        rpc_function<RInt, Str, Str>(S, nimbrel_mark_file_unlocked, "nimbrel_mark_file_unlocked"),
+        rpc_function<RObj, Int, Str, Str, Str, Str>(S, nimbrel_generate_magic_and_random_key,
+                                                    "nimbrel_generate_magic_and_random_key"),
+        rpc_function<RStr, Str, Str>(S, nimbrel_get_server_property, "nimbrel_get_server_property"),
+        rpc_function<RInt, Str, Str, Str>(S, nimbrel_set_server_property,
                                           "nimbrel_set_server_property"),
-        rpc_function<RList, Int, Int>(NIMBREL_RPC_SERVICE, nimbrel_get_file_sync_errors,
+        rpc_function<RList, Int, Int>(S, nimbrel_get_file_sync_errors,
                                       "nimbrel_get_file_sync_errors"),
-        rpc_function<RInt, Int>(NIMBREL_RPC_SERVICE, nimbrel_del_file_sync_error_by_id,
+        rpc_function<RInt, Int>(S, nimbrel_del_file_sync_error_by_id,
                                 "nimbrel_del_file_sync_error_by_id"),
-        rpc_function<RJson>(NIMBREL_RPC_SERVICE, nimbrel_get_sync_notification,
-                            "nimbrel_get_sync_notification"),
-        rpc_function<RInt>(NIMBREL_RPC_SERVICE, nimbrel_shutdown, "nimbrel_shutdown"),
+        rpc_function<RJson>(S, nimbrel_get_sync_notification, "nimbrel_get_sync_notification"),
+        rpc_function<RInt>(S, nimbrel_shutdown, "nimbrel_shutdown"),
         rpc_function<RList, Str, Str, Str, Int>(NIMBREL_THREADED_RPC_SERVICE, nimbrel_diff,
                                                 "nimbrel_diff"),
     };
@@ -466,21 +452,9 @@ static RepoRef find_repo(const char *repo_id, GError **error)
     return repo;
 }
 
-static bool check_args(std::initializer_list<const char *> args, const char *message,
-                       GError **error)
-{
-    for (const char *a : args) {
-        if (!a) {
-            g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "%s", message);
-            return false;
-        }
-    }
-    return true;
-}
-
 char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **error)
 {
-    if (!check_args({repo_id, key}, "Arguments should not be empty", error) ||
+    if (!rpc_check_args({repo_id, key}, "Arguments should not be empty", error) ||
         !find_repo(repo_id, error))
         return NULL;
     return nimb_repo_manager_get_repo_property(nimbrel->repo_mgr, repo_id, key);
@@ -489,7 +463,7 @@ char *nimbrel_get_repo_property(const char *repo_id, const char *key, GError **e
 int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *value,
                               GError **error)
 {
-    if (!check_args({repo_id, key, value}, "Arguments should not be empty", error) ||
+    if (!rpc_check_args({repo_id, key, value}, "Arguments should not be empty", error) ||
         !find_repo(repo_id, error))
         return -1;
     if (nimb_repo_manager_set_repo_property(nimbrel->repo_mgr, repo_id, key, value) < 0) {
@@ -502,7 +476,7 @@ int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *
 
 int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error)
 {
-    if (!check_args({repo_id, token}, "Arguments should not be empty", error))
+    if (!rpc_check_args({repo_id, token}, "Arguments should not be empty", error))
         return -1;
     RepoRef repo = find_repo(repo_id, error);
     if (!repo)
@@ -518,7 +492,7 @@ int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **erro
 int nimbrel_update_repos_server_host(const char *old_server_url, const char *new_server_url,
                                      GError **error)
 {
-    if (!check_args({old_server_url, new_server_url}, "Argument should not be null", error))
+    if (!rpc_check_args({old_server_url, new_server_url}, "Argument should not be null", error))
         return -1;
     return nimb_repo_manager_update_repos_server_host(nimbrel->repo_mgr, old_server_url,
                                                       new_server_url);
@@ -586,12 +560,10 @@ GList *nimbrel_get_repo_list(int start, int limit, GError **error)
 
 GObject *nimbrel_get_repo(const char *repo_id, GError **error)
 {
-    if (!check_args({repo_id}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id}, "Argument should not be null", error))
         return NULL;
-    if (!is_uuid_valid(repo_id)) {
-        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+    if (!rpc_check_repo_id(repo_id, error))
         return NULL;
-    }
     RepoRef repo(nimb_repo_manager_get_repo(nimbrel->repo_mgr, repo_id));
     if (!repo)
         return NULL;
@@ -600,7 +572,7 @@ GObject *nimbrel_get_repo(const char *repo_id, GError **error)
 
 char *nimbrel_get_server_property(const char *server_url, const char *key, GError **error)
 {
-    if (!check_args({server_url, key}, "Argument should not be null", error))
+    if (!rpc_check_args({server_url, key}, "Argument should not be null", error))
         return NULL;
     return nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, key);
 }
@@ -608,7 +580,7 @@ char *nimbrel_get_server_property(const char *server_url, const char *key, GErro
 int nimbrel_set_server_property(const char *server_url, const char *key, const char *value,
                                 GError **error)
 {
-    if (!check_args({server_url, key, value}, "Argument should not be null", error))
+    if (!rpc_check_args({server_url, key, value}, "Argument should not be null", error))
         return -1;
     return nimb_repo_manager_set_server_property(nimbrel->repo_mgr, server_url, key, value);
 }
@@ -634,7 +606,7 @@ static char *lock_path_arg(const char *path, GError **error)
 
 int nimbrel_mark_file_locked(const char *repo_id, const char *path, GError **error)
 {
-    if (!check_args({repo_id, path}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id, path}, "Argument should not be null", error))
         return -1;
     g_autofree char *p = lock_path_arg(path, error);
     if (!p)
@@ -644,7 +616,7 @@ int nimbrel_mark_file_locked(const char *repo_id, const char *path, GError **err
 
 int nimbrel_mark_file_unlocked(const char *repo_id, const char *path, GError **error)
 {
-    if (!check_args({repo_id, path}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id, path}, "Argument should not be null", error))
         return -1;
     g_autofree char *p = lock_path_arg(path, error);
     if (!p)
@@ -697,12 +669,11 @@ static const char *diff_status_word(char status)
 GList *nimbrel_diff(const char *repo_id, const char *old_commit_id, const char *new_commit_id,
                     int fold_dir_diff, GError **error)
 {
-    if (!check_args({repo_id, old_commit_id, new_commit_id}, "Argument should not be null", error))
+    if (!rpc_check_args({repo_id, old_commit_id, new_commit_id}, "Argument should not be null",
+                        error))
         return NULL;
-    if (!is_uuid_valid(repo_id)) {
-        g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid repo id");
+    if (!rpc_check_repo_id(repo_id, error))
         return NULL;
-    }
     if ((*old_commit_id && !is_object_id_valid(old_commit_id)) ||
         !is_object_id_valid(new_commit_id)) {
         g_set_error(error, NIMBREL_DOMAIN, NIMBREL_ERR_BAD_ARGS, "Invalid commit id");

@@ -62,6 +62,31 @@ int nimbrel_set_repo_property(const char *repo_id, const char *key, const char *
 /* 0, or -1 (504 "Failed to set token for repo %s" when storing failed). */
 int nimbrel_set_repo_token(const char *repo_id, const char *token, GError **error);
 
+/* Removes the library (or marks it deleted while a sync of it runs, which
+ * removes it at its end) and stops watching its folder. NULL id: 503
+ * "Argument should not be null"; not a UUID: 503 "Invalid repo id"; unknown:
+ * 503 "No such repository". -1 without an error before the start-up job is
+ * done. */
+int nimbrel_destroy_repo(const char *repo_id, GError **error);
+/* Removes every library of the account (server URL, compared without one
+ * trailing "/", and e-mail) as nimbrel_destroy_repo does, then cancels the
+ * account's clone tasks. The first failure returns -1 and leaves the rest.
+ * A NULL argument: 503 "Argument should not be null". */
+int nimbrel_unsync_repos_by_account(const char *server_url, const char *email, GError **error);
+/* Drops the sync token of every library of the account, then cancels the
+ * account's clone tasks; as above otherwise. */
+int nimbrel_remove_repo_tokens_by_account(const char *server_url, const char *email,
+                                          GError **error);
+
+/* The values of a new encrypted library (NimbrelEncryptionInfo, caller
+ * unrefs): a salt above version 2, the password hash for the algorithms
+ * "pbkdf2_sha256" and "argon2id" or else the magic, and the random key.
+ * NULL id or password: 503 "Argument should not be null"; a value that
+ * cannot be made: NULL without an error. */
+GObject *nimbrel_generate_magic_and_random_key(int enc_version, const char *repo_id,
+                                               const char *passwd, const char *pwd_hash_algo,
+                                               const char *pwd_hash_params, GError **error);
+
 /* Every library that can be shown (it has a head, and a valid folder unless
  * invalid ones are allowed) as a new NimbrelRepo; the integers are not
  * used. The caller unrefs the records and frees the list. */
@@ -97,6 +122,67 @@ GList *nimbrel_get_file_sync_errors(int offset, int limit, GError **error);
 GList *nimbrel_diff(const char *repo_id, const char *old_commit_id, const char *new_commit_id,
                     int fold_dir_diff, GError **error);
 int nimbrel_del_file_sync_error_by_id(int id, GError **error);
+
+/* ---- sync control and state (rpc-sync.cpp) ---- */
+
+/* The user's sync request; the second argument is not used. NULL id: 503
+ * "Repo ID should not be null"; else the sync manager's result and error. */
+int nimbrel_sync(const char *repo_id, const char *unused, GError **error);
+int nimbrel_disable_auto_sync(GError **error);
+int nimbrel_enable_auto_sync(GError **error);
+int nimbrel_is_auto_sync_enabled(GError **error);
+/* Bytes per second, 0 or less lifting the limit: applied at once, then
+ * stored as Config "upload_limit" / "download_limit"; the store's result. */
+int nimbrel_set_upload_rate_limit(int limit, GError **error);
+int nimbrel_set_download_rate_limit(int limit, GError **error);
+/* Bytes moved during the last second. */
+int nimbrel_get_upload_rate(GError **error);
+int nimbrel_get_download_rate(GError **error);
+/* Records the answer to a "sync.del_confirmation" message: 0. A NULL id: 503
+ * "Argument should not be null". */
+int nimbrel_add_del_confirmation(const char *confirmation_id, int resync, GError **error);
+/* The library's NimbrelSyncTask (caller unrefs) or NULL, never an error:
+ * state "error" with 38 without a token, 39 with a damaged key; otherwise
+ * its current task ("waiting for sync" until the server's head is known). */
+GObject *nimbrel_get_repo_sync_task(const char *repo_id, GError **error);
+/* The library's transfer as a NimbrelTask (caller unrefs) or NULL, never an
+ * error: type, states, and the counts and rate of its running step. */
+GObject *nimbrel_find_transfer_task(const char *repo_id, GError **error);
+/* The status word of a path (one leading and one trailing "/" dropped; "/"
+ * is the root), a new string. NULL argument: 503 "Argument should not be
+ * null". */
+char *nimbrel_get_path_sync_status(const char *repo_id, const char *path, int is_dir,
+                                   GError **error);
+
+/* ---- clones (rpc-clone.cpp) ---- */
+
+/* A clone of the library into `worktree` (nimbrel_clone) or into a new
+ * folder below `wt_parent` (nimbrel_download): the library id (g_free), or
+ * NULL with the clone manager's error. Checked first, in this order: an id
+ * that is not a UUID: 503 "Invalid repo id"; no folder: 503 "Worktre must be
+ * specified"; no token or e-mail: 503 "Argument can't be NULL". */
+char *nimbrel_clone(const char *repo_id, int repo_version, const char *repo_name,
+                    const char *worktree, const char *token, const char *passwd, const char *magic,
+                    const char *email, const char *random_key, int enc_version,
+                    const char *more_info, GError **error);
+char *nimbrel_download(const char *repo_id, int repo_version, const char *repo_name,
+                       const char *wt_parent, const char *token, const char *passwd,
+                       const char *magic, const char *email, const char *random_key,
+                       int enc_version, const char *more_info, GError **error);
+/* 0 when the task ends or will end "canceled", else -1. */
+int nimbrel_cancel_clone_task(const char *repo_id, GError **error);
+/* Drops a task in state "done" or "canceled": 0; any other state or an
+ * unknown library: -1 with the clone manager's error. */
+int nimbrel_remove_clone_task(const char *repo_id, GError **error);
+/* One NimbrelCloneTask per clone task (caller unrefs them, frees the list). */
+GList *nimbrel_get_clone_tasks(GError **error);
+/* Registered as "gen_default_worktree": the parent joined with the name, or
+ * its first free numbered variant. NULL argument: 503 "Empty args". */
+char *nimbrel_gen_default_worktree(const char *worktree_parent, const char *repo_name,
+                                   GError **error);
+/* 0 when a clone may use the folder, else -1 with the clone manager's error
+ * (500; 503 "Worktre must be specified" for a NULL path). */
+int nimbrel_check_path_for_clone(const char *path, GError **error);
 
 /* RPC "nimbrel_shutdown": logs the exit command and ends the process at once
  * with status 0, without stopping any manager; never returns. */

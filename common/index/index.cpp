@@ -868,9 +868,11 @@ int add_to_index(const char *repo_id, int version, IndexState *istate, const cha
 
     IndexCacheEntry *alias = index_name_exists(istate, path, FALSE);
     if (alias) {
-        if (ce_stage(alias) == 0 && ie_match_stat(alias, st,
-                                                  CE_MATCH_IGNORE_VALID | CE_MATCH_RACY_IS_DIRTY |
-                                                      CE_MATCH_IGNORE_SKIP_WORKTREE) == 0) {
+        if (ce_stage(alias) == 0 &&
+            ie_match_stat(alias, st,
+                          CE_MATCH_IGNORE_VALID | CE_MATCH_RACY_IS_DIRTY |
+                              CE_MATCH_IGNORE_SKIP_WORKTREE) == 0 &&
+            !ie_is_racily_clean(istate, alias)) {
             cache_entry_free(ce);
             return 0;
         }
@@ -1089,7 +1091,16 @@ int ie_match_stat(IndexCacheEntry *ce, struct stat *st, unsigned int options)
         changed |= MTIME_CHANGED;
     if (ce->ce_size != (guint64) st->st_size)
         changed |= DATA_CHANGED;
+    /* Another file moved or written in place of this one can carry the same
+     * size and second; only its inode tells. */
+    if (ce->ce_ino != (guint32) st->st_ino)
+        changed |= INODE_CHANGED;
     return changed;
+}
+
+gboolean ie_is_racily_clean(const IndexState *istate, const IndexCacheEntry *ce)
+{
+    return istate->timestamp != 0 && ce->ce_mtime >= istate->timestamp;
 }
 
 IndexCacheEntry *make_cache_entry(unsigned int mode, const unsigned char *sha1, const char *path,

@@ -43,6 +43,7 @@ extern "C" {
 
 #define MTIME_CHANGED 0x0001
 #define MODE_CHANGED 0x0008
+#define INODE_CHANGED 0x0010
 #define DATA_CHANGED 0x0020
 #define TYPE_CHANGED 0x0040
 
@@ -192,6 +193,13 @@ void fill_stat_cache_info(IndexCacheEntry *ce, struct stat *st);
 /* Bit set of differences (MTIME_CHANGED ...), 0 when unchanged, -1 for an
  * entry that is neither a file nor a symbolic link. */
 int ie_match_stat(IndexCacheEntry *ce, struct stat *st, unsigned int options);
+/* Whether the entry's stat data cannot show a later change of its file: the
+ * file's time (seconds) is not older than the index file's, so the file may
+ * have been rewritten in place, with the same size, within that second after
+ * the entry was made (a checkout writes its files and the index in one go).
+ * Callers that pass CE_MATCH_RACY_IS_DIRTY read such a file again. FALSE
+ * without an index file. */
+gboolean ie_is_racily_clean(const IndexState *istate, const IndexCacheEntry *ce);
 /* New entry, freed with cache_entry_free (or owned by the state once added).
  * With refresh its stat fields come from full_path; NULL when that fails. */
 IndexCacheEntry *make_cache_entry(unsigned int mode, const unsigned char *sha1, const char *path,

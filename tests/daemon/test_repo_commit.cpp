@@ -365,6 +365,42 @@ TEST_F(CommitTest, TouchedFileWithSameContentMakesNoCommit)
     EXPECT_NE(tree_root(), root);
 }
 
+TEST_F(CommitTest, FileReplacedByOneOfTheSameSizeAndTimeIsCommitted)
+{
+    /* Written in one go, a.txt and b.txt share size and second; b.txt then
+     * takes a.txt's place. The stat data of a.txt's entry still match. */
+    put("a.txt", "alpha");
+    put("b.txt", "bravo");
+    struct utimbuf times = {1000000000, 1000000000};
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    ASSERT_EQ(utime(at("b.txt").c_str(), &times), 0);
+    ASSERT_FALSE(commit(true).empty());
+
+    ASSERT_EQ(rename(at("b.txt").c_str(), at("a.txt").c_str()), 0);
+    EXPECT_FALSE(commit(true).empty());
+    Tree t = tree();
+    EXPECT_EQ(paths(t), "a.txt ");
+    EXPECT_EQ(stored(t["a.txt"].id), "bravo");
+}
+
+TEST_F(CommitTest, RewriteInTheSecondOfTheIndexIsCommitted)
+{
+    /* The index written in the same second as a.txt (as a checkout writes
+     * its files and the index together); a.txt is then rewritten in place
+     * with the same size in that second: its stat data still match. */
+    struct utimbuf times = {1000000000, 1000000000};
+    put("a.txt", "alpha");
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    ASSERT_FALSE(commit(true).empty());
+    std::string index = std::string(session_->repo_mgr->index_dir) + "/" + REPO_ID;
+    ASSERT_EQ(utime(index.c_str(), &times), 0);
+
+    put("a.txt", "omega");
+    ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
+    EXPECT_FALSE(commit(true).empty());
+    EXPECT_EQ(stored(tree()["a.txt"].id), "omega");
+}
+
 TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
 {
     mkdirs("A");

@@ -4,6 +4,8 @@
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "mq-mgr.h"
+#include "nimbrel-crypt.h"
+#include "owned.h"
 #include "repo-mgr.h"
 #include "repo.h"
 #include "rpc-service.h"
@@ -171,4 +173,140 @@ TEST_F(RepoRpcTest, LibraryRecordsForTheClient)
     g_object_unref(obj);
     nimb_branch_unref(local);
     nimb_commit_unref(c);
+}
+
+namespace
+{
+
+/* Adds a library of the account (server URL, e-mail) with a token. */
+RepoRef add_account_repo(NimbrelSession *session, const char *id, const char *url,
+                         const char *email)
+{
+    RepoRef repo(nimb_repo_new(id, "lib", NULL));
+    EXPECT_EQ(nimb_repo_manager_add_repo(session->repo_mgr, repo.get()), 0);
+    EXPECT_EQ(nimb_repo_manager_set_repo_property(session->repo_mgr, id, "server-url", url), 0);
+    EXPECT_EQ(nimb_repo_manager_set_repo_email(session->repo_mgr, repo.get(), email), 0);
+    EXPECT_EQ(nimb_repo_manager_set_repo_token(session->repo_mgr, repo.get(), "tok"), 0);
+    return repo;
+}
+
+} // namespace
+
+TEST_F(RepoRpcTest, DestroyRepoChecksArgumentsAndStartUp)
+{
+    GError *error = NULL;
+    struct {
+        const char *id;
+        const char *expected;
+    } cases[] = {
+        {NULL, "503 Argument should not be null"},
+        {"../../etc/passwd", "503 Invalid repo id"},
+        {ID, "503 No such repository"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(nimbrel_destroy_repo(c.id, &error), -1);
+        EXPECT_EQ(take(&error), c.expected);
+    }
+
+    RepoRef repo = add_account_repo(session_, ID, "https://s", "a@x");
+    g_atomic_int_set(&session_->started, FALSE);
+    EXPECT_EQ(nimbrel_destroy_repo(ID, &error), -1);
+    EXPECT_EQ(take(&error), "none");
+    EXPECT_TRUE(nimb_repo_manager_repo_exists(session_->repo_mgr, ID));
+
+    g_atomic_int_set(&session_->started, TRUE);
+    EXPECT_EQ(nimbrel_destroy_repo(ID, &error), 0);
+    EXPECT_EQ(take(&error), "none");
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, ID));
+}
+
+TEST_F(RepoRpcTest, AccountCallsTouchOnlyThatAccountsLibraries)
+{
+    const char *other_email = "7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6";
+    const char *other_server = "1c2d3e4f-5a6b-4c7d-8e9f-a0b1c2d3e4f5";
+    RepoRef mine = add_account_repo(session_, ID, "https://s", "a@x");
+    RepoRef by_email = add_account_repo(session_, other_email, "https://s", "b@x");
+    RepoRef by_server = add_account_repo(session_, other_server, "https://t", "a@x");
+
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_remove_repo_tokens_by_account(NULL, "a@x", &error), -1);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+    EXPECT_EQ(nimbrel_unsync_repos_by_account("https://s", NULL, &error), -1);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+
+    /* The URL is compared without its trailing "/". */
+    EXPECT_EQ(nimbrel_remove_repo_tokens_by_account("https://s/", "a@x", &error), 0);
+    EXPECT_EQ(take(&error), "none");
+    GStr token(nimb_repo_get_token(mine.get()));
+    EXPECT_EQ(token, nullptr);
+    token.reset(nimb_repo_manager_get_repo_property(session_->repo_mgr, ID, "token"));
+    EXPECT_EQ(token, nullptr) << "the token stays removed after a restart";
+    for (NimbRepo *r : {by_email.get(), by_server.get()}) {
+        token.reset(nimb_repo_get_token(r));
+        EXPECT_STREQ(token.get(), "tok") << r->id;
+    }
+
+    EXPECT_EQ(nimbrel_unsync_repos_by_account("https://s/", "a@x", &error), 0);
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, ID));
+    EXPECT_TRUE(nimb_repo_manager_repo_exists(session_->repo_mgr, other_email));
+    EXPECT_TRUE(nimb_repo_manager_repo_exists(session_->repo_mgr, other_server));
+
+    /* Before the start-up job is done nothing is removed. */
+    g_atomic_int_set(&session_->started, FALSE);
+    EXPECT_EQ(nimbrel_unsync_repos_by_account("https://s", "b@x", &error), -1);
+    EXPECT_EQ(take(&error), "none");
+    EXPECT_TRUE(nimb_repo_manager_repo_exists(session_->repo_mgr, other_email));
+}
+
+TEST_F(RepoRpcTest, GeneratedEncryptionValuesOpenTheLibrary)
+{
+    GError *error = NULL;
+    EXPECT_EQ(nimbrel_generate_magic_and_random_key(2, ID, NULL, NULL, NULL, &error), nullptr);
+    EXPECT_EQ(take(&error), "503 Argument should not be null");
+
+    struct {
+        int version;
+        const char *algo, *params;
+        bool hash_mode;
+    } cases[] = {
+        {2, NULL, NULL, false},
+        {4, NULL, NULL, false},
+        {3, "pbkdf2_sha256", "1000", true},
+        {4, "argon2id", "2,1024,1", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        GObject *obj = nimbrel_generate_magic_and_random_key(c.version, ID, "secret", c.algo,
+                                                             c.params, &error);
+        ASSERT_NE(obj, nullptr) << take(&error);
+        auto *info = NIMBREL_ENCRYPTION_INFO(obj);
+        EXPECT_STREQ(nimbrel_encryption_info_get_repo_id(info), ID);
+        EXPECT_STREQ(nimbrel_encryption_info_get_passwd(info), "secret");
+        EXPECT_EQ(nimbrel_encryption_info_get_enc_version(info), c.version);
+        const char *salt = nimbrel_encryption_info_get_salt(info);
+        EXPECT_EQ(salt ? strlen(salt) : 0u, c.version > 2 ? 64u : 0u);
+        EXPECT_EQ(strlen(nimbrel_encryption_info_get_random_key(info)), 96u);
+        const char *magic = nimbrel_encryption_info_get_magic(info);
+        const char *hash = nimbrel_encryption_info_get_pwd_hash(info);
+        if (c.hash_mode) {
+            EXPECT_STREQ(magic, "");
+            EXPECT_EQ(nimbrel_pwd_hash_verify_repo_passwd(c.version, ID, "secret", salt, hash,
+                                                          c.algo, c.params),
+                      0);
+            EXPECT_EQ(nimbrel_pwd_hash_verify_repo_passwd(c.version, ID, "wrong", salt, hash,
+                                                          c.algo, c.params),
+                      -1);
+        } else {
+            EXPECT_STREQ(hash, "");
+            EXPECT_EQ(nimbrel_verify_repo_passwd(ID, "secret", magic, c.version, salt), 0);
+            EXPECT_EQ(nimbrel_verify_repo_passwd(ID, "wrong", magic, c.version, salt), -1);
+        }
+        /* The random key opens with the password. */
+        unsigned char key[32], iv[16];
+        EXPECT_EQ(nimbrel_decrypt_repo_enc_key(c.version, "secret",
+                                               nimbrel_encryption_info_get_random_key(info), salt,
+                                               key, iv),
+                  0);
+        g_object_unref(obj);
+    }
 }
