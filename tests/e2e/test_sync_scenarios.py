@@ -289,6 +289,9 @@ class HostileServerTest(E2ETest):
         self.assertEqual(written_outside(a, lib), [])
 
     def test_lock_paths_outside_the_folder_change_nothing(self):
+        # Locks come from the server's locked-files answers here: without a
+        # notification service the daemon asks for them every 30 s.
+        self.server.fault(endpoint="ping", status=404)
         lib = self.library(files=SEED_FILES)
         a = self.daemon("a")
         self.assertEqual(a.call("nimbrel_set_server_property", self.server.url, "is_pro",
