@@ -79,4 +79,14 @@ gboolean nimb_branch_manager_branch_exists(NimbBranchManager *mgr, const char *r
 }
 #endif
 
+#ifdef __cplusplus
+#include <memory>
+
+/* A branch reference released when it goes out of scope. */
+struct NimbBranchUnref {
+    void operator()(NimbBranch *b) const { nimb_branch_unref(b); }
+};
+using BranchRef = std::unique_ptr<NimbBranch, NimbBranchUnref>;
+#endif
+
 #endif

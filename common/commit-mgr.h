@@ -139,4 +139,14 @@ int nimb_commit_manager_remove_store(NimbCommitManager *mgr, const char *store_i
 }
 #endif
 
+#ifdef __cplusplus
+#include <memory>
+
+/* A commit reference released when it goes out of scope. */
+struct NimbCommitUnref {
+    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
+};
+using CommitRef = std::unique_ptr<NimbCommit, NimbCommitUnref>;
+#endif
+
 #endif

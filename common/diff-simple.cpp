@@ -23,11 +23,6 @@ struct DirFree {
 };
 using DirPtr = std::unique_ptr<NimbDir, DirFree>;
 
-struct CommitUnref {
-    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
-};
-using CommitPtr = std::unique_ptr<NimbCommit, CommitUnref>;
-
 bool entries_descending(const NimbDir *dir)
 {
     for (GList *p = dir->entries; p && p->next; p = p->next) {
@@ -351,13 +346,13 @@ int diff_merge(NimbCommit *merge, GList **results, gboolean fold)
         return -1;
     }
 
-    CommitPtr parent1(nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id,
+    CommitRef parent1(nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id,
                                                      version, merge->parent_id));
     if (!parent1) {
         nimb_warning("failed to find commit %s:%s.\n", repo_id, merge->parent_id);
         return -1;
     }
-    CommitPtr parent2(nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id,
+    CommitRef parent2(nimb_commit_manager_get_commit(nimb_store_env()->commit_mgr(), repo_id,
                                                      version, merge->second_parent_id));
     if (!parent2) {
         nimb_warning("failed to find commit %s:%s.\n", repo_id, merge->second_parent_id);

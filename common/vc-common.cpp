@@ -18,11 +18,6 @@
 namespace
 {
 
-struct CommitUnref {
-    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
-};
-using CommitPtr = std::unique_ptr<NimbCommit, CommitUnref>;
-
 struct DirFree {
     void operator()(NimbDir *d) const { nimb_dir_free(d); }
 };
@@ -104,7 +99,7 @@ int modifier_from_dirent(const char *repo_id, const char *store_id, int version,
 
 /* Version-0 entries carry no modifier: walk back along the parents that hold
  * the same file id to the commit that last changed it. */
-int modifier_from_history(const char *repo_id, const char *store_id, int version, CommitPtr commit,
+int modifier_from_history(const char *repo_id, const char *store_id, int version, CommitRef commit,
                           const char *path, char **modifier, gint64 *mtime)
 {
     /* A commit's id does not cover its parents: a damaged or hostile history
@@ -117,19 +112,19 @@ int modifier_from_history(const char *repo_id, const char *store_id, int version
             return -1;
         GStr file_id(raw);
 
-        CommitPtr p1(load_commit(repo_id, version, commit->parent_id));
+        CommitRef p1(load_commit(repo_id, version, commit->parent_id));
         if (!p1) {
             g_warning("Failed to find commit %s.\n", commit->parent_id);
             return -1;
         }
-        CommitPtr next;
+        CommitRef next;
         if (strcmp(p1->root_id, EMPTY_SHA1) != 0) {
             char *id1_raw = NULL;
             int r1 = lookup_path(store_id, version, p1->root_id, path, &id1_raw);
             GStr id1(id1_raw);
             if (r1 < 0)
                 return -1;
-            CommitPtr p2;
+            CommitRef p2;
             GStr id2;
             int r2 = 1;
             if (commit->second_parent_id) {
@@ -311,7 +306,7 @@ int get_file_modifier_mtime(const char *repo_id, const char *store_id, int versi
     g_return_val_if_fail(head && path && modifier && mtime, -1);
     *modifier = NULL;
     *mtime = 0;
-    CommitPtr commit(load_commit(repo_id, version, head));
+    CommitRef commit(load_commit(repo_id, version, head));
     if (!commit) {
         nimb_warning("Failed to get commit %s.\n", head);
         return -1;
@@ -327,13 +322,13 @@ int vc_compare_commits(const char *store_id, int version, const char *c1, const 
 {
     if (strcmp(c1, c2) == 0)
         return 0;
-    CommitPtr commit1(load_commit(store_id, version, c1));
+    CommitRef commit1(load_commit(store_id, version, c1));
     if (!commit1)
         return 2;
-    CommitPtr commit2(load_commit(store_id, version, c2));
+    CommitRef commit2(load_commit(store_id, version, c2));
     if (!commit2)
         return 2;
-    CommitPtr base(get_merge_base(commit1.get(), commit2.get()));
+    CommitRef base(get_merge_base(commit1.get(), commit2.get()));
     if (!base)
         return 2;
     if (strcmp(base->commit_id, c1) == 0)

@@ -69,14 +69,6 @@
 namespace
 {
 
-struct CommitUnref {
-    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
-};
-using CommitRef = std::unique_ptr<NimbCommit, CommitUnref>;
-struct BranchUnref {
-    void operator()(NimbBranch *b) const { nimb_branch_unref(b); }
-};
-using BranchRef = std::unique_ptr<NimbBranch, BranchUnref>;
 struct FileUnref {
     void operator()(NimbFile *f) const { nimbrel_unref(f); }
 };
