@@ -10,6 +10,7 @@
 
 #include "configurator.h"
 #include "daemon-manager.h"
+#include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "rpc/sync-error.h"
@@ -109,9 +110,7 @@ void RpcClientTest::roundTrips()
     QVERIFY(rpc->isConnected());
     const QString worktree = applet->configurator()->worktreeDir();
 
-    // Each row makes its calls and describes what came back. Functions that
-    // the daemon does not serve yet get their rows when it does (the removal
-    // of a finished clone task among them).
+    // Each row makes its calls and describes what came back.
     struct Row {
         const char *call;
         std::function<QString()> run;
@@ -233,6 +232,52 @@ void RpcClientTest::roundTrips()
              return n(got) + " " + n(message == nullptr);
          },
          "0 1"},
+        {"nimbrel_set_upload_rate_limit, nimbrel_set_download_rate_limit, nimbrel_get_*_rate",
+         [&] {
+             int up_limit = -1, down_limit = -1, up = -1, down = -1;
+             const int set_up = rpc->setUploadRateLimit(100);
+             const int set_down = rpc->setDownloadRateLimit(-5); // below 1: no limit
+             rpc->nimbrelGetConfigInt("upload_limit", &up_limit);
+             rpc->nimbrelGetConfigInt("download_limit", &down_limit);
+             const int get_up = rpc->getUploadRate(&up);
+             const int get_down = rpc->getDownloadRate(&down);
+             // Nothing moves, so both rates are 0.
+             return n(set_up) + " " + n(set_down) + " " + n(up_limit) + " " + n(down_limit) + " " +
+                    n(get_up) + " " + n(up) + " " + n(get_down) + " " + n(down);
+         },
+         "0 0 100 0 0 0 0 0"},
+        {"nimbrel_disable_auto_sync, nimbrel_enable_auto_sync",
+         [&] {
+             const int off = rpc->setAutoSync(false);
+             const int on = rpc->setAutoSync(true);
+             return n(off) + " " + n(on);
+         },
+         "0 0"},
+        {"nimbrel_get_clone_tasks, nimbrel_cancel_clone_task, nimbrel_remove_clone_task",
+         [&] {
+             std::vector<CloneTask> tasks; // the call appends
+             int count = -1;
+             const int list = rpc->getCloneTasks(&tasks);
+             const int counted = rpc->getCloneTasksCount(&count);
+             QString cancel_error, remove_error;
+             const int cancel = rpc->cancelCloneTask(kRepo, &cancel_error);
+             const int remove = rpc->removeCloneTask(kRepo, &remove_error);
+             return n(list) + " " + n(int(tasks.size())) + " " + n(counted) + " " + n(count) + " " +
+                    n(cancel) + " " + n(remove) + " " + n(!remove_error.isEmpty());
+         },
+         "0 0 0 0 -1 -1 1"},
+        {"nimbrel_check_path_for_clone",
+         [&] {
+             QString inside_error, free_error;
+             // A folder inside a synced library is refused; a new one is free.
+             const int inside = rpc->checkPathForClone(worktree + "/Docs/sub", &inside_error);
+             const int free = rpc->checkPathForClone(worktree + "/Fresh", &free_error);
+             return n(inside) + " " + n(!inside_error.isEmpty()) + " " + n(free) + " " +
+                    n(free_error.isEmpty());
+         },
+         "-1 1 0 1"},
+        {"nimbrel_add_del_confirmation", [&] { return n(rpc->addDelConfirmation(kCommit, false)); },
+         "1"},
         {"nimbrel_diff",
          [&] {
              CommitDetails details;

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -263,10 +264,19 @@ TEST_F(NotifTest, HttpProxyCarriesTheConnectionWithItsCredentials)
 
     ASSERT_EQ(nimb_notif_manager_connect_server(notif, url.c_str(), FALSE), 0);
     ASSERT_TRUE(loop_until([&] { return service().connections == 1; }));
-    json_t *entry = json_loads(testsupport::read_file(log).c_str(), JSON_DISABLE_EOF_CHECK, NULL);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(str(entry, "request"),
-              "CONNECT 127.0.0.1:" + std::to_string(server->port) + " HTTP/1.1");
+    /* Other requests of the session (the pulse's protocol check) may pass
+     * the proxy too: take the tunnel's entry. */
+    const std::string connect = "CONNECT 127.0.0.1:" + std::to_string(server->port) + " HTTP/1.1";
+    json_t *entry = NULL;
+    std::istringstream lines(testsupport::read_file(log));
+    for (std::string line; !entry && std::getline(lines, line);) {
+        json_t *e = json_loads(line.c_str(), JSON_DISABLE_EOF_CHECK, NULL);
+        if (e && str(e, "request") == connect)
+            entry = e;
+        else if (e)
+            json_decref(e);
+    }
+    ASSERT_NE(entry, nullptr) << testsupport::read_file(log);
     GStr credentials(g_base64_encode((const guchar *) "alice:p@ss%w:rd/x", 17));
     std::string auth = str(entry, "auth"); /* the scheme's letter case is free */
     EXPECT_EQ(g_ascii_strncasecmp(auth.c_str(), "basic ", 6), 0) << auth;

@@ -313,7 +313,9 @@ class HostileServerTest(E2ETest):
         for path in ("../outside.txt", "/../../outside.txt", "docs/b.md"):
             self.server.control("POST", lock, {"path": path, "email": "bob@example.com"})
         asked = self.server.counters()["endpoints"].get("locked-files", 0)
-        wait_until(lambda: self.server.counters()["endpoints"].get("locked-files", 0) >= asked + 2,
+        # One answer naming the bad paths is enough; the first malformed
+        # answer may also end the periodic checks for this run.
+        wait_until(lambda: self.server.counters()["endpoints"].get("locked-files", 0) >= asked + 1,
                    "the daemon to ask for the locked files again")
         self.assertEqual(stat.S_IMODE(os.stat(outside).st_mode), 0o644)
         self.assertTrue(os.stat(lib.path(a, "docs/b.md")).st_mode & stat.S_IWUSR)
