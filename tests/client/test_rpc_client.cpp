@@ -278,6 +278,38 @@ void RpcClientTest::roundTrips()
          "-1 1 0 1"},
         {"nimbrel_add_del_confirmation", [&] { return n(rpc->addDelConfirmation(kCommit, false)); },
          "1"},
+        {"nimbrel_get_path_sync_status, nimbrel_find_transfer_task",
+         [&] {
+             QString root, unknown = "kept";
+             const int ret = rpc->getRepoFileStatus(kLibrary, "/", true, &root);
+             const int ret_unknown = rpc->getRepoFileStatus(kRepo, "/a.txt", false, &unknown);
+             int rate = -1, percent = -1;
+             // No transfer runs for the library.
+             const int transfer = rpc->getRepoTransferInfo(kLibrary, &rate, &percent);
+             return n(ret) + " " + root + " " + n(ret_unknown) + " " + unknown + " " + n(transfer);
+         },
+         "0 none 0 none -1"},
+        {"nimbrel_generate_magic_and_random_key",
+         [&] {
+             QString magic, pwd_hash, random_key, salt;
+             const int ret = rpc->generateMagicAndRandomKey(2, kLibrary, "secret", "", "", &magic,
+                                                            &pwd_hash, &random_key, &salt);
+             return n(ret) + " " + n(magic.size()) + " " + n(random_key.size());
+         },
+         "0 64 96"},
+        {"nimbrel_clone, nimbrel_unsync_repos_by_account, nimbrel_remove_repo_tokens_by_account",
+         [&] {
+             QString clone_error, unsync_error, tokens_error;
+             const int clone = rpc->cloneRepo("../x", 1, "N", worktree + "/N", "t", "", "",
+                                              "a@example.com", "", 0, "{}", &clone_error);
+             // An account without libraries: nothing to do.
+             const int unsync = rpc->unsyncReposByAccount(QUrl("https://other.example"),
+                                                          "nobody@example.com", &unsync_error);
+             const int tokens = rpc->removeSyncTokensByAccount(QUrl("https://other.example"),
+                                                               "nobody@example.com", &tokens_error);
+             return n(clone) + " " + clone_error + " " + n(unsync) + " " + n(tokens);
+         },
+         "-1 Invalid repo id 0 0"},
         {"nimbrel_diff",
          [&] {
              CommitDetails details;
