@@ -28,9 +28,7 @@
  *   blocked on its queue. Their sleeps and rests wait on a condition variable
  *   that the stop signals, and a stop ends a clean-up pass at its next rest,
  *   so a stop never waits for more than 1,001 file removals. The office-lock
- *   worker makes its server requests without any lock of this module held.
- * - Managers that do not exist yet are named where their calls join; until
- *   then that effect does not happen (no watching, no sync-task cancel). */
+ *   worker makes its server requests without any lock of this module held. */
 #include "repo-mgr.h"
 #include "owned.h"
 
