@@ -3,9 +3,12 @@
 #ifndef TEST_SESSION_FIXTURE_H
 #define TEST_SESSION_FIXTURE_H
 
+#include "branch-mgr.h"
+#include "commit-mgr.h"
 #include "job-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-session.h"
+#include "repo-mgr.h"
 #include "sync-mgr.h"
 #include "test-support.h"
 
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <string>
 
 class SessionTest : public ::testing::Test
 {
@@ -23,6 +27,50 @@ protected:
     std::string conf() const { return tmp_.sub("conf"); }
     std::string data() const { return tmp_.sub("data"); }
     std::string wt() const { return tmp_.sub("wt"); }
+
+    /* Registers the library `repo_id` at commit `head` (its stored data given)
+     * as a finished download leaves it: the commit, branches "local" and
+     * "master" at it, the record with its head, folder (made), e-mail and
+     * token. The record is borrowed from the repository manager's table;
+     * NULL when a step fails. */
+    NimbRepo *add_synced_library(const std::string &repo_id, const std::string &head,
+                                 const std::string &commit_data, const std::string &folder,
+                                 const std::string &token)
+    {
+        NimbCommit *c = nimb_commit_from_data(head.c_str(), commit_data.data(), commit_data.size());
+        if (!c || nimb_commit_manager_add_commit(session_->commit_mgr, c) < 0) {
+            if (c)
+                nimb_commit_unref(c);
+            return NULL;
+        }
+        for (const char *name : {"local", "master"}) {
+            NimbBranch *b = nimb_branch_new(name, repo_id.c_str(), head.c_str());
+            int rc = nimb_branch_manager_add_branch(session_->branch_mgr, b);
+            nimb_branch_unref(b);
+            if (rc < 0) {
+                nimb_commit_unref(c);
+                return NULL;
+            }
+        }
+        NimbRepo *repo = nimb_repo_new(repo_id.c_str(), NULL, NULL);
+        nimb_repo_from_commit(repo, c);
+        nimb_commit_unref(c);
+        NimbRepoManager *rm = session_->repo_mgr;
+        if (nimb_repo_manager_add_repo(rm, repo) < 0) {
+            nimb_repo_unref(repo);
+            return NULL;
+        }
+        NimbBranch *local =
+            nimb_branch_manager_get_branch(session_->branch_mgr, repo_id.c_str(), "local");
+        nimb_repo_set_head(repo, local);
+        nimb_branch_unref(local);
+        g_mkdir_with_parents(folder.c_str(), 0755);
+        int rc = nimb_repo_manager_set_repo_worktree(rm, repo, folder.c_str());
+        nimb_repo_manager_set_repo_email(rm, repo, "alice@example.com");
+        nimb_repo_manager_set_repo_token(rm, repo, token.c_str());
+        nimb_repo_unref(repo); /* borrowed from the table from here on */
+        return rc < 0 ? NULL : repo;
+    }
 
     NimbrelSession *open()
     {

@@ -135,29 +135,8 @@ protected:
     void register_library(const std::string &head)
     {
         std::string data = server->raw("GET", "/repos/" + repo_id + "/commits/" + head);
-        NimbCommit *c = nimb_commit_from_data(head.c_str(), data.data(), data.size());
-        ASSERT_TRUE(c);
-        ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
-        for (const char *name : {"local", "master"}) {
-            NimbBranch *b = nimb_branch_new(name, repo_id.c_str(), head.c_str());
-            ASSERT_EQ(nimb_branch_manager_add_branch(session_->branch_mgr, b), 0);
-            nimb_branch_unref(b);
-        }
-        NimbRepo *repo = nimb_repo_new(repo_id.c_str(), NULL, NULL);
-        nimb_repo_from_commit(repo, c);
-        nimb_commit_unref(c);
-        NimbRepoManager *rm = session_->repo_mgr;
-        ASSERT_EQ(nimb_repo_manager_add_repo(rm, repo), 0);
-        NimbBranch *local =
-            nimb_branch_manager_get_branch(session_->branch_mgr, repo_id.c_str(), "local");
-        nimb_repo_set_head(repo, local);
-        nimb_branch_unref(local);
-        g_mkdir_with_parents(lib().c_str(), 0755);
-        ASSERT_EQ(nimb_repo_manager_set_repo_worktree(rm, repo, lib().c_str()), 0);
-        nimb_repo_manager_set_repo_email(rm, repo, "alice@example.com");
-        nimb_repo_manager_set_repo_token(rm, repo, token.c_str());
-        repo_ = repo;
-        nimb_repo_unref(repo); /* borrowed from the table from here on */
+        repo_ = add_synced_library(repo_id, head, data, lib(), token);
+        ASSERT_TRUE(repo_);
     }
 
     static void on_end(NimbrelSession *, HttpTxTask *task, DownloadTest *self)

@@ -706,26 +706,8 @@ protected:
         HttpTxTest::SetUp();
         session_->block_size = 1 << 16; /* several blocks per test file */
         std::string data = server->raw("GET", "/repos/" + repo_id + "/commits/" + head);
-        NimbCommit *c = nimb_commit_from_data(head.c_str(), data.data(), data.size());
-        ASSERT_TRUE(c);
-        ASSERT_EQ(nimb_commit_manager_add_commit(session_->commit_mgr, c), 0);
-        for (const char *name : {"local", "master"})
-            set_branch(name, head);
-        NimbRepo *repo = nimb_repo_new(repo_id.c_str(), NULL, NULL);
-        nimb_repo_from_commit(repo, c);
-        nimb_commit_unref(c);
-        NimbRepoManager *rm = session_->repo_mgr;
-        ASSERT_EQ(nimb_repo_manager_add_repo(rm, repo), 0);
-        NimbBranch *local =
-            nimb_branch_manager_get_branch(session_->branch_mgr, repo_id.c_str(), "local");
-        nimb_repo_set_head(repo, local);
-        nimb_branch_unref(local);
-        g_mkdir_with_parents(wt().c_str(), 0755);
-        ASSERT_EQ(nimb_repo_manager_set_repo_worktree(rm, repo, wt().c_str()), 0);
-        nimb_repo_manager_set_repo_email(rm, repo, "alice@example.com");
-        nimb_repo_manager_set_repo_token(rm, repo, token.c_str());
-        repo_ = repo;
-        nimb_repo_unref(repo); /* borrowed from the table from here on */
+        repo_ = add_synced_library(repo_id, head, data, wt(), token);
+        ASSERT_TRUE(repo_);
         g_signal_connect(session_, "repo-http-uploaded", G_CALLBACK(on_end), this);
     }
     static void on_end(NimbrelSession *, HttpTxTask *task, UploadTest *self)
