@@ -14,8 +14,11 @@
  * file, whose old content is kept as "<path>.sbak" until the new one is in
  * place. Rules that keep user data safe:
  * - "<path>~" is removed or resumed only when it carries our "user.file-id"
- *   attribute; any other file of that name (an editor backup) is left alone
- *   and the content goes to a unique temporary name ending in "~".
+ *   attribute, or is empty (ours, stopped before it was marked); any other
+ *   file of that name (an editor backup) is left alone and the content goes
+ *   to a unique temporary name ending in "~". The mark comes off once the
+ *   content is in place, so a stop just before that leaves no unmarked
+ *   partial file behind.
  * - A partial file is kept for a resume only when its attribute was stored
  *   (a file system without user attributes refuses it); otherwise nothing
  *   could recognise it later, and a failed checkout removes it.
@@ -24,8 +27,10 @@
  *   told of the conflict. An empty folder gives way to the file.
  * - An existing "<path>.sbak" is moved aside before the backup is made, and
  *   only a backup this call made is ever removed.
- * - A backup that cannot reach its conflict name stays and the call fails, so
- *   the caller records the path.
+ * - With a forced conflict the local file goes straight to its conflict name
+ *   (never through the backup, which is ignored and would hide the user's
+ *   content if the process stopped there); when that rename fails, the
+ *   local file keeps its place and the new content goes to a conflict name.
  * - Names of conflict copies are made before anything is replaced and cut to
  *   fit the file system's name limit.
  * Two checkouts of the same path at once are not supported. */
@@ -479,6 +484,14 @@ bool has_file_id_attr(const std::string &path, const char *file_id)
     return len >= 40 && strncmp(value, file_id, 40) == 0;
 }
 
+/* An empty regular file at "<path>~" without our attribute is taken as ours:
+ * a checkout stopped between creating it and marking it leaves just that. */
+bool is_empty_file(const std::string &path)
+{
+    struct stat st;
+    return nimb_lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 class FileCheckout
 {
 public:
@@ -566,7 +579,7 @@ private:
             return -1;
         }
         bool exists = nimb_util_exists(tmp_.c_str());
-        if (exists && !has_file_id_attr(tmp_, NULL)) {
+        if (exists && !has_file_id_attr(tmp_, NULL) && !is_empty_file(tmp_)) {
             /* Someone else's file, such as an editor's backup of this file:
              * leave it and write under a free name that is ignored alike. */
             for (int i = 1; i <= MAX_NAME_TRIES; i++) {
@@ -636,7 +649,6 @@ private:
             nimb_warning("Failed to close %s: %s.\n", tmp_.c_str(), strerror(errno));
             return FETCH_CHECKOUT_FAILED;
         }
-        nimb_removexattr(tmp_.c_str(), FILE_ID_ATTR);
         return 0;
     }
 
@@ -662,6 +674,7 @@ private:
             return FETCH_CHECKOUT_FAILED;
         }
         tmp_owned_ = false;
+        nimb_removexattr(conflict.get(), FILE_ID_ATTR);
         return 0;
     }
 
@@ -719,7 +732,11 @@ private:
         return result;
     }
 
-    /* Replaces the file with the temporary file; 0 or an error code. */
+    /* Replaces the file with the temporary file; 0 or an error code. The
+     * local file is moved aside first: with force_conflict straight to its
+     * conflict name, so that a stop at any moment leaves the user's content
+     * under a name that syncs; otherwise to the backup, removed once the new
+     * content is in place. */
     int put_in_place()
     {
         /* The name for the local file is made before anything is replaced, so
@@ -758,18 +775,20 @@ private:
             return move_tmp_to_conflict();
         }
 
-        bool made_backup = false;
+        /* Where the local file went, when it was there. */
+        const char *moved_to = NULL;
         if (at_path != Folder::missing && nimb_util_exists(path_.c_str())) {
-            if (move_old_backup_aside() < 0)
+            if (!local_conflict && move_old_backup_aside() < 0)
                 return FETCH_CHECKOUT_FAILED;
-            if (nimb_util_rename(path_.c_str(), backup_.c_str()) < 0) {
+            const char *aside = local_conflict ? local_conflict.get() : backup_.c_str();
+            if (nimb_util_rename(path_.c_str(), aside) < 0) {
                 nimb_warning("Failed to rename %s to %s: %s. Checkout server version as conflict "
                              "file.\n",
-                             path_.c_str(), backup_.c_str(), strerror(errno));
+                             path_.c_str(), aside, strerror(errno));
                 set_conflicted();
                 return move_tmp_to_conflict();
             }
-            made_backup = true;
+            moved_to = aside;
         }
 
         if (nimb_util_rename(tmp_.c_str(), path_.c_str()) < 0) {
@@ -778,35 +797,24 @@ private:
                          tmp_.c_str(), path_.c_str(), strerror(errno));
             set_conflicted();
             bool restored = true;
-            if (made_backup && nimb_util_rename(backup_.c_str(), path_.c_str()) < 0) {
+            if (moved_to && nimb_util_rename(moved_to, path_.c_str()) < 0) {
                 nimb_warning("Failed to rename %s to %s: %s. Failed to restore backup file.\n",
-                             backup_.c_str(), path_.c_str(), strerror(errno));
-                restored = false;
+                             moved_to, path_.c_str(), strerror(errno));
+                /* The local content still syncs under its conflict name; a
+                 * backup is ignored, so the caller must record the path. */
+                restored = local_conflict != nullptr;
             }
             int err = move_tmp_to_conflict();
-            /* The old content then lives only in the backup: report the path. */
             return restored ? err : FETCH_CHECKOUT_FAILED;
         }
         tmp_owned_ = false;
-
-        if (!args_->force_conflict) {
-            set_mtime();
-            if (made_backup && nimb_util_unlink(backup_.c_str()) < 0)
-                nimb_warning("Failed to remove backup %s: %s.\n", backup_.c_str(), strerror(errno));
-            return 0;
-        }
-
-        set_conflicted();
-        if (made_backup && nimb_util_rename(backup_.c_str(), local_conflict.get()) < 0) {
-            nimb_warning("Failed to rename %s to %s: %s. Failed to move backup file to conflict "
-                         "file.\n",
-                         backup_.c_str(), local_conflict.get(), strerror(errno));
-            set_mtime();
-            /* The local content is only in the backup, which indexing ignores:
-             * the caller must record the path. */
-            return FETCH_CHECKOUT_FAILED;
-        }
+        nimb_removexattr(path_.c_str(), FILE_ID_ATTR);
         set_mtime();
+        if (local_conflict) {
+            set_conflicted();
+        } else if (moved_to && nimb_util_unlink(backup_.c_str()) < 0) {
+            nimb_warning("Failed to remove backup %s: %s.\n", backup_.c_str(), strerror(errno));
+        }
         return 0;
     }
 

@@ -80,7 +80,8 @@ typedef struct _CheckoutFileArgs {
 
 /* Writes the file object `args->file_id` to `args->file_path` through
  * "<path>~" (resumed from block_index when that partial file is ours and the
- * library is plain) and the backup "<path>.sbak". 0 on success, also when the
+ * library is plain); the file it replaces goes to the backup "<path>.sbak",
+ * or with force_conflict to its conflict copy. 0 on success, also when the
  * new content went to a conflict copy; -1 with `*error_id` set to
  * FETCH_CHECKOUT_FAILED or FETCH_CHECKOUT_TRANSFER_ERROR (the block callback
  * failed; a plain library's partial file is then kept for a resume). The file

@@ -215,6 +215,7 @@ struct FileTxTask {
     /* What the worker needs of the index entry, copied when the task is
      * made: the worker never reads the shared index. */
     gint64 old_mtime = 0;
+    guint64 old_size = 0;
     guint32 old_mode = 0;
     unsigned char old_sha1[20] = {0};
     /* Set by the worker. */
@@ -330,6 +331,16 @@ int write_file(FileTxData *d, FileTxTask *t)
     return FETCH_CHECKOUT_SUCCESS;
 }
 
+/* Whether the file on disk is as its index entry last saw it, going by its
+ * stat data. An entry without a time (written in the second it was read, so
+ * a rewrite in that second would keep the time) never matches, nor does a
+ * file whose size moved. */
+static bool stat_matches_entry(const FileTxTask *t, const struct stat &st)
+{
+    return !t->new_ce && t->old_mtime != 0 && (gint64) st.st_mtime == t->old_mtime &&
+           (guint64) st.st_size == t->old_size;
+}
+
 void fetch_file_thread_func(gpointer data, gpointer user_data)
 {
     auto *t = static_cast<FileTxTask *>(data);
@@ -344,7 +355,7 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
     bool write = true;
     struct stat st;
     if (nimb_lstat(t->path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        if (!t->new_ce && (gint64) st.st_mtime == t->old_mtime) {
+        if (stat_matches_entry(t, st)) {
             if (memcmp(t->old_sha1, t->de->sha1, 20) == 0) {
                 nimbrel_debug(NIMBREL_DEBUG_SYNC, "wt and index are consistent. no need to "
                                                   "checkout.\n");
@@ -359,6 +370,10 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
                                         d->repo_version) == 0) {
             nimbrel_debug(NIMBREL_DEBUG_SYNC, "update index only.\n");
             write = false;
+        } else if (!t->new_ce && compare_file_content(t->path.c_str(), &st, t->old_sha1, d->crypt,
+                                                      d->repo_version) == 0) {
+            /* Touched, or its entry left without a time: still the version
+             * last synced, so the server's version replaces it. */
         } else {
             nimb_message("File %s is updated by user. Will checkout to conflict file later.\n",
                          t->path.c_str());
@@ -451,6 +466,7 @@ private:
     void convert_rename_to_checkout(DiffEntry *de);
     void rename_in_index(const char *old_path, const char *new_path);
     void delete_entry(DiffEntry *de, const char *path);
+    void delete_file(const char *path, const IndexCacheEntry *ce);
     IndexCacheEntry *take_entry(DiffEntry *de, bool *is_new);
     void apply_result(FileTxTask *t);
 
@@ -650,7 +666,30 @@ void Checkout::delete_entry(DiffEntry *de, const char *path)
     }
     IndexCacheEntry *ce = index_name_exists(&istate_, path, FALSE);
     if (ce)
-        delete_path(worktree_.c_str(), path, ce->ce_mode, ce->ce_mtime);
+        delete_file(path, ce);
+}
+
+/* A file deleted on the server goes when it is still the version last
+ * synced. Stat data that match the entry say so; otherwise (a touch, an
+ * entry left without a time) its content decides. A rewrite in the second
+ * of the entry's time that changed the size is a change. */
+void Checkout::delete_file(const char *path, const IndexCacheEntry *ce)
+{
+    gint64 seen = ce->ce_mtime;
+    std::string full = worktree_ + "/" + path;
+    struct stat st;
+    if (!S_ISDIR(ce->ce_mode) && !is_eml_file(path) && nimb_lstat(full.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode)) {
+        bool same = ce->ce_mtime != 0 && (gint64) st.st_mtime == ce->ce_mtime &&
+                    (guint64) st.st_size == ce->ce_size;
+        if (!same &&
+            compare_file_content(full.c_str(), &st, ce->sha1, crypt_, task_->repo_version) != 0) {
+            nimb_message("File %s is changed. Skip removing the file.\n", full.c_str());
+            return;
+        }
+        seen = (gint64) st.st_mtime;
+    }
+    delete_path(worktree_.c_str(), path, ce->ce_mode, seen);
 }
 
 void Checkout::delete_pass()
@@ -678,7 +717,7 @@ void Checkout::delete_pass()
                     nimb_message("Path %s is case conflict, skip delete\n", de->name);
                     report_case_conflict(de->name);
                 } else {
-                    delete_path(worktree_.c_str(), de->name, ce->ce_mode, ce->ce_mtime);
+                    delete_file(de->name, ce);
                 }
             }
             remove_below(de->name);
@@ -813,6 +852,7 @@ FetchCheckoutResult Checkout::file_pass()
             t->rel = de->name;
             t->ce = take_entry(de, &t->new_ce);
             t->old_mtime = t->ce->ce_mtime;
+            t->old_size = t->ce->ce_size;
             t->old_mode = t->ce->ce_mode;
             memcpy(t->old_sha1, t->ce->sha1, 20);
             char *conflict = NULL;
@@ -869,6 +909,15 @@ FetchCheckoutResult Checkout::file_pass()
     return results_loop();
 }
 
+/* The time an entry takes from the server. A file whose time is the current
+ * second (or later) could be rewritten within that second and keep it; its
+ * entry keeps no time, as the indexer does, so that the next look at the
+ * file goes by its content. */
+static gint64 entry_mtime(const DiffEntry *de)
+{
+    return de->mtime >= (gint64) time(NULL) ? 0 : de->mtime;
+}
+
 void Checkout::apply_result(FileTxTask *t)
 {
     DiffEntry *de = t->de;
@@ -877,7 +926,7 @@ void Checkout::apply_result(FileTxTask *t)
     if (t->new_ce) {
         if (t->have_stat)
             fill_stat_cache_info(t->ce, &t->st);
-        t->ce->ce_mtime = de->mtime;
+        t->ce->ce_mtime = entry_mtime(de);
         if (add_index_entry(&istate_, t->ce, ADD_CACHE_OK_TO_ADD | ADD_CACHE_OK_TO_REPLACE) == 0)
             t->new_ce = false; /* the index owns it now */
         return;
@@ -885,7 +934,7 @@ void Checkout::apply_result(FileTxTask *t)
     IndexCacheEntry *ce = t->ce;
     if (t->have_stat)
         fill_stat_cache_info(ce, &t->st);
-    ce->ce_mtime = de->mtime;
+    ce->ce_mtime = entry_mtime(de);
     ce->ce_size = (guint64) de->size;
     memcpy(ce->sha1, de->sha1, 20);
     g_free(ce->modifier);

@@ -188,7 +188,8 @@ int delete_worktree_dir_recursive(IndexState *istate, const char *path, const ch
         bool remove = is_disposable_name(name.c_str());
         if (!remove) {
             IndexCacheEntry *ce = index_name_exists(istate, sub_path.c_str(), FALSE);
-            remove = ce && ce->ce_mtime == (gint64) st.st_mtime;
+            remove = ce && ce->ce_mtime != 0 && ce->ce_mtime == (gint64) st.st_mtime &&
+                     ce->ce_size == (guint64) st.st_size;
         }
         if (!remove) {
             nimb_message("File %s is changed, skip deleting it.\n", sub_full.c_str());

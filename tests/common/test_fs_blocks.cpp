@@ -575,10 +575,11 @@ TEST_F(CheckoutTest, ConflictNameOfALongNameFits)
     EXPECT_EQ(names_in(work.path()).size(), 2u);
 }
 
-/* When the backup cannot take its conflict name (here a name of nothing but
- * a long extension, which cannot be shortened), the backup stays and the
- * checkout fails so the caller records the path. */
-TEST_F(CheckoutTest, BackupThatCannotBecomeConflictCopyIsKept)
+/* When the local file cannot take its conflict name (here a name of nothing
+ * but a long extension, which cannot be shortened), it keeps its place; the
+ * new content cannot take one either, and the checkout fails so the caller
+ * records the path. Nothing is left under an ignored name. */
+TEST_F(CheckoutTest, LocalFileThatCannotBecomeConflictCopyKeepsItsPlace)
 {
     std::string name = "." + std::string(240, 'e');
     std::string path = work.sub(name);
@@ -586,14 +587,16 @@ TEST_F(CheckoutTest, BackupThatCannotBecomeConflictCopyIsKept)
     CheckoutFileArgs a = args_for(path);
     a.force_conflict = TRUE;
     a.email = "alice";
+    session->commit_mgr = nimb_commit_manager_new(session);
     int err;
     LogCapture log;
     EXPECT_EQ(checkout(a, &err), -1);
     EXPECT_EQ(err, FETCH_CHECKOUT_FAILED);
     EXPECT_TRUE(conflicted);
-    EXPECT_TRUE(log.contains("Failed to move backup file to conflict file.")) << log.all();
-    EXPECT_EQ(read_file(path), content);
-    EXPECT_EQ(read_file(path + ".sbak"), "local edit");
+    EXPECT_EQ(read_file(path), "local edit");
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{name});
+    nimb_commit_manager_free(session->commit_mgr);
+    session->commit_mgr = nullptr;
 }
 
 /* The block callback fails on the third block: the file stays as it was, and
@@ -731,6 +734,18 @@ TEST_F(CheckoutTest, UsersTildeFileIsLeftAlone)
     EXPECT_EQ(checkout(a, &err), -1);
     EXPECT_EQ(read_file(dest + "~"), "editor backup");
     EXPECT_EQ(names_in(work.path()), (std::vector<std::string>{"report.txt", "report.txt~"}));
+}
+
+/* An empty unmarked "report.txt~" is what a checkout stopped (kill -9) right
+ * after creating its file leaves: taken as ours, it goes. */
+TEST_F(CheckoutTest, EmptyUnmarkedPartialFileIsTakenAsOurs)
+{
+    write_file(dest + "~", "");
+    CheckoutFileArgs a = args_for(dest);
+    int err;
+    ASSERT_EQ(checkout(a, &err), 0);
+    EXPECT_EQ(read_file(dest), content);
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
 }
 
 /* A partial file of ours for another file object is replaced, not resumed. */

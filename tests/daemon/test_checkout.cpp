@@ -432,6 +432,50 @@ TEST_F(DownloadTest, ServerChangesMeetLocalStates)
     locked_file_set_free(fset);
 }
 
+/* Whether a local file is still the version last synced goes by its stat
+ * data only when they all match the index entry; otherwise by its content.
+ * A touched file is no edit, a same-second rewrite of another size is one,
+ * and a file whose server time is still to come keeps no time in its entry
+ * (a rewrite within that second would keep it). */
+TEST_F(DownloadTest, LocalStateGoesByContentWhenStatDataDiffer)
+{
+    const gint64 future = (gint64) time(NULL) + 3600;
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    server_commit({
+        {{"touched.txt"}, "t1"},
+        {{"same-second.txt"}, "s1"},
+        {{"future.txt"}, "f1", future},
+        {{"gone-touched.txt"}, "g1"},
+        {{"gone-same-second.txt"}, "h1"},
+    });
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+
+    set_mtime(lib() + "/touched.txt", T1 + 50);
+    put("same-second.txt", "s1 longer", T1);
+    put("future.txt", "F1", future);
+    set_mtime(lib() + "/gone-touched.txt", T1 + 50);
+    put("gone-same-second.txt", "h1 longer", T1);
+    server_commit({
+        {{"touched.txt"}, "t2", T2},
+        {{"same-second.txt"}, "s2", T2},
+        {{"future.txt"}, "f2", T2},
+    });
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+
+    EXPECT_EQ(local("touched.txt"), "t2");
+    EXPECT_TRUE(conflict_copies("", "touched").empty());
+    EXPECT_FALSE(exists("gone-touched.txt"));
+    EXPECT_EQ(local("gone-same-second.txt"), "h1 longer");
+    const std::pair<const char *, const char *> edited[] = {{"same-second", "s1 longer"},
+                                                            {"future", "F1"}};
+    for (const auto &e : edited) {
+        EXPECT_EQ(local(std::string(e.first) + ".txt"), e.first[0] == 's' ? "s2" : "f2");
+        auto copies = conflict_copies("", e.first);
+        ASSERT_EQ(copies.size(), 1u) << e.first;
+        EXPECT_EQ(local(copies[0]), e.second);
+    }
+}
+
 TEST_F(DownloadTest, FailedWriteKeepsTheIndexEntryAndUploadsNothing)
 {
     server_commit({{{"f.txt"}, "v1"}, {{"g.txt"}, "g1"}});
@@ -786,6 +830,7 @@ protected:
     {
         IndexCacheEntry *ce = make_cache_entry(S_IFREG | 0644, NULL, rel.c_str(), NULL, 0, 0);
         ce->ce_mtime = mtime;
+        ce->ce_size = read_file(lib() + "/" + rel).size();
         ASSERT_EQ(add_index_entry(&istate, ce, ADD_CACHE_OK_TO_ADD), 0);
     }
     IndexState istate;
@@ -854,6 +899,13 @@ TEST_F(WtOpsTest, DeletingKeepsWhatTheUserChanged)
     std::string bin = wt() + "/recycle-bin";
     EXPECT_EQ(list(bin), (std::vector<std::string>{"d", "d(1)", "d(1)(2)"}));
     EXPECT_EQ(list(bin + "/d(1)"), std::vector<std::string>{"edited.txt"});
+    /* A known file rewritten in the second of its entry, to another size,
+     * is a change too. */
+    put("e/known.txt", "x", T1);
+    index("e/known.txt", T1);
+    put("e/known.txt", "xy", T1);
+    EXPECT_EQ(delete_worktree_dir(repo_id, "lib", &istate, lib().c_str(), "e"), 0);
+    EXPECT_EQ(read_file(bin + "/e/known.txt"), "xy");
 
     /* Parents are made as needed; a file in the way fails. */
     GStr p(build_checkout_path(lib().c_str(), "x/y/z.txt", 9));

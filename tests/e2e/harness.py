@@ -287,6 +287,13 @@ class Library:
         # path -> {contents}. A write or deletion by a user replaces the
         # contents the user saw at the path.
         self.live = {}
+        self.journal = None  # file of the user operations, when set
+
+    def note(self, text):
+        """Adds a line to the journal of operations (kept with E2E_KEEP)."""
+        if self.journal:
+            with open(self.journal, "a") as f:
+                f.write("%.3f %s\n" % (time.time(), text))
 
     # -- syncing
 
@@ -373,17 +380,27 @@ class Library:
         if versions:
             versions.discard(seen)
 
+    def _add(self, rel, data):
+        """Records a version written at `rel`. Content equal to what every
+        folder held there when all last agreed is no new version: a daemon
+        rightly takes the file as unchanged (deleted and written again with
+        the same bytes, say), and a version from elsewhere may replace it."""
+        if self.settled_files is None or self.settled_files.get(rel) != data:
+            self.live.setdefault(rel, set()).add(data)
+
     def write(self, daemon, rel, data):
         self._replace(daemon, rel)
         full = self.path(daemon, rel)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "wb") as f:
             f.write(data)
-        self.live.setdefault(rel, set()).add(data)
+        self._add(rel, data)
+        self.note("%s write %s %d %s" % (daemon.name, rel, len(data), sha1(data)[:8]))
 
     def delete(self, daemon, rel):
         self._replace(daemon, rel)
         os.unlink(self.path(daemon, rel))
+        self.note("%s delete %s" % (daemon.name, rel))
 
     def move(self, daemon, rel, target):
         """Renames a file: its contents leave `rel` for `target`."""
@@ -392,7 +409,8 @@ class Library:
             data = f.read()
         os.makedirs(os.path.dirname(self.path(daemon, target)), exist_ok=True)
         os.rename(self.path(daemon, rel), self.path(daemon, target))
-        self.live.setdefault(target, set()).add(data)
+        self._add(target, data)
+        self.note("%s move %s %s %d %s" % (daemon.name, rel, target, len(data), sha1(data)[:8]))
 
     def lost_versions(self, files):
         """Versions users wrote that are neither at their path nor in a
@@ -442,6 +460,7 @@ class E2ETest(unittest.TestCase):
     def library(self, name="Docs", owner="alice@example.com", files=None, **kw):
         """A library on the server, holding `files` ({path: bytes}) when given."""
         lib = Library(self.server, self.server.create_repo(owner, name, **kw), owner)
+        lib.journal = os.path.join(self.tmp, "operations-%s.log" % lib.id[:8])
         if files:
             src = os.path.join(self.tmp, "seed-" + lib.id)
             for p, data in files.items():

@@ -61,6 +61,7 @@ class RandomizedTest(E2ETest):
         sys.stderr.write("randomized run: %d rounds\n" % rounds)
 
     def one_round(self, rng, lib, daemons, n):
+        lib.note("round %d" % n)
         # Edits meet the state both daemons last synced, as offline edits do.
         for d in daemons:
             self.assertEqual(d.call("nimbrel_disable_auto_sync"), 0)
@@ -77,6 +78,7 @@ class RandomizedTest(E2ETest):
             for _ in range(polls):
                 victim.call("nimbrel_get_repo_sync_task", lib.id)
                 time.sleep(0.05)
+            lib.note("%s kill after %d polls" % (victim.name, polls))
             victim.kill()
             victim.start()
         lib.wait_settled(daemons, "round %d to settle" % n)
