@@ -331,16 +331,6 @@ int write_file(FileTxData *d, FileTxTask *t)
     return FETCH_CHECKOUT_SUCCESS;
 }
 
-/* Whether the file on disk is as its index entry last saw it, going by its
- * stat data. An entry without a time (written in the second it was read, so
- * a rewrite in that second would keep the time) never matches, nor does a
- * file whose size moved. */
-static bool stat_matches_entry(const FileTxTask *t, const struct stat &st)
-{
-    return !t->new_ce && t->old_mtime != 0 && (gint64) st.st_mtime == t->old_mtime &&
-           (guint64) st.st_size == t->old_size;
-}
-
 void fetch_file_thread_func(gpointer data, gpointer user_data)
 {
     auto *t = static_cast<FileTxTask *>(data);
@@ -355,7 +345,7 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
     bool write = true;
     struct stat st;
     if (nimb_lstat(t->path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        if (stat_matches_entry(t, st)) {
+        if (!t->new_ce && stat_matches_entry(t->old_mtime, t->old_size, &st)) {
             if (memcmp(t->old_sha1, t->de->sha1, 20) == 0) {
                 nimbrel_debug(NIMBREL_DEBUG_SYNC, "wt and index are consistent. no need to "
                                                   "checkout.\n");
@@ -680,9 +670,7 @@ void Checkout::delete_file(const char *path, const IndexCacheEntry *ce)
     struct stat st;
     if (!S_ISDIR(ce->ce_mode) && !is_eml_file(path) && nimb_lstat(full.c_str(), &st) == 0 &&
         S_ISREG(st.st_mode)) {
-        bool same = ce->ce_mtime != 0 && (gint64) st.st_mtime == ce->ce_mtime &&
-                    (guint64) st.st_size == ce->ce_size;
-        if (!same &&
+        if (!stat_matches_entry(ce->ce_mtime, ce->ce_size, &st) &&
             compare_file_content(full.c_str(), &st, ce->sha1, crypt_, task_->repo_version) != 0) {
             nimb_message("File %s is changed. Skip removing the file.\n", full.c_str());
             return;

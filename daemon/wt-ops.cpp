@@ -137,6 +137,11 @@ int nimb_remove_empty_dir(const char *path)
     return 0;
 }
 
+gboolean stat_matches_entry(gint64 ce_mtime, guint64 ce_size, const struct stat *st)
+{
+    return ce_mtime != 0 && (gint64) st->st_mtime == ce_mtime && (guint64) st->st_size == ce_size;
+}
+
 int delete_path(const char *worktree, const char *name, unsigned int mode, gint64 old_mtime)
 {
     if (!name || !*name) {
@@ -188,8 +193,7 @@ int delete_worktree_dir_recursive(IndexState *istate, const char *path, const ch
         bool remove = is_disposable_name(name.c_str());
         if (!remove) {
             IndexCacheEntry *ce = index_name_exists(istate, sub_path.c_str(), FALSE);
-            remove = ce && ce->ce_mtime != 0 && ce->ce_mtime == (gint64) st.st_mtime &&
-                     ce->ce_size == (guint64) st.st_size;
+            remove = ce && stat_matches_entry(ce->ce_mtime, ce->ce_size, &st);
         }
         if (!remove) {
             nimb_message("File %s is changed, skip deleting it.\n", sub_full.c_str());

@@ -34,6 +34,12 @@ gboolean checkout_path_is_valid(const char *path);
  * path is empty or a parent cannot be made. */
 char *build_checkout_path(const char *worktree, const char *path, int path_len);
 
+/* Whether a file's stat data say it is as an index entry with this mtime
+ * and size last saw it. An entry without a time (0: its file was written in
+ * the second it was read, so a rewrite in that second would keep the time)
+ * never matches, nor does a file whose size moved. */
+gboolean stat_matches_entry(gint64 ce_mtime, guint64 ce_size, const struct stat *st);
+
 /* Removes the file at the relative path when its mtime equals old_mtime (or
  * it is a mail file ".eml"); a folder mode removes the folder when it holds
  * nothing but default-ignored files. 0 also when nothing is there; -1 for
