@@ -112,10 +112,12 @@ class TestServer:
     def head(self, repo_id):
         return self.control("GET", "/repos/%s" % repo_id)["head_commit_id"]
 
-    def read_file(self, repo_id, path, commit=None):
+    def read_file(self, repo_id, path, commit=None, password=None):
         body = {"path": path}
         if commit:
             body["commit"] = commit
+        if password:
+            body["password"] = password
         return self.control("POST", "/repos/%s/read-file" % repo_id, body, raw=True)
 
     def fault(self, **spec):
@@ -127,14 +129,15 @@ class TestServer:
     def counters(self):
         return self.control("GET", "/counters")
 
-    def snapshot(self, repo_id, cache):
+    def snapshot(self, repo_id, cache, password=None):
         """(files {path: bytes}, dirs set, head) of the server's head. `cache`
-        maps file ids to contents across calls."""
+        maps file ids to contents across calls; an encrypted library's files
+        are read with its password."""
         tree = self.tree(repo_id)
         files = {}
         for path, info in tree["files"].items():
             if info["id"] not in cache:
-                cache[info["id"]] = self.read_file(repo_id, path, tree["commit_id"])
+                cache[info["id"]] = self.read_file(repo_id, path, tree["commit_id"], password)
             files[path] = cache[info["id"]]
         return files, set(tree["dirs"]), tree["commit_id"]
 
@@ -275,9 +278,10 @@ class Library:
     checks of the suite: everything agrees, and no version a user wrote is
     lost."""
 
-    def __init__(self, server, info, owner):
+    def __init__(self, server, info, owner, password=None):
         self.server = server
         self.info = info
+        self.password = password  # of an encrypted library
         self.id = info["repo_id"]
         self.owner = owner
         self.folders = {}  # daemon -> library folder
@@ -297,15 +301,31 @@ class Library:
 
     # -- syncing
 
-    def clone(self, daemon, folder=None, email=None):
+    def clone_args(self, daemon, folder=None, email=None, password=None):
+        """Arguments of "nimbrel_clone" for this library into `folder` (the
+        daemon's worktree folder by default); an encrypted library's values
+        with its password, or with `password` when given."""
         folder = folder or os.path.join(daemon.worktree, self.info["name"])
         email = email or self.owner
         token = self.info["token"] if email == self.owner else self.server.token(self.id, email)
-        more = json.dumps({"server_url": self.server.url})
+        more = {"server_url": self.server.url}
+        enc = (None, None, None, 0)  # password, magic, random key, version
+        if self.info["encrypted"]:
+            i = self.info
+            enc = (password or self.password, i["magic"], i["random_key"], i["enc_version"])
+            more.update((k, i[k]) for k in ("pwd_hash", "pwd_hash_algo", "pwd_hash_params")
+                        if i[k])
+            if i["salt"]:
+                more["repo_salt"] = i["salt"]
+        return (self.id, self.info["version"], self.info["name"], folder, token, enc[0], enc[1],
+                email, enc[2], enc[3], json.dumps(more))
+
+    def clone(self, daemon, folder=None, email=None):
+        args = self.clone_args(daemon, folder, email)
+        folder = args[3]
         # Refused without an error until the daemon's start-up job is done.
-        ret = wait_until(lambda: daemon.call(
-            "nimbrel_clone", self.id, self.info["version"], self.info["name"], folder, token,
-            None, None, email, None, 0, more), "%s to take the clone" % daemon.name)
+        ret = wait_until(lambda: daemon.call("nimbrel_clone", *args),
+                         "%s to take the clone" % daemon.name)
         assert ret == self.id, ret
         self.folders[daemon] = folder
         wait_until(lambda: self.clone_state(daemon) in ("done", "error"),
@@ -329,7 +349,7 @@ class Library:
         """None when every daemon's folder and head equal the server's head
         (whose files are then kept in `settled_files`); otherwise the first
         difference found."""
-        files, dirs, head = self.server.snapshot(self.id, self.cache)
+        files, dirs, head = self.server.snapshot(self.id, self.cache, self.password)
         for d in daemons:
             lfiles, ldirs = local_snapshot(self.folders[d])
             if lfiles != files:
@@ -457,9 +477,12 @@ class E2ETest(unittest.TestCase):
         self.daemons.append(d)
         return d
 
-    def library(self, name="Docs", owner="alice@example.com", files=None, **kw):
-        """A library on the server, holding `files` ({path: bytes}) when given."""
-        lib = Library(self.server, self.server.create_repo(owner, name, **kw), owner)
+    def library(self, name="Docs", owner="alice@example.com", files=None, password=None, **kw):
+        """A library on the server, holding `files` ({path: bytes}) when
+        given; encrypted with `password` when given."""
+        if password:
+            kw["password"] = password
+        lib = Library(self.server, self.server.create_repo(owner, name, **kw), owner, password)
         lib.journal = os.path.join(self.tmp, "operations-%s.log" % lib.id[:8])
         if files:
             src = os.path.join(self.tmp, "seed-" + lib.id)
@@ -467,7 +490,7 @@ class E2ETest(unittest.TestCase):
                 os.makedirs(os.path.dirname(os.path.join(src, p)), exist_ok=True)
                 with open(os.path.join(src, p), "wb") as f:
                     f.write(data)
-            self.server.commit_folder(lib.id, src)
+            self.server.commit_folder(lib.id, src, **({"password": password} if password else {}))
             lib.live = {p: {data} for p, data in files.items()}
         return lib
 

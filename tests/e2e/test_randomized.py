@@ -8,7 +8,8 @@ copy of it.
         /usr/bin/python3 -B -m unittest -v test_randomized      (in tests/e2e)
 
 E2E_SEED is a number (default 11) or "random"; E2E_DURATION (seconds,
-default 60) bounds the rounds started. The seed is printed at the start and
+default 60) bounds the rounds started; E2E_ENCRYPTED=1 runs it on an
+encrypted library. The seed is printed at the start and
 with a failure. The operations of a seed replay exactly; when a kill lands
 inside a step depends on the machine.
 """
@@ -19,7 +20,7 @@ import sys
 import time
 import unittest
 
-from harness import E2ETest, wait_until
+from harness import E2ETest
 
 DEFAULT_SEED = 11
 DIRS = ["", "d1/", "d1/d2/", "e/"]
@@ -38,14 +39,17 @@ class RandomizedTest(E2ETest):
         seed = os.environ.get("E2E_SEED", str(DEFAULT_SEED))
         seed = random.SystemRandom().randrange(1 << 32) if seed == "random" else int(seed)
         duration = float(os.environ.get("E2E_DURATION", "60"))
-        sys.stderr.write("randomized run: E2E_SEED=%d E2E_DURATION=%g\n" % (seed, duration))
+        encrypted = os.environ.get("E2E_ENCRYPTED") == "1"
+        sys.stderr.write("randomized run: E2E_SEED=%d E2E_DURATION=%g%s\n" % (
+            seed, duration, " E2E_ENCRYPTED=1" if encrypted else ""))
         try:
-            self.run_rounds(random.Random(seed), duration)
+            self.run_rounds(random.Random(seed), duration, encrypted)
         except BaseException as e:
             raise AssertionError("randomized run failed with E2E_SEED=%d: %s" % (seed, e)) from e
 
-    def run_rounds(self, rng, duration):
-        lib = self.library(files={"f0.txt": b"seed\n", "d1/f1.txt": b"seed 1\n"})
+    def run_rounds(self, rng, duration, encrypted):
+        lib = self.library(files={"f0.txt": b"seed\n", "d1/f1.txt": b"seed 1\n"},
+                           password="random run" if encrypted else None)
         daemons = [self.daemon("a"), self.daemon("b")]
         for d in daemons:
             # Confirmations of mass deletions are another scenario's subject.

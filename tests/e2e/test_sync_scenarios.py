@@ -122,6 +122,35 @@ class CloneAndEditTest(E2ETest):
         self.assertEqual(files["docs/b.md"], b"b edits, a deletes\n")
 
 
+class EncryptedLibraryTest(E2ETest):
+    def test_encrypted_libraries_sync_both_ways(self):
+        """Blocks the daemons encrypt are read back by the server with the
+        password, and the server's are decrypted by the daemons: a library
+        checked by magic (version 2) and one by a salted password hash
+        (version 4)."""
+        libs = [self.library(name="Secret", files=SEED_FILES, password="correct horse",
+                             enc_version=2),
+                self.library(name="Vault", files={"v.txt": b"vault\n"}, password="battery",
+                             enc_version=4, pwd_hash_algo="pbkdf2_sha256")]
+        a, b = self.daemon("a"), self.daemon("b")
+        for lib in libs:
+            # Until its start-up job is done a daemon refuses without an error.
+            wrong = lib.clone_args(a, password="wrong")
+            self.assertEqual(wait_until(lambda: a.client().error_of("nimbrel_clone", *wrong),
+                                        "an answer to a wrong password"),
+                             (500, "Incorrect password"))
+            lib.clone(a)
+            lib.clone(b)
+        for lib in libs:
+            lib.wait_settled([a, b])
+            lib.write(a, "new/from-a.txt", b"a wrote this\n" * 1000)
+            lib.write(b, "from-b.bin", os.urandom(300000))
+        for lib in libs:
+            lib.wait_settled([a, b])
+            lib.check_invariants([a, b])
+            self.assertTrue(a.call("nimbrel_get_repo", lib.id)["encrypted"])
+
+
 class DeletionConfirmationTest(E2ETest):
     def confirmation(self, daemon):
         """The content of the next "sync.del_confirmation" message."""
