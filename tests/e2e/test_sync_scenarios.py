@@ -64,18 +64,20 @@ class CloneAndEditTest(E2ETest):
         # The transfer and sync records answer for a known library.
         # Path states: the root and a file, with and without the slashes a
         # client sends; a file the user locked; the root while syncing is off.
+        # A sync that the wait asked for may still run a moment (the root
+        # then says "syncing").
         status = lambda path, is_dir: a.call("nimbrel_get_path_sync_status", lib.id, path, is_dir)
-        self.assertEqual([status("/", 1), status("", 1), status("/docs/deep/e.txt/", 0)],
-                         ["synced", "synced", "synced"])
+        wait_until(lambda: [status("/", 1), status("", 1), status("/docs/deep/e.txt/", 0)] ==
+                   ["synced", "synced", "synced"], "the path states to be synced")
         self.assertEqual(a.call("nimbrel_mark_file_locked", lib.id, "/docs/deep/e.txt"), 0)
         self.assertEqual(status("docs/deep/e.txt", 0), "locked_by_me")
         pause([a])
         self.assertEqual(status("/", 1), "paused")
         resume([a])
 
+        wait_until(lambda: sync_state(a, lib) == "synchronized", "the sync task to end")
         task = a.call("nimbrel_find_transfer_task", lib.id)
         self.assertEqual((task["state"], task["rt-state"]), ("finished", "finished"))
-        self.assertEqual(sync_state(a, lib), "synchronized")
 
     def test_logout_and_removal_keep_the_files(self):
         docs = self.library(files=SEED_FILES)
