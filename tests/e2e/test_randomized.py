@@ -9,11 +9,13 @@ copy of it.
 
 E2E_SEED is a number (default 11) or "random"; E2E_DURATION (seconds,
 default 60) bounds the rounds started; E2E_ENCRYPTED=1 runs it on an
-encrypted library. The seed is printed at the start and
+encrypted library; E2E_FAULTS=1 also has the server fail now and then
+(refused or dropped requests, replies lost after the server acted). The seed is printed at the start and
 with a failure. The operations of a seed replay exactly; when a kill lands
 inside a step depends on the machine.
 """
 
+import json
 import os
 import random
 import sys
@@ -25,6 +27,19 @@ from harness import E2ETest
 DEFAULT_SEED = 11
 DIRS = ["", "d1/", "d1/d2/", "e/"]
 NAMES = ["f%d.txt" % i for i in range(6)] + ["g.bin"]
+# Server faults of a run with E2E_FAULTS=1, each for 1 to 3 requests.
+FAULTS = [
+    {"endpoint": "block-put", "drop_request_after": 1000},
+    {"endpoint": "block-get", "drop_after": 100},
+    {"endpoint": "commit-put", "status": 500},
+    {"endpoint": "recv-fs", "status": 500},
+    {"endpoint": "check-blocks", "status": 503},
+    {"endpoint": "head-commit", "status": 502},
+    {"endpoint": "update-branch", "status": 500},
+    {"endpoint": "update-branch", "drop_after": 0},  # done, but the reply is lost
+    {"endpoint": "fs-id-list", "drop_after": 10},
+    {"endpoint": "pack-fs", "truncate": 50},
+]
 
 
 def random_content(rng):
@@ -39,15 +54,16 @@ class RandomizedTest(E2ETest):
         seed = os.environ.get("E2E_SEED", str(DEFAULT_SEED))
         seed = random.SystemRandom().randrange(1 << 32) if seed == "random" else int(seed)
         duration = float(os.environ.get("E2E_DURATION", "60"))
-        encrypted = os.environ.get("E2E_ENCRYPTED") == "1"
+        self.options = [o for o in ("E2E_ENCRYPTED", "E2E_FAULTS") if os.environ.get(o) == "1"]
         sys.stderr.write("randomized run: E2E_SEED=%d E2E_DURATION=%g%s\n" % (
-            seed, duration, " E2E_ENCRYPTED=1" if encrypted else ""))
+            seed, duration, "".join(" %s=1" % o for o in self.options)))
         try:
-            self.run_rounds(random.Random(seed), duration, encrypted)
+            self.run_rounds(random.Random(seed), duration)
         except BaseException as e:
             raise AssertionError("randomized run failed with E2E_SEED=%d: %s" % (seed, e)) from e
 
-    def run_rounds(self, rng, duration, encrypted):
+    def run_rounds(self, rng, duration):
+        encrypted = "E2E_ENCRYPTED" in self.options
         lib = self.library(files={"f0.txt": b"seed\n", "d1/f1.txt": b"seed 1\n"},
                            password="random run" if encrypted else None)
         daemons = [self.daemon("a"), self.daemon("b")]
@@ -72,6 +88,10 @@ class RandomizedTest(E2ETest):
         for d in daemons:
             for _ in range(rng.randint(1, 5)):
                 self.random_operation(rng, lib, d)
+        if "E2E_FAULTS" in self.options and rng.random() < 0.3:
+            spec = dict(rng.choice(FAULTS), times=rng.randint(1, 3))
+            lib.note("fault %s" % json.dumps(spec))
+            self.server.fault(**spec)
         for d in daemons:
             self.assertEqual(d.call("nimbrel_enable_auto_sync"), 0)
         if rng.random() < 0.4:
