@@ -763,6 +763,15 @@ void Checkout::rename_pass()
         bool new_conflict = case_conflict(new_path, NULL);
         bool same = g_ascii_strcasecmp(old_path, new_path) == 0;
         std::string new_full = worktree_ + "/" + new_path;
+        std::string old_full = worktree_ + "/" + old_path;
+        if (!same && !old_conflict && !new_conflict && !nimb_util_exists(old_full.c_str())) {
+            /* Deleted here meanwhile. Renamed in the index, the new path
+             * would be known but absent, and the next commit would delete
+             * the server's file there: write it as the server has it. */
+            remove_below(old_path);
+            convert_rename_to_checkout(de);
+            continue;
+        }
         if (!same && !old_conflict && !new_conflict && nimb_util_exists(new_full.c_str())) {
             /* Something the index does not know is in the way; a rename
              * would replace it. Write the server's version there the way a

@@ -476,6 +476,27 @@ TEST_F(DownloadTest, LocalStateGoesByContentWhenStatDataDiffer)
     }
 }
 
+/* A file the server moved to another folder that was deleted here
+ * meanwhile: the new path is written, and the next commit finds nothing to
+ * upload (it used to find the new path known but absent, and delete it). */
+TEST_F(DownloadTest, RenameOfAFileDeletedHereWritesTheNewPath)
+{
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    server_commit({{{"moved.txt"}, "moved content"}, {{"dir", "keep.txt"}, "k"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    ASSERT_EQ(unlink((lib() + "/moved.txt").c_str()), 0);
+    server_commit({{{"dir", "moved.txt"}, "moved content"}, {{"dir", "keep.txt"}, "k"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(local("dir/moved.txt"), "moved content");
+    EXPECT_FALSE(exists("moved.txt"));
+    GError *error = NULL;
+    char *id = nimb_repo_index_commit(repo_, TRUE, FALSE, &error);
+    EXPECT_EQ(id, nullptr);
+    EXPECT_EQ(error, nullptr);
+    g_free(id);
+    g_clear_error(&error);
+}
+
 TEST_F(DownloadTest, FailedWriteKeepsTheIndexEntryAndUploadsNothing)
 {
     server_commit({{{"f.txt"}, "v1"}, {{"g.txt"}, "g1"}});
