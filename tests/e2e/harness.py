@@ -292,6 +292,10 @@ class Library:
         # contents the user saw at the path.
         self.live = {}
         self.journal = None  # file of the user operations, when set
+        # Writes (daemon, path, content seen, content written) and moves
+        # (daemon, path, target, content) since the invariants were last
+        # checked.
+        self.writes, self.moves = [], []
 
     def note(self, text):
         """Adds a line to the journal of operations (kept with E2E_KEEP)."""
@@ -395,10 +399,11 @@ class Library:
             with open(self.path(daemon, rel), "rb") as f:
                 seen = f.read()
         except (FileNotFoundError, IsADirectoryError, NotADirectoryError):
-            return
+            return None
         versions = self.live.get(rel)
         if versions:
             versions.discard(seen)
+        return seen
 
     def _add(self, rel, data):
         """Records a version written at `rel`. Content equal to what every
@@ -409,7 +414,7 @@ class Library:
             self.live.setdefault(rel, set()).add(data)
 
     def write(self, daemon, rel, data):
-        self._replace(daemon, rel)
+        self.writes.append((daemon, rel, self._replace(daemon, rel), data))
         full = self.path(daemon, rel)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "wb") as f:
@@ -430,7 +435,22 @@ class Library:
         os.makedirs(os.path.dirname(self.path(daemon, target)), exist_ok=True)
         os.rename(self.path(daemon, rel), self.path(daemon, target))
         self._add(target, data)
+        self.moves.append((daemon, rel, target, data))
         self.note("%s move %s %s %d %s" % (daemon.name, rel, target, len(data), sha1(data)[:8]))
+
+    def _follow_moves(self, files):
+        """A file one daemon moved while another edited it: the daemon that
+        learns of the move first takes its edited file along to the new path
+        (the edit follows the rename). There the edit replaces the content it
+        was made on; it lives at the new path from now on."""
+        for mover, src, target, moved in self.moves:
+            for writer, rel, seen, v in self.writes:
+                if (writer is not mover and rel == src and seen == moved
+                        and v not in copies_of(files, rel) and v in copies_of(files, target)):
+                    self.live.get(rel, set()).discard(v)
+                    at_target = self.live.setdefault(target, set())
+                    at_target.discard(moved)
+                    at_target.add(v)
 
     def lost_versions(self, files):
         """Versions users wrote that are neither at their path nor in a
@@ -449,6 +469,8 @@ class Library:
         commit afterwards (a conflict copy of its own), which the next wait
         for agreement covers."""
         self.wait_settled(daemons)
+        self._follow_moves(self.settled_files)
+        self.writes, self.moves = [], []
         lost = self.lost_versions(self.settled_files)
         assert not lost, "lost versions: %s" % ", ".join(lost)
 
