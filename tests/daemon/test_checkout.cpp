@@ -240,6 +240,16 @@ protected:
         set_mtime(path, mtime);
     }
     std::string local(const std::string &rel) { return read_file(lib() + "/" + rel); }
+    /* A commit of the folder finds no change, and no error. */
+    void expect_nothing_to_commit()
+    {
+        GError *error = NULL;
+        char *id = nimb_repo_index_commit(repo_, TRUE, FALSE, &error);
+        EXPECT_EQ(id, nullptr);
+        EXPECT_EQ(error, nullptr);
+        g_free(id);
+        g_clear_error(&error);
+    }
     bool exists(const std::string &rel) { return testsupport::path_exists(lib() + "/" + rel); }
     /* The conflict copies of a file "stem.ext" in its folder. */
     std::vector<std::string> conflict_copies(const std::string &dir, const std::string &stem)
@@ -489,12 +499,7 @@ TEST_F(DownloadTest, RenameOfAFileDeletedHereWritesTheNewPath)
     ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
     EXPECT_EQ(local("dir/moved.txt"), "moved content");
     EXPECT_FALSE(exists("moved.txt"));
-    GError *error = NULL;
-    char *id = nimb_repo_index_commit(repo_, TRUE, FALSE, &error);
-    EXPECT_EQ(id, nullptr);
-    EXPECT_EQ(error, nullptr);
-    g_free(id);
-    g_clear_error(&error);
+    expect_nothing_to_commit();
 }
 
 TEST_F(DownloadTest, FailedWriteKeepsTheIndexEntryAndUploadsNothing)
@@ -513,12 +518,7 @@ TEST_F(DownloadTest, FailedWriteKeepsTheIndexEntryAndUploadsNothing)
 
     /* The index still knows f.txt as it is on disk: a commit finds nothing
      * to send, so the old content never reverts the server's change. */
-    GError *error = NULL;
-    char *id = nimb_repo_index_commit(repo_, TRUE, FALSE, &error);
-    EXPECT_EQ(id, nullptr);
-    EXPECT_EQ(error, nullptr);
-    g_free(id);
-    g_clear_error(&error);
+    expect_nothing_to_commit();
 }
 
 TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
