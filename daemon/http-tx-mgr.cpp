@@ -564,11 +564,8 @@ int reset_bytes(void *vdata)
         GHashTableIter iter;
         gpointer value;
         g_hash_table_iter_init(&iter, table);
-        while (g_hash_table_iter_next(&iter, NULL, &value)) {
-            auto *task = static_cast<HttpTxTask *>(value);
-            task->last_tx_bytes = g_atomic_int_get(&task->tx_bytes);
-            g_atomic_int_set(&task->tx_bytes, 0);
-        }
+        while (g_hash_table_iter_next(&iter, NULL, &value))
+            http_tx_task_roll_rate(static_cast<HttpTxTask *>(value));
     }
     return 1;
 }
@@ -787,6 +784,13 @@ void http_tx_manager_cancel_task(HttpTxManager *manager, const char *repo_id, in
     }
     log_transition(task, HTTP_TASK_STATE_CANCELED, task->runtime_state);
     g_atomic_int_set(&task->state, HTTP_TASK_STATE_CANCELED);
+}
+
+void http_tx_task_roll_rate(HttpTxTask *task)
+{
+    /* One exchange: bytes a transfer callback adds between a read and a
+     * separate reset would be counted in neither second. */
+    task->last_tx_bytes = __atomic_exchange_n(&task->tx_bytes, 0, __ATOMIC_SEQ_CST);
 }
 
 int http_tx_task_get_rate(HttpTxTask *task)

@@ -179,6 +179,9 @@ gboolean http_tx_manager_get_task_progress(HttpTxManager *manager, const char *r
                                            HttpTxTaskProgress *out);
 
 int http_tx_task_get_rate(HttpTxTask *task);
+/* Ends the task's current second: the bytes counted in it become its rate
+ * and the count starts again from 0. The rate timer calls it each second. */
+void http_tx_task_roll_rate(HttpTxTask *task);
 const char *http_task_state_to_str(int state);
 const char *http_task_rt_state_to_str(int runtime_state);
 

@@ -27,6 +27,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -630,6 +631,36 @@ TEST_F(HttpTxTaskTest, QuotaCheckOnAJobConnection)
     EXPECT_EQ(task->error, SYNC_ERROR_ID_QUOTA_FULL);
     EXPECT_FALSE(conn->release);
     connection_pool_return_connection(pool, conn);
+    http_tx_task_free(task);
+}
+
+/* Transfer callbacks add bytes on their threads while the rate timer ends
+ * each second: every byte lands in exactly one second's rate. */
+TEST_F(HttpTxTaskTest, RateSecondsLoseNoBytes)
+{
+    HttpTxTask *task = http_tx_task_new(mgr, repo_id.c_str(), 1, HTTP_TASK_TYPE_DOWNLOAD, FALSE,
+                                        server->url().c_str(), token.c_str(), NULL, NULL);
+    const int threads = 4, adds = 500000;
+    std::atomic<int> running{threads};
+    std::vector<std::thread> adders;
+    for (int i = 0; i < threads; i++)
+        adders.emplace_back([&] {
+            for (int n = 0; n < adds; n++)
+                g_atomic_int_add(&task->tx_bytes, 1);
+            running--;
+        });
+    gint64 counted = 0;
+    while (running.load() > 0) {
+        http_tx_task_roll_rate(task);
+        counted += http_tx_task_get_rate(task);
+    }
+    for (std::thread &t : adders)
+        t.join();
+    http_tx_task_roll_rate(task);
+    counted += http_tx_task_get_rate(task);
+    EXPECT_EQ(counted, (gint64) threads * adds);
+    http_tx_task_roll_rate(task);
+    EXPECT_EQ(http_tx_task_get_rate(task), 0);
     http_tx_task_free(task);
 }
 
