@@ -125,8 +125,9 @@ bool DownloadJob::get_fs_id_list()
     int status = 0, curl_error = 0;
     char *rsp = NULL;
     gint64 len = 0;
-    int rc = http_get(conn_->handle, u.c_str(), task_->token, &status, &rsp, &len, NULL, NULL,
-                      !task_->is_clone, FS_ID_LIST_TIMEOUT_SEC, &curl_error);
+    int rc = http_get_limited(conn_->handle, u.c_str(), task_->token, &status, &rsp, &len, NULL,
+                              NULL, !task_->is_clone, FS_ID_LIST_TIMEOUT_SEC, &curl_error,
+                              HTTP_MAX_ID_LIST_BODY);
     GStr body(rsp);
     bool ok = answered(rc, curl_error, status, "GET", u) == 0;
     std::vector<std::string> ids;
@@ -252,9 +253,9 @@ void DownloadJob::post_fs_batch(const std::string &u, FsBatch *batch)
     GStr body(json_dumps(array, JSON_COMPACT));
     json_decref(array);
     char *rsp = NULL;
-    batch->rc =
-        http_post(conn_->handle, u.c_str(), task_->token, body.get(), (gint64) strlen(body.get()),
-                  &batch->status, &rsp, &batch->len, &batch->curl_error);
+    batch->rc = http_post_limited(conn_->handle, u.c_str(), task_->token, body.get(),
+                                  (gint64) strlen(body.get()), &batch->status, &rsp, &batch->len,
+                                  &batch->curl_error, HTTP_MAX_FS_PACKAGE_BODY);
     batch->answer.reset(rsp);
 }
 
