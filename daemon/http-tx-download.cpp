@@ -364,10 +364,12 @@ bool DownloadJob::create_clone_repo(NimbCommit *commit)
     NimbBranchManager *bm = session_->branch_mgr;
     BranchRef local(nimb_branch_new("local", commit->repo_id, commit->commit_id));
     BranchRef master(nimb_branch_new("master", commit->repo_id, commit->commit_id));
+    /* No head: the clone manager's finishing step gives the record its
+     * folder and then its head, so a record that never got a folder never
+     * has a head either, and the clone task that made it can remove it. */
     if (nimb_branch_manager_add_branch(bm, local.get()) < 0 ||
         nimb_branch_manager_add_branch(bm, master.get()) < 0 ||
-        nimb_repo_manager_add_repo(mgr, repo.get()) < 0 ||
-        nimb_repo_set_head(repo.get(), local.get()) < 0) {
+        nimb_repo_manager_add_repo(mgr, repo.get()) < 0) {
         nimb_warning("Failed to create repo %.8s from the downloaded commit.\n", commit->repo_id);
         fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
         return false;
