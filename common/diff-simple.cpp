@@ -67,9 +67,21 @@ int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, 
 int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, Walk &w, int depth)
 {
     DiffOptions *opt = w.opt;
+    const char *name = nullptr;
+    for (int i = 0; i < n && !name; i++)
+        if (dents[i] && S_ISDIR(dents[i]->mode))
+            name = dents[i]->name;
+    /* The folder itself was reported; below a name or a path no file system
+     * takes lies nothing that could be a path. Not going in keeps each
+     * level's path, and so the walk's memory, bounded. */
+    std::string new_base = std::string(basedir) + name + "/";
+    if (!nimb_tree_path_can_hold_entries(new_base.c_str())) {
+        nimb_warning("Not entering folder \"%.300s\": name or path too long.\n",
+                     new_base.c_str());
+        return 0;
+    }
     DirPtr owned[3];
     NimbDir *subdirs[3] = {};
-    const char *name = nullptr;
     for (int i = 0; i < n; i++) {
         if (!dents[i] || !S_ISDIR(dents[i]->mode))
             continue;
@@ -79,14 +91,12 @@ int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, Walk &w,
         if (!owned[i])
             return -1;
         subdirs[i] = owned[i].get();
-        name = dents[i]->name;
     }
     /* A tree whose entry is not a folder takes part with no entries. */
     NimbDir empty = {};
     for (int i = 0; i < n; i++)
         if (!subdirs[i])
             subdirs[i] = &empty;
-    std::string new_base = std::string(basedir) + name + "/";
     return diff_trees_recursive(n, subdirs, new_base.c_str(), w, depth);
 }
 
@@ -165,9 +175,10 @@ int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, 
         NimbDirEntry *named = nullptr;
         for (int i = 0; i < n && !named; i++)
             named = dents[i];
-        if (!nimb_dirent_name_is_valid(named->name, (guint32) strlen(named->name))) {
-            nimb_warning("Invalid entry name \"%s\" in folder \"%s\", skipped.\n", named->name,
-                         basedir);
+        size_t name_len = strlen(named->name);
+        if (!nimb_dirent_name_is_valid(named->name, (guint32) MIN(name_len, G_MAXUINT32))) {
+            nimb_warning("Invalid entry name \"%.300s\" in folder \"%.300s\", skipped.\n",
+                         named->name, basedir);
             continue;
         }
 

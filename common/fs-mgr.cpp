@@ -1044,6 +1044,14 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
         return -1;
     if (stop || !S_ISDIR(dent->mode))
         return 0;
+    /* The callback has seen the folder; what lies below a name or a path
+     * no file system takes is never a path either. Not going in keeps every
+     * path of the walk, and so its memory, bounded. */
+    if (!nimb_tree_path_can_hold_entries(path)) {
+        nimb_warning("Not entering folder %.300s of repo %.8s: name or path too long.\n", path,
+                     repo_id);
+        return 0;
+    }
 
     if (!guard.enter(0, dent->id, depth))
         return -1;
@@ -1058,7 +1066,7 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
             continue;
         if (!nimb_dirent_name_is_valid(child->name, child->name_len)) {
             GStr shown(g_strescape(child->name, NULL));
-            nimb_warning("Refusing entry with invalid name \"%s\" in %s of repo %.8s.\n",
+            nimb_warning("Refusing entry with invalid name \"%.300s\" in %.300s of repo %.8s.\n",
                          shown.get(), path, repo_id);
             continue;
         }

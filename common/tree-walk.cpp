@@ -23,6 +23,18 @@ std::atomic<gint64> max_entries{NIMB_TREE_MAX_ENTRIES};
 
 } // namespace
 
+bool nimb_tree_path_can_hold_entries(const char *path)
+{
+    size_t len = strlen(path);
+    while (len > 0 && path[len - 1] == '/')
+        len--;
+    size_t start = len;
+    while (start > 0 && path[start - 1] != '/')
+        start--;
+    /* The shortest entry below adds "/" and one byte. */
+    return len - start <= NIMB_NAME_MAX && len + 2 < NIMB_PATH_MAX;
+}
+
 void tree_walk_set_max_entries(gint64 n)
 {
     max_entries = n;

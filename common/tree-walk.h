@@ -24,6 +24,13 @@ constexpr int NIMB_TREE_MAX_DEPTH = NIMB_PATH_MAX / 2;
  * keeps, far below what a crafted tree of repeated folders expands to. */
 constexpr gint64 NIMB_TREE_MAX_ENTRIES = gint64(1) << 24;
 
+/* Whether a walk may go into the folder at `path` (relative, "/"-separated,
+ * a trailing "/" allowed): its last name fits a file system (NIMB_NAME_MAX
+ * bytes) and paths below it can still be shorter than NIMB_PATH_MAX. Walks
+ * that report paths still report such a folder, where the checkout refuses
+ * it as an invalid name, but never what lies below it. */
+bool nimb_tree_path_can_hold_entries(const char *path);
+
 /* Lowers that bound for the whole process. Only the fuzz target calls it:
  * each of its inputs must run in milliseconds, and walks below the bound
  * cost what they expand to. */

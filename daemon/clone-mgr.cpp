@@ -258,9 +258,33 @@ Transition transition_locked(NimbCloneTask *task, int to, int error = SYNC_ERROR
     return t;
 }
 
+/* The library record of a clone that did not finish: made by the task's
+ * download, or by one before a restart, and without a head or with one that
+ * a failed finishing step gave it. Only a clone task's end calls this: while
+ * a task that is not done exists, its library has no other record (a
+ * request is refused while a finished library exists). */
+void drop_unfinished_repo(NimbCloneManager *mgr, const char *repo_id)
+{
+    NimbRepoManager *repo_mgr = mgr->session->repo_mgr;
+    RepoRef repo(nimb_repo_manager_get_repo(repo_mgr, repo_id));
+    if (!repo)
+        return;
+    nimb_message("[Clone mgr] removing the unfinished library %.8s.\n", repo_id);
+    nimb_repo_manager_del_repo(repo_mgr, repo.get());
+}
+
+/* A task that ends canceled, or in an error no retry will clear, takes the
+ * library record its download made with it: hidden from the list and
+ * skipped by the sync pulse, such a record would otherwise refuse every
+ * later clone of the library. A network error keeps it for the retry,
+ * which finishes it. It goes before the task's rows, so that a crash in
+ * between leaves a stored task that downloads again. */
 void finish_transition(NimbCloneManager *mgr, const Transition &t)
 {
     log_transition(t);
+    if (t.to == CLONE_STATE_CANCELED ||
+        (t.to == CLONE_STATE_ERROR && sync_error_level(t.error) != SYNC_ERROR_LEVEL_NETWORK))
+        drop_unfinished_repo(mgr, t.repo_id.c_str());
     if (is_terminal(t.to))
         delete_task_rows(mgr, t.repo_id.c_str());
 }
@@ -936,14 +960,20 @@ char *add_task_common(NimbCloneManager *mgr, const AddArgs &a, bool download, GE
             return NULL;
         }
     }
+    bool unfinished = false;
     {
         RepoRef repo(nimb_repo_manager_get_repo(repo_mgr, a.repo_id));
         NimbBranch *head = repo ? nimb_repo_get_head(repo.get()) : NULL;
-        if (head) {
-            nimb_branch_unref(head);
+        GStr folder(repo ? nimb_repo_get_worktree(repo.get()) : NULL);
+        bool has_head = head != NULL;
+        nimb_branch_unref(head);
+        /* Only the finishing step gives a record its folder and then its
+         * head: a record short of either is a clone that never finished. */
+        if (has_head && folder) {
             set_error(error, NIMB_ERR_GENERAL, "Repo already exists");
             return NULL;
         }
+        unfinished = repo != NULL;
     }
     {
         MutexGuard guard(&mgr->lock);
@@ -991,6 +1021,14 @@ char *add_task_common(NimbCloneManager *mgr, const AddArgs &a, bool download, GE
         sync_wt_name = true;
     }
 
+    /* Checked out by an ended task, perhaps into another folder: this task
+     * downloads again. A resync keeps the record, whose key it needs. */
+    if (unfinished && !info.resync_enc_repo) {
+        nimb_message("[Clone mgr] replacing the unfinished library %.8s.\n", a.repo_id);
+        RepoRef repo(nimb_repo_manager_get_repo(repo_mgr, a.repo_id));
+        if (repo)
+            nimb_repo_manager_del_repo(repo_mgr, repo.get());
+    }
     bool known = false;
     if (a.repo_version > 0) {
         nimb_repo_manager_remove_garbage_repo(repo_mgr, a.repo_id);

@@ -125,8 +125,9 @@ bool DownloadJob::get_fs_id_list()
     int status = 0, curl_error = 0;
     char *rsp = NULL;
     gint64 len = 0;
-    int rc = http_get(conn_->handle, u.c_str(), task_->token, &status, &rsp, &len, NULL, NULL,
-                      !task_->is_clone, FS_ID_LIST_TIMEOUT_SEC, &curl_error);
+    int rc = http_get_limited(conn_->handle, u.c_str(), task_->token, &status, &rsp, &len, NULL,
+                              NULL, !task_->is_clone, FS_ID_LIST_TIMEOUT_SEC, &curl_error,
+                              HTTP_MAX_ID_LIST_BODY);
     GStr body(rsp);
     bool ok = answered(rc, curl_error, status, "GET", u) == 0;
     std::vector<std::string> ids;
@@ -252,9 +253,9 @@ void DownloadJob::post_fs_batch(const std::string &u, FsBatch *batch)
     GStr body(json_dumps(array, JSON_COMPACT));
     json_decref(array);
     char *rsp = NULL;
-    batch->rc =
-        http_post(conn_->handle, u.c_str(), task_->token, body.get(), (gint64) strlen(body.get()),
-                  &batch->status, &rsp, &batch->len, &batch->curl_error);
+    batch->rc = http_post_limited(conn_->handle, u.c_str(), task_->token, body.get(),
+                                  (gint64) strlen(body.get()), &batch->status, &rsp, &batch->len,
+                                  &batch->curl_error, HTTP_MAX_FS_PACKAGE_BODY);
     batch->answer.reset(rsp);
 }
 
@@ -363,10 +364,12 @@ bool DownloadJob::create_clone_repo(NimbCommit *commit)
     NimbBranchManager *bm = session_->branch_mgr;
     BranchRef local(nimb_branch_new("local", commit->repo_id, commit->commit_id));
     BranchRef master(nimb_branch_new("master", commit->repo_id, commit->commit_id));
+    /* No head: the clone manager's finishing step gives the record its
+     * folder and then its head, so a record that never got a folder never
+     * has a head either, and the clone task that made it can remove it. */
     if (nimb_branch_manager_add_branch(bm, local.get()) < 0 ||
         nimb_branch_manager_add_branch(bm, master.get()) < 0 ||
-        nimb_repo_manager_add_repo(mgr, repo.get()) < 0 ||
-        nimb_repo_set_head(repo.get(), local.get()) < 0) {
+        nimb_repo_manager_add_repo(mgr, repo.get()) < 0) {
         nimb_warning("Failed to create repo %.8s from the downloaded commit.\n", commit->repo_id);
         fail(SYNC_ERROR_ID_NOT_ENOUGH_MEMORY);
         return false;

@@ -206,6 +206,7 @@ void set_tls(CURL *curl)
 
 struct RecvBuf {
     std::string data;
+    gint64 limit;
     bool failed = false;
 };
 
@@ -213,6 +214,14 @@ size_t recv_cb(void *ptr, size_t size, size_t nmemb, void *userp)
 {
     auto *buf = static_cast<RecvBuf *>(userp);
     size_t n = size * nmemb;
+    /* A body that goes on without end must not take all memory: past the
+     * limit of its kind the transfer stops as a failed write. */
+    if ((gint64) (buf->data.size() + n) > buf->limit) {
+        nimb_warning("Answer body exceeds %" G_GINT64_FORMAT " bytes, transfer stopped.\n",
+                     buf->limit);
+        buf->failed = true;
+        return 0;
+    }
     try {
         buf->data.append(static_cast<const char *>(ptr), n);
     } catch (const std::bad_alloc &) {
@@ -301,6 +310,7 @@ struct Request {
     curl_off_t body_size;
     /* answer */
     bool want_body;
+    gint64 max_body; /* of a body collected in memory */
     HttpWriteCB write_cb;
     void *write_data;
 };
@@ -348,7 +358,12 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
         }
     }
     RecvBuf buf;
+    buf.limit = req.max_body;
     ForwardBody forward{curl, req.write_cb, req.write_data};
+    /* An announced length past the limit fails before the body comes; a
+     * pooled handle keeps no limit of an earlier request. */
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     req.want_body ? (curl_off_t) req.max_body : (curl_off_t) 0);
     if (req.want_body) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, recv_cb);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buf);
@@ -564,11 +579,8 @@ int reset_bytes(void *vdata)
         GHashTableIter iter;
         gpointer value;
         g_hash_table_iter_init(&iter, table);
-        while (g_hash_table_iter_next(&iter, NULL, &value)) {
-            auto *task = static_cast<HttpTxTask *>(value);
-            task->last_tx_bytes = g_atomic_int_get(&task->tx_bytes);
-            g_atomic_int_set(&task->tx_bytes, 0);
-        }
+        while (g_hash_table_iter_next(&iter, NULL, &value))
+            http_tx_task_roll_rate(static_cast<HttpTxTask *>(value));
     }
     return 1;
 }
@@ -789,6 +801,13 @@ void http_tx_manager_cancel_task(HttpTxManager *manager, const char *repo_id, in
     g_atomic_int_set(&task->state, HTTP_TASK_STATE_CANCELED);
 }
 
+void http_tx_task_roll_rate(HttpTxTask *task)
+{
+    /* One exchange: bytes a transfer callback adds between a read and a
+     * separate reset would be counted in neither second. */
+    task->last_tx_bytes = __atomic_exchange_n(&task->tx_bytes, 0, __ATOMIC_SEQ_CST);
+}
+
 int http_tx_task_get_rate(HttpTxTask *task)
 {
     return task->last_tx_bytes;
@@ -941,12 +960,21 @@ int http_get(void *handle, const char *url, const char *token, int *rsp_status, 
              gint64 *rsp_size, HttpWriteCB write_cb, void *cb_data, gboolean timeout,
              int timeout_sec, int *transport_error)
 {
+    return http_get_limited(handle, url, token, rsp_status, rsp_content, rsp_size, write_cb, cb_data,
+                            timeout, timeout_sec, transport_error, HTTP_MAX_JSON_BODY);
+}
+
+int http_get_limited(void *handle, const char *url, const char *token, int *rsp_status,
+                     char **rsp_content, gint64 *rsp_size, HttpWriteCB write_cb, void *cb_data,
+                     gboolean timeout, int timeout_sec, int *transport_error, gint64 max_body)
+{
     Request req{};
     req.method = "GET";
     req.url = url;
     req.token = token;
     req.low_speed_time = timeout ? timeout_sec : 0;
     req.want_body = rsp_content != NULL;
+    req.max_body = max_body;
     req.write_cb = write_cb;
     req.write_data = cb_data;
     return perform(static_cast<CURL *>(handle), req, rsp_status, rsp_content, rsp_size,
@@ -977,6 +1005,7 @@ int http_put(void *handle, const char *url, const char *token, const char *req_c
         req.body_size = 0;
     }
     req.want_body = rsp_content != NULL;
+    req.max_body = HTTP_MAX_JSON_BODY;
     return perform(static_cast<CURL *>(handle), req, rsp_status, rsp_content, rsp_size,
                    transport_error);
 }
@@ -984,6 +1013,14 @@ int http_put(void *handle, const char *url, const char *token, const char *req_c
 int http_post(void *handle, const char *url, const char *token, const char *req_content,
               gint64 req_size, int *rsp_status, char **rsp_content, gint64 *rsp_size,
               int *transport_error)
+{
+    return http_post_limited(handle, url, token, req_content, req_size, rsp_status, rsp_content,
+                             rsp_size, transport_error, HTTP_MAX_JSON_BODY);
+}
+
+int http_post_limited(void *handle, const char *url, const char *token, const char *req_content,
+                      gint64 req_size, int *rsp_status, char **rsp_content, gint64 *rsp_size,
+                      int *transport_error, gint64 max_body)
 {
     g_return_val_if_fail(req_content != NULL, -1);
     SendBuf body{req_content, (size_t) req_size, 0};
@@ -996,6 +1033,7 @@ int http_post(void *handle, const char *url, const char *token, const char *req_
     req.mem_body = &body;
     req.body_size = req_size;
     req.want_body = rsp_content != NULL;
+    req.max_body = max_body;
     return perform(static_cast<CURL *>(handle), req, rsp_status, rsp_content, rsp_size,
                    transport_error);
 }

@@ -179,6 +179,9 @@ gboolean http_tx_manager_get_task_progress(HttpTxManager *manager, const char *r
                                            HttpTxTaskProgress *out);
 
 int http_tx_task_get_rate(HttpTxTask *task);
+/* Ends the task's current second: the bytes counted in it become its rate
+ * and the count starts again from 0. The rate timer calls it each second. */
+void http_tx_task_roll_rate(HttpTxTask *task);
 const char *http_task_state_to_str(int state);
 const char *http_task_rt_state_to_str(int runtime_state);
 
@@ -214,6 +217,26 @@ int http_put(void *handle, const char *url, const char *token, const char *req_c
 int http_post(void *handle, const char *url, const char *token, const char *req_content,
               gint64 req_size, int *rsp_status, char **rsp_content, gint64 *rsp_size,
               int *transport_error);
+
+/* Largest answer body collected in memory, by kind of answer. Past it the
+ * request fails as a transport failure (libcurl's write error, "Network
+ * error"), so a server whose body never ends cannot take all memory.
+ * http_get, http_put and http_post allow the JSON limit. */
+/* Answers of bounded size: versions, heads, checks, permissions, locks,
+ * commits, block maps. */
+#define HTTP_MAX_JSON_BODY ((gint64) 16 << 20)
+/* The fs-id list: some 45 bytes per file and folder object of a library. */
+#define HTTP_MAX_ID_LIST_BODY ((gint64) 256 << 20)
+/* A package of up to 100 fs objects, each possibly a large folder. */
+#define HTTP_MAX_FS_PACKAGE_BODY ((gint64) 1 << 30)
+
+/* http_get and http_post with the limit of another kind of answer. */
+int http_get_limited(void *handle, const char *url, const char *token, int *rsp_status,
+                     char **rsp_content, gint64 *rsp_size, HttpWriteCB write_cb, void *cb_data,
+                     gboolean timeout, int timeout_sec, int *transport_error, gint64 max_body);
+int http_post_limited(void *handle, const char *url, const char *token, const char *req_content,
+                      gint64 req_size, int *rsp_status, char **rsp_content, gint64 *rsp_size,
+                      int *transport_error, gint64 max_body);
 
 int curl_error_to_http_task_error(int code);
 int http_error_to_http_task_error(int status);

@@ -595,11 +595,14 @@ bool Checkout::expand_dir(const char *root_id, const char *path)
         char status = 0;
         if (S_ISREG(dent->mode))
             status = DIFF_STATUS_ADDED;
-        else if (S_ISDIR(dent->mode) && strcmp(dent->id, EMPTY_SHA1) == 0)
+        const char *rel = p[0] == '/' ? p + 1 : p;
+        /* A folder whose name or path is invalid is not walked into: it
+         * goes on as one entry, which the file pass refuses (error 6). */
+        if (S_ISDIR(dent->mode) &&
+            (strcmp(dent->id, EMPTY_SHA1) == 0 || !checkout_path_is_valid(rel)))
             status = DIFF_STATUS_DIR_ADDED;
         if (!status)
             return TRUE;
-        const char *rel = p[0] == '/' ? p + 1 : p;
         unsigned char sha1[20];
         hex_to_rawdata(dent->id, sha1, 20);
         DiffEntry *de = diff_entry_new(DIFF_TYPE_COMMITS, status, sha1, rel);

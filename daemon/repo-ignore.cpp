@@ -106,6 +106,12 @@ gboolean nimb_repo_check_ignore_file(GList *ignore_list, const char *fullpath)
 {
     if (!ignore_list || !fullpath)
         return FALSE;
+    /* GLib's matcher takes only text (it reverses the string for some
+     * patterns and runs off the end of a cut sequence), and the patterns come
+     * from a synced file that another user may write: a path that is not
+     * text is ignored without reaching it, as its name would be. */
+    if (!g_utf8_validate(fullpath, -1, NULL))
+        return TRUE;
     std::string probe(fullpath);
     struct stat st;
     if (nimb_stat(fullpath, &st) == 0 && S_ISDIR(st.st_mode))

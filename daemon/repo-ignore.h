@@ -37,7 +37,8 @@ NameIgnoreReason should_ignore_reason(const char *basepath, const char *filename
  * the absolute path against the ignore list. */
 gboolean check_full_path_ignore(const char *worktree, const char *path, GList *ignore_list);
 
-/* The ignore list alone; a folder's path is matched with a trailing "/". */
+/* The ignore list alone; a folder's path is matched with a trailing "/".
+ * With a non-empty list, a path that is not valid UTF-8 is ignored. */
 gboolean nimb_repo_check_ignore_file(GList *ignore_list, const char *fullpath);
 
 /* The patterns of "nimbrel-ignore.txt" in the work tree's root, each prefixed

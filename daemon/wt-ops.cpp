@@ -71,7 +71,7 @@ bool is_disposable_name(const char *name)
 
 gboolean checkout_path_is_valid(const char *path)
 {
-    if (!path || !*path)
+    if (!path || !*path || strlen(path) >= NIMB_PATH_MAX)
         return FALSE;
     const char *p = path;
     while (true) {

@@ -25,8 +25,9 @@ struct NimbrelCrypt;
 #define CHECKOUT_NAME_MAX 255
 
 /* TRUE when every component of the relative path can name something inside
- * the work tree: not empty, not "." or "..", at most 255 bytes. Names from a
- * server that fail this never become a path on disk. */
+ * the work tree: not empty, not "." or "..", at most 255 bytes, and the path
+ * is shorter than NIMB_PATH_MAX. Names from a server that fail this never
+ * become a path on disk. */
 gboolean checkout_path_is_valid(const char *path);
 
 /* "<worktree>/<path>" (the first path_len bytes of path), creating every

@@ -18,6 +18,8 @@ extern "C" {
 #endif
 
 #define NIMB_PATH_MAX 4096
+/* The longest name of one path component file systems take, in bytes. */
+#define NIMB_NAME_MAX 255
 #define EMPTY_SHA1 "0000000000000000000000000000000000000000"
 
 /* ---- identifiers and hashing ---- */

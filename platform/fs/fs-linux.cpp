@@ -8,7 +8,9 @@
  * - Names: only when a call fails with ENOENT and the path holds non-ASCII
  *   bytes is it resolved component by component against the folder listings
  *   (an entry whose form-C spelling equals the component's), so a form-D name
- *   made by another program is still found. Calls that create a name first
+ *   made by another program is still found. Resolved prefixes are remembered
+ *   (checked by one lstat before use), so each folder of a deep path is
+ *   resolved once, not once per path below it. Calls that create a name first
  *   look for an equivalent entry (so no second, look-alike name appears) and
  *   otherwise create the name in form C. ASCII paths never pay for this.
  * - Letter case: a probe per folder (a temporary name that the ignore rules
@@ -155,24 +157,108 @@ std::vector<std::string> components(const std::string &path)
     return out;
 }
 
-/* The existing path equivalent to path, component by component. Only
- * non-ASCII components that are absent under their own spelling are looked
- * up in their folder's listing. nullopt with errno set. */
+/* Prefixes already resolved: a path as asked for (components joined by one
+ * "/") -> the existing path found for it. A checkout asks for every missing
+ * folder of a deep path in turn; without this each question walks and stats
+ * every component above it again (a chain of 1000 non-ASCII folders cost
+ * seconds per level). An entry is used only after one lstat of what it
+ * found, so a folder renamed or removed meanwhile is resolved afresh; the
+ * table is emptied when it grows past its bound. */
+class PrefixCache
+{
+public:
+    std::optional<std::string> get(const std::string &asked)
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        auto it = map_.find(asked);
+        if (it == map_.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void put(const std::string &asked, const std::string &found)
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (bytes_ > MAX_BYTES) {
+            map_.clear();
+            bytes_ = 0;
+        }
+        if (map_.emplace(asked, found).second)
+            bytes_ += asked.size() + found.size();
+    }
+    void forget(const std::string &asked)
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        auto it = map_.find(asked);
+        if (it == map_.end())
+            return;
+        bytes_ -= it->first.size() + it->second.size();
+        map_.erase(it);
+    }
+
+private:
+    /* Every prefix of a path of the system's longest length takes ~8 MiB. */
+    static constexpr size_t MAX_BYTES = 32u << 20;
+    std::mutex lock_;
+    std::unordered_map<std::string, std::string> map_;
+    size_t bytes_ = 0;
+};
+
+PrefixCache &prefix_cache()
+{
+    static PrefixCache *cache = new PrefixCache; /* lives as long as the process */
+    return *cache;
+}
+
+/* The existing path equivalent to path, component by component, from the
+ * longest prefix resolved before that still exists. Only non-ASCII
+ * components that are absent under their own spelling are looked up in
+ * their folder's listing. nullopt with errno set. */
 std::optional<std::string> resolve_existing(const std::string &path)
 {
-    std::string cur = (!path.empty() && path[0] == '/') ? "/" : "";
-    for (const std::string &comp : components(path)) {
+    bool absolute = !path.empty() && path[0] == '/';
+    std::vector<std::string> comps = components(path);
+    /* asked[i]: the first i components as asked for. */
+    std::vector<size_t> ends(comps.size() + 1);
+    std::string asked = absolute ? "/" : "";
+    ends[0] = asked.size();
+    for (size_t i = 0; i < comps.size(); i++) {
+        asked = join(asked, comps[i]);
+        ends[i + 1] = asked.size();
+    }
+    PrefixCache &cache = prefix_cache();
+    std::string cur = absolute ? "/" : "";
+    size_t start = 0;
+    for (size_t i = comps.size(); i > 0; i--) {
+        std::string key = asked.substr(0, ends[i]);
+        auto found = cache.get(key);
+        if (!found)
+            continue;
+        if (lexists(*found)) {
+            cur = *found;
+            start = i;
+            break;
+        }
+        cache.forget(key);
+    }
+    for (size_t i = start; i < comps.size(); i++) {
+        const std::string &comp = comps[i];
         std::string cand = join(cur, comp);
-        if (!has_non_ascii(comp) || lexists(cand)) {
+        if (!has_non_ascii(comp)) {
             cur = cand;
             continue;
         }
-        if (errno != ENOENT)
-            return std::nullopt;
-        auto eq = find_equivalent(cur, comp);
-        if (!eq)
-            return std::nullopt;
-        cur = join(cur, *eq);
+        if (lexists(cand)) {
+            cur = cand;
+        } else {
+            if (errno != ENOENT)
+                return std::nullopt;
+            auto eq = find_equivalent(cur, comp);
+            if (!eq)
+                return std::nullopt;
+            cur = join(cur, *eq);
+        }
+        /* Only what was seen to exist goes into the table. */
+        cache.put(asked.substr(0, ends[i + 1]), cur);
     }
     if (path.size() > 1 && path.back() == '/')
         cur += '/';

@@ -542,6 +542,29 @@ TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
     EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER), std::vector<std::string>{long_name});
 }
 
+/* Folders named or nested beyond what a file system takes: the checkout
+ * goes no further than the folder where the path becomes invalid, writes
+ * nothing below it and records it as an invalid path. */
+TEST_F(DownloadTest, TooLongNamesAndPathsEndTheirBranchOfTheTree)
+{
+    std::vector<std::string> long_chain(200, std::string(4000, 'n'));
+    long_chain.push_back("f.txt");
+    std::vector<std::string> deep_chain = {"deep"};
+    for (int i = 0; i < 30; i++)
+        deep_chain.push_back(std::string(255, 'd'));
+    deep_chain.push_back("g.txt");
+    server_commit({{long_chain, "x"}, {deep_chain, "y"}, {{"ok", "fine.txt"}, "fine"}});
+    End e = download();
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+    EXPECT_EQ(local("ok/fine.txt"), "fine");
+    EXPECT_EQ(list(lib()), (std::vector<std::string>{"ok"}));
+    std::string too_deep = "deep";
+    while (too_deep.size() + 2 < NIMB_PATH_MAX)
+        too_deep += "/" + std::string(255, 'd');
+    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
+              (std::vector<std::string>{too_deep, long_chain[0]}));
+}
+
 TEST_F(DownloadTest, BadServerDataEndsTheDownloadWithNothingStored)
 {
     std::string s1 = server_commit({{{"a.txt"}, "a1"}});

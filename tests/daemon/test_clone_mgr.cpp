@@ -3,6 +3,7 @@
 #include "branch-mgr.h"
 #include "clone-mgr.h"
 #include "db.h"
+#include "http-tx-mgr.h"
 #include "job-mgr.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
@@ -13,6 +14,7 @@
 #include "sync-error.h"
 #include "sync-mgr.h"
 #include "test-server-fixture.h"
+#include "watch-faults.h"
 
 #include <event2/event.h>
 #include <sys/stat.h>
@@ -546,6 +548,69 @@ TEST_F(CloneTest, CancelInEachRunningState)
         EXPECT_EQ(rows_of(lib.id), 0);
         EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, lib.id.c_str()));
     }
+}
+
+/* The library record a clone's download makes never outlives its task: a
+ * cancel that reaches the download after its last look at the state, or a
+ * finishing step that fails, takes the record along, and a new clone of
+ * the library is done in the end. */
+TEST_F(CloneTest, AnUnfinishedLibraryGoesWithItsTask)
+{
+    std::map<std::string, std::string> files = {{"a.txt", "server a"}};
+    Lib lib = lib_with_token();
+    std::string head = commit_files(lib, files);
+    Request r = request(lib);
+    ASSERT_EQ(add(r), lib.id);
+    ASSERT_TRUE(reaches(lib.id, "fetch"));
+    /* The loop stands still: once the download made the record, the job has
+     * passed its last cancel check and its done step waits for the loop. */
+    ASSERT_TRUE(testsupport::wait_until(
+        [&] { return nimb_repo_manager_repo_exists(session_->repo_mgr, lib.id.c_str()); },
+        60000));
+    ASSERT_EQ(nimb_clone_manager_cancel_task(mgr(), lib.id.c_str()), 0);
+    /* The cancel reaches the transfer before the job's done step runs. */
+    http_tx_manager_cancel_task(session_->http_tx_mgr, lib.id.c_str(), HTTP_TASK_TYPE_DOWNLOAD);
+    ASSERT_TRUE(reaches(lib.id, "canceled"));
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, lib.id.c_str()));
+    Request again = request(lib);
+    again.worktree = tmp_.sub("clones/again");
+    std::string err;
+    ASSERT_EQ(add(again, &err), lib.id) << err;
+    expect_cloned(again, head, files);
+
+    /* The finishing step fails when the folder cannot be watched (error
+     * 28); the user cancels the failed task and asks again. */
+    faults.reset();
+    nimb_watch_set_ops(&FAULTY_OPS);
+    faults.adds_left = 0;
+    Lib lib2 = lib_with_token();
+    head = commit_files(lib2, files);
+    Request r2 = request(lib2);
+    ASSERT_EQ(add(r2), lib2.id);
+    ASSERT_TRUE(reaches(lib2.id, "error"));
+    faults.adds_left = -1;
+    EXPECT_EQ(task_error(lib2.id), SYNC_ERROR_ID_GENERAL_ERROR);
+    EXPECT_FALSE(nimb_repo_manager_repo_exists(session_->repo_mgr, lib2.id.c_str()));
+    ASSERT_EQ(nimb_clone_manager_cancel_task(mgr(), lib2.id.c_str()), 0);
+    ASSERT_EQ(add(r2, &err), lib2.id) << err;
+    expect_cloned(r2, head, files);
+    nimb_watch_set_ops(NULL);
+
+    /* A record as a clone's download made it before: a head, no folder. */
+    Lib lib3 = lib_with_token();
+    head = commit_files(lib3, files);
+    {
+        RepoRef rec(nimb_repo_new(lib3.id.c_str(), "lib", ""));
+        rec->version = 1;
+        ASSERT_EQ(nimb_repo_manager_add_repo(session_->repo_mgr, rec.get()), 0);
+        NimbBranch *b = nimb_branch_new("local", lib3.id.c_str(), head.c_str());
+        nimb_branch_manager_add_branch(session_->branch_mgr, b);
+        ASSERT_EQ(nimb_repo_set_head(rec.get(), b), 0);
+        nimb_branch_unref(b);
+    }
+    Request r3 = request(lib3);
+    ASSERT_EQ(add(r3, &err), lib3.id) << err;
+    expect_cloned(r3, head, files);
 }
 
 TEST_F(CloneTest, StoredTasksComeBackAfterARestart)

@@ -468,15 +468,16 @@ gboolean count_paths(NimbFsManager *, const char *, NimbDirEntry *, void *data, 
  * Trees that stay within the bounds are walked in full. */
 TEST_F(DiffTest, WalksOfHostileTreesFailQuickly)
 {
-    /* Just short of the depth limit: a real tree, walked in full. */
+    /* Just short of the longest path: a real tree, walked in full. */
+    const int longest = (NIMB_PATH_MAX - 2) / 3; /* "d0/" per level, then "f" */
     std::string chain = put_dir(repo, {}, "", F1);
-    for (int i = 0; i < NIMB_TREE_MAX_DEPTH - 1; i++)
+    for (int i = 0; i < longest; i++)
         chain = put_dir(repo, {chain});
     GList *results = nullptr;
     ASSERT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, chain.c_str(), &results, FALSE), 0);
     ASSERT_EQ(g_list_length(results), 1u);
     auto *de = static_cast<DiffEntry *>(results->data);
-    EXPECT_EQ(strlen(de->name), size_t(3 * (NIMB_TREE_MAX_DEPTH - 1) + 1));
+    EXPECT_EQ(strlen(de->name), size_t(3 * longest + 1));
     free_results(results);
 
     /* The same folder listed several times is not an attack by itself. */
@@ -491,7 +492,7 @@ TEST_F(DiffTest, WalksOfHostileTreesFailQuickly)
     EXPECT_EQ(paths, 3 * 2);
     EXPECT_EQ(nimb_fs_manager_count_fs_files(nimbrel->fs_mgr, repo.c_str(), 1, root.c_str()), 3);
 
-    for (int i = 0; i < 10; i++)
+    for (int i = longest; i < NIMB_TREE_MAX_DEPTH + 10; i++)
         chain = put_dir(repo, {chain});
     const std::string self = put_dir(repo, {oid("self"), oid("self")}, oid("self"));
     std::string doubling = put_dir(repo, {}, "", F1);
@@ -499,7 +500,24 @@ TEST_F(DiffTest, WalksOfHostileTreesFailQuickly)
         doubling = put_dir(repo, {doubling, doubling});
 
     LogCapture log;
-    for (const std::string &hostile : {self, chain, doubling}) {
+    /* Below the longest path the chain holds nothing that could be a path:
+     * the walks that report paths do not go further. */
+    for (const std::string &roots : {std::string("old"), std::string("new")}) {
+        results = nullptr;
+        EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, roots == "old" ? chain.c_str() : EMPTY_SHA1,
+                                    roots == "old" ? EMPTY_SHA1 : chain.c_str(), &results, FALSE),
+                  0);
+        EXPECT_EQ(g_list_length(results), size_t(roots == "old" ? longest + 1 : 0));
+        free_results(results);
+    }
+    paths = 0;
+    EXPECT_EQ(nimb_fs_manager_traverse_path(nimbrel->fs_mgr, repo.c_str(), 1, chain.c_str(), "d0",
+                                            count_paths, &paths),
+              0);
+    EXPECT_EQ(paths, longest + 1);
+    EXPECT_TRUE(log.contains("name or path too long"));
+    EXPECT_EQ(nimb_fs_manager_count_fs_files(nimbrel->fs_mgr, repo.c_str(), 1, chain.c_str()), -1);
+    for (const std::string &hostile : {self, doubling}) {
         /* Folded, added and deleted folders are not entered. */
         results = nullptr;
         EXPECT_LT(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, hostile.c_str(), &results, FALSE),
@@ -543,4 +561,73 @@ TEST_F(DiffTest, WalksOfHostileTreesFailQuickly)
     EXPECT_EQ(objects, 1);
     EXPECT_EQ(nimb_fs_manager_get_fs_size(nimbrel->fs_mgr, repo.c_str(), 1, doubling.c_str()),
               10 * (gint64(1) << 40));
+}
+
+/* A server's tree with names longer than a file system takes, or paths
+ * longer than it takes: the walks report the folder where it becomes
+ * invalid (the checkout refuses it, error 6) and never go into it. Each
+ * level used to keep a copy of its whole path, so a chain of long names cost
+ * memory quadratic in its depth (gigabytes from a few kilobytes of
+ * objects). */
+TEST_F(DiffTest, LongNamesAndPathsAreNotEntered)
+{
+    auto chain_of = [&](const std::string &name, int depth) {
+        std::string id = put_dir(repo, {}, "", F1);
+        for (int i = 0; i < depth; i++) {
+            GList *entries = g_list_prepend(
+                nullptr, nimb_dirent_new(1, id.c_str(), S_IFDIR, name.c_str(), 0, nullptr, 0));
+            NimbDir *dir = nimb_dir_new(nullptr, entries, 1);
+            EXPECT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 1, dir), 0);
+            id = dir->dir_id;
+            nimb_dir_free(dir);
+        }
+        return id;
+    };
+    auto add_path = [](NimbFsManager *, const char *path, NimbDirEntry *, void *data,
+                       gboolean *) -> gboolean {
+        static_cast<std::vector<std::string> *>(data)->push_back(path);
+        return TRUE;
+    };
+    struct Case {
+        size_t name_len;
+        int depth;
+        size_t diffed;    /* entries of the diff against the empty tree */
+        size_t expanded;  /* paths of the path walk from a folder "top" */
+    } cases[] = {
+        /* Too long a name: the first such folder is the last path. */
+        {4000, 300, 0, 2},
+        {NIMB_NAME_MAX + 1, 30, 0, 2},
+        /* Names that fit, and a path that outgrows the system's at the
+         * sixteenth level. */
+        {NIMB_NAME_MAX, 30, 0, 17},
+        /* Within both limits: walked in full, down to the file. */
+        {NIMB_NAME_MAX, 14, 1, 16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.name_len) + " x " + std::to_string(c.depth));
+        std::string name(c.name_len, 'n');
+        LogCapture log;
+        std::string root = chain_of(name, c.depth);
+        GList *results = nullptr;
+        EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, root.c_str(), &results, FALSE), 0);
+        EXPECT_EQ(g_list_length(results), c.diffed);
+        for (GList *p = results; p; p = p->next)
+            EXPECT_LT(strlen(static_cast<DiffEntry *>(p->data)->name), size_t(NIMB_PATH_MAX));
+        free_results(results);
+
+        /* A checkout expands an added folder with the path walk. */
+        GList *entries = g_list_prepend(
+            nullptr, nimb_dirent_new(1, root.c_str(), S_IFDIR, "top", 0, nullptr, 0));
+        NimbDir *dir = nimb_dir_new(nullptr, entries, 1);
+        ASSERT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 1, dir), 0);
+        std::vector<std::string> paths;
+        EXPECT_EQ(nimb_fs_manager_traverse_path(nimbrel->fs_mgr, repo.c_str(), 1, dir->dir_id,
+                                                "top", add_path, &paths),
+                  0);
+        nimb_dir_free(dir);
+        EXPECT_EQ(paths.size(), c.expanded);
+        for (const std::string &path : paths)
+            EXPECT_LE(path.size(), size_t(NIMB_PATH_MAX) + c.name_len);
+        EXPECT_EQ(log.contains("name or path too long"), c.diffed == 0) << log.all();
+    }
 }

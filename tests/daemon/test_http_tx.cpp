@@ -27,6 +27,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -631,6 +632,88 @@ TEST_F(HttpTxTaskTest, QuotaCheckOnAJobConnection)
     EXPECT_FALSE(conn->release);
     connection_pool_return_connection(pool, conn);
     http_tx_task_free(task);
+}
+
+/* Transfer callbacks add bytes on their threads while the rate timer ends
+ * each second: every byte lands in exactly one second's rate. */
+TEST_F(HttpTxTaskTest, RateSecondsLoseNoBytes)
+{
+    HttpTxTask *task = http_tx_task_new(mgr, repo_id.c_str(), 1, HTTP_TASK_TYPE_DOWNLOAD, FALSE,
+                                        server->url().c_str(), token.c_str(), NULL, NULL);
+    const int threads = 4, adds = 500000;
+    std::atomic<int> running{threads};
+    std::vector<std::thread> adders;
+    for (int i = 0; i < threads; i++)
+        adders.emplace_back([&] {
+            for (int n = 0; n < adds; n++)
+                g_atomic_int_add(&task->tx_bytes, 1);
+            running--;
+        });
+    gint64 counted = 0;
+    while (running.load() > 0) {
+        http_tx_task_roll_rate(task);
+        counted += http_tx_task_get_rate(task);
+    }
+    for (std::thread &t : adders)
+        t.join();
+    http_tx_task_roll_rate(task);
+    counted += http_tx_task_get_rate(task);
+    EXPECT_EQ(counted, (gint64) threads * adds);
+    http_tx_task_roll_rate(task);
+    EXPECT_EQ(http_tx_task_get_rate(task), 0);
+    http_tx_task_free(task);
+}
+
+/* A server whose answer body never ends: the daemon stops taking it at the
+ * limit of that kind of answer and the request fails with "Network error";
+ * the fs-id list and fs packages may be far larger than a JSON answer. */
+TEST_F(HttpTxTaskTest, BodiesThatNeverEndStopAtTheLimitOfTheirKind)
+{
+    auto sent = [&](const char *endpoint) {
+        json_t *c = counters();
+        gint64 n = json_integer_value(json_object_get(json_object_get(c, "endless_sent"), endpoint));
+        json_decref(c);
+        return n;
+    };
+    const gint64 cap = 4 * HTTP_MAX_JSON_BODY;
+    server->fault(R"({"endpoint": "head-commit", "endless": )" + std::to_string(cap) + "}");
+    HttpHeadCommit r = head_commit(server->url(), token);
+    server->clear_faults();
+    EXPECT_FALSE(r.check_success);
+    EXPECT_EQ(r.error_code, SYNC_ERROR_ID_NETWORK);
+    EXPECT_GE(sent("head-commit"), HTTP_MAX_JSON_BODY);
+    /* What went out past the limit is what the sockets' buffers held. */
+    EXPECT_LT(sent("head-commit"), cap);
+    EXPECT_TRUE(head_commit(server->url(), token).check_success);
+
+    /* A clone's download fetches the fs-id list and a package of the tree;
+     * each is taken whole beyond the JSON limit and fails only because the
+     * server then drops the connection. */
+    std::string folder = tmp_.sub("content");
+    g_mkdir_with_parents(folder.c_str(), 0755);
+    testsupport::write_file(folder + "/a.txt", "a");
+    json_t *commit = server->control("POST", "/repos/" + repo_id + "/commit-folder",
+                                     "{\"folder\": \"" + folder + "\"}");
+    head = str(commit, "commit_id");
+    json_decref(commit);
+    const gint64 big = 2 * HTTP_MAX_JSON_BODY;
+    for (const char *endpoint : {"fs-id-list", "pack-fs"}) {
+        server->fault(std::string(R"({"endpoint": ")") + endpoint + R"(", "endless": )" +
+                      std::to_string(big) + "}");
+        ends.clear();
+        GError *error = NULL;
+        std::string clone_wt = tmp_.sub(std::string("clone-") + endpoint);
+        ASSERT_EQ(http_tx_manager_add_download(mgr, repo_id.c_str(), 1, server->url().c_str(),
+                                               token.c_str(), head.c_str(), TRUE, NULL,
+                                               clone_wt.c_str(), 2, "alice@example.com", NULL,
+                                               FALSE, "lib", &error),
+                  0);
+        ASSERT_TRUE(loop_until([&] { return !ends.empty(); })) << endpoint;
+        server->clear_faults();
+        EXPECT_EQ(ends[0].state, HTTP_TASK_STATE_ERROR) << endpoint;
+        EXPECT_EQ(ends[0].error, SYNC_ERROR_ID_NETWORK) << endpoint;
+        EXPECT_EQ(sent(endpoint), big) << endpoint;
+    }
 }
 
 TEST_F(HttpTxTaskTest, OfficeLockWorkerLocksAndUnlocksOnTheServer)

@@ -1,6 +1,9 @@
 /* Ignore rules on real folders: name rules, temporary-file patterns on and
  * off, the ignore file, Windows-incompatible names and office lock files. */
 #include "repo-ignore.h"
+#include "index/index.h"
+#include "repo-index.h"
+#include "repo-mgr.h"
 #include "repo-perms.h"
 #include "session-fixture.h"
 
@@ -139,6 +142,41 @@ TEST_F(IgnoreTest, IgnoreFileLinesNotUtf8AreSkipped)
     EXPECT_TRUE(should_ignore(lib().c_str(), "a.bak", list));
     EXPECT_TRUE(should_ignore(lib().c_str(), "a.log", list));
     EXPECT_FALSE(should_ignore(lib().c_str(), "x(", list));
+    nimb_repo_free_ignore_files(list);
+}
+
+/* Folder names on disk are bytes, not text, and the ignore file is synced
+ * from other users. A line whose fixed tail is longer than its head makes
+ * GLib's matcher reverse the path, which runs off the end of a cut UTF-8
+ * sequence: such paths are ignored before any pattern sees them. */
+TEST_F(IgnoreTest, PathsNotUtf8AreIgnoredWithoutReachingThePatterns)
+{
+    std::string tail(4096 - 64, 't');
+    write_file(at(NIMB_IGNORE_FILE), "*" + tail + "\n?" + tail + "x\n*.log\n");
+    const std::string bad = "bad\xe9";
+    mkdirs(bad + "/inner" + "\xc3");
+    write_file(at(bad + "/a.txt"), "a");
+    GList *list = nimb_repo_load_ignore_files(lib().c_str());
+    ASSERT_EQ(g_list_length(list), 3u);
+
+    const std::string folder = at(bad);
+    EXPECT_TRUE(nimb_repo_check_ignore_file(list, folder.c_str()));
+    EXPECT_TRUE(nimb_repo_check_ignore_file(list, (folder + "/a.txt").c_str()));
+    EXPECT_TRUE(should_ignore(folder.c_str(), "a.txt", list));
+    EXPECT_TRUE(should_ignore(lib().c_str(), bad.c_str(), list));
+    EXPECT_TRUE(check_full_path_ignore(lib().c_str(), (bad + "/a.txt").c_str(), list));
+    /* Text paths still meet the patterns. */
+    EXPECT_TRUE(should_ignore(lib().c_str(), "x.log", list));
+    EXPECT_FALSE(should_ignore(lib().c_str(), "a.txt", list));
+
+    /* The active-path walk goes into folders it already ignores and asks the
+     * rules about every name inside them. */
+    RepoRef repo(nimb_repo_new("1b671a64-40d5-491e-99b0-da01ff1f3341", "lib", NULL));
+    repo->worktree = g_strdup(lib().c_str());
+    IndexState istate = {};
+    update_active_path_recursive(repo.get(), "", &istate, list, FALSE);
+    update_active_path_recursive(repo.get(), bad.c_str(), &istate, list, TRUE);
+    discard_index(&istate);
     nimb_repo_free_ignore_files(list);
 }
 

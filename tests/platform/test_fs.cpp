@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,58 @@ TEST(FsNames, FormDFileFoundAndRenamedThroughFormCPath)
     write_file(tmp.sub("bad\xff"), "x");
     EXPECT_EQ(nimb_fs_exists(tmp.sub("bad\xff").c_str()), 1);
     EXPECT_EQ(nimb_fs_exists(tmp.sub("bad\xfe").c_str()), 0);
+}
+
+/* A checkout asks for every folder of a deep path in turn (exists? else
+ * make it). Under form-D names each question used to resolve every folder
+ * above it again: depth cubed. Each folder's listing is now read once. */
+TEST(FsNames, EachFolderOfADeepPathIsResolvedOnce)
+{
+    TempDir tmp;
+    const int depth = 40;
+    std::vector<std::string> folders{tmp.path()};
+    std::string d_path = tmp.path();
+    for (int i = 0; i < depth; i++) {
+        d_path += "/" + kUmlautD;
+        ASSERT_EQ(mkdir(d_path.c_str(), 0755), 0);
+        folders.push_back(d_path);
+    }
+    /* Every opening of a folder, its listing included, is an event. */
+    int in = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(in, 0);
+    std::map<int, size_t> level_of;
+    for (size_t i = 0; i < folders.size(); i++) {
+        int wd = inotify_add_watch(in, folders[i].c_str(), IN_OPEN);
+        ASSERT_GE(wd, 0);
+        level_of[wd] = i;
+    }
+
+    std::string c_path = tmp.path();
+    for (int i = 0; i < depth; i++) {
+        c_path += "/" + kUmlautC;
+        struct stat st;
+        ASSERT_EQ(nimb_fs_stat(c_path.c_str(), &st), 0) << i;
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+    }
+    int fd = nimb_fs_open((c_path + "/f.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EQ(read_file(d_path + "/f.txt"), "");
+
+    std::vector<int> opened(folders.size(), 0);
+    alignas(struct inotify_event) char buf[65536];
+    ssize_t n;
+    while ((n = read(in, buf, sizeof(buf))) > 0) {
+        for (char *p = buf; p < buf + n;) {
+            auto *ev = reinterpret_cast<struct inotify_event *>(p);
+            if ((ev->mask & IN_OPEN) && ev->len == 0 && level_of.count(ev->wd))
+                opened[level_of[ev->wd]]++;
+            p += sizeof(struct inotify_event) + ev->len;
+        }
+    }
+    close(in);
+    for (size_t i = 0; i < folders.size(); i++)
+        EXPECT_LE(opened[i], 1) << "folder at level " << i;
 }
 
 TEST(FsCase, ProbeOnTemporaryFileSystem)

@@ -497,6 +497,15 @@ class ServerTest(LibraryCase):
         fault(endpoint="block-get", drop_after=1)
         with self.assertRaises(http.client.IncompleteRead):
             self.repo_req("GET", "block/" + sha1(b"a0"))
+        # A body that never ends: the answer, then spaces up to the bound,
+        # then the connection closes in the middle of the body.
+        fault(endpoint="block-get", endless=1 << 20)
+        with self.assertRaises(http.client.IncompleteRead) as cut:
+            self.repo_req("GET", "block/" + sha1(b"a0"))
+        self.assertEqual(cut.exception.partial[:2], b"a0")
+        self.assertEqual(len(cut.exception.partial), 1 << 20)
+        self.assertEqual(self.server.control("GET", "/counters")["endless_sent"],
+                         {"block-get": 1 << 20})
         fault(endpoint="block-put", drop_request_after=10)
         with self.assertRaises((http.client.HTTPException, OSError)):
             self.repo_req("PUT", "block/" + sha1(b"z" * 100000), b"z" * 100000)
@@ -518,7 +527,7 @@ class ServerTest(LibraryCase):
 
         counters = self.server.control("GET", "/counters")
         self.assertEqual(counters["endpoints"]["pack-fs"], 4)
-        self.assertEqual(counters["ids"]["block-get"][sha1(b"a0")], 3)
+        self.assertEqual(counters["ids"]["block-get"][sha1(b"a0")], 4)
 
     def test_batch_requests_and_tokens(self):
         self.upload({"a.txt": b"a0"}, self.head)

@@ -352,13 +352,15 @@ def add_routes(app, server):
         return _ok({"endpoints": dict(server.counters),
                     "ids": {k: dict(v) for k, v in server.id_counters.items()},
                     "connections": len(server.connections),
-                    "token_hosts": dict(server.token_hosts)})
+                    "token_hosts": dict(server.token_hosts),
+                    "endless_sent": dict(server.endless_sent)})
 
     async def counters_clear(request):
         server.counters.clear()
         server.id_counters.clear()
         server.token_hosts.clear()
         server.connections.clear()
+        server.endless_sent.clear()
         return _ok()
 
     async def server_settings(request):

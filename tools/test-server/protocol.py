@@ -91,7 +91,7 @@ class Fault:
 
     FIELDS = ("endpoint", "layout", "repo_id", "id", "status", "body", "delay",
               "drop_after", "drop_request_after", "truncate", "omit_ids", "corrupt_ids",
-              "times", "location")
+              "times", "location", "endless")
 
     def __init__(self, spec):
         unknown = set(spec) - set(self.FIELDS)
@@ -122,6 +122,9 @@ class SyncServer:
         # to, and the connections the protocol requests came on.
         self.token_hosts = defaultdict(int)
         self.connections = set()
+        # Bytes of bodies that never end, per endpoint, counted as they go
+        # out: how much a client took before it hung up.
+        self.endless_sent = defaultdict(int)
         self._endpoints = {self.h_ping: "ping"}
         self.notify = NotificationService(store)
 
@@ -205,9 +208,35 @@ class SyncServer:
                 response = await handler(request)
             except HttpError as e:
                 response = _text(e.status, e.body)
+        if fault is not None and fault.endless is not None:
+            return await self._endless(request, response, fault, endpoint)
         if fault is not None and (fault.truncate is not None or fault.drop_after is not None):
             return await self._cut(request, response, fault)
         return response
+
+    async def _endless(self, request, response, fault, endpoint):
+        """A body without a length that goes on after the answer (spaces),
+        until the client hangs up or `endless` bytes went out; then the
+        connection closes without ending the body."""
+        body = response.body if isinstance(response.body, bytes) else b""
+        stream = web.StreamResponse(status=response.status)
+        stream.enable_chunked_encoding()
+        await stream.prepare(request)
+        filler = b" " * (256 * 1024)
+        data = body
+        sent = 0
+        try:
+            while sent < fault.endless:
+                chunk = (data or filler)[:fault.endless - sent]
+                data = b""
+                await stream.write(chunk)
+                sent += len(chunk)
+                self.endless_sent[endpoint] += len(chunk)
+        except (ConnectionError, asyncio.CancelledError):
+            pass
+        if request.transport is not None:
+            request.transport.close()
+        return stream
 
     async def _cut(self, request, response, fault):
         body = response.body if isinstance(response.body, bytes) else b""
