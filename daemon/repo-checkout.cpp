@@ -761,7 +761,9 @@ void Checkout::rename_pass()
             nimb_filelock_manager_unlock_wt_file(s->filelock_mgr, task_->repo_id, old_path);
         bool old_conflict = case_conflict(old_path, NULL);
         bool new_conflict = case_conflict(new_path, NULL);
-        bool same = g_ascii_strcasecmp(old_path, new_path) == 0;
+        /* Names that differ in letter case only are one name only where the
+         * file system ignores case; elsewhere this is a rename like any. */
+        bool same = case_insensitive_ && g_ascii_strcasecmp(old_path, new_path) == 0;
         std::string new_full = worktree_ + "/" + new_path;
         std::string old_full = worktree_ + "/" + old_path;
         if (!same && !old_conflict && !new_conflict && !nimb_util_exists(old_full.c_str())) {

@@ -805,6 +805,23 @@ TEST_F(DownloadTest, NamesDifferingInCaseAreTwoFilesOnACaseSensitiveFolder)
     EXPECT_TRUE(errors(SYNC_ERROR_ID_CASE_CONFLICT).empty());
 }
 
+/* Another device renamed a file and a folder in letter case only: here,
+ * where names differing in case are two names, the old ones go as for any
+ * rename, from the folder and from the index. */
+TEST_F(DownloadTest, CaseOnlyRenameOnACaseSensitiveFolderRemovesTheOldName)
+{
+    if (nimb_worktree_is_case_insensitive(lib().c_str()))
+        GTEST_SKIP() << "the temporary folder ignores letter case";
+    server_commit({{{"Report.TXT"}, "report"}, {{"Docs", "a.txt"}, "a"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    server_commit({{{"report.txt"}, "report"}, {{"docs", "a.txt"}, "a"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(list(lib()), (std::vector<std::string>{"docs", "report.txt"}));
+    EXPECT_EQ(local("report.txt"), "report");
+    EXPECT_EQ(local("docs/a.txt"), "a");
+    expect_nothing_to_commit();
+}
+
 TEST_F(DownloadTest, CancelWhileWritingMovesNothing)
 {
     std::string s1 = branch("master");
