@@ -664,7 +664,22 @@ TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
     EXPECT_EQ(list(lib()), std::vector<std::string>{"ok"});
     EXPECT_EQ(list(wt()), before);
     EXPECT_EQ(list(tmp_.path()), above);
-    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER), std::vector<std::string>{long_name});
+    /* Each name that cannot be written is reported, a folder once for all
+     * it holds; a name with "/" would be read as another path and is not. */
+    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
+              (std::vector<std::string>{".", "..", long_name, "sub/.."}));
+
+    /* Moved to a name that cannot be written: reported, and the old name
+     * goes as the server's file left it. Hostile names the server dropped
+     * are no errors of their own. */
+    server_commit({{{"ok", ".."}, "fine"}});
+    e = download();
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+    EXPECT_FALSE(exists("ok/fine.txt"));
+    EXPECT_EQ(list(wt()), before);
+    EXPECT_EQ(list(tmp_.path()), above);
+    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
+              (std::vector<std::string>{".", "..", long_name, "ok/..", "sub/.."}));
 }
 
 TEST_F(DownloadTest, BadServerDataEndsTheDownloadWithNothingStored)
