@@ -170,13 +170,12 @@ int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, 
             }
         }
 
-        /* Names come from servers: one that cannot be a path component never
-         * becomes part of a reported path. */
+        /* Names come from servers: one that would be misread as another path
+         * never becomes part of a reported path. */
         NimbDirEntry *named = nullptr;
         for (int i = 0; i < n && !named; i++)
             named = dents[i];
-        size_t name_len = strlen(named->name);
-        if (!nimb_dirent_name_is_valid(named->name, (guint32) MIN(name_len, G_MAXUINT32))) {
+        if (!nimb_dirent_name_fits_path(named->name, named->name_len)) {
             nimb_warning("Invalid entry name \"%.300s\" in folder \"%.300s\", skipped.\n",
                          named->name, basedir);
             continue;

@@ -582,6 +582,14 @@ gboolean nimb_dirent_name_is_valid(const char *name, guint32 name_len)
     return TRUE;
 }
 
+gboolean nimb_dirent_name_fits_path(const char *name, guint32 name_len)
+{
+    if (nimb_dirent_name_is_valid(name, name_len))
+        return TRUE;
+    return name && ((name_len == 1 && name[0] == '.') ||
+                    (name_len == 2 && name[0] == '.' && name[1] == '.'));
+}
+
 NimbDirEntry *nimb_dirent_new(int version, const char *id, guint32 mode, const char *name,
                               gint64 mtime, const char *modifier, gint64 size)
 {
@@ -1064,7 +1072,7 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
         auto *child = (NimbDirEntry *) p->data;
         if (!S_ISDIR(child->mode) && !S_ISREG(child->mode))
             continue;
-        if (!nimb_dirent_name_is_valid(child->name, child->name_len)) {
+        if (!nimb_dirent_name_fits_path(child->name, child->name_len)) {
             GStr shown(g_strescape(child->name, NULL));
             nimb_warning("Refusing entry with invalid name \"%.300s\" in %.300s of repo %.8s.\n",
                          shown.get(), path, repo_id);

@@ -92,6 +92,12 @@ int nimbrel_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbFi
  * "." or "..", without "/" or NUL. Names come from servers unchecked; every
  * place that builds a path from an entry refuses an entry that fails this. */
 gboolean nimb_dirent_name_is_valid(const char *name, guint32 name_len);
+/* Whether a name can stand as one component of a reported path: valid as
+ * above, or "." or "..". Walks that report paths pass those two on, so that
+ * whoever turns the path into a file refuses it and tells the user (the
+ * checkout records a sync error for them); a name with "/" or NUL, or an
+ * empty one, would be misread as another path and is passed over. */
+gboolean nimb_dirent_name_fits_path(const char *name, guint32 name_len);
 
 /* New entry. A regular file's mode gets 0644 added. With version above 0 the
  * mtime is kept, and for a regular file a copy of modifier and the size. */
@@ -208,8 +214,8 @@ int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int v
 typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path, NimbDirEntry *dent,
                                            void *user_data, gboolean *stop);
 /* Walks the entry at the path and, for a directory, everything below it. An
- * entry whose name cannot be a path component is passed over with a warning.
- * 0 or -1. */
+ * entry whose name does not fit a path (nimb_dirent_name_fits_path) is passed
+ * over with a warning. 0 or -1. */
 int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
                                   const char *root_id, const char *path,
                                   TraverseFSPathCallback callback, void *user_data);

@@ -427,13 +427,16 @@ private:
         }
     }
 
-    bool valid_path(const char *path, const char *what)
+    /* A path to write or rename to that cannot be one here is reported; one
+     * to delete is only logged (nothing of it was ever written). */
+    bool valid_path(const char *path, const char *what, bool report = true)
     {
         if (checkout_path_is_valid(path))
             return true;
         nimb_message("Path %s is invalid on Windows, skip %s.\n", path, what);
-        send_file_sync_error_notification(task_->repo_id, task_->repo_name, path,
-                                          SYNC_ERROR_ID_PATH_INVALID_CHARACTER);
+        if (report)
+            send_file_sync_error_notification(task_->repo_id, task_->repo_name, path,
+                                              SYNC_ERROR_ID_PATH_INVALID_CHARACTER);
         return false;
     }
     bool case_conflict(const char *path, char **conflict)
@@ -457,6 +460,7 @@ private:
     void rename_in_index(const char *old_path, const char *new_path);
     void delete_entry(DiffEntry *de, const char *path);
     void delete_file(const char *path, const IndexCacheEntry *ce);
+    void delete_as_server(const char *path, bool is_dir);
     IndexCacheEntry *take_entry(DiffEntry *de, bool *is_new);
     void apply_result(FileTxTask *t);
 
@@ -564,11 +568,14 @@ bool Checkout::prepare()
     }
     results_ = g_list_reverse(results_);
     /* Wholly added folders become their files and empty folders, appended
-     * at the end (only the entries of the diff itself are expanded). */
+     * at the end (only the entries of the diff itself are expanded). One
+     * whose path cannot be written stays as it is, to be reported. */
     std::vector<GList *> added_dirs;
-    for (GList *p = results_; p; p = p->next)
-        if (static_cast<DiffEntry *>(p->data)->status == DIFF_STATUS_DIR_ADDED)
+    for (GList *p = results_; p; p = p->next) {
+        auto *de = static_cast<DiffEntry *>(p->data);
+        if (de->status == DIFF_STATUS_DIR_ADDED && checkout_path_is_valid(de->name))
             added_dirs.push_back(p);
+    }
     for (GList *link : added_dirs) {
         auto *de = static_cast<DiffEntry *>(link->data);
         std::string path = de->name;
@@ -590,17 +597,20 @@ bool Checkout::prepare()
 bool Checkout::expand_dir(const char *root_id, const char *path)
 {
     auto cb = [](NimbFsManager *, const char *p, NimbDirEntry *dent, void *data,
-                 gboolean *) -> gboolean {
+                 gboolean *stop) -> gboolean {
         auto *self = static_cast<Checkout *>(data);
-        char status = 0;
-        if (S_ISREG(dent->mode))
-            status = DIFF_STATUS_ADDED;
         const char *rel = p[0] == '/' ? p + 1 : p;
-        /* A folder whose name or path is invalid is not walked into: it
-         * goes on as one entry, which the file pass refuses (error 6). */
-        if (S_ISDIR(dent->mode) &&
-            (strcmp(dent->id, EMPTY_SHA1) == 0 || !checkout_path_is_valid(rel)))
+        char status = 0;
+        if (S_ISREG(dent->mode)) {
+            status = DIFF_STATUS_ADDED;
+        } else if (S_ISDIR(dent->mode) && !checkout_path_is_valid(rel)) {
+            /* Reported once as the folder it is; nothing below it can be
+             * written. */
             status = DIFF_STATUS_DIR_ADDED;
+            *stop = TRUE;
+        } else if (S_ISDIR(dent->mode) && strcmp(dent->id, EMPTY_SHA1) == 0) {
+            status = DIFF_STATUS_DIR_ADDED;
+        }
         if (!status)
             return TRUE;
         unsigned char sha1[20];
@@ -683,48 +693,55 @@ void Checkout::delete_file(const char *path, const IndexCacheEntry *ce)
     delete_path(worktree_.c_str(), path, ce->ce_mode, seen);
 }
 
-void Checkout::delete_pass()
+/* A path the server no longer has, as the delete pass handles it. */
+void Checkout::delete_as_server(const char *path, bool is_dir)
 {
     NimbrelSession *s = nimbrel;
+    if (is_dir) {
+        nimbrel_debug(NIMBREL_DEBUG_SYNC, "Delete dir %s.\n", path);
+        if (!valid_path(path, "delete", false))
+            return;
+        if (case_conflict(path, NULL)) {
+            nimb_message("Path %s is case conflict, skip delete\n", path);
+            report_case_conflict(path);
+        } else {
+            delete_worktree_dir(task_->repo_id, task_->repo_name, &istate_, worktree_.c_str(),
+                                path);
+        }
+        remove_below(path);
+        return;
+    }
+    nimbrel_debug(NIMBREL_DEBUG_SYNC, "Delete file %s.\n", path);
+    IndexCacheEntry *ce = index_name_exists(&istate_, path, FALSE);
+    if (!ce)
+        return;
+    if (!valid_path(path, "delete", false))
+        return;
+    if (nimb_filelock_manager_is_file_locked(s->filelock_mgr, task_->repo_id, path))
+        nimb_filelock_manager_unlock_wt_file(s->filelock_mgr, task_->repo_id, path);
+    if (do_check_file_locked(path, worktree_.c_str(), FALSE)) {
+        if (!locked_file_set_contains(fset_.get(), path))
+            send_file_sync_error_notification(task_->repo_id, task_->repo_name, path,
+                                              SYNC_ERROR_ID_FILE_LOCKED_BY_APP);
+        locked_file_set_add_update(fset_.get(), path, "delete", ce->ce_mtime, NULL);
+    } else {
+        locked_file_set_remove(fset_.get(), path, FALSE);
+        if (case_conflict(path, NULL)) {
+            nimb_message("Path %s is case conflict, skip delete\n", path);
+            report_case_conflict(path);
+        } else {
+            delete_file(path, ce);
+        }
+    }
+    remove_below(path);
+}
+
+void Checkout::delete_pass()
+{
     for (GList *p = results_; p; p = p->next) {
         auto *de = static_cast<DiffEntry *>(p->data);
-        if (de->status == DIFF_STATUS_DELETED) {
-            nimbrel_debug(NIMBREL_DEBUG_SYNC, "Delete file %s.\n", de->name);
-            IndexCacheEntry *ce = index_name_exists(&istate_, de->name, FALSE);
-            if (!ce)
-                continue;
-            if (!valid_path(de->name, "delete"))
-                continue;
-            if (nimb_filelock_manager_is_file_locked(s->filelock_mgr, task_->repo_id, de->name))
-                nimb_filelock_manager_unlock_wt_file(s->filelock_mgr, task_->repo_id, de->name);
-            if (do_check_file_locked(de->name, worktree_.c_str(), FALSE)) {
-                if (!locked_file_set_contains(fset_.get(), de->name))
-                    send_file_sync_error_notification(task_->repo_id, task_->repo_name, de->name,
-                                                      SYNC_ERROR_ID_FILE_LOCKED_BY_APP);
-                locked_file_set_add_update(fset_.get(), de->name, "delete", ce->ce_mtime, NULL);
-            } else {
-                locked_file_set_remove(fset_.get(), de->name, FALSE);
-                if (case_conflict(de->name, NULL)) {
-                    nimb_message("Path %s is case conflict, skip delete\n", de->name);
-                    report_case_conflict(de->name);
-                } else {
-                    delete_file(de->name, ce);
-                }
-            }
-            remove_below(de->name);
-        } else if (de->status == DIFF_STATUS_DIR_DELETED) {
-            nimbrel_debug(NIMBREL_DEBUG_SYNC, "Delete dir %s.\n", de->name);
-            if (!valid_path(de->name, "delete"))
-                continue;
-            if (case_conflict(de->name, NULL)) {
-                nimb_message("Path %s is case conflict, skip delete\n", de->name);
-                report_case_conflict(de->name);
-            } else {
-                delete_worktree_dir(task_->repo_id, task_->repo_name, &istate_, worktree_.c_str(),
-                                    de->name);
-            }
-            remove_below(de->name);
-        }
+        if (de->status == DIFF_STATUS_DELETED || de->status == DIFF_STATUS_DIR_DELETED)
+            delete_as_server(de->name, de->status == DIFF_STATUS_DIR_DELETED);
     }
 }
 
@@ -754,8 +771,13 @@ void Checkout::rename_pass()
     for (DiffEntry *de : renames) {
         const char *old_path = de->name, *new_path = de->new_name;
         nimbrel_debug(NIMBREL_DEBUG_SYNC, "Rename %s to %s.\n", old_path, new_path);
-        if (!valid_path(new_path, "rename"))
+        if (!valid_path(new_path, "rename")) {
+            /* The new name cannot be written here; the old one goes all the
+             * same, or it would stay here while the server has it no more. */
+            if (checkout_path_is_valid(old_path))
+                delete_as_server(old_path, de->status == DIFF_STATUS_DIR_RENAMED);
             continue;
+        }
         if (!checkout_path_is_valid(old_path)) {
             convert_rename_to_checkout(de);
             continue;
@@ -764,7 +786,9 @@ void Checkout::rename_pass()
             nimb_filelock_manager_unlock_wt_file(s->filelock_mgr, task_->repo_id, old_path);
         bool old_conflict = case_conflict(old_path, NULL);
         bool new_conflict = case_conflict(new_path, NULL);
-        bool same = g_ascii_strcasecmp(old_path, new_path) == 0;
+        /* Names that differ in letter case only are one name only where the
+         * file system ignores case; elsewhere this is a rename like any. */
+        bool same = case_insensitive_ && g_ascii_strcasecmp(old_path, new_path) == 0;
         std::string new_full = worktree_ + "/" + new_path;
         std::string old_full = worktree_ + "/" + old_path;
         if (!same && !old_conflict && !new_conflict && !nimb_util_exists(old_full.c_str())) {

@@ -209,6 +209,23 @@ bool handle_create(CommitJob &job, WtStatus *status, WtEvent *event, bool next_s
     return false;
 }
 
+/* The file the index knows at path was deleted or moved away, and a file
+ * stands there again under exactly that name: the checkout put a new version
+ * where the local one left for its conflict copy, or a user made the name
+ * anew. The entry stays and is compared with what is there, by the event
+ * that brought the newcomer; dropping it or moving it along would make the
+ * newcomer a new file of this user's. */
+bool file_back_at(CommitJob &job, const char *path)
+{
+    IndexCacheEntry *ce = index_name_exists(&job.istate, path, FALSE);
+    if (!ce || !S_ISREG(ce->ce_mode))
+        return false;
+    std::string full = std::string(job.wt()) + "/" + path;
+    struct stat st;
+    return nimb_lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           !is_path_case_conflict(job.wt(), path, NULL, NULL);
+}
+
 void handle_delete(CommitJob &job, WtEvent *event)
 {
     NimbRepo *repo = job.repo;
@@ -226,6 +243,8 @@ void handle_delete(CommitJob &job, WtEvent *event)
         return;
     }
     if (job.fset && locked_file_set_contains(job.fset, event->path))
+        return;
+    if (file_back_at(job, event->path))
         return;
     gboolean not_found = FALSE;
     remove_from_index_with_prefix(&job.istate, event->path, &not_found);
@@ -261,9 +280,10 @@ void handle_rename(CommitJob &job, WtEvent *event)
     bool from_ignored = check_full_path_ignore(job.wt(), from, job.ignore_list);
     bool to_ignored = check_full_path_ignore(job.wt(), to, job.ignore_list);
     bool from_locked = job.fset && locked_file_set_contains(job.fset, from);
+    bool from_kept = !from_ignored && file_back_at(job, from);
 
     if (!to_ignored) {
-        if (!from_ignored && !ignore_xlsx_update(from, to) && !from_locked) {
+        if (!from_ignored && !ignore_xlsx_update(from, to) && !from_locked && !from_kept) {
             gboolean not_found = FALSE;
             rename_index_entries(&job.istate, from, to, &not_found, NULL, NULL);
             try_add_empty_parent_dir_entry_from_wt(job.wt(), &job.istate, job.ignore_list, from);
@@ -276,7 +296,7 @@ void handle_rename(CommitJob &job, WtEvent *event)
             job.failed = true;
         return;
     }
-    if (!from_ignored && !is_nimbrel_backup_file(to) && !from_locked) {
+    if (!from_ignored && !is_nimbrel_backup_file(to) && !from_locked && !from_kept) {
         gboolean not_found = FALSE;
         remove_from_index_with_prefix(&job.istate, from, &not_found);
         if (remove_from_changeset(repo->changeset, 'D', from, FALSE, NULL) < 0)

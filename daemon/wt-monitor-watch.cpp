@@ -20,12 +20,16 @@
  *   (library, relative folder) owners and is removed when the last one goes.
  *   Relative folders are kept as the bytes on disk; events are queued in
  *   form C (add_event_to_queue).
- * - Moves: a "moved from" waits for the "moved to" of the same cookie. The
- *   system reports both halves one after the other, so any other event ends
- *   the wait; only when the "moved from" is the last event read does the
- *   thread wait a short grace period for the next read. An unpaired half is
- *   a delete (moved out) or a create/update (moved in). A folder moved
- *   within a library keeps its watches under the new paths.
+ * - Moves: a "moved from" waits for the "moved to" of the same cookie,
+ *   across other events: writers on other threads (the checkout's workers)
+ *   get their events queued between the two halves of a move. It waits
+ *   until a short grace period after the read that brought it has passed,
+ *   or until another event names the path it left (a newcomer there must
+ *   not be taken for it). A half left unpaired is judged by what is at its
+ *   path when it is resolved: a delete when nothing is there under exactly
+ *   its name, else a create/update; so a file replaced by a move into its
+ *   place is never reported deleted. A folder moved within a library keeps
+ *   its watches under the new paths.
  * - Lost events (overflow) queue "scan dir" for every library and re-walk
  *   its folders, so folders made meanwhile are watched too.
  * - The watch limit: a library that cannot have all its folders watched
@@ -112,6 +116,12 @@ struct WatchEvent {
     std::string name;
 };
 
+/* The first half of a move, waiting for its second half. */
+struct PendingMove {
+    WatchEvent from;
+    std::chrono::steady_clock::time_point deadline;
+};
+
 std::string join(const std::string &dir, const std::string &name)
 {
     return dir.empty() ? name : dir + "/" + name;
@@ -143,9 +153,7 @@ struct WtMonitorPriv {
     NimbWatch *watch = nullptr;
     std::map<std::string, std::unique_ptr<Library>> libs;
     std::unordered_map<int, std::vector<Owner>> owners;
-    bool move_pending = false;
-    WatchEvent move_from;
-    std::chrono::steady_clock::time_point move_deadline;
+    std::vector<PendingMove> pending_moves; /* oldest first */
 
     /* ---- watches ---- */
 
@@ -272,7 +280,9 @@ struct WtMonitorPriv {
         return true;
     }
 
-    void limit_reached(const std::string &repo_id)
+    /* Takes the id by value: callers pass the library's own id, which
+     * drop_library frees. */
+    void limit_reached(const std::string repo_id)
     {
         nimb_warning("[wt mon] watch limit reached for repo %s; its changes are found by full "
                      "scans.\n",
@@ -306,6 +316,9 @@ struct WtMonitorPriv {
         while (lib->worktree.size() > 1 && lib->worktree.back() == '/')
             lib->worktree.pop_back();
         lib->ignore = nimb_repo_load_ignore_files(lib->worktree.c_str());
+        /* The letter-case probe (kept for later looks at paths) writes a
+         * file: before the first watch it makes no event. */
+        nimb_worktree_is_case_insensitive(lib->worktree.c_str());
         int rc = watch_tree(*lib, "", NULL);
         if (rc < 0) {
             release_tree(*lib, "");
@@ -435,26 +448,49 @@ struct WtMonitorPriv {
         return false;
     }
 
+    /* Nothing is at rel under exactly that name: lstat finds nothing, or,
+     * where the file system ignores letter case, finds it only under another
+     * spelling. Something that is there but cannot be looked at counts as
+     * present. */
+    static bool absent(const Library &lib, const std::string &rel)
+    {
+        struct stat st;
+        if (lstat(lib.abs(rel).c_str(), &st) < 0)
+            return errno == ENOENT || errno == ENOTDIR;
+        return is_path_case_conflict(lib.worktree.c_str(), rel.c_str(), NULL, NULL);
+    }
+
+    /* One half of a move that has no other half in this library: the path
+     * is judged by what is there now. A folder that left took its files and
+     * its watches along, so it is a delete even when another stands in its
+     * place (which then is also a create/update, and is watched through its
+     * own event). */
+    void unpaired(Library &lib, const std::string &parent_rel, const WatchEvent &ev)
+    {
+        std::string rel = join(parent_rel, ev.name);
+        bool folder_left = (ev.flags & NIMB_WATCH_MOVED_FROM) && (ev.flags & NIMB_WATCH_IS_DIR);
+        if (folder_left)
+            release_tree(lib, rel);
+        bool gone = absent(lib, rel);
+        if (gone || folder_left) {
+            nimbrel_debug(NIMBREL_DEBUG_WATCH, "Delete renamed file %s\n", rel.c_str());
+            queue(lib, WT_EVENT_DELETE, rel);
+            if (gone)
+                return;
+        }
+        nimbrel_debug(NIMBREL_DEBUG_WATCH, "Create renamed file %s\n", rel.c_str());
+        if ((ev.flags & NIMB_WATCH_MOVED_TO) && (ev.flags & NIMB_WATCH_IS_DIR) &&
+            !watch_new_dir(lib, parent_rel, ev.name))
+            return;
+        queue(lib, WT_EVENT_CREATE_OR_UPDATE, rel);
+    }
+
     /* A name left its folder and did not arrive anywhere we watch. */
     void moved_out(const WatchEvent &ev)
     {
-        for (const Owner &o : owners_of(ev.id)) {
-            std::string rel = join(o.rel, ev.name);
-            nimbrel_debug(NIMBREL_DEBUG_WATCH, "Delete renamed file %s\n", rel.c_str());
-            if (ev.flags & NIMB_WATCH_IS_DIR)
-                release_tree(*o.lib, rel);
-            queue(*o.lib, WT_EVENT_DELETE, rel);
-        }
-    }
-
-    /* A name arrived from outside what the library's watches see. */
-    void moved_in(Library &lib, const std::string &parent_rel, const WatchEvent &ev)
-    {
-        std::string rel = join(parent_rel, ev.name);
-        nimbrel_debug(NIMBREL_DEBUG_WATCH, "Create renamed file %s\n", rel.c_str());
-        if ((ev.flags & NIMB_WATCH_IS_DIR) && !watch_new_dir(lib, parent_rel, ev.name))
-            return;
-        queue(lib, WT_EVENT_CREATE_OR_UPDATE, rel);
+        for (const Owner &o : owners_of(ev.id))
+            if (alive(o.lib))
+                unpaired(*o.lib, o.rel, ev);
     }
 
     void moved(const WatchEvent &from, const WatchEvent &to)
@@ -469,10 +505,7 @@ struct WtMonitorPriv {
                 if (o.lib == f.lib)
                     t = &o;
             if (!t) {
-                std::string rel = join(f.rel, from.name);
-                if (is_dir)
-                    release_tree(*f.lib, rel);
-                queue(*f.lib, WT_EVENT_DELETE, rel);
+                unpaired(*f.lib, f.rel, from);
                 continue;
             }
             Library &lib = *f.lib;
@@ -495,16 +528,30 @@ struct WtMonitorPriv {
             for (const Owner &f : owners_of(from.id))
                 paired = paired || f.lib == t.lib;
             if (!paired && alive(t.lib))
-                moved_in(*t.lib, t.rel, to);
+                unpaired(*t.lib, t.rel, to);
         }
     }
 
-    void resolve_pending_move()
+    /* Resolves the waiting first halves that `done` selects, oldest first. */
+    template <typename Pred> void resolve_moves(Pred done)
     {
-        if (!move_pending)
-            return;
-        move_pending = false;
-        moved_out(move_from);
+        std::vector<WatchEvent> ready;
+        for (auto it = pending_moves.begin(); it != pending_moves.end();) {
+            if (!done(*it)) {
+                ++it;
+                continue;
+            }
+            ready.push_back(it->from);
+            it = pending_moves.erase(it);
+        }
+        for (const WatchEvent &from : ready)
+            moved_out(from);
+    }
+
+    void resolve_expired_moves()
+    {
+        auto now = std::chrono::steady_clock::now();
+        resolve_moves([&](const PendingMove &m) { return m.deadline <= now; });
     }
 
     void overflow()
@@ -529,13 +576,18 @@ struct WtMonitorPriv {
 
     void handle(const WatchEvent &ev)
     {
-        if (move_pending && !((ev.flags & NIMB_WATCH_MOVED_TO) && ev.cookie == move_from.cookie))
-            resolve_pending_move();
-
         if (ev.flags & NIMB_WATCH_OVERFLOW) {
+            resolve_moves([](const PendingMove &) { return true; });
             overflow();
             return;
         }
+        /* Something new at a path a waiting move left: the move is settled
+         * first, so that its folder's watches are not taken for the
+         * newcomer's. */
+        if (!ev.name.empty())
+            resolve_moves([&](const PendingMove &m) {
+                return m.from.id == ev.id && m.from.name == ev.name && m.from.cookie != ev.cookie;
+            });
         if (ev.flags & NIMB_WATCH_GONE) {
             for (const Owner &o : owners_of(ev.id)) {
                 auto d = o.lib->dirs.find(o.rel);
@@ -550,21 +602,22 @@ struct WtMonitorPriv {
                 moved_out(ev);
                 return;
             }
-            move_pending = true;
-            move_from = ev;
-            move_deadline =
-                std::chrono::steady_clock::now() + std::chrono::milliseconds(MOVE_GRACE_MS);
+            pending_moves.push_back(PendingMove{
+                ev, std::chrono::steady_clock::now() + std::chrono::milliseconds(MOVE_GRACE_MS)});
             return;
         }
         if (ev.flags & NIMB_WATCH_MOVED_TO) {
-            if (move_pending) {
-                move_pending = false;
-                moved(move_from, ev);
-            } else {
-                for (const Owner &o : owners_of(ev.id))
-                    if (alive(o.lib))
-                        moved_in(*o.lib, o.rel, ev);
+            for (auto it = pending_moves.begin(); ev.cookie && it != pending_moves.end(); ++it) {
+                if (it->from.cookie != ev.cookie)
+                    continue;
+                WatchEvent from = it->from;
+                pending_moves.erase(it);
+                moved(from, ev);
+                return;
             }
+            for (const Owner &o : owners_of(ev.id))
+                if (alive(o.lib))
+                    unpaired(*o.lib, o.rel, ev);
             return;
         }
         if (ev.name.empty()) /* the folder itself: its parent reports it */
@@ -604,6 +657,9 @@ struct WtMonitorPriv {
         }
         for (const WatchEvent &ev : batch)
             handle(ev);
+        /* Only between reads: a long batch does not expire the first half
+         * of a move whose second half it still holds. */
+        resolve_expired_moves();
         mark_changed();
     }
 
@@ -623,9 +679,10 @@ struct WtMonitorPriv {
         for (;;) {
             struct pollfd fds[2] = {{wake[0], POLLIN, 0}, {nimb_watch_fd(watch), POLLIN, 0}};
             int timeout = -1;
-            if (move_pending) {
+            if (!pending_moves.empty()) {
+                /* The oldest waits longest: deadlines grow with the list. */
                 auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                move_deadline - std::chrono::steady_clock::now())
+                                pending_moves.front().deadline - std::chrono::steady_clock::now())
                                 .count();
                 timeout = left > 0 ? (int) left : 0;
             }
@@ -634,8 +691,8 @@ struct WtMonitorPriv {
                 nimb_warning("[wt mon] poll failed: %s.\n", strerror(errno));
                 break;
             }
-            if (rc == 0 && move_pending) {
-                resolve_pending_move();
+            if (rc == 0 && !pending_moves.empty()) {
+                resolve_expired_moves();
                 mark_changed();
                 continue;
             }

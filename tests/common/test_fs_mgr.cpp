@@ -365,22 +365,34 @@ TEST_F(FsMgrTest, ObjectsTheReaderWouldRefuseAreNotBuilt)
 
 TEST(FsMgrNames, NamesThatCannotBePathComponents)
 {
+    /* Whether a name is a component, and whether it can stand in a path. */
     struct {
         std::string name;
-        bool valid;
-    } cases[] = {{"a.txt", true}, {"..a", true},
-                 {"...", true},   {" ", true},
-                 {"", false},     {".", false},
-                 {"..", false},   {"a/b", false},
-                 {"/", false},    {std::string("a\0b", 3), false}};
-    for (auto &c : cases)
-        EXPECT_EQ(nimb_dirent_name_is_valid(c.name.c_str(), (guint32) c.name.size()), c.valid)
+        bool valid, fits;
+    } cases[] = {{"a.txt", true, true},
+                 {"..a", true, true},
+                 {"...", true, true},
+                 {" ", true, true},
+                 {"", false, false},
+                 {".", false, true},
+                 {"..", false, true},
+                 {"a/b", false, false},
+                 {"/", false, false},
+                 {std::string("a\0b", 3), false, false},
+                 {std::string(".\0", 2), false, false}};
+    for (auto &c : cases) {
+        guint32 len = (guint32) c.name.size();
+        EXPECT_EQ(nimb_dirent_name_is_valid(c.name.c_str(), len), c.valid)
             << "name of " << c.name.size() << " bytes: " << c.name;
+        EXPECT_EQ(nimb_dirent_name_fits_path(c.name.c_str(), len), c.fits)
+            << "name of " << c.name.size() << " bytes: " << c.name;
+    }
 }
 
 TEST_F(FsMgrTest, PathWalkPassesOverEntriesWithInvalidNames)
 {
-    /* A server's version-0 folder with names that must not become paths. */
+    /* A server's version-0 folder with names that must not become paths:
+     * "." and ".." are reported, for the caller to refuse. */
     std::string sub = be32(3) + v0_entry(0100644, F, "ok.txt") + v0_entry(0100644, F, "a/b") +
                       v0_entry(0100644, F, "..") + v0_entry(040000, EMPTY_SHA1, ".") +
                       v0_entry(0100644, F, "") + v0_entry(0100644, F, std::string("x\0y", 3));
@@ -395,8 +407,8 @@ TEST_F(FsMgrTest, PathWalkPassesOverEntriesWithInvalidNames)
     };
     LogCapture log;
     ASSERT_EQ(nimb_fs_manager_traverse_path(mgr, REPO, 0, B1, "top", cb, &seen), 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"top", "top/ok.txt"}));
-    EXPECT_EQ(log.count("invalid name"), 5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"top", "top/ok.txt", "top/..", "top/."}));
+    EXPECT_EQ(log.count("invalid name"), 3);
 }
 
 TEST_F(FsMgrTest, CorruptOrTruncatedObjectsAreRefusedWithAReason)

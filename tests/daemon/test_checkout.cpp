@@ -21,6 +21,8 @@
 #include "sync-error.h"
 #include "test-server-fixture.h"
 #include "utils.h"
+#include "watch-faults.h"
+#include "wt-monitor.h"
 #include "wt-ops.h"
 
 #include <jansson.h>
@@ -148,8 +150,9 @@ protected:
         int state = -1, error = -1;
     };
 
-    /* Commits the entries on the server as its new head. */
-    std::string server_commit(const std::vector<Entry> &entries)
+    /* Commits the entries on the server as its new head, by `email` when
+     * given (else by the library's owner). */
+    std::string server_commit(const std::vector<Entry> &entries, const char *email = nullptr)
     {
         json_t *arr = json_array();
         for (const auto &e : entries) {
@@ -163,6 +166,8 @@ protected:
             json_array_append_new(arr, o);
         }
         json_t *body = json_pack("{so}", "entries", arr);
+        if (email)
+            json_object_set_new(body, "email", json_string(email));
         GStr text(json_dumps(body, JSON_COMPACT));
         json_decref(body);
         json_t *r = server->control("POST", "/repos/" + repo_id + "/commit-tree", text.get());
@@ -502,6 +507,126 @@ TEST_F(DownloadTest, RenameOfAFileDeletedHereWritesTheNewPath)
     expect_nothing_to_commit();
 }
 
+/* The library's folder watched by the work-tree monitor (through the watch
+ * layer's fault hooks), committed by the test instead of the pulse. */
+class WatchedDownloadTest : public DownloadTest
+{
+protected:
+    void SetUp() override
+    {
+        nimb_watch_set_ops(&FAULTY_OPS);
+        DownloadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        repo_->auto_sync = FALSE;
+        NimbWtMonitor *mon = session_->wt_monitor;
+        ASSERT_EQ(nimb_wt_monitor_watch_repo(mon, repo_id.c_str(), lib().c_str()), 0);
+        status_ = nimb_wt_monitor_get_worktree_status(mon, repo_id.c_str());
+        ASSERT_NE(status_, nullptr);
+    }
+    void TearDown() override
+    {
+        faults.reset();
+        wt_status_unref(status_);
+        DownloadTest::TearDown();
+        nimb_watch_set_ops(NULL);
+    }
+    /* Once a later file's event is queued, every event before it is. */
+    void settle()
+    {
+        put("marker~", "x", T1);
+        ASSERT_TRUE(wait_until(
+            [&] {
+                pthread_mutex_lock(&status_->q_lock);
+                auto *last = static_cast<WtEvent *>(g_queue_peek_tail(status_->event_q));
+                bool seen = last && g_strcmp0(last->path, "marker~") == 0;
+                pthread_mutex_unlock(&status_->q_lock);
+                return seen;
+            },
+            60000));
+    }
+    /* A commit of the queued events: the new commit's id, the error's
+     * message, or "" for nothing to commit. */
+    std::string commit()
+    {
+        GError *error = NULL;
+        char *id = nimb_repo_index_commit_with_status(repo_, status_, FALSE, FALSE, &error);
+        std::string out = id ? id : error ? error->message : "";
+        g_free(id);
+        g_clear_error(&error);
+        return out;
+    }
+    /* Who last changed the file at path in a commit's tree. */
+    std::string modifier(const std::string &commit_id, const std::string &path)
+    {
+        NimbCommit *c = nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1,
+                                                       commit_id.c_str());
+        if (!c)
+            return "<no commit>";
+        NimbDirEntry *d = nimb_fs_manager_get_dirent_by_path(session_->fs_mgr, repo_id.c_str(), 1,
+                                                             c->root_id, path.c_str(), NULL);
+        nimb_commit_unref(c);
+        std::string out = d ? (d->modifier ? d->modifier : "") : "<absent>";
+        nimb_dirent_free(d);
+        return out;
+    }
+
+    WtStatus *status_ = nullptr;
+};
+
+/* Another user's commit of hundreds of files, checked out while the monitor
+ * sees other writers' events between the two halves of the checkout's moves
+ * (as its three workers make them): the next commit finds nothing of this
+ * user's to send. */
+TEST_F(WatchedDownloadTest, CheckoutWritesAreNoLocalEdits)
+{
+    std::vector<Entry> first, second;
+    for (int i = 0; i < 300; i++) {
+        std::string name = "f" + std::to_string(i) + ".txt";
+        first.push_back({{"bulk", name}, "first " + name});
+        second.push_back({{"bulk", name}, "second " + name, T2});
+    }
+    server_commit(first);
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    settle();
+    EXPECT_EQ(commit(), "");
+
+    faults.hold_reads = true;
+    faults.split_moves = true;
+    server_commit(second, "bob@example.com");
+    End e = download();
+    faults.hold_reads = false;
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+    EXPECT_EQ(local("bulk/f299.txt"), "second f299.txt");
+    settle();
+    EXPECT_EQ(commit(), "");
+}
+
+/* A local edit meeting another user's change: the next commit brings the
+ * conflict copy, as this user's, and leaves the file the checkout wrote the
+ * other user's. */
+TEST_F(WatchedDownloadTest, ConflictCopyIsTheNextCommitsOnlyChange)
+{
+    server_commit({{{"doc.txt"}, "first"}, {{"other.txt"}, "o"}}, "bob@example.com");
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    settle();
+    EXPECT_EQ(commit(), "");
+
+    put("doc.txt", "mine", T1 + 50);
+    server_commit({{{"doc.txt"}, "theirs", T2}, {{"other.txt"}, "o"}}, "bob@example.com");
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    settle();
+    std::string id = commit();
+    ASSERT_EQ(id.size(), 40u) << id;
+    auto copies = conflict_copies("", "doc");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(local(copies[0]), "mine");
+    EXPECT_EQ(local("doc.txt"), "theirs");
+    EXPECT_EQ(modifier(id, copies[0]), "alice@example.com");
+    EXPECT_EQ(modifier(id, "doc.txt"), "bob@example.com");
+    EXPECT_EQ(modifier(id, "other.txt"), "bob@example.com");
+}
+
 TEST_F(DownloadTest, FailedWriteKeepsTheIndexEntryAndUploadsNothing)
 {
     server_commit({{{"f.txt"}, "v1"}, {{"g.txt"}, "g1"}});
@@ -539,7 +664,22 @@ TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
     EXPECT_EQ(list(lib()), std::vector<std::string>{"ok"});
     EXPECT_EQ(list(wt()), before);
     EXPECT_EQ(list(tmp_.path()), above);
-    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER), std::vector<std::string>{long_name});
+    /* Each name that cannot be written is reported, a folder once for all
+     * it holds; a name with "/" would be read as another path and is not. */
+    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
+              (std::vector<std::string>{".", "..", long_name, "sub/.."}));
+
+    /* Moved to a name that cannot be written: reported, and the old name
+     * goes as the server's file left it. Hostile names the server dropped
+     * are no errors of their own. */
+    server_commit({{{"ok", ".."}, "fine"}});
+    e = download();
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+    EXPECT_FALSE(exists("ok/fine.txt"));
+    EXPECT_EQ(list(wt()), before);
+    EXPECT_EQ(list(tmp_.path()), above);
+    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
+              (std::vector<std::string>{".", "..", long_name, "ok/..", "sub/.."}));
 }
 
 /* Folders named or nested beyond what a file system takes: the checkout
@@ -701,6 +841,23 @@ TEST_F(DownloadTest, NamesDifferingInCaseAreTwoFilesOnACaseSensitiveFolder)
     EXPECT_EQ(local("a/x.txt"), "lower");
     EXPECT_EQ(local("A/y.txt"), "y");
     EXPECT_TRUE(errors(SYNC_ERROR_ID_CASE_CONFLICT).empty());
+}
+
+/* Another device renamed a file and a folder in letter case only: here,
+ * where names differing in case are two names, the old ones go as for any
+ * rename, from the folder and from the index. */
+TEST_F(DownloadTest, CaseOnlyRenameOnACaseSensitiveFolderRemovesTheOldName)
+{
+    if (nimb_worktree_is_case_insensitive(lib().c_str()))
+        GTEST_SKIP() << "the temporary folder ignores letter case";
+    server_commit({{{"Report.TXT"}, "report"}, {{"Docs", "a.txt"}, "a"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    server_commit({{{"report.txt"}, "report"}, {{"docs", "a.txt"}, "a"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(list(lib()), (std::vector<std::string>{"docs", "report.txt"}));
+    EXPECT_EQ(local("report.txt"), "report");
+    EXPECT_EQ(local("docs/a.txt"), "a");
+    expect_nothing_to_commit();
 }
 
 TEST_F(DownloadTest, CancelWhileWritingMovesNothing)

@@ -216,11 +216,26 @@ TEST_F(DiffTest, AscendingVersion0FolderIsSorted)
     nimb_dir_free(down);
 }
 
-TEST_F(DiffTest, NamesThatCannotBePathsAreSkipped)
+/* "." and ".." are reported as they are, for the checkout to refuse and
+ * report; a name with "/" would be read as another path and is skipped. */
+TEST_F(DiffTest, NamesThatAreNoPathAreSkipped)
 {
+    EXPECT_EQ(diff2({}, {{"..", file(F1)}, {"ok.txt", file(F2)}}, false),
+              (Lines{"A ..", "A ok.txt"}));
+    GList *names = nullptr;
+    for (const char *name : {"ok.txt", "a/b"})
+        names = g_list_prepend(
+            names, nimb_dirent_new(1, F1.c_str(), S_IFREG | 0644, name, 0, "bob", 1));
+    NimbDir *dir = nimb_dir_new(nullptr, names, 1);
+    ASSERT_TRUE(dir);
+    ASSERT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 1, dir), 0);
     LogCapture log;
-    EXPECT_EQ(diff2({}, {{"..", file(F1)}, {"ok.txt", file(F2)}}, false), Lines{"A ok.txt"});
+    GList *results = nullptr;
+    EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, dir->dir_id, &results, FALSE), 0);
+    EXPECT_EQ(lines_of(results), Lines{"A ok.txt"});
     EXPECT_TRUE(log.contains("Invalid entry name")) << log.all();
+    free_results(results);
+    nimb_dir_free(dir);
 }
 
 TEST_F(DiffTest, Failures)

@@ -341,3 +341,58 @@ TEST_F(WtMonitorTest, WatchLimitLeavesNoWatches)
     put("a/b/c/f");
     EXPECT_TRUE(wait_for("create/update a/b/c/f")) << all();
 }
+
+/* A new folder when the system has no watch left: the library is dropped
+ * whole, and its id stays readable for the sync error that says so. */
+TEST_F(WtMonitorTest, WatchLimitAtANewFolderDropsTheLibrary)
+{
+    watch();
+    faults.adds_left = 0;
+    mkdirs("new");
+    ASSERT_TRUE(testsupport::wait_until(
+        [&] {
+            WtStatus *s = nimb_wt_monitor_get_worktree_status(mon_, REPO_ID);
+            wt_status_unref(s);
+            return s == nullptr;
+        },
+        WAIT_MS));
+    EXPECT_EQ(faults.watched(), 0u);
+    faults.adds_left = -1;
+    watch();
+    put("new/f");
+    EXPECT_TRUE(wait_for("create/update new/f")) << all();
+}
+
+/* The checkout's moves (the old file aside, the new one into its place)
+ * with other writers' events between the two halves of each move: the
+ * halves still pair, and a file that is there again when the monitor looks
+ * is never reported deleted. A folder moved away is, with what it held,
+ * also when another one stands in its place, which is watched. */
+TEST_F(WtMonitorTest, MoveHalvesPairAcrossOtherEvents)
+{
+    put("a.txt", "old");
+    put("c.txt", "moved away and made again");
+    mkdirs("d");
+    put("d/old");
+    watch();
+    faults.hold_reads = true;
+    faults.split_moves = true;
+    put("a.txt~", "new");
+    ASSERT_EQ(rename(at("a.txt").c_str(), at("a.txt.sbak").c_str()), 0);
+    put("b.txt", "another writer");
+    ASSERT_EQ(rename(at("a.txt~").c_str(), at("a.txt").c_str()), 0);
+    ASSERT_EQ(unlink(at("a.txt.sbak").c_str()), 0);
+    ASSERT_EQ(rename(at("c.txt").c_str(), (outside() + "/c.txt").c_str()), 0);
+    put("c.txt", "new c");
+    ASSERT_EQ(rename(at("d").c_str(), (outside() + "/d").c_str()), 0);
+    mkdirs("d");
+    faults.hold_reads = false;
+    ASSERT_TRUE(settle()) << all();
+    for (const char *e : {"rename a.txt a.txt.sbak", "rename a.txt~ a.txt", "create/update c.txt",
+                          "delete d", "create/update d"})
+        EXPECT_TRUE(has(e)) << e << ": " << all();
+    for (const char *gone : {"delete a.txt", "delete c.txt"})
+        EXPECT_FALSE(has(gone)) << gone << ": " << all();
+    put("d/new");
+    EXPECT_TRUE(wait_for("create/update d/new")) << all();
+}

@@ -124,6 +124,51 @@ class CloneAndEditTest(E2ETest):
         self.assertEqual(files["docs/b.md"], b"b edits, a deletes\n")
 
 
+class BulkServerChangeTest(E2ETest):
+    def server_commit(self, lib, seed, email):
+        head = self.server.commit_folder(lib.id, seed, email=email)
+        lib.live = {}
+        for root, _, names in os.walk(seed):
+            for n in names:
+                with open(os.path.join(root, n), "rb") as f:
+                    lib.live[os.path.relpath(os.path.join(root, n), seed)] = {f.read()}
+        return head
+
+    def test_checked_out_files_are_no_local_edits(self):
+        """Another user's commits change hundreds of files, then rename their
+        folder, while nothing changes here: the files the checkouts write are
+        not taken for local edits, so the next commit of this daemon holds
+        only what its user did (its parent is the server's commit, and every
+        other file keeps the server's version and modifier)."""
+        files = {"bulk/%03d.txt" % i: b"first %d\n" % i for i in range(300)}
+        lib = self.library(files=files)
+        a = self.daemon("a")
+        lib.clone(a)
+        lib.wait_settled([a])
+
+        seed = os.path.join(self.tmp, "seed-" + lib.id)
+        for path in files:
+            with open(os.path.join(seed, path), "wb") as f:
+                f.write(b"second " + path.encode() + os.urandom(50000))
+        self.server_commit(lib, seed, "bob@example.com")
+        lib.wait_settled([a], "the changed files to arrive")
+        os.rename(os.path.join(seed, "bulk"), os.path.join(seed, "moved"))
+        server_head = self.server_commit(lib, seed, "bob@example.com")
+        lib.wait_settled([a], "the renamed folder to arrive")
+        server_files = self.server.tree(lib.id)["files"]
+
+        lib.write(a, "marker.txt", b"the user's only change\n")
+        lib.wait_settled([a], "the user's change to reach the server")
+        head = self.server.head(lib.id)
+        commit = self.server.control("GET", "/repos/%s/commits/%s" % (lib.id, head))
+        self.assertEqual(commit["parent_id"], server_head)
+        now = self.server.tree(lib.id)["files"]
+        self.assertEqual(sorted(now), sorted(list(server_files) + ["marker.txt"]))
+        changed = [p for p in server_files if now[p] != server_files[p]]
+        self.assertEqual(changed, [])
+        lib.check_invariants([a])
+
+
 class EncryptedLibraryTest(E2ETest):
     def test_encrypted_libraries_sync_both_ways(self):
         """Blocks the daemons encrypt are read back by the server with the
@@ -310,6 +355,11 @@ class HostileServerTest(E2ETest):
         with open(outside, "rb") as f:
             self.assertEqual(f.read(), b"not the library's\n")
         self.assertEqual(written_outside(a, lib), [])
+        # The names with "." or ".." components are the user's to see, as
+        # sync error 6 ("a/.." is read as another path and never becomes one).
+        invalid = lambda: sorted(e["path"] for e in a.call("nimbrel_get_file_sync_errors", 0, 100)
+                                 if e["err-id"] == 6)
+        wait_until(lambda: invalid() == ["..", "sub/.."], "errors on .. and sub/..")
 
         # A library name with "/" renames no folder outside the worktree.
         self.server.control("POST", "/repos/%s/settings" % lib.id, {"name": "../Escaped"})
