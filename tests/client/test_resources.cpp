@@ -6,6 +6,7 @@
 #include "views/search-bar.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QMovie>
 #include <QToolButton>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void picturesLoad();
     void spinnerIsAnAnimation();
     void styleSheetsParseAndApply();
+    void sheetFontsResolve();
 };
 
 void TestResources::picturesLoad_data()
@@ -162,6 +164,14 @@ void TestResources::styleSheetsParseAndApply()
     QCOMPARE(search->height(), 32);
     QCOMPARE(tabs->tabBar()->tabRect(0).height(), 36);
     QCOMPARE(more->findChild<QToolButton *>("loadMoreBtn")->focusPolicy(), Qt::NoFocus);
+}
+
+// The sheets name fonts of another platform; the system maps them to
+// metric-compatible ones, so texts keep the widths the layouts expect.
+void TestResources::sheetFontsResolve()
+{
+    QCOMPARE(QFontInfo(QFont("Arial")).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont("Times New Roman")).family(), QString("Liberation Serif"));
 }
 
 QTEST_MAIN(TestResources)
