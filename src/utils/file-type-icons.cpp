@@ -44,6 +44,24 @@ QString classOfMimeType(const QString &m, Archives archives)
     return QString();
 }
 
+struct ReadableName {
+    const char *cls;
+    const char *name;
+};
+
+// Archives have no name of their own: they are "Document" like files of no
+// class.
+const ReadableName kReadableNames[] = {
+    {"pdf", QT_TRANSLATE_NOOP("QObject", "PDF Document")},
+    {"image", QT_TRANSLATE_NOOP("QObject", "Image File")},
+    {"text", QT_TRANSLATE_NOOP("QObject", "Text Document")},
+    {"audio", QT_TRANSLATE_NOOP("QObject", "Audio File")},
+    {"video", QT_TRANSLATE_NOOP("QObject", "Video File")},
+    {"ms_word", QT_TRANSLATE_NOOP("QObject", "Word Document")},
+    {"ms_ppt", QT_TRANSLATE_NOOP("QObject", "PowerPoint Document")},
+    {"ms_excel", QT_TRANSLATE_NOOP("QObject", "Excel Document")},
+};
+
 } // namespace
 
 QString iconPrefixFromFileName(const QString &fileName)
@@ -79,22 +97,10 @@ QString getIconByFileNameV2(const QString &fileName)
 QString readableNameForFile(const QString &fileName)
 {
     const QString cls = classOfMimeType(mimeTypeFromFileName(fileName), Archives::Skipped);
-    if (cls == QLatin1String("pdf"))
-        return QObject::tr("PDF Document");
-    if (cls == QLatin1String("image"))
-        return QObject::tr("Image File");
-    if (cls == QLatin1String("text"))
-        return QObject::tr("Text Document");
-    if (cls == QLatin1String("audio"))
-        return QObject::tr("Audio File");
-    if (cls == QLatin1String("video"))
-        return QObject::tr("Video File");
-    if (cls == QLatin1String("ms_word"))
-        return QObject::tr("Word Document");
-    if (cls == QLatin1String("ms_ppt"))
-        return QObject::tr("PowerPoint Document");
-    if (cls == QLatin1String("ms_excel"))
-        return QObject::tr("Excel Document");
+    for (const ReadableName &entry : kReadableNames) {
+        if (cls == QLatin1String(entry.cls))
+            return QObject::tr(entry.name);
+    }
     return QObject::tr("Document");
 }
 
