@@ -6,7 +6,7 @@
 #include "pending-core.h"
 #include "process-utils.h"
 #include "text-utils.h"
-#include "views/pending-views.h"
+#include "views/nimbrel-proxy-style.h"
 
 #include <QCommandLineParser>
 #include <QMessageBox>

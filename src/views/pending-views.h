@@ -1,10 +1,9 @@
-// The main window, the tray icon and the application style as far as the
-// client's core uses them before their views are written. GUI thread only.
+// The main window and the tray icon as far as the client's core uses them
+// before their views are written. GUI thread only.
 #pragma once
 
 #include <QMainWindow>
 #include <QObject>
-#include <QProxyStyle>
 #include <QString>
 
 // Stand-in until the main window lands: an empty window that is never shown;
@@ -35,10 +34,4 @@ public:
 
 private:
     TrayState state_ = TRAY_DAEMON_DOWN;
-};
-
-// Stand-in until the views' style lands: the platform's default style,
-// unchanged.
-class NimbrelProxyStyle : public QProxyStyle
-{
 };

@@ -1,0 +1,71 @@
+# The client's resources: the pictures under ":/images/" (SVG rendered at build
+# time by render-svg, on Qt's own SVG renderer; the spinner GIF drawn by
+# make-spinner.py) and the style sheets ":/qt.css", ":/qt-custom.css",
+# ":/qt-mac.css". qt_add_resources on a static library puts them into an
+# object library that every program linking it takes whole; a plain .qrc
+# compiled into the static library would be dropped at link time, since
+# nothing refers to it.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
+
+set(_res_dir ${CMAKE_CURRENT_LIST_DIR})
+set(_images_out ${CMAKE_CURRENT_BINARY_DIR}/images)
+
+# A build-time tool: no sanitizers, which would judge Qt's start-up rather
+# than our pictures.
+add_executable(render-svg ${_res_dir}/render-svg.cpp)
+target_link_libraries(render-svg PRIVATE Qt6::Gui Qt6::Svg)
+
+# The outputs follow from the manifest, read at configure time; a change of
+# the manifest configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_res_dir}/images.txt)
+file(STRINGS ${_res_dir}/images.txt _manifest_lines)
+set(_pngs)
+set(_svgs)
+foreach(_line IN LISTS _manifest_lines)
+  string(REGEX REPLACE "#.*" "" _line "${_line}")
+  string(STRIP "${_line}" _line)
+  if(_line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]+" ";" _fields "${_line}")
+  list(LENGTH _fields _count)
+  list(GET _fields 0 _png)
+  list(GET _fields 2 _size2x)
+  if(_count GREATER 3)
+    list(GET _fields 3 _svg)
+  else()
+    string(REGEX REPLACE "\\.png$" ".svg" _svg "${_png}")
+  endif()
+  list(APPEND _pngs ${_images_out}/${_png})
+  if(NOT _size2x STREQUAL "-")
+    string(REGEX REPLACE "\\.png$" "@2x.png" _png2x "${_png}")
+    list(APPEND _pngs ${_images_out}/${_png2x})
+  endif()
+  list(APPEND _svgs ${_res_dir}/images/${_svg})
+endforeach()
+list(REMOVE_DUPLICATES _svgs)
+
+add_custom_command(
+  OUTPUT ${_pngs}
+  COMMAND render-svg ${_res_dir}/images.txt ${_res_dir}/images ${_images_out}
+  DEPENDS render-svg ${_res_dir}/images.txt ${_svgs}
+  COMMENT "Rendering the client's pictures"
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${_images_out}/loading-spinner.gif
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_images_out}
+  COMMAND /usr/bin/python3 -B ${_res_dir}/make-spinner.py ${_images_out}/loading-spinner.gif
+  DEPENDS ${_res_dir}/make-spinner.py
+  COMMENT "Drawing the loading spinner"
+  VERBATIM)
+
+qt_add_resources(nimb_client "client_images"
+  PREFIX "/images"
+  BASE ${_images_out}
+  FILES ${_pngs} ${_images_out}/loading-spinner.gif)
+
+qt_add_resources(nimb_client "client_styles"
+  PREFIX "/"
+  BASE ${_res_dir}
+  FILES ${_res_dir}/qt.css ${_res_dir}/qt-custom.css ${_res_dir}/qt-mac.css)

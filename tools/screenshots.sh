@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Pictures of the client's windows: builds the screenshot program and runs it
+# under a virtual X display, in a temporary home, writing OUTDIR/<scene>.png
+# for every scene (or for the scenes named). A scene whose window is not
+# exposed, or whose picture is null or of one colour, fails the run and is
+# named. Uses the build tree of tools/test.sh (BUILD_DIR, default build-test).
+#   tools/screenshots.sh OUTDIR [SCENE...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 OUTDIR [SCENE...]" >&2
+  exit 2
+fi
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+shift
+
+BUILD=${BUILD_DIR:-build-test}
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAMBERSTRAND_SANITIZE=ON
+fi
+cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target amberstrand-screenshots
+program=$(pwd)/$BUILD/tools/screenshots/amberstrand-screenshots
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/amberstrand-screenshots.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+export HOME="$root/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+export XDG_RUNTIME_DIR="$root/runtime"
+export DOVEL_CONF_DIR="$HOME/.dovel"
+export NIMBREL_DATA_DIR="$root/sync/Amberstrand/.amberstrand-data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# No desktop session bus: nothing a scene asks of the desktop reaches a real one.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"
+export TZ=UTC
+
+# A real X display without a GPU: Mesa's software GL; web views without the
+# GPU process, and without Chromium's sandbox when running as root (CI).
+export QT_QPA_PLATFORM=xcb
+export LIBGL_ALWAYS_SOFTWARE=1
+export QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+# The X and GL libraries keep allocations until exit; leaks are the tests' job.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+cd "$root"
+xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" "$program" "$out" "$@"

@@ -1,0 +1,23 @@
+// Scenes of the screenshot program: each builds one top-level window with
+// fixed data. The program shows it, waits until it is exposed, runs `after`
+// (a click, typing, focus), grabs it from the screen into <scene>.png and
+// deletes it. GUI thread only.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+struct Scene {
+    QString name;
+    // A new parentless window; the program owns it.
+    std::function<QWidget *()> build;
+    // Runs once the window is exposed, before the grab; may be empty.
+    std::function<void(QWidget *)> after;
+};
+
+// The tab frame, the search bar, the spinner, the load-more row and the sheet
+// of every picture.
+void addWidgetScenes(QList<Scene> *scenes);
