@@ -75,6 +75,43 @@ bool waitUntilEnded(int pid)
     return ended(pid);
 }
 
+// How one run of the client program ended.
+struct Ending {
+    bool up = false;           // the client came up with its daemon
+    bool client_ended = false; // the client program ended
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    bool daemon_ended = false; // its daemon ended with it
+};
+
+// Starts the client program in `home` under a name of its own (other
+// clients on this machine, of other tests, then do not count it as a second
+// copy), waits until it is up, sends it `signo` and waits for both ends. A
+// daemon left behind would sync on: it is ours, so it is stopped either way.
+Ending runAndEnd(const TestHome &home, int signo)
+{
+    Ending end;
+    const QString program = home.path("nimb-test-client");
+    if (!QFile::link(AMBERSTRAND_CLIENT_PATH, program))
+        return end;
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedChannels);
+    client.start(program, QStringList());
+    const int daemon = waitUntilUp(home.path(kDataRel), &client);
+    end.up = daemon > 0 && ::kill(pid_t(client.processId()), signo) == 0;
+    if (end.up) {
+        end.client_ended = client.waitForFinished(kLimitMs);
+        end.status = client.exitStatus();
+        end.code = client.exitCode();
+        end.daemon_ended = waitUntilEnded(daemon);
+    }
+    shutdown_process_in_data_dir("amberstrand-daemon",
+                                 QFile::encodeName(home.path(kDataRel)).constData());
+    client.kill();
+    client.waitForFinished(kLimitMs);
+    return end;
+}
+
 } // namespace
 
 class ClientEndTest : public QObject
@@ -84,23 +121,7 @@ private Q_SLOTS:
     void signalQuitsLikeTheUser_data();
     void signalQuitsLikeTheUser();
     void daemonEndsWithAKilledClient();
-
-private:
-    // Starts the client program in `home` under a name of its own: other
-    // clients on this machine (other tests) then do not count it as a second
-    // copy. Returns the daemon's id once the client is up, else 0.
-    int startClient(const TestHome &home, QProcess *client);
 };
-
-int ClientEndTest::startClient(const TestHome &home, QProcess *client)
-{
-    const QString program = home.path("nimb-test-client");
-    if (!QFile::link(AMBERSTRAND_CLIENT_PATH, program))
-        return 0;
-    client->setProcessChannelMode(QProcess::ForwardedChannels);
-    client->start(program, QStringList());
-    return waitUntilUp(home.path(kDataRel), client);
-}
 
 void ClientEndTest::signalQuitsLikeTheUser_data()
 {
@@ -114,35 +135,22 @@ void ClientEndTest::signalQuitsLikeTheUser()
 {
     QFETCH(int, signo);
     TestHome home(kPreconfigure);
-    QProcess client;
-    const int daemon = startClient(home, &client);
-    QVERIFY(daemon > 0);
-
-    QCOMPARE(::kill(pid_t(client.processId()), signo), 0);
-    QVERIFY(client.waitForFinished(kLimitMs));
-    const bool daemon_ended = waitUntilEnded(daemon);
-    // A daemon left behind would sync on; it is ours, so it goes either way.
-    shutdown_process_in_data_dir("amberstrand-daemon",
-                                 QFile::encodeName(home.path(kDataRel)).constData());
-    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(client.exitCode(), 0);
-    QVERIFY(daemon_ended);
+    const Ending end = runAndEnd(home, signo);
+    QVERIFY(end.up);
+    QVERIFY(end.client_ended);
+    QCOMPARE(end.status, QProcess::NormalExit);
+    QCOMPARE(end.code, 0);
+    QVERIFY(end.daemon_ended);
 }
 
 void ClientEndTest::daemonEndsWithAKilledClient()
 {
-    TestHome home(kPreconfigure);
-    QProcess client;
-    const int daemon = startClient(home, &client);
-    QVERIFY(daemon > 0);
-
     // A client that cannot clean up at all.
-    QCOMPARE(::kill(pid_t(client.processId()), SIGKILL), 0);
-    QVERIFY(client.waitForFinished(kLimitMs));
-    const bool daemon_ended = waitUntilEnded(daemon);
-    shutdown_process_in_data_dir("amberstrand-daemon",
-                                 QFile::encodeName(home.path(kDataRel)).constData());
-    QVERIFY(daemon_ended);
+    TestHome home(kPreconfigure);
+    const Ending end = runAndEnd(home, SIGKILL);
+    QVERIFY(end.up);
+    QVERIFY(end.client_ended);
+    QVERIFY(end.daemon_ended);
 }
 
 QTEST_MAIN(ClientEndTest)

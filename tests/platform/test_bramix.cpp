@@ -140,17 +140,31 @@ std::string call_echo(BramixClient *c, const char *s)
     return out;
 }
 
-int raw_connect(const std::string &path)
+/* A socket connected (`bind_it` false) or bound (true) to `path` without
+ * the library; -1 on failure. */
+int raw_socket(const std::string &path, bool bind_it)
 {
     int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     struct sockaddr_un addr = {};
     addr.sun_family = AF_UNIX;
     strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
-    if (connect(fd, (struct sockaddr *) &addr, sizeof(addr)) < 0) {
+    int r = bind_it ? bind(fd, (struct sockaddr *) &addr, sizeof(addr))
+                    : connect(fd, (struct sockaddr *) &addr, sizeof(addr));
+    if (r < 0) {
         close(fd);
         return -1;
     }
     return fd;
+}
+
+int raw_connect(const std::string &path)
+{
+    return raw_socket(path, false);
+}
+
+int raw_bind(const std::string &path)
+{
+    return raw_socket(path, true);
 }
 
 /* True when the server closes the connection (a read sees EOF or a reset). */
@@ -389,11 +403,8 @@ TEST_F(BramixServer, LiveSocketIsRefusedStaleOneReplaced)
 
     /* A socket file left behind by a server that died. */
     std::string stale = dir_.sub("stale.sock");
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    struct sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    strncpy(addr.sun_path, stale.c_str(), sizeof(addr.sun_path) - 1);
-    ASSERT_EQ(bind(fd, (struct sockaddr *) &addr, sizeof(addr)), 0);
+    int fd = raw_bind(stale);
+    ASSERT_GE(fd, 0);
     close(fd);
     BramixNamedPipeServer *fresh = bramix_create_named_pipe_server(stale.c_str());
     ASSERT_EQ(bramix_named_pipe_server_start(fresh), 0);
@@ -501,11 +512,8 @@ TEST(BramixPaths, ConnectNeverWaitsForAServerThatDoesNotAccept)
      * full, connecting fails at once instead of blocking. */
     TempDir dir;
     std::string path = dir.sub("stopped.sock");
-    int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    struct sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
-    ASSERT_EQ(bind(listener, (struct sockaddr *) &addr, sizeof(addr)), 0);
+    int listener = raw_bind(path);
+    ASSERT_GE(listener, 0);
     ASSERT_EQ(listen(listener, 1), 0);
     std::vector<BramixNamedPipeClient *> transports;
     bool refused = false;
