@@ -30,7 +30,9 @@ Account AccountManager::currentAccount() const
 
 Account AccountManager::getAccountByRepo(const QString &repo_id)
 {
-    return getAccountByRepo(repo_id, nimbApplet ? nimbApplet->rpcClient() : nullptr);
+    // Held for the lookup: a daemon restart may replace the client meanwhile.
+    const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet ? nimbApplet->rpcClient() : nullptr;
+    return getAccountByRepo(repo_id, rpc.get());
 }
 
 Account AccountManager::getAccountByRepo(const QString &repo_id, NimbrelRpcClient *rpc)

@@ -2,12 +2,15 @@
 
 #include "desktop-glue.h"
 #include "dialogs/pending-dialogs.h"
+#include "modal.h"
 #include "pending-core.h"
 #include "process-utils.h"
+#include "text-utils.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +56,18 @@ void runCommandLineActions(const QCommandLineParser &parser)
     if (parser.isSet("open-local-file"))
         OpenLocalHelper::instance()->handleOpenLocalFromCommandLine(
             parser.value("open-local-file"));
+}
+
+int handOverToRunningInstance()
+{
+    if (OpenLocalHelper::instance()->activateRunningInstance()) {
+        std::printf("Activated running instance of nimbrel client\n");
+        return 0;
+    }
+    QMessageBox box(QMessageBox::Warning, getBrand(),
+                    QObject::tr("%1 Client is already running").arg(getBrand()), QMessageBox::Ok);
+    runModal(&box);
+    return -1;
 }
 
 void do_ping()

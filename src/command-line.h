@@ -21,6 +21,11 @@ void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &argu
 // returns.
 void runCommandLineActions(const QCommandLineParser &parser);
 
+// Another copy of the client runs: asks it to come forward and returns
+// main's status, 0 when it did, else -1 after the warning box "%1 Client is
+// already running".
+int handOverToRunningInstance();
+
 void do_ping();
 void do_stop();
 void do_remove_user_data();

@@ -1,14 +1,16 @@
 #include "configurator.h"
 
-#include "file-utils.h"
+#include "bramix.h"
 #include "dialogs/init-nimbrel-dialog.h"
-#include "nimbrel-applet.h"
+#include "file-utils.h"
+#include "modal.h"
 #include "paths.h"
 #include "text-utils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <cstdlib>
 
@@ -17,10 +19,48 @@ namespace
 
 const char kIniName[] = "amberstrand.ini";
 const char kDataDirName[] = "amberstrand-data";
+// The sockets the data folder holds: the daemon's and the client's own
+// single-instance service's.
+const char *const kSocketNames[] = {"nimbrel.sock", "nimbrel_client.sock"};
 
 } // namespace
 
-Configurator::Configurator() : dovel_dir_(defaultDovelDir()), first_use_(false) {}
+Configurator::Configurator(CoreHooks hooks)
+    : hooks_(std::move(hooks)), dovel_dir_(defaultDovelDir()), first_use_(false)
+{
+}
+
+QString Configurator::daemonSocketPath() const
+{
+    return QDir(nimbrel_dir_).filePath(kSocketNames[0]);
+}
+
+bool Configurator::canHoldSockets(const QString &dir)
+{
+    for (const char *name : kSocketNames) {
+        const QByteArray path = QFile::encodeName(QDir(dir).filePath(name));
+        if (!bramix_named_pipe_path_usable(path.constData()))
+            return false;
+    }
+    return true;
+}
+
+QString Configurator::folderTooDeepText(const QString &folder)
+{
+    return tr("The path of the folder %1 is too long to hold the data of %2. Please choose a "
+              "folder with a shorter path.")
+        .arg(folder, getBrand());
+}
+
+QVariant Configurator::readPreconfigureEntry(const QString &key, const QVariant &default_value)
+{
+    const QString path = QDir(QDir::homePath()).filePath(".nimbrelrc");
+    if (!QFileInfo::exists(path))
+        return default_value;
+    QSettings rc(path, QSettings::IniFormat);
+    rc.beginGroup("preconfigure");
+    return rc.value(key, default_value);
+}
 
 QString Configurator::iniPath() const
 {
@@ -39,7 +79,7 @@ void Configurator::initConfig()
 {
     // Holds the log and, later, settings with tokens: private to the user.
     if (!createPrivateDirIfNotExists(dovel_dir_)) {
-        nimbApplet->errorAndExit(tr("Error when creating dovel configuration"));
+        hooks_.errorAndExit(tr("Error when creating dovel configuration"));
         return;
     }
     first_use_ = true;
@@ -54,7 +94,7 @@ void Configurator::validateExistingConfig()
     }
     if (readNimbrelIni(&nimbrel_dir_) < 0 || !QFileInfo(nimbrel_dir_).isDir()) {
         // An unreadable file already ended start-up with its fatal error.
-        if (!nimbApplet->closingDown())
+        if (!hooks_.closingDown())
             initNimbrel();
         return;
     }
@@ -69,18 +109,26 @@ void Configurator::validateExistingConfig()
 
 void Configurator::initNimbrel()
 {
-    const QString preconfigured = expandVars(
-        expandUser(nimbApplet->readPreconfigureEntry("PreconfigureDirectory").toString()));
+    const QString preconfigured =
+        expandVars(expandUser(readPreconfigureEntry("PreconfigureDirectory").toString()));
     if (!preconfigured.isEmpty()) {
         const QString brand_dir = pathJoin(preconfigured, getBrand());
         const QString data_dir = pathJoin(brand_dir, QStringLiteral(".") + kDataDirName);
+        if (!canHoldSockets(data_dir)) {
+            // Refused before anything is made or written: a data folder whose
+            // sockets cannot be reached would fail every later start.
+            qWarning("[Configurator] preconfigure directory \"%s\" is too deep",
+                     preconfigured.toUtf8().constData());
+            hooks_.errorAndExit(folderTooDeepText(preconfigured));
+            return;
+        }
         if (!createDirIfNotExists(preconfigured) || !createDirIfNotExists(brand_dir) ||
             !createPrivateDirIfNotExists(data_dir)) {
             const QByteArray dir = preconfigured.toUtf8();
             qWarning("[Configurator] unable to create preconfigure directory \"%s\"",
                      dir.constData());
             qWarning("[Configurator] exiting from an unrecovable error.");
-            nimbApplet->warningBox(
+            hooks_.warningBox(
                 tr("Unable to create preconfigure directory \"%1\"").arg(preconfigured));
             std::exit(1);
         }
@@ -91,7 +139,7 @@ void Configurator::initNimbrel()
 
     InitNimbrelDialog dialog;
     connect(&dialog, &InitNimbrelDialog::nimbrelDirSet, this, &Configurator::onNimbrelDirSet);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModal(&dialog) != QDialog::Accepted)
         std::exit(1);
     first_use_ = true;
 }
@@ -99,8 +147,10 @@ void Configurator::initNimbrel()
 void Configurator::onNimbrelDirSet(const QString &dir)
 {
     // Replaced whole, so a crash never leaves a truncated path behind.
-    if (!writeFileAtomically(iniPath(), dir.toUtf8(), 0600))
+    if (!writeFileAtomically(iniPath(), dir.toUtf8(), 0600)) {
+        hooks_.errorAndExit(tr("failed to write %1").arg(iniPath()));
         return;
+    }
     nimbrel_dir_ = dir;
     worktree_dir_ = QFileInfo(QDir::cleanPath(dir)).absolutePath();
 }
@@ -115,7 +165,7 @@ int Configurator::readNimbrelIni(QString *dir)
         return -1;
     QString line;
     if (!readFirstLine(iniPath(), &line)) {
-        nimbApplet->errorAndExit(tr("failed to read %1").arg(kIniName));
+        hooks_.errorAndExit(tr("failed to read %1").arg(kIniName));
         return -1;
     }
     // An empty first line names no folder (it would stand for the current

@@ -2,17 +2,22 @@
 // the daemon's -c), the data folder (daemon store, client databases and
 // sockets; -d) and the worktree (default parent of synchronised libraries;
 // -w). Owned by the application object; GUI thread only. checkInit may run
-// more than once in a process.
+// more than once in a process. Its fatal errors and boxes go through the
+// hooks it is built with; only the first-run dialog needs the application
+// object.
 #pragma once
+
+#include "core-hooks.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class Configurator : public QObject
 {
     Q_OBJECT
 public:
-    Configurator();
+    explicit Configurator(CoreHooks hooks);
 
     // Finds the folders, or creates them on first use (the preconfigured
     // folder or the first-run dialog). Ends the client through the fatal-error
@@ -24,14 +29,32 @@ public:
     const QString &nimbrelDir() const { return nimbrel_dir_; }
     const QString &worktreeDir() const { return worktree_dir_; }
     bool isFirstUse() const { return first_use_; }
+    // The daemon's socket, "nimbrel.sock" in the data folder.
+    QString daemonSocketPath() const;
+
+    // True when the daemon's and the client's sockets can live in the data
+    // folder `dir` (a socket address holds about 100 bytes; a longer path is
+    // reached through the open folder, which a path near the system's limit
+    // does not allow). Judges the path only.
+    static bool canHoldSockets(const QString &dir);
+    // The message that refuses `folder` (the folder the user picked or
+    // preconfigured) when the data folder in it cannot hold the sockets.
+    static QString folderTooDeepText(const QString &folder);
+
+    // `key` of the group "preconfigure" in ~/.nimbrelrc, read anew each call;
+    // `default_value` when the file or the key is missing.
+    static QVariant readPreconfigureEntry(const QString &key,
+                                          const QVariant &default_value = QVariant());
 
     // 0 and the data folder ($NIMBREL_DATA_DIR when set, else the first line
     // of "amberstrand.ini"), or -1.
     int readNimbrelIni(QString *dir);
 
 public Q_SLOTS:
-    // Records `dir` as the data folder in "amberstrand.ini"; when the file
-    // cannot be written the folders keep their previous values.
+    // Records `dir` as the data folder in "amberstrand.ini". When the file
+    // cannot be written the folders keep their previous values and the
+    // client ends with the fatal-error exit: without the file it would run on
+    // no data folder at all.
     void onNimbrelDirSet(const QString &dir);
 
 private:
@@ -40,6 +63,7 @@ private:
     void initNimbrel();
     QString iniPath() const;
 
+    CoreHooks hooks_;
     QString dovel_dir_;
     QString nimbrel_dir_;
     QString worktree_dir_;

@@ -1,7 +1,7 @@
 #include "daemon-manager.h"
 
 #include "configurator.h"
-#include "nimbrel-applet.h"
+#include "process-end.h"
 #include "process-utils.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "text-utils.h"
@@ -43,18 +43,24 @@ const char *stateName(DaemonManager::State state)
 
 } // namespace
 
-DaemonManager::DaemonManager()
-    : daemon_(nullptr), conn_daemon_timer_(new QTimer(this)), state_(DAEMON_INIT),
+DaemonManager::DaemonManager(Configurator *configurator, CoreHooks hooks,
+                             std::function<bool()> rpc_connected)
+    : configurator_(configurator), hooks_(std::move(hooks)),
+      rpc_connected_(std::move(rpc_connected)), daemon_(nullptr),
+      conn_daemon_timer_(new QTimer(this)), restart_timer_(new QTimer(this)), state_(DAEMON_INIT),
       first_start_(true), restart_count_(0), failed_probes_(0),
       program_(QDir(QCoreApplication::applicationDirPath()).filePath(kDaemonName))
 {
     connect(conn_daemon_timer_, &QTimer::timeout, this, &DaemonManager::checkDaemonReady);
+    restart_timer_->setSingleShot(true);
+    connect(restart_timer_, &QTimer::timeout, this, &DaemonManager::restartNimbrelDaemon);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DaemonManager::systemShutDown);
 }
 
 DaemonManager::~DaemonManager()
 {
     conn_daemon_timer_->stop();
+    restart_timer_->stop();
     if (daemon_) {
         // The kill's end must not reach our slots while we are going.
         daemon_->disconnect(this);
@@ -71,9 +77,18 @@ void DaemonManager::transitionTo(State state)
     state_ = state;
 }
 
+bool DaemonManager::stopIfEnding()
+{
+    if (!hooks_.closingDown())
+        return false;
+    conn_daemon_timer_->stop();
+    restart_timer_->stop();
+    return true;
+}
+
 void DaemonManager::startNimbrelDaemon()
 {
-    Configurator *config = nimbApplet->configurator();
+    Configurator *config = configurator_;
     if (first_start_) {
         // A daemon left over from an earlier run would hold our folders.
         shutdown_process_in_data_dir(kDaemonName,
@@ -89,6 +104,8 @@ void DaemonManager::startNimbrelDaemon()
     connect(daemon_, &QProcess::started, this, &DaemonManager::onDaemonStarted);
     connect(daemon_, &QProcess::finished, this, &DaemonManager::onDaemonFinished);
     connect(daemon_, &QProcess::errorOccurred, this, &DaemonManager::onDaemonError);
+    const int client_pid = int(QCoreApplication::applicationPid());
+    daemon_->setChildProcessModifier([client_pid] { nimb_die_with_parent(client_pid); });
 
     const QStringList args{"-c", config->dovelDir(),   "-d", config->nimbrelDir(),
                            "-w", config->worktreeDir()};
@@ -114,19 +131,24 @@ void DaemonManager::onDaemonError(QProcess::ProcessError error)
         return;
     qWarning("failed to start nimbrel daemon %s: %s", program_.toUtf8().constData(),
              daemon_->errorString().toUtf8().constData());
-    nimbApplet->errorAndExit(tr("%1 client failed to initialize").arg(getBrand()));
+    hooks_.errorAndExit(tr("%1 client failed to initialize").arg(getBrand()));
 }
 
 void DaemonManager::checkDaemonReady()
 {
+    if (stopIfEnding())
+        return;
     bool ready = false;
     {
-        NimbrelRpcClient probe;
+        NimbrelRpcClient probe(configurator_->daemonSocketPath());
         if (probe.connectDaemon(false)) {
             QString use_proxy;
             ready = probe.nimbrelGetConfig("use_proxy", &use_proxy) == 0;
         }
     }
+    // A probe blocks for a while; the client may have begun to end meanwhile.
+    if (stopIfEnding())
+        return;
 
     if (ready) {
         qDebug("nimb daemon is ready");
@@ -145,7 +167,9 @@ void DaemonManager::checkDaemonReady()
     qDebug("nimb daemon is not ready");
     if (++failed_probes_ >= kMaxFailedProbes) {
         qWarning("nimbrel rpc is not ready after %d retry, abort", failed_probes_);
-        nimbApplet->errorAndExit(tr("%1 client failed to initialize").arg(getBrand()));
+        // Stopped before the box opens: its event loop must not run probes.
+        conn_daemon_timer_->stop();
+        hooks_.errorAndExit(tr("%1 client failed to initialize").arg(getBrand()));
     }
 }
 
@@ -155,7 +179,7 @@ void DaemonManager::onDaemonFinished(int exit_code, QProcess::ExitStatus status)
              status == QProcess::CrashExit && state_ != NIMBREL_EXITING ? "crashed"
                                                                         : "exited normally",
              exit_code);
-    if (state_ == NIMBREL_EXITING)
+    if (state_ == NIMBREL_EXITING || stopIfEnding())
         return;
     if (state_ == DAEMON_CONNECTING) {
         conn_daemon_timer_->stop();
@@ -168,19 +192,20 @@ void DaemonManager::onDaemonFinished(int exit_code, QProcess::ExitStatus status)
 
 void DaemonManager::scheduleRestartDaemon()
 {
-    NimbrelRpcClient *rpc = nimbApplet->rpcClient();
-    const int limit = rpc && rpc->isConnected() ? kRestartLimitConnected : kRestartLimit;
+    if (stopIfEnding())
+        return;
+    const int limit = rpc_connected_() ? kRestartLimitConnected : kRestartLimit;
     if (++restart_count_ < limit) {
-        QTimer::singleShot(kRestartDelayMs, this, &DaemonManager::restartNimbrelDaemon);
+        restart_timer_->start(kRestartDelayMs);
         return;
     }
     qWarning("reaching max tries of restarting nimbrel daemon, aborting");
-    nimbApplet->errorAndExit(tr("%1 exited unexpectedly").arg(getBrand()));
+    hooks_.errorAndExit(tr("%1 exited unexpectedly").arg(getBrand()));
 }
 
 void DaemonManager::restartNimbrelDaemon()
 {
-    if (state_ == NIMBREL_EXITING)
+    if (state_ == NIMBREL_EXITING || stopIfEnding())
         return;
     qWarning("Trying to restart nimbrel daemon");
     startNimbrelDaemon();

@@ -2,7 +2,8 @@
 // client's folders, probes its RPC service every second until it answers,
 // restarts it after an exit the client did not ask for, ends the client with
 // a message when it keeps failing, and kills it when the client ends. One
-// instance, owned by the application object; GUI thread only.
+// instance, owned by the application object (a test builds one with a
+// configurator and hooks of its own); GUI thread only.
 //
 // DESIGN
 // - States: init -> starting (process asked to start) -> connecting (running,
@@ -17,14 +18,26 @@
 //   retries its connection (up to 11 s); the 16th failed probe of the whole
 //   run ends the client with "%1 client failed to initialize", and so does a
 //   daemon program that cannot be started at all.
+// - Once the client is ending (a fatal exit under way, its box possibly still
+//   open and running a nested event loop), the manager probes no more and
+//   restarts nothing: no probe blocks the box and no late daemonStarted
+//   starts services on the way out.
+// - The daemon dies with the client: the system kills it when the client's
+//   process ends in any way (set up in the child before it runs).
 // - Signals arrive only through the event loop, after startNimbrelDaemon has
 //   returned.
 #pragma once
+
+#include "core-hooks.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
+
+class Configurator;
 
 class DaemonManager : public QObject
 {
@@ -39,7 +52,10 @@ public:
         NIMBREL_EXITING = 5,
     };
 
-    DaemonManager();
+    // The daemon runs on `configurator`'s folders (borrowed; it outlives the
+    // manager). `rpc_connected` tells whether the application object's RPC
+    // client has connected, which raises the restart limit.
+    DaemonManager(Configurator *configurator, CoreHooks hooks, std::function<bool()> rpc_connected);
     ~DaemonManager() override;
 
     // Stops a stray daemon of the same data folder (only until the daemon
@@ -77,9 +93,16 @@ private Q_SLOTS:
 
 private:
     void transitionTo(State state);
+    // True, with the readiness and restart timers stopped, once the client
+    // is ending.
+    bool stopIfEnding();
 
+    Configurator *configurator_;
+    CoreHooks hooks_;
+    std::function<bool()> rpc_connected_;
     QProcess *daemon_;
     QTimer *conn_daemon_timer_;
+    QTimer *restart_timer_;
     State state_;
     bool first_start_;
     // Unexpected exits in a row since the daemon last answered.

@@ -4,14 +4,12 @@
 #include "icon-font.h"
 #include "nimbrel-applet.h"
 #include "pending-core.h"
+#include "process-end.h"
 #include "process-utils.h"
 #include "text-utils.h"
 #include "views/nimbrel-proxy-style.h"
 
 #include <QCommandLineParser>
-#include <QMessageBox>
-
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -21,6 +19,8 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(getBrand());
     QCoreApplication::setOrganizationDomain("amberstrand.org");
     QCoreApplication::setApplicationName(QString("%1 Client").arg(getBrand()));
+    // A log-out or `kill` ends the client as its own quit does, daemon and all.
+    nimb_quit_on_termination_signals();
 
     I18NHelper::getInstance()->init();
     QApplication::setStyle(new NimbrelProxyStyle);
@@ -40,13 +40,5 @@ int main(int argc, char **argv)
         applet.start();
         return QApplication::exec();
     }
-
-    if (OpenLocalHelper::instance()->activateRunningInstance()) {
-        std::printf("Activated running instance of nimbrel client\n");
-        return 0;
-    }
-    QMessageBox::warning(nullptr, getBrand(),
-                         QObject::tr("%1 Client is already running").arg(getBrand()),
-                         QMessageBox::Ok);
-    return -1;
+    return handOverToRunningInstance();
 }

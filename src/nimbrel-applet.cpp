@@ -8,8 +8,10 @@
 #include "desktop-glue.h"
 #include "dialogs/pending-dialogs.h"
 #include "file-browser/pending-file-browser.h"
+#include "modal.h"
 #include "paths.h"
 #include "pending-core.h"
+#include "process-singletons.h"
 #include "process-utils.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "text-utils.h"
@@ -22,7 +24,9 @@
 #include <QGridLayout>
 #include <QProcess>
 #include <QPushButton>
+#include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QSslCertificate>
@@ -47,25 +51,56 @@ QString newDeviceId()
         QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
 }
 
-// The settings manager outlives the application object: code that runs
-// while the process ends may still read settings. One per process.
-SettingsManager *processSettingsManager()
+// An id another installation left in "dovel.conf" is adopted only in the
+// form this client writes and reads back: 40 hexadecimal digits.
+bool isClientId(const QString &id)
 {
-    static SettingsManager *const manager = new SettingsManager;
-    return manager;
+    static const QRegularExpression form("^[0-9a-fA-F]{40}$");
+    return form.match(id).hasMatch();
 }
 
 } // namespace
 
 NimbrelApplet::NimbrelApplet()
-    : configurator_(new Configurator), account_mgr_(new AccountManager),
-      daemon_mgr_(new DaemonManager), main_win_(nullptr), rpc_client_(new NimbrelRpcClient),
-      message_poller_(new MessagePoller), tray_icon_(nullptr), settings_dialog_(new SettingsDialog),
-      settings_mgr_(processSettingsManager()), certs_mgr_(new CertsManager),
+    : configurator_(new Configurator(coreHooks())), account_mgr_(new AccountManager),
+      daemon_mgr_(new DaemonManager(configurator_, coreHooks(),
+                                    [this] {
+                                        const auto rpc = rpcClient();
+                                        return rpc && rpc->isConnected();
+                                    })),
+      main_win_(nullptr), message_poller_(new MessagePoller), tray_icon_(nullptr),
+      settings_dialog_(new SettingsDialog),
+      // The settings manager outlives the application object: code that runs
+      // while the process ends may still read settings.
+      settings_mgr_(processInstance<SettingsManager>()), certs_mgr_(new CertsManager),
       data_mgr_(new DataManager), started_(false), in_exit_(false), about_to_quit_(false)
 {
     tray_icon_ = new NimbrelTrayIcon(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &NimbrelApplet::onAboutToQuit);
+}
+
+CoreHooks NimbrelApplet::coreHooks()
+{
+    return CoreHooks{[this](const QString &message) { errorAndExit(message); },
+                     [this] { return closingDown(); },
+                     [this](const QString &text) { warningBox(text); }};
+}
+
+std::shared_ptr<NimbrelRpcClient> NimbrelApplet::rpcClient() const
+{
+    QMutexLocker lock(&rpc_client_mutex_);
+    return rpc_client_;
+}
+
+std::unique_ptr<NimbrelRpcClient> NimbrelApplet::newRpcClient()
+{
+    AccountManager *accounts = account_mgr_;
+    return std::make_unique<NimbrelRpcClient>(
+        configurator_->daemonSocketPath(),
+        [this](const QString &message) { errorAndExit(message); },
+        [accounts](const QString &repo_id, NimbrelRpcClient *rpc) {
+            return accounts->getAccountByRepo(repo_id, rpc);
+        });
 }
 
 NimbrelApplet::~NimbrelApplet()
@@ -76,7 +111,11 @@ NimbrelApplet::~NimbrelApplet()
     delete certs_mgr_;
     delete settings_dialog_;
     delete message_poller_;
-    delete rpc_client_;
+    {
+        // Holders on other threads are joined by their owners before this.
+        QMutexLocker lock(&rpc_client_mutex_);
+        rpc_client_.reset();
+    }
     delete account_mgr_;
     delete daemon_mgr_;
     delete configurator_;
@@ -90,6 +129,11 @@ void NimbrelApplet::start()
     configurator_->checkInit();
     if (in_exit_)
         return;
+    {
+        // The daemon's socket is known now that the folders are.
+        QMutexLocker lock(&rpc_client_mutex_);
+        rpc_client_ = newRpcClient();
+    }
     initLog();
     if (in_exit_)
         return;
@@ -152,7 +196,11 @@ void NimbrelApplet::writeCaBundle()
 
 void NimbrelApplet::onDaemonStarted()
 {
-    rpc_client_->connectDaemon(true);
+    rpcClient()->connectDaemon(true);
+    // A failed connect has begun the fatal exit: nothing may start on the
+    // way out (no services, no login dialog, no calls to a missing daemon).
+    if (closingDown())
+        return;
     msleep(500);
     settings_mgr_->loadSettings();
 
@@ -186,7 +234,7 @@ void NimbrelApplet::onDaemonStarted()
             // account record and its manager exist.
         } else if (readPreconfigureEntry("HideConfigurationWizard").toInt() == 0) {
             LoginDialog login;
-            login.exec();
+            runModal(&login);
         }
     } else {
         account_mgr_->removeNonautoLoginSyncTokens();
@@ -201,18 +249,19 @@ void NimbrelApplet::onDaemonStarted()
     tray_icon_->setState(NimbrelTrayIcon::TRAY_DAEMON_UP, "");
     message_poller_->start();
 
+    const std::shared_ptr<NimbrelRpcClient> rpc = rpcClient();
     QString value;
-    if (rpc_client_->nimbrelGetConfig("client_name", &value) < 0 || value.isEmpty())
-        rpc_client_->nimbrelSetConfig("client_name", settings_mgr_->getComputerName());
+    if (rpc->nimbrelGetConfig("client_name", &value) < 0 || value.isEmpty())
+        rpc->nimbrelSetConfig("client_name", settings_mgr_->getComputerName());
     const QString id = getUniqueClientId();
-    if (rpc_client_->nimbrelGetConfig("client_id", &value) < 0 || value.isEmpty() || value != id)
-        rpc_client_->nimbrelSetConfig("client_id", id);
+    if (rpc->nimbrelGetConfig("client_id", &value) < 0 || value.isEmpty() || value != id)
+        rpc->nimbrelSetConfig("client_id", id);
 
     const QString block_size = readPreconfigureExpandedString("PreconfigureBlockSize");
     if (!block_size.isEmpty()) {
         bool ok = false;
         int size = block_size.toInt(&ok, 10);
-        if (rpc_client_->nimbrelSetConfigInt("block_size", ok ? size : 0) < 0)
+        if (rpc->nimbrelSetConfigInt("block_size", ok ? size : 0) < 0)
             qDebug("setting sync block_size error");
     }
 
@@ -223,9 +272,11 @@ void NimbrelApplet::onDaemonStarted()
 void NimbrelApplet::onDaemonRestarted()
 {
     qDebug("reviving rpc client when daemon is restarted");
-    delete rpc_client_;
-    rpc_client_ = new NimbrelRpcClient;
-    rpc_client_->connectDaemon(false);
+    std::shared_ptr<NimbrelRpcClient> fresh = newRpcClient();
+    fresh->connectDaemon(false);
+    // The old client goes with its last holder (see rpcClient()).
+    QMutexLocker lock(&rpc_client_mutex_);
+    rpc_client_.swap(fresh);
 }
 
 void NimbrelApplet::updateReposPropertyForHttpSync()
@@ -280,9 +331,12 @@ QString NimbrelApplet::getUniqueClientId()
         QString id = conf.value("ID").toString();
         if (id.isEmpty())
             id = conf.value("General/ID").toString();
-        if (!id.isEmpty()) {
+        if (isClientId(id)) {
             client_id_ = id;
             qWarning("use existing dovel id %s", id.toUtf8().constData());
+        } else if (!id.isEmpty()) {
+            // Taken as it is, every later start would refuse it.
+            qWarning("ignoring dovel id %s, which is not a client id", id.toUtf8().constData());
         }
     }
     if (client_id_.isEmpty()) {
@@ -298,12 +352,7 @@ QString NimbrelApplet::getUniqueClientId()
 
 QVariant NimbrelApplet::readPreconfigureEntry(const QString &key, const QVariant &default_value)
 {
-    const QString path = QDir(QDir::homePath()).filePath(".nimbrelrc");
-    if (!QFileInfo::exists(path))
-        return default_value;
-    QSettings rc(path, QSettings::IniFormat);
-    rc.beginGroup("preconfigure");
-    return rc.value(key, default_value);
+    return Configurator::readPreconfigureEntry(key, default_value);
 }
 
 QString NimbrelApplet::readPreconfigureExpandedString(const QString &key,
@@ -369,10 +418,7 @@ QAbstractButton *NimbrelApplet::runBox(QMessageBox *box)
     box->setWindowModality(Qt::ApplicationModal);
     for (QAbstractButton *button : box->buttons())
         button->setFocusPolicy(Qt::ClickFocus);
-    if (answerer_)
-        answerer_(box);
-    else
-        box->exec();
+    runModal(box);
     return box->clickedButton();
 }
 
@@ -486,6 +532,15 @@ QString NimbrelApplet::getText(QWidget *parent, const QString &title, const QStr
         flags = (Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint) &
                 ~Qt::WindowContextHelpButtonHint;
-    return QInputDialog::getText(boxParent(parent), title, label, echo_mode, text, ok, flags,
-                                 input_method_hints);
+    // QInputDialog::getText's own steps, with the dialog run through runModal.
+    QInputDialog dialog(boxParent(parent), flags);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    dialog.setTextEchoMode(echo_mode);
+    dialog.setInputMethodHints(input_method_hints);
+    const bool accepted = runModal(&dialog) == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
 }

@@ -3,22 +3,36 @@
 // and the daemon-ready step, and offers the message boxes, the fatal-error
 // exit and the restart every other part of the client uses. GUI thread only.
 //
-// DESIGN: every message box goes through runBox, so that a test can answer
-// boxes without a nested event loop (setMessageBoxAnswerer). A fatal error
-// (errorAndExit) shows one box and then ends the client with status 1: from
-// the running event loop at once, and during start() as soon as main enters
-// the loop; start() does no further step after a fatal error.
+// DESIGN
+// - Every box and dialog runs through runModal (modal.h), so that a test
+//   answers them with one hook instead of a nested event loop. A fatal error
+//   (errorAndExit) shows one box and then ends the client with status 1: from
+//   the running event loop at once, and during start() as soon as main enters
+//   the loop; start() and onDaemonStarted() do no further step after a fatal
+//   error.
+// - The RPC client is shared: rpcClient() hands out a shared pointer (from any
+//   thread), a caller keeps it for the call or the job at hand and reads the
+//   accessor again for the next one. A daemon restart swaps in a new client;
+//   the old one is freed by whoever holds it last (a worker thread's commit
+//   diff still running on it fails or ends normally, never on freed memory).
+// - The core managers get the application's services as CoreHooks
+//   (coreHooks()), the RPC clients their socket path and the fatal-error exit
+//   (newRpcClient()): neither needs this object, so a test can build them
+//   alone.
 #pragma once
+
+#include "core-hooks.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
 
-#include <functional>
+#include <memory>
 
 class Configurator;
 class AccountManager;
@@ -47,7 +61,18 @@ public:
     AccountManager *accountManager() const { return account_mgr_; }
     DaemonManager *daemonManager() const { return daemon_mgr_; }
     MainWindow *mainWindow() const { return main_win_; }
-    NimbrelRpcClient *rpcClient() const { return rpc_client_; }
+    // The shared RPC client of the daemon: null before start() has found the
+    // folders, then connected once the daemon first answered. Any thread.
+    std::shared_ptr<NimbrelRpcClient> rpcClient() const;
+    // A new, unconnected client of the daemon wired to this object: its
+    // connectDaemon(true) ends the client through errorAndExit, and its
+    // library list gets each library's account from the account manager. For
+    // the owners of RPC clients of their own (the notification poller, the
+    // file-manager host). GUI thread, after start() has found the folders.
+    std::unique_ptr<NimbrelRpcClient> newRpcClient();
+    // errorAndExit, closingDown and warningBox of this object, for the core
+    // managers it builds.
+    CoreHooks coreHooks();
     MessagePoller *messagePoller() const { return message_poller_; }
     NimbrelTrayIcon *trayIcon() const { return tray_icon_; }
     SettingsDialog *settingsDialog() const { return settings_dialog_; }
@@ -63,7 +88,8 @@ public:
     QString getUniqueClientId();
 
     // `key` of the group "preconfigure" in ~/.nimbrelrc, read anew each call;
-    // `default_value` when the file or the key is missing.
+    // `default_value` when the file or the key is missing
+    // (Configurator::readPreconfigureEntry).
     QVariant readPreconfigureEntry(const QString &key, const QVariant &default_value = QVariant());
     // The entry when it is a string (passed through expandVars), else "".
     QString readPreconfigureExpandedString(const QString &key,
@@ -94,12 +120,6 @@ public:
                     Qt::WindowFlags flags = Qt::WindowFlags(),
                     Qt::InputMethodHints input_method_hints = Qt::ImhNone);
 
-    // For tests: every box built by the functions above is handed to
-    // `answerer` instead of being run; it clicks one of the box's buttons (or
-    // none). An empty function restores exec().
-    using MessageBoxAnswerer = std::function<void(QMessageBox *box)>;
-    void setMessageBoxAnswerer(MessageBoxAnswerer answerer) { answerer_ = std::move(answerer); }
-
 public Q_SLOTS:
     void onDaemonStarted();
     void onDaemonRestarted();
@@ -120,7 +140,9 @@ private:
     AccountManager *account_mgr_;
     DaemonManager *daemon_mgr_;
     MainWindow *main_win_;
-    NimbrelRpcClient *rpc_client_;
+    // Replaced on the GUI thread; read from any thread under the mutex.
+    std::shared_ptr<NimbrelRpcClient> rpc_client_;
+    mutable QMutex rpc_client_mutex_;
     MessagePoller *message_poller_;
     NimbrelTrayIcon *tray_icon_;
     SettingsDialog *settings_dialog_;
@@ -135,7 +157,6 @@ private:
     // Kept per application object rather than per process: there is one
     // application object per process, and tests can start afresh.
     QString client_id_;
-    MessageBoxAnswerer answerer_;
 };
 
 extern NimbrelApplet *nimbApplet;

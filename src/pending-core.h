@@ -4,6 +4,8 @@
 // do yet. GUI thread only.
 #pragma once
 
+#include "process-singletons.h"
+
 #include <QObject>
 #include <QString>
 #include <QSysInfo>
@@ -44,11 +46,7 @@ public:
 class I18NHelper
 {
 public:
-    static I18NHelper *getInstance()
-    {
-        static I18NHelper helper;
-        return &helper;
-    }
+    static I18NHelper *getInstance() { return processInstance<I18NHelper>(); }
     void init() {}
 };
 
@@ -67,11 +65,7 @@ public:
         virtual bool sendExitCommand() { return false; }
         virtual bool sendOpenNimbrelUrlCommand(const QUrl &url) { return false; }
     };
-    static NimbrelAppletRpcServer *instance()
-    {
-        static NimbrelAppletRpcServer server;
-        return &server;
-    }
+    static NimbrelAppletRpcServer *instance() { return processInstance<NimbrelAppletRpcServer>(); }
     static Client *getClient() { return new Client; }
     void start() {}
 };
@@ -82,11 +76,7 @@ public:
 class OpenLocalHelper
 {
 public:
-    static OpenLocalHelper *instance()
-    {
-        static OpenLocalHelper helper;
-        return &helper;
-    }
+    static OpenLocalHelper *instance() { return processInstance<OpenLocalHelper>(); }
     bool activateRunningInstance() { return false; }
     void handleOpenLocalFromCommandLine(const QString &text) { pending_link_ = text; }
     bool openLocalFile(const QUrl &url) { return false; }
@@ -101,11 +91,7 @@ private:
 class NetworkStatusDetector
 {
 public:
-    static NetworkStatusDetector *instance()
-    {
-        static NetworkStatusDetector detector;
-        return &detector;
-    }
+    static NetworkStatusDetector *instance() { return processInstance<NetworkStatusDetector>(); }
     void start() {}
     void stop() {}
 };
@@ -114,11 +100,7 @@ public:
 class AvatarService
 {
 public:
-    static AvatarService *instance()
-    {
-        static AvatarService service;
-        return &service;
-    }
+    static AvatarService *instance() { return processInstance<AvatarService>(); }
     void start() {}
 };
 
@@ -126,11 +108,7 @@ public:
 class ServerStatusService
 {
 public:
-    static ServerStatusService *instance()
-    {
-        static ServerStatusService service;
-        return &service;
-    }
+    static ServerStatusService *instance() { return processInstance<ServerStatusService>(); }
     void start() {}
 };
 
@@ -138,11 +116,7 @@ public:
 class CustomizationService
 {
 public:
-    static CustomizationService *instance()
-    {
-        static CustomizationService service;
-        return &service;
-    }
+    static CustomizationService *instance() { return processInstance<CustomizationService>(); }
     void start() {}
 };
 
@@ -150,11 +124,7 @@ public:
 class AccountInfoService
 {
 public:
-    static AccountInfoService *instance()
-    {
-        static AccountInfoService service;
-        return &service;
-    }
+    static AccountInfoService *instance() { return processInstance<AccountInfoService>(); }
     void start() {}
 };
 

@@ -1,6 +1,8 @@
 /* bramix calling side: transports, clients of one service, and the typed
  * calls. A transport's mutex is held for a whole call (request and reply), so
- * calls on one transport never interleave on the wire. */
+ * calls on one transport never interleave on the wire; the call's deadline
+ * bounds how long the mutex is held, and so how long a second caller of the
+ * same transport waits. */
 #include "bramix.h"
 #include "bramix-transport.h"
 #include "bramix-value.h"
@@ -9,13 +11,17 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
 struct _BramixNamedPipeClient {
     std::string path;
-    std::mutex mu; /* guards fd and the wire */
+    std::mutex mu; /* guards fd, connected_once and the wire */
     int fd = -1;
+    /* Connected at least once: a lost connection is made again at the next
+     * call. */
+    bool connected_once = false;
 };
 
 struct _BramixClient {
@@ -25,6 +31,8 @@ struct _BramixClient {
 
 namespace
 {
+
+std::atomic<unsigned int> call_timeout_ms{BRAMIX_DEFAULT_CALL_TIMEOUT_MS};
 
 /* The request's parameter array: the name, then each argument by its kind
  * word. NULL with *error set on an unknown word or a string that is not
@@ -68,27 +76,35 @@ json_t *build_params(const char *fname, GError **error, int n_params, va_list ap
     return params;
 }
 
-/* Sends one frame and reads the answer under the transport's lock. Any
- * failure leaves the transport closed: after a broken exchange the stream's
- * framing can no longer be trusted. */
-bool exchange(BramixNamedPipeClient *t, const char *text, size_t len, std::string *reply,
-              GError **error)
+/* Sends one frame and reads the answer under the transport's lock, within
+ * the call time-out. Any failure leaves the transport closed: after a broken
+ * exchange the stream's framing can no longer be trusted; a transport that
+ * was connected before connects again at the next call. */
+bool exchange(BramixNamedPipeClient *t, const char *fname, const char *text, size_t len,
+              std::string *reply, GError **error)
 {
+    const int64_t deadline = bramix_sock_now_ms() + call_timeout_ms.load();
     std::lock_guard<std::mutex> lock(t->mu);
+    if (t->fd < 0 && t->connected_once)
+        t->fd = bramix_sock_connect(t->path.c_str());
     if (t->fd < 0) {
         g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_TRANSPORT, "Not connected to %s",
                     t->path.c_str());
         return false;
     }
-    BramixIoResult r = bramix_sock_write_frame(t->fd, text, len);
+    BramixIoResult r = bramix_sock_write_frame(t->fd, text, len, deadline);
     if (r == BRAMIX_IO_OK)
-        r = bramix_sock_read_frame(t->fd, reply);
+        r = bramix_sock_read_frame(t->fd, reply, deadline);
     if (r == BRAMIX_IO_OK)
         return true;
     bramix_sock_close(t->fd);
     t->fd = -1;
     if (r == BRAMIX_IO_TOO_LARGE)
         g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_BAD_REPLY, "Reply is too large");
+    else if (r == BRAMIX_IO_TIMEOUT)
+        g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_TRANSPORT,
+                    "No answer to %s from %s within %u ms", fname, t->path.c_str(),
+                    call_timeout_ms.load());
     else
         g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_TRANSPORT, "Connection to %s closed",
                     t->path.c_str());
@@ -130,7 +146,7 @@ json_t *call(BramixClient *client, const char *fname, GError **error, int n_para
         return nullptr;
     }
     std::string reply_text;
-    bool sent = exchange(client->transport, text, len, &reply_text, error);
+    bool sent = exchange(client->transport, fname, text, len, &reply_text, error);
     free(text);
     if (!sent)
         return nullptr;
@@ -266,7 +282,25 @@ int bramix_named_pipe_client_connect(BramixNamedPipeClient *transport)
     std::lock_guard<std::mutex> lock(transport->mu);
     if (transport->fd < 0)
         transport->fd = bramix_sock_connect(transport->path.c_str());
-    return transport->fd < 0 ? -1 : 0;
+    if (transport->fd < 0)
+        return -1;
+    transport->connected_once = true;
+    return 0;
+}
+
+int bramix_named_pipe_path_usable(const char *path)
+{
+    return bramix_sock_path_usable(path) ? 1 : 0;
+}
+
+void bramix_client_set_call_timeout(unsigned int ms)
+{
+    call_timeout_ms.store(ms == 0 ? BRAMIX_DEFAULT_CALL_TIMEOUT_MS : ms);
+}
+
+unsigned int bramix_client_get_call_timeout(void)
+{
+    return call_timeout_ms.load();
 }
 
 void bramix_named_pipe_client_free(BramixNamedPipeClient *transport)

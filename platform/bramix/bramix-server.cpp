@@ -307,7 +307,7 @@ int bramix_server_register_function(const char *service, void *func, const char 
 
 BramixNamedPipeServer *bramix_create_named_pipe_server(const char *path)
 {
-    if (!path || !*path || strlen(path) > bramix_sock_max_path()) {
+    if (!bramix_sock_path_usable(path)) {
         bramix_warning("Socket path %s is empty or too long\n", path ? path : "(null)");
         return nullptr;
     }

@@ -8,7 +8,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 #define bramix_warning(fmt, ...)                                                                   \
     g_warning("%s(%d): " fmt, "bramix-transport", __LINE__, ##__VA_ARGS__)
@@ -55,21 +58,74 @@ int new_stream_socket()
     return fd;
 }
 
-bool fill_address(const char *path, struct sockaddr_un *addr)
+#ifdef __linux__
+/* A path too long for a socket address is reached as
+ * /proc/self/fd/<folder descriptor>/<name>: the kernel resolves the open
+ * folder, so only the name has to fit. */
+const char kFdFolder[] = "/proc/self/fd/";
+/* Room the descriptor number may take in such an address. */
+const size_t kFdDigits = 10;
+#endif
+
+/* The address of the socket at `path`, valid while the object lives (it may
+ * hold the socket's folder open). */
+class SockAddr
 {
-    memset(addr, 0, sizeof(*addr));
-    addr->sun_family = AF_UNIX;
-    size_t len = strlen(path);
-    if (len == 0 || len >= sizeof(addr->sun_path))
+public:
+    SockAddr() { memset(&addr_, 0, sizeof(addr_)); }
+    ~SockAddr()
+    {
+        if (dir_fd_ >= 0)
+            close(dir_fd_);
+    }
+    SockAddr(const SockAddr &) = delete;
+    SockAddr &operator=(const SockAddr &) = delete;
+
+    /* False when `path` cannot be reached: empty, too long for this
+     * platform, or (for a long one) its folder cannot be opened. */
+    bool set(const char *path)
+    {
+        addr_.sun_family = AF_UNIX;
+        size_t len = strlen(path);
+        if (len == 0)
+            return false;
+        if (len < sizeof(addr_.sun_path)) {
+            memcpy(addr_.sun_path, path, len);
+            return true;
+        }
+#ifdef __linux__
+        if (!bramix_sock_path_usable(path))
+            return false;
+        gchar *folder = g_path_get_dirname(path);
+        gchar *name = g_path_get_basename(path);
+        dir_fd_ = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        bool ok = dir_fd_ >= 0;
+        if (ok) {
+            int n = snprintf(addr_.sun_path, sizeof(addr_.sun_path), "%s%d/%s", kFdFolder, dir_fd_,
+                             name);
+            ok = n > 0 && size_t(n) < sizeof(addr_.sun_path);
+        }
+        g_free(folder);
+        g_free(name);
+        return ok;
+#else
         return false;
-    memcpy(addr->sun_path, path, len);
-    return true;
-}
+#endif
+    }
+    const struct sockaddr *get() const
+    {
+        return reinterpret_cast<const struct sockaddr *>(&addr_);
+    }
+
+private:
+    struct sockaddr_un addr_;
+    int dir_fd_ = -1;
+};
 
 /* connect() retried on EINTR; returns 0 or the errno. */
-int connect_to(int fd, const struct sockaddr_un *addr)
+int connect_to(int fd, const SockAddr &addr)
 {
-    while (connect(fd, reinterpret_cast<const struct sockaddr *>(addr), sizeof(*addr)) < 0) {
+    while (connect(fd, addr.get(), sizeof(struct sockaddr_un)) < 0) {
         if (errno != EINTR)
             return errno;
     }
@@ -103,7 +159,7 @@ bool prepare_folder(const char *path)
 
 /* A socket file at the path is stale when nothing accepts on it: remove it.
  * A live listener or a file of another kind makes the start fail. */
-bool clear_stale_socket(const char *path, const struct sockaddr_un *addr)
+bool clear_stale_socket(const char *path, const SockAddr &addr)
 {
     struct stat st;
     if (lstat(path, &st) < 0)
@@ -132,9 +188,37 @@ bool clear_stale_socket(const char *path, const struct sockaddr_un *addr)
     return true;
 }
 
+/* Waits until `fd` is ready for `events` or the deadline passes: OK, or
+ * TIMEOUT, or ERROR. */
+BramixIoResult wait_ready(int fd, short events, int64_t deadline_ms)
+{
+    for (;;) {
+        int timeout = -1;
+        if (deadline_ms != BRAMIX_NO_DEADLINE) {
+            int64_t left = deadline_ms - bramix_sock_now_ms();
+            if (left <= 0)
+                return BRAMIX_IO_TIMEOUT;
+            timeout = int(std::min<int64_t>(left, INT_MAX));
+        }
+        struct pollfd p = {fd, events, 0};
+        int r = poll(&p, 1, timeout);
+        if (r > 0)
+            return BRAMIX_IO_OK;
+        if (r == 0)
+            return BRAMIX_IO_TIMEOUT;
+        if (errno != EINTR)
+            return BRAMIX_IO_ERROR;
+    }
+}
+
+bool would_block(int err)
+{
+    return err == EAGAIN || err == EWOULDBLOCK;
+}
+
 /* Exactly `n` bytes; BRAMIX_IO_CLOSED only when the peer closed before the
- * first byte. */
-BramixIoResult read_exact(int fd, char *buf, size_t n)
+ * first byte. A non-blocking descriptor waits for data until the deadline. */
+BramixIoResult read_exact(int fd, char *buf, size_t n, int64_t deadline_ms)
 {
     size_t done = 0;
     while (done < n) {
@@ -142,6 +226,12 @@ BramixIoResult read_exact(int fd, char *buf, size_t n)
         if (r < 0) {
             if (errno == EINTR)
                 continue;
+            if (would_block(errno)) {
+                BramixIoResult w = wait_ready(fd, POLLIN, deadline_ms);
+                if (w != BRAMIX_IO_OK)
+                    return w;
+                continue;
+            }
             BramixIoResult res = io_result_from_errno(errno);
             return (done == 0 && res == BRAMIX_IO_CLOSED) ? res : BRAMIX_IO_ERROR;
         }
@@ -152,7 +242,7 @@ BramixIoResult read_exact(int fd, char *buf, size_t n)
     return BRAMIX_IO_OK;
 }
 
-BramixIoResult write_exact(int fd, const char *buf, size_t n)
+BramixIoResult write_exact(int fd, const char *buf, size_t n, int64_t deadline_ms)
 {
 #ifdef MSG_NOSIGNAL
     const int flags = MSG_NOSIGNAL;
@@ -165,6 +255,12 @@ BramixIoResult write_exact(int fd, const char *buf, size_t n)
         if (r < 0) {
             if (errno == EINTR)
                 continue;
+            if (would_block(errno)) {
+                BramixIoResult w = wait_ready(fd, POLLOUT, deadline_ms);
+                if (w != BRAMIX_IO_OK)
+                    return w;
+                continue;
+            }
             return io_result_from_errno(errno);
         }
         done += static_cast<size_t>(r);
@@ -184,19 +280,49 @@ unsigned long long file_identity(const char *path)
 
 } // namespace
 
-size_t bramix_sock_max_path(void)
+int64_t bramix_sock_now_ms(void)
 {
-    return sizeof(((struct sockaddr_un *) nullptr)->sun_path) - 1;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool bramix_sock_path_usable(const char *path)
+{
+    size_t len = path ? strlen(path) : 0;
+    if (len == 0)
+        return false;
+    if (len < sizeof(((struct sockaddr_un *) nullptr)->sun_path))
+        return true;
+#ifdef __linux__
+    if (len >= PATH_MAX)
+        return false;
+    const char *slash = strrchr(path, '/');
+    if (!slash || slash == path)
+        return false;
+    size_t name_len = strlen(slash + 1);
+    return name_len > 0 && sizeof(kFdFolder) - 1 + kFdDigits + 1 + name_len <
+                               sizeof(((struct sockaddr_un *) nullptr)->sun_path);
+#else
+    return false;
+#endif
 }
 
 int bramix_sock_listen(const char *path, unsigned long long *file_id)
 {
-    struct sockaddr_un addr;
-    if (!fill_address(path, &addr)) {
+    if (!bramix_sock_path_usable(path)) {
         bramix_warning("Socket path %s is empty or too long\n", path);
         return -1;
     }
-    if (!prepare_folder(path) || !clear_stale_socket(path, &addr))
+    /* The folder must exist before a long path can be reached through it. */
+    if (!prepare_folder(path))
+        return -1;
+    SockAddr addr;
+    if (!addr.set(path)) {
+        bramix_warning("Cannot reach the socket folder of %s: %s\n", path, g_strerror(errno));
+        return -1;
+    }
+    if (!clear_stale_socket(path, addr))
         return -1;
 
     int fd = new_stream_socket();
@@ -204,7 +330,7 @@ int bramix_sock_listen(const char *path, unsigned long long *file_id)
         bramix_warning("Cannot create socket: %s\n", g_strerror(errno));
         return -1;
     }
-    if (bind(fd, reinterpret_cast<struct sockaddr *>(&addr), sizeof(addr)) < 0) {
+    if (bind(fd, addr.get(), sizeof(struct sockaddr_un)) < 0) {
         bramix_warning("Cannot bind socket %s: %s\n", path, g_strerror(errno));
         close(fd);
         return -1;
@@ -223,13 +349,16 @@ int bramix_sock_listen(const char *path, unsigned long long *file_id)
 
 int bramix_sock_connect(const char *path)
 {
-    struct sockaddr_un addr;
-    if (!path || !fill_address(path, &addr))
+    SockAddr addr;
+    if (!path || !addr.set(path))
         return -1;
     int fd = new_stream_socket();
     if (fd < 0)
         return -1;
-    if (connect_to(fd, &addr) != 0) {
+    /* Non-blocking, so that a full queue (a stopped server) fails the connect
+     * (EAGAIN) instead of blocking it. */
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0 || connect_to(fd, addr) != 0) {
         close(fd);
         return -1;
     }
@@ -290,10 +419,10 @@ unsigned bramix_sock_own_uid(void)
     return geteuid();
 }
 
-BramixIoResult bramix_sock_read_frame(int fd, std::string *payload)
+BramixIoResult bramix_sock_read_frame(int fd, std::string *payload, int64_t deadline_ms)
 {
     unsigned char head[4];
-    BramixIoResult r = read_exact(fd, reinterpret_cast<char *>(head), sizeof(head));
+    BramixIoResult r = read_exact(fd, reinterpret_cast<char *>(head), sizeof(head), deadline_ms);
     if (r != BRAMIX_IO_OK)
         return r;
     size_t len = (size_t(head[0]) << 24) | (size_t(head[1]) << 16) | (size_t(head[2]) << 8) |
@@ -305,23 +434,24 @@ BramixIoResult bramix_sock_read_frame(int fd, std::string *payload)
         size_t old = payload->size();
         size_t step = std::min(kReadStep, len - old);
         payload->resize(old + step);
-        r = read_exact(fd, &(*payload)[old], step);
+        r = read_exact(fd, &(*payload)[old], step, deadline_ms);
         if (r != BRAMIX_IO_OK)
-            return BRAMIX_IO_ERROR;
+            return r == BRAMIX_IO_TIMEOUT ? r : BRAMIX_IO_ERROR;
     }
     return BRAMIX_IO_OK;
 }
 
-BramixIoResult bramix_sock_write_frame(int fd, const char *data, size_t len)
+BramixIoResult bramix_sock_write_frame(int fd, const char *data, size_t len, int64_t deadline_ms)
 {
     if (len > BRAMIX_MAX_FRAME)
         return BRAMIX_IO_TOO_LARGE;
     unsigned char head[4] = {(unsigned char) (len >> 24), (unsigned char) (len >> 16),
                              (unsigned char) (len >> 8), (unsigned char) len};
-    BramixIoResult r = write_exact(fd, reinterpret_cast<const char *>(head), sizeof(head));
+    BramixIoResult r =
+        write_exact(fd, reinterpret_cast<const char *>(head), sizeof(head), deadline_ms);
     if (r != BRAMIX_IO_OK)
         return r;
-    return write_exact(fd, data, len);
+    return write_exact(fd, data, len, deadline_ms);
 }
 
 void bramix_sock_shutdown(int fd)

@@ -10,11 +10,17 @@
  *   the peer sends;
  * - writes that report a closed peer as an error instead of raising SIGPIPE;
  * - system calls retried on EINTR, and frames capped at BRAMIX_MAX_FRAME
- *   without allocating what a peer merely announces. */
+ *   without allocating what a peer merely announces;
+ * - socket paths longer than a socket address holds reached where the
+ *   platform allows it (Linux: through the open folder), so that a deep
+ *   folder can still hold a socket;
+ * - client connections that never block: connecting fails at once when the
+ *   listener's queue is full, and a frame exchange gives up at its deadline. */
 #ifndef BRAMIX_TRANSPORT_H
 #define BRAMIX_TRANSPORT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 enum BramixIoResult {
@@ -22,18 +28,28 @@ enum BramixIoResult {
     BRAMIX_IO_CLOSED = 1,     /* the peer closed the connection at a frame boundary */
     BRAMIX_IO_ERROR = -1,     /* I/O error, or the peer closed in the middle of a frame */
     BRAMIX_IO_TOO_LARGE = -2, /* announced length above BRAMIX_MAX_FRAME */
+    BRAMIX_IO_TIMEOUT = -3,   /* the deadline passed before the frame was through */
 };
 
-/* Longest socket path the platform can bind, in bytes. */
-size_t bramix_sock_max_path(void);
+/* A point in time on the monotonic clock, in milliseconds; BRAMIX_NO_DEADLINE
+ * waits as long as it takes. */
+const int64_t BRAMIX_NO_DEADLINE = -1;
+int64_t bramix_sock_now_ms(void);
+
+/* True when a socket at `path` can be bound and connected to: the path fits a
+ * socket address, or (Linux) its folder's path is a valid path and its last
+ * component is short enough to be reached through the open folder. Looks at
+ * the text only; the folder need not exist yet. */
+bool bramix_sock_path_usable(const char *path);
 
 /* Creates the listening socket at `path` under the start rule. Returns the
  * descriptor and stores the socket file's identity in *file_id, or returns -1
  * after a warning saying why. */
 int bramix_sock_listen(const char *path, unsigned long long *file_id);
 
-/* Connects to `path`. The descriptor, or -1 (nothing listens, no such file,
- * no right to reach it). */
+/* Connects to `path` without waiting: the descriptor (non-blocking; use it
+ * with a deadline), or -1 (nothing listens, no such file, no right to reach
+ * it, or the listener's queue is full, as with a server that is stopped). */
 int bramix_sock_connect(const char *path);
 
 /* Waits for a connection on `listen_fd` or a byte on `wake_fd`. Returns 1
@@ -46,10 +62,13 @@ extern int (*bramix_sock_peer_uid)(int fd, unsigned *uid);
 int bramix_sock_peer_uid_real(int fd, unsigned *uid);
 unsigned bramix_sock_own_uid(void);
 
-/* One frame: reads the 4-byte length and the payload into *payload. */
-BramixIoResult bramix_sock_read_frame(int fd, std::string *payload);
+/* One frame: reads the 4-byte length and the payload into *payload.
+ * BRAMIX_IO_TIMEOUT when `deadline_ms` passes first. */
+BramixIoResult bramix_sock_read_frame(int fd, std::string *payload,
+                                      int64_t deadline_ms = BRAMIX_NO_DEADLINE);
 /* Writes the length and `len` bytes of `data` (len <= BRAMIX_MAX_FRAME). */
-BramixIoResult bramix_sock_write_frame(int fd, const char *data, size_t len);
+BramixIoResult bramix_sock_write_frame(int fd, const char *data, size_t len,
+                                       int64_t deadline_ms = BRAMIX_NO_DEADLINE);
 
 /* Ends both directions so that a thread blocked on `fd` returns. */
 void bramix_sock_shutdown(int fd);

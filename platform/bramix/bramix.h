@@ -22,10 +22,16 @@
  *   the wrong shape is closed; the server keeps serving the others.
  * - Security: the socket is created with mode 0600 in a folder of mode 0700,
  *   and every accepted peer must run as the server's own user.
- * - Calling side: a call sends its frame and waits for the reply without a
- *   time-out; an unconnected transport, a closed connection or a broken reply
- *   fails the call at once with a BRAMIX_ERROR_* code, and the transport stays
- *   unusable afterwards (its owner makes a new one).
+ * - Calling side: a call sends its frame and waits for the reply for at most
+ *   the call time-out (bramix_client_set_call_timeout), so a stopped or
+ *   deadlocked server never holds a caller for good. A time-out, a closed
+ *   connection or a broken reply fails the call with a BRAMIX_ERROR_* code and
+ *   closes the connection (its framing can no longer be trusted); the next
+ *   call on that transport connects again first. A transport whose first
+ *   connect failed stays unconnected and fails every call at once.
+ * - Socket paths: a path longer than a socket address holds still works where
+ *   the platform can reach it through the open folder (Linux);
+ *   bramix_named_pipe_path_usable says whether a path can serve.
  * - Writes never raise SIGPIPE. */
 #ifndef BRAMIX_H
 #define BRAMIX_H
@@ -91,7 +97,8 @@ int bramix_server_register_function(const char *service, void *func, const char 
 typedef struct _BramixNamedPipeServer BramixNamedPipeServer;
 
 /* A server for the socket `path`; nothing is opened yet. NULL (after a
- * warning) when the path is empty or too long for a socket address. */
+ * warning) when the path is empty or cannot serve (see
+ * bramix_named_pipe_path_usable). */
 BramixNamedPipeServer *bramix_create_named_pipe_server(const char *path);
 
 /* Publishes the socket and starts serving on the library's threads.
@@ -120,7 +127,22 @@ void bramix_set_json_to_ret_object(json_t *object, json_t *ret);
  * frees `error`. Stores the text's length in *len. */
 gchar *bramix_marshal_set_ret_common(json_t *object, gsize *len, GError *error);
 
+/* 1 when a server and its clients can use a socket at `path`: it fits a
+ * socket address, or the platform reaches it through its open folder (Linux,
+ * for a path shorter than PATH_MAX whose last component is short); else 0.
+ * Judges the text only: the folder need not exist yet. */
+int bramix_named_pipe_path_usable(const char *path);
+
 /* ---------------------------------------------------------- calling side */
+
+/* The longest time one call (request and reply) may take, in milliseconds,
+ * for every client of the process; the default is
+ * BRAMIX_DEFAULT_CALL_TIMEOUT_MS. A call that takes longer fails with
+ * BRAMIX_ERROR_TRANSPORT. 0 restores the default. Any thread; calls already
+ * running keep the time-out they started with. */
+#define BRAMIX_DEFAULT_CALL_TIMEOUT_MS 30000u
+void bramix_client_set_call_timeout(unsigned int ms);
+unsigned int bramix_client_get_call_timeout(void);
 
 typedef struct _BramixNamedPipeClient BramixNamedPipeClient;
 typedef struct _BramixClient BramixClient;
@@ -129,7 +151,8 @@ typedef struct _BramixClient BramixClient;
 BramixNamedPipeClient *bramix_create_named_pipe_client(const char *path);
 
 /* Connects the transport. 0, or -1 when nothing listens (or the path cannot
- * be reached); never blocks on a dead socket. */
+ * be reached, or the server is not accepting: its queue is full); never
+ * blocks. */
 int bramix_named_pipe_client_connect(BramixNamedPipeClient *transport);
 
 /* Frees a transport that was never handed to a client. */

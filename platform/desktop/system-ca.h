@@ -5,6 +5,6 @@
 
 #include <vector>
 
-// The DER bytes of every CA certificate of the system's trust store, in the
-// store's order; expiry is not checked here.
+// The DER bytes of every CA certificate of the system's trust store, each
+// once, in the store's order; expiry is not checked here.
 std::vector<QByteArray> nimb_system_ca_certificates();

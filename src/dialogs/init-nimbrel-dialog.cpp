@@ -1,5 +1,7 @@
 #include "init-nimbrel-dialog.h"
 
+#include "configurator.h"
+#include "modal.h"
 #include "nimbrel-applet.h"
 #include "paths.h"
 #include "text-utils.h"
@@ -49,8 +51,12 @@ InitNimbrelDialog::InitNimbrelDialog(QWidget *parent) : QDialog(parent)
 
 void InitNimbrelDialog::onChooseClicked()
 {
-    const QString dir =
-        QFileDialog::getExistingDirectory(this, tr("Choose a folder"), location_->text());
+    QFileDialog chooser(this, tr("Choose a folder"), location_->text());
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (runModal(&chooser) != QDialog::Accepted)
+        return;
+    const QString dir = chooser.selectedFiles().value(0);
     if (!dir.isEmpty())
         location_->setText(dir);
 }
@@ -64,6 +70,10 @@ void InitNimbrelDialog::onOkClicked()
     }
     const QString brand_dir = pathJoin(QFileInfo(parent).absoluteFilePath(), getBrand());
     const QString data_dir = pathJoin(brand_dir, "." + QStringLiteral("amberstrand-data"));
+    if (!Configurator::canHoldSockets(data_dir)) {
+        nimbApplet->warningBox(Configurator::folderTooDeepText(parent), this);
+        return;
+    }
     if (!createDirIfNotExists(brand_dir) || !createPrivateDirIfNotExists(data_dir)) {
         nimbApplet->warningBox(tr("Failed to create the folder %1").arg(data_dir), this);
         return;

@@ -2,6 +2,8 @@
 // the file browser is written. GUI thread only.
 #pragma once
 
+#include "process-singletons.h"
+
 // Stand-in until the file browser's data layer lands: follows no account.
 class DataManager
 {
@@ -14,11 +16,7 @@ public:
 class FileCache
 {
 public:
-    static FileCache *instance()
-    {
-        static FileCache cache;
-        return &cache;
-    }
+    static FileCache *instance() { return processInstance<FileCache>(); }
     void start() {}
 };
 
@@ -26,11 +24,7 @@ public:
 class AutoUpdateManager
 {
 public:
-    static AutoUpdateManager *instance()
-    {
-        static AutoUpdateManager manager;
-        return &manager;
-    }
+    static AutoUpdateManager *instance() { return processInstance<AutoUpdateManager>(); }
     void start() {}
 };
 
@@ -38,10 +32,6 @@ public:
 class ThumbnailService
 {
 public:
-    static ThumbnailService *instance()
-    {
-        static ThumbnailService service;
-        return &service;
-    }
+    static ThumbnailService *instance() { return processInstance<ThumbnailService>(); }
     void start() {}
 };

@@ -2,6 +2,7 @@
 
 #include "record-props.h"
 #include "sync-error-text.h"
+#include "transfer-percent.h"
 
 CloneTask CloneTask::fromGObject(GObject *record)
 {
@@ -18,7 +19,7 @@ QString CloneTask::calcProgress(qint64 done, qint64 total)
 {
     if (total == 0)
         return QString();
-    return QString("%1%").arg(done * 100 / total);
+    return QString("%1%").arg(transferPercent(done, total));
 }
 
 void CloneTask::translateStateInfo()

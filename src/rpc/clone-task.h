@@ -15,7 +15,8 @@ public:
     // NimbrelCloneTask record (borrowed); everything else empty or 0.
     static CloneTask fromGObject(GObject *record);
 
-    // "N%" with done * 100 / total, or a null string when total is 0.
+    // "N%" with transferPercent(done, total), or a null string when total
+    // is 0.
     static QString calcProgress(qint64 done, qint64 total);
 
     // Sets state_str (and error_str for state "error") from the state and

@@ -1,19 +1,17 @@
 #include "nimbrel-rpc-client.h"
 
-#include "account-manager.h"
 #include "bramix.h"
 #include "clone-task.h"
-#include "configurator.h"
 #include "local-repo.h"
-#include "nimbrel-applet.h"
 #include "process-utils.h"
 #include "record-props.h"
 #include "repo.h"
 #include "server-api/commit-details.h"
 #include "sync-error.h"
 #include "task.h"
+#include "transfer-percent.h"
 
-#include <QDir>
+#include <QFile>
 #include <QMutexLocker>
 
 namespace
@@ -72,16 +70,11 @@ private:
     QByteArray bytes_;
 };
 
-QString socketPath()
+// A client of `service` on a fresh connection to the socket, or null when
+// nothing listens there.
+BramixClient *openConnection(const QString &socket_path, const char *service)
 {
-    return QDir(nimbApplet->configurator()->nimbrelDir()).filePath("nimbrel.sock");
-}
-
-// A client of `service` on a fresh connection to the daemon's socket, or
-// null when nothing listens there.
-BramixClient *openConnection(const char *service)
-{
-    const QByteArray path = QFile::encodeName(socketPath());
+    const QByteArray path = QFile::encodeName(socket_path);
     BramixNamedPipeClient *transport = bramix_create_named_pipe_client(path.constData());
     if (bramix_named_pipe_client_connect(transport) < 0) {
         bramix_named_pipe_client_free(transport);
@@ -99,8 +92,11 @@ GList *nimbrel_get_repo_list(BramixClient *client, int start, int limit, GError 
 
 } // namespace
 
-NimbrelRpcClient::NimbrelRpcClient()
-    : connected_(false), main_client_(nullptr), threaded_client_(nullptr)
+NimbrelRpcClient::NimbrelRpcClient(const QString &socket_path, ErrorSink error_sink,
+                                   AccountLookup account_lookup)
+    : socket_path_(socket_path), error_sink_(std::move(error_sink)),
+      account_lookup_(std::move(account_lookup)), connected_(false), main_client_(nullptr),
+      threaded_client_(nullptr)
 {
 }
 
@@ -114,11 +110,11 @@ bool NimbrelRpcClient::connectDaemon(bool exit_on_failure)
 {
     for (int failures = 0;;) {
         bramix_free_client_with_pipe_transport(main_client_);
-        main_client_ = openConnection(kService);
+        main_client_ = openConnection(socket_path_, kService);
         if (main_client_) {
             QMutexLocker lock(&threaded_mutex_);
             bramix_free_client_with_pipe_transport(threaded_client_);
-            threaded_client_ = openConnection(kThreadedService);
+            threaded_client_ = openConnection(socket_path_, kThreadedService);
             if (threaded_client_) {
                 connected_ = true;
                 qWarning("[Rpc Client] connected to daemon");
@@ -131,8 +127,8 @@ bool NimbrelRpcClient::connectDaemon(bool exit_on_failure)
             break;
         msleep(kConnectRetryMs);
     }
-    if (exit_on_failure)
-        nimbApplet->errorAndExit(tr("internal error: failed to connect to daemon"));
+    if (exit_on_failure && error_sink_)
+        error_sink_(tr("internal error: failed to connect to daemon"));
     return false;
 }
 
@@ -147,9 +143,10 @@ int NimbrelRpcClient::listLocalRepos(std::vector<LocalRepo> *repos)
     repos->clear();
     for (GList *ptr = list.value; ptr; ptr = ptr->next)
         repos->push_back(LocalRepo::fromGObject(static_cast<GObject *>(ptr->data)));
-    AccountManager *accounts = nimbApplet->accountManager();
-    for (LocalRepo &repo : *repos)
-        repo.account = accounts->getAccountByRepo(repo.id, this);
+    if (account_lookup_) {
+        for (LocalRepo &repo : *repos)
+            repo.account = account_lookup_(repo.id, this);
+    }
     return 0;
 }
 
@@ -215,7 +212,7 @@ int NimbrelRpcClient::getRepoTransferInfo(const QString &repo_id, int *rate, int
     if (rate)
         *rate = recordInt(task.value, "rate");
     if (percent)
-        *percent = total == 0 ? 0 : int(done * 100 / total);
+        *percent = transferPercent(done, total);
     const QString phase = recordString(task.value, "rt_state");
     if (rt_state && !phase.isNull())
         *rt_state = phase;

@@ -10,7 +10,16 @@
 // (its owner's); getCommitDiff may run on another thread at the same time,
 // since it uses the threaded connection under the instance's mutex. A
 // client connects once: after a daemon restart its owner builds a new one.
+// Every call gives up after the RPC library's call time-out (a stopped or
+// deadlocked daemon) with the call's failure result; the next call connects
+// again.
+//
+// The lowest part of the client's core: it knows the daemon's socket path and
+// an error sink, handed in by its owner, and nothing of the application
+// object, the folders or the accounts.
 #pragma once
+
+#include "account.h"
 
 #include <QMutex>
 #include <QObject>
@@ -19,6 +28,7 @@
 
 #include <jansson.h>
 
+#include <functional>
 #include <vector>
 
 class CloneTask;
@@ -31,12 +41,22 @@ class NimbrelRpcClient : public QObject
 {
     Q_OBJECT
 public:
-    NimbrelRpcClient();
+    // Where connectDaemon(true) reports that the daemon never answered (the
+    // application object's fatal-error exit).
+    using ErrorSink = std::function<void(const QString &message)>;
+    // The account a library belongs to, which listLocalRepos gives each
+    // library (the account manager's lookup; it may call back into `rpc`).
+    using AccountLookup = std::function<Account(const QString &repo_id, NimbrelRpcClient *rpc)>;
+
+    // A client of the daemon listening on `socket_path`; not connected. An
+    // empty sink or lookup drops the report or leaves the accounts empty.
+    explicit NimbrelRpcClient(const QString &socket_path, ErrorSink error_sink = ErrorSink(),
+                              AccountLookup account_lookup = AccountLookup());
     ~NimbrelRpcClient() override;
 
     // Opens both connections, trying 22 times half a second apart (blocking
     // the caller for up to 11 s). False when the daemon never answered; then,
-    // with `exit_on_failure`, the client ends through the fatal-error exit.
+    // with `exit_on_failure`, the message goes to the error sink.
     bool connectDaemon(bool exit_on_failure = false);
     // True once connectDaemon succeeded; never cleared.
     bool isConnected() const { return connected_; }
@@ -119,6 +139,9 @@ private:
                    const QString &magic, const QString &email, const QString &random_key,
                    int enc_version, const QString &more_info, QString *error);
 
+    const QString socket_path_;
+    const ErrorSink error_sink_;
+    const AccountLookup account_lookup_;
     bool connected_;
     QMutex threaded_mutex_;
     BramixClient *main_client_;

@@ -1,41 +1,73 @@
-// Shared by the client tests: a private home per test case and an answerer
-// that records the application object's message boxes and clicks a button.
+// The client tests' test ground, shared by every client test:
+// - TestHome: a fresh home per test case (folders, settings, singletons);
+// - BoxAnswers: the one answer hook for every box and dialog;
+// - TestHooks: the application's services for a manager built alone;
+// - TestApplet: the whole application object, running this build's daemon;
+// - waits on the event loop that end a broken run instead of hanging.
 #pragma once
 
+#include "core-hooks.h"
 #include "daemon-manager.h"
+#include "modal.h"
 #include "nimbrel-applet.h"
+#include "process-singletons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
-// Points HOME and DOVEL_CONF_DIR into a fresh folder and unsets
-// NIMBREL_DATA_DIR; writes ~/.nimbrelrc when `rc` is not empty. The previous
-// values come back when it goes.
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// One test case's world: HOME, the XDG folders and DOVEL_CONF_DIR point into
+// a fresh folder, NIMBREL_DATA_DIR is unset, QSettings (whose default paths
+// Qt keeps per process, whatever HOME says later) writes below the fresh
+// folder, and the process-wide singletons start afresh; ~/.nimbrelrc holds
+// `rc` in its group "preconfigure" when `rc` is not empty. Everything comes
+// back when it goes. Build it first in a test case, before any application
+// object or manager, so that it goes last.
 class TestHome
 {
 public:
     explicit TestHome(const QByteArray &rc = QByteArray())
-        : saved_home_(qgetenv("HOME")), saved_conf_(qgetenv("DOVEL_CONF_DIR")),
-          saved_data_(qgetenv("NIMBREL_DATA_DIR"))
     {
+        resetProcessSingletons();
+        for (const char *name : kVariables)
+            saved_.emplace_back(name, qEnvironmentVariableIsSet(name), qgetenv(name));
         qputenv("HOME", QFile::encodeName(dir_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(".config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path(".local/share")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(path(".cache")));
         qputenv("DOVEL_CONF_DIR", QFile::encodeName(dovelDir()));
         qunsetenv("NIMBREL_DATA_DIR");
+        pointSettingsAt(path(".config"), path("system-config"));
         if (!rc.isEmpty())
             writeFile(".nimbrelrc", "[preconfigure]\n" + rc);
     }
     ~TestHome()
     {
-        qputenv("HOME", saved_home_);
-        qputenv("DOVEL_CONF_DIR", saved_conf_);
-        qputenv("NIMBREL_DATA_DIR", saved_data_);
+        resetProcessSingletons();
+        for (const auto &[name, was_set, value] : saved_) {
+            if (was_set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        pointSettingsAt(config, config + "/system");
     }
+    TestHome(const TestHome &) = delete;
+    TestHome &operator=(const TestHome &) = delete;
+
     QString path(const QString &rel = QString()) const
     {
         return rel.isEmpty() ? dir_.path() : dir_.filePath(rel);
@@ -55,39 +87,52 @@ public:
     }
 
 private:
+    static void pointSettingsAt(const QString &user, const QString &system)
+    {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, user);
+            QSettings::setPath(format, QSettings::SystemScope, system);
+        }
+    }
+
+    static constexpr const char *kVariables[] = {"HOME",           "XDG_CONFIG_HOME",
+                                                 "XDG_DATA_HOME",  "XDG_CACHE_HOME",
+                                                 "DOVEL_CONF_DIR", "NIMBREL_DATA_DIR"};
     QTemporaryDir dir_;
-    QByteArray saved_home_, saved_conf_, saved_data_;
+    std::vector<std::tuple<const char *, bool, QByteArray>> saved_;
 };
 
-// A TestHome whose client folders lie in a short temporary folder: the
-// daemon's socket path in the data folder must fit a socket address (108
-// bytes), which the test's own home is too deep for.
-class DaemonTestHome
-{
-public:
-    DaemonTestHome() : home("PreconfigureDirectory=" + QFile::encodeName(parent_.path()) + "\n") {}
-
-private:
-    QTemporaryDir parent_{QDir::tempPath() + "/s-XXXXXX"};
-
-public:
-    TestHome home;
-};
-
-// Records every box (its text) and clicks the button whose text is next in
-// `answers`, or the first button when no answer is left.
+// The one answer hook (runModal) while it lives: records every box and
+// dialog the client runs and answers it.
+// - A message box: its text goes to `texts`; the button whose text is next in
+//   `answers` is clicked, or the first button when no answer is left.
+// - An input dialog: its label goes to `texts`; the next answer is entered and
+//   accepted, or the dialog is rejected when no answer is left.
+// - Any other dialog: its window title goes to `texts`; `dialogs` answers it
+//   when set (it may fill fields and click), else it is rejected.
+// Every window title goes to `titles`.
 class BoxAnswers
 {
 public:
     QStringList texts;
     QStringList titles;
     QStringList answers;
+    std::function<void(QDialog *dialog)> dialogs;
 
-    NimbrelApplet::MessageBoxAnswerer answerer()
+    BoxAnswers()
     {
-        return [this](QMessageBox *box) {
+        setModalAnswerer([this](QDialog *dialog) { answer(dialog); });
+    }
+    ~BoxAnswers() { setModalAnswerer(ModalAnswerer()); }
+    BoxAnswers(const BoxAnswers &) = delete;
+    BoxAnswers &operator=(const BoxAnswers &) = delete;
+
+private:
+    void answer(QDialog *dialog)
+    {
+        titles << dialog->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             texts << box->text();
-            titles << box->windowTitle();
             const QString want = answers.isEmpty() ? QString() : answers.takeFirst();
             const QList<QAbstractButton *> buttons = box->buttons();
             for (QAbstractButton *b : buttons) {
@@ -98,19 +143,58 @@ public:
             }
             if (!buttons.isEmpty())
                 buttons.first()->click();
-        };
+        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            texts << input->labelText();
+            if (answers.isEmpty())
+                return;
+            input->setTextValue(answers.takeFirst());
+            input->accept();
+        } else {
+            texts << dialog->windowTitle();
+            if (dialogs)
+                dialogs(dialog);
+        }
+    }
+};
+
+// The ~/.nimbrelrc entries that put the client's folders below "sync" in the
+// test's home and keep the first-run and login dialogs closed.
+inline const QByteArray kPreconfigure = "PreconfigureDirectory=~/sync\nHideConfigurationWizard=1\n";
+
+// The application's services for a manager built without the application
+// object: fatal errors and warnings are recorded; the first fatal error makes
+// closingDown() true and ends the event loop with 1, as errorAndExit does.
+class TestHooks
+{
+public:
+    QStringList fatal;
+    QStringList warnings;
+    bool ending = false;
+
+    CoreHooks hooks()
+    {
+        return CoreHooks{[this](const QString &message) {
+                             if (ending)
+                                 return;
+                             ending = true;
+                             fatal << message;
+                             QMetaObject::invokeMethod(
+                                 qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+                         },
+                         [this] { return ending; },
+                         [this](const QString &text) { warnings << text; }};
     }
 };
 
 // Builds the application object for one test case and publishes it. Its
-// start runs the daemon of this build.
+// start runs the daemon of this build. Boxes and dialogs go to `boxes`.
 class TestApplet
 {
 public:
     explicit TestApplet(BoxAnswers *boxes)
     {
+        Q_UNUSED(boxes);
         nimbApplet = &applet;
-        applet.setMessageBoxAnswerer(boxes->answerer());
         applet.daemonManager()->setDaemonProgram(AMBERSTRAND_DAEMON_PATH);
     }
     ~TestApplet() { nimbApplet = nullptr; }
@@ -136,7 +220,7 @@ inline int runEventLoopOnce()
     QMetaObject::invokeMethod(
         qApp,
         [] {
-            if (!nimbApplet->closingDown())
+            if (!nimbApplet || !nimbApplet->closingDown())
                 QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);

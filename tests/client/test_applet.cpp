@@ -7,14 +7,20 @@
 #include "dialogs/init-nimbrel-dialog.h"
 #include "dialogs/pending-dialogs.h"
 #include "nimbrel-applet.h"
+#include "pending-core.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
 #include <QSslCertificate>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -28,14 +34,30 @@ unsigned modeOf(const QString &path)
     return st.st_mode & 0777;
 }
 
-// Finds the visible first-run dialog.
-InitNimbrelDialog *openDialog()
+// A folder below `home` whose path is `length` characters long, made of
+// components a file system takes (the whole path stays below the system's
+// limit, so the folder itself can be made).
+QString deepFolder(const TestHome &home, int length)
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<InitNimbrelDialog *>(w); d && d->isVisible())
-            return d;
-    }
-    return nullptr;
+    QString path = home.path("deep");
+    while (path.size() < length)
+        path += "/" + QString(qMin(200, length - int(path.size()) - 1), 'd');
+    return path;
+}
+
+// Runs `fn` with every file write of this process limited to 0 bytes (a full
+// disk: writes fail with EFBIG instead of raising SIGXFSZ).
+template <typename Fn> void withFullDisk(Fn fn)
+{
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit none = saved;
+    none.rlim_cur = 0;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    fn();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
 }
 
 } // namespace
@@ -51,8 +73,12 @@ private Q_SLOTS:
     void worktreeFromDataFolder();
     void dataDirVariableDecidesAfterFirstChoice();
     void firstRunDialog();
+    void tooDeepFolderIsRefused();
+    void unwritableIniEndsTheClient();
     void messageBoxes();
+    void inputDialogThroughTheHook();
     void fatalErrorShowsOneBox();
+    void settingsAndSingletonsFreshPerCase();
 };
 
 void AppletTest::firstStartMakesFoldersAndId()
@@ -83,11 +109,18 @@ void AppletTest::firstStartMakesFoldersAndId()
         QVERIFY2(QRegularExpression("^[0-9a-f]{40}$").match(id).hasMatch(), qPrintable(id));
         QCOMPARE(modeOf(data + "/id"), 0600u);
         QCOMPARE(applet->getUniqueClientId(), id);
-        // The system's unexpired CAs, for the daemon.
+        // The system's unexpired CAs, for the daemon, each once.
         const QList<QSslCertificate> bundle =
             QSslCertificate::fromPath(data + "/ca-bundle.pem", QSsl::Pem);
         QVERIFY(!bundle.isEmpty());
-        QCOMPARE(size_t(bundle.size()), utils::mac::getSystemCaCertificates().size());
+        QSet<QByteArray> in_bundle;
+        for (const QSslCertificate &cert : bundle)
+            in_bundle.insert(cert.toDer());
+        QCOMPARE(in_bundle.size(), bundle.size());
+        QSet<QByteArray> system;
+        for (const QByteArray &der : utils::mac::getSystemCaCertificates())
+            system.insert(der);
+        QCOMPARE(in_bundle, system);
         QCOMPARE(modeOf(data + "/ca-bundle.pem"), 0600u);
         QCOMPARE(applet->readPreconfigureExpandedString("PreconfigureBlockSize"), QString("abc"));
         QCOMPARE(applet->readPreconfigureEntry("Missing", 7).toInt(), 7);
@@ -122,9 +155,19 @@ void AppletTest::idFile_data()
                                 << "";
     QTest::newRow("40 with line feed") << QByteArray(40, 'b') + "\n"
                                        << QByteArray() << "" << QString(40, 'b');
+    const QString other_id = "0123456789abcdefABCDEF0123456789abcdef01";
     QTest::newRow("adopted from dovel.conf")
+        << QByteArray() << "[General]\nID=" + other_id.toUtf8() + "\n"
+        << "" << other_id;
+    // Only an id of the client's own form is adopted; else a new one is made
+    // ("new" stands for a fresh id of 40 hexadecimal digits).
+    QTest::newRow("7 characters in dovel.conf")
         << QByteArray() << QByteArray("[General]\nID=0123abc\n") << ""
-        << "0123abc";
+        << "new";
+    QTest::newRow("40 characters, not hexadecimal")
+        << QByteArray() << "ID=" + QByteArray(40, 'g') + "\n"
+        << ""
+        << "new";
 }
 
 void AppletTest::idFile()
@@ -146,11 +189,22 @@ void AppletTest::idFile()
     BoxAnswers boxes;
     TestApplet applet(&boxes);
     applet->start();
+    if (id == "new") {
+        id = applet->getUniqueClientId();
+        QVERIFY2(QRegularExpression("^[0-9a-f]{40}$").match(id).hasMatch(), qPrintable(id));
+    }
     QCOMPARE(applet->getUniqueClientId(), id);
     if (box.isEmpty()) {
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(QString::fromUtf8(TestHome::readFile(data + "/id")).trimmed(), id);
         QVERIFY(QFileInfo::exists(data + "/ca-bundle.pem"));
+        QCOMPARE(runEventLoopOnce(), 0);
+        // The next start reads the same id back.
+        BoxAnswers next_boxes;
+        TestApplet next(&next_boxes);
+        next->start();
+        QCOMPARE(next->getUniqueClientId(), id);
+        QVERIFY(next_boxes.texts.isEmpty());
         QCOMPARE(runEventLoopOnce(), 0);
     } else {
         // One box, start-up stops there, and the client ends with status 1.
@@ -219,26 +273,22 @@ void AppletTest::firstRunDialog()
     QDir().mkpath(home.path("pick"));
     BoxAnswers boxes;
     boxes.answers = {"OK", "No"};
-    TestApplet applet(&boxes);
-
-    QStringList seen;
-    QTimer::singleShot(0, [&] {
-        InitNimbrelDialog *d = openDialog();
+    boxes.dialogs = [&](QDialog *dialog) {
+        auto *d = qobject_cast<InitNimbrelDialog *>(dialog);
         if (!d)
             return;
-        seen << d->windowTitle();
         auto *location = d->findChild<QLineEdit *>("mLocation");
         location->setText(home.path("missing"));
-        d->findChild<QPushButton *>("mOkBtn")->click();     // warning, stays open
-        d->findChild<QPushButton *>("mCancelBtn")->click(); // "No": stays open
-        seen << (d->isVisible() ? "open" : "closed");
+        d->findChild<QPushButton *>("mOkBtn")->click();     // warning, stays
+        d->findChild<QPushButton *>("mCancelBtn")->click(); // "No": stays
         location->setText(home.path("pick"));
         d->findChild<QPushButton *>("mOkBtn")->click();
-    });
+    };
+    TestApplet applet(&boxes);
     applet->configurator()->checkInit();
 
-    QCOMPARE(seen, (QStringList{"Amberstrand Initialization", "open"}));
-    QCOMPARE(boxes.texts, (QStringList{"The folder " + home.path("missing") + " does not exist",
+    QCOMPARE(boxes.texts, (QStringList{"Amberstrand Initialization",
+                                       "The folder " + home.path("missing") + " does not exist",
                                        "Initialization is not finished. Really quit?"}));
     const QString data = home.path("pick/Amberstrand/.amberstrand-data");
     Configurator *cfg = applet->configurator();
@@ -247,6 +297,73 @@ void AppletTest::firstRunDialog()
     QCOMPARE(cfg->worktreeDir(), home.path("pick/Amberstrand"));
     QCOMPARE(modeOf(data), 0700u);
     QCOMPARE(TestHome::readFile(home.dovelDir() + "/amberstrand.ini"), data.toUtf8());
+}
+
+void AppletTest::tooDeepFolderIsRefused()
+{
+    // Deep enough that the sockets' paths pass the system's path limit, while
+    // the folder itself can still be made.
+    const int kDepth = 4060;
+    const QString refusal = "The path of the folder %1 is too long to hold the data of "
+                            "Amberstrand. Please choose a folder with a shorter path.";
+    {
+        // The first-run dialog refuses it and stays open for another choice.
+        TestHome home;
+        const QString deep = deepFolder(home, kDepth);
+        QVERIFY(QDir().mkpath(deep));
+        QDir().mkpath(home.path("pick"));
+        BoxAnswers boxes;
+        boxes.dialogs = [&](QDialog *dialog) {
+            auto *d = qobject_cast<InitNimbrelDialog *>(dialog);
+            if (!d)
+                return;
+            d->findChild<QLineEdit *>("mLocation")->setText(deep);
+            d->findChild<QPushButton *>("mOkBtn")->click();
+            QVERIFY(!QFileInfo::exists(home.dovelDir() + "/amberstrand.ini"));
+            QVERIFY(!QFileInfo::exists(deep + "/Amberstrand"));
+            d->findChild<QLineEdit *>("mLocation")->setText(home.path("pick"));
+            d->findChild<QPushButton *>("mOkBtn")->click();
+        };
+        TestApplet applet(&boxes);
+        applet->configurator()->checkInit();
+        QCOMPARE(boxes.texts, (QStringList{"Amberstrand Initialization", refusal.arg(deep)}));
+        QCOMPARE(applet->configurator()->nimbrelDir(),
+                 home.path("pick/Amberstrand/.amberstrand-data"));
+    }
+    {
+        // A preconfigured one ends the client with the message; nothing is
+        // made or written.
+        TestHome home;
+        const QString deep = deepFolder(home, kDepth);
+        home.writeFile(".nimbrelrc",
+                       "[preconfigure]\nPreconfigureDirectory=" + QFile::encodeName(deep) + "\n");
+        BoxAnswers boxes;
+        TestApplet applet(&boxes);
+        applet->start();
+        QCOMPARE(boxes.texts, QStringList{refusal.arg(deep)});
+        QCOMPARE(applet->daemonManager()->state(), DaemonManager::DAEMON_INIT);
+        QCOMPARE(runEventLoopOnce(), 1);
+        QVERIFY(!QFileInfo::exists(home.dovelDir() + "/amberstrand.ini"));
+        QVERIFY(!QFileInfo::exists(home.path("deep")));
+    }
+}
+
+void AppletTest::unwritableIniEndsTheClient()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    withFullDisk([&] { applet->start(); });
+    const QString ini = home.dovelDir() + "/amberstrand.ini";
+    QCOMPARE(boxes.texts, QStringList{"failed to write " + ini});
+    QCOMPARE(applet->daemonManager()->state(), DaemonManager::DAEMON_INIT);
+    QCOMPARE(runEventLoopOnce(), 1);
+    // Start-up stopped there: no id, no bundle, no daemon, all of which would
+    // have gone to the working folder.
+    QVERIFY(!QFileInfo::exists(ini));
+    QCOMPARE(applet->configurator()->nimbrelDir(), QString());
+    QVERIFY(!QFileInfo::exists("id"));
+    QVERIFY(!QFileInfo::exists("ca-bundle.pem"));
 }
 
 void AppletTest::messageBoxes()
@@ -284,7 +401,8 @@ void AppletTest::messageBoxes()
 
     // Default buttons follow the arguments.
     QStringList defaults;
-    a->setMessageBoxAnswerer([&](QMessageBox *box) {
+    setModalAnswerer([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
         defaults << (box->defaultButton() ? box->defaultButton()->text() : "-");
         box->buttons().first()->click();
     });
@@ -293,6 +411,22 @@ void AppletTest::messageBoxes()
     a->yesNoCancelBox("q", nullptr, QMessageBox::No);
     a->deletingConfirmationBox("q", "i");
     QCOMPARE(defaults, (QStringList{"No", "Cancel", "No", "No"}));
+}
+
+void AppletTest::inputDialogThroughTheHook()
+{
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    bool ok = false;
+    boxes.answers = {"typed"};
+    QCOMPARE(applet->getText(nullptr, "Title", "Name:", QLineEdit::Normal, "x", &ok),
+             QString("typed"));
+    QVERIFY(ok);
+    // No answer: the dialog is rejected.
+    QCOMPARE(applet->getText(nullptr, "Title", "Again:", QLineEdit::Normal, "x", &ok), QString());
+    QVERIFY(!ok);
+    QCOMPARE(boxes.texts, (QStringList{"Name:", "Again:"}));
+    QCOMPARE(boxes.titles, (QStringList{"Title", "Title"}));
 }
 
 void AppletTest::fatalErrorShowsOneBox()
@@ -305,6 +439,29 @@ void AppletTest::fatalErrorShowsOneBox()
     QCOMPARE(boxes.texts, QStringList{"first"});
     QVERIFY(applet->closingDown());
     QCOMPARE(runEventLoopOnce(), 1);
+}
+
+void AppletTest::settingsAndSingletonsFreshPerCase()
+{
+    QString first_file;
+    {
+        TestHome home;
+        QSettings settings;
+        settings.setValue("key", "first case");
+        settings.sync();
+        first_file = settings.fileName();
+        QVERIFY2(first_file.startsWith(home.path()), qPrintable(first_file));
+        OpenLocalHelper::instance()->setPendingLink("amberstrand://first");
+    }
+    {
+        // The next case sees nothing of the first one's settings or services.
+        TestHome home;
+        QSettings settings;
+        QVERIFY2(settings.fileName().startsWith(home.path()), qPrintable(settings.fileName()));
+        QVERIFY(!settings.contains("key"));
+        QCOMPARE(OpenLocalHelper::instance()->pendingLink(), QString());
+    }
+    QVERIFY(!QFileInfo::exists(first_file));
 }
 
 QTEST_MAIN(AppletTest)

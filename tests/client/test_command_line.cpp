@@ -22,6 +22,7 @@ private Q_SLOTS:
     void optionsMoveFoldersBeforeTheApplet();
     void oneShotActions_data();
     void oneShotActions();
+    void secondCopyWarnsThroughTheAnswerHook();
     void fileOpenEvents();
     void deleteDirRecursively();
     void findFoldersForUninstall();
@@ -81,6 +82,16 @@ void CommandLineTest::oneShotActions()
     QVERIFY2(stderr_text.contains(err), qPrintable(stderr_text));
     QCOMPARE(QString::fromUtf8(client.readAllStandardOutput()), out);
     QCOMPARE(client.exitCode(), status);
+}
+
+void CommandLineTest::secondCopyWarnsThroughTheAnswerHook()
+{
+    // The running copy does not answer (no single-instance service yet): the
+    // box, answered by the hook, and status -1.
+    BoxAnswers boxes;
+    QCOMPARE(handOverToRunningInstance(), -1);
+    QCOMPARE(boxes.texts, QStringList{"Amberstrand Client is already running"});
+    QCOMPARE(boxes.titles, QStringList{"Amberstrand"});
 }
 
 void CommandLineTest::fileOpenEvents()

@@ -1,20 +1,24 @@
 // The daemon manager running the real amberstrand-daemon: start on the
 // client's folders, probe, kill at exit, restarts after kill -9 within the
-// limits and the exit message beyond them, and a daemon program that cannot
-// be run.
+// limits and the exit message beyond them, a daemon program that cannot be
+// run, a daemon that never answers, and the application object's steps and
+// RPC client around a daemon's start and restart.
 #include "client-test-support.h"
 
 #include "bramix.h"
 #include "configurator.h"
 #include "daemon-manager.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "server-api/commit-details.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <sys/types.h>
+#include <thread>
 
 namespace
 {
@@ -24,15 +28,22 @@ namespace
 const int kAnswerLimitMs = 60000;
 const int kRunLimitMs = 240000;
 
+// The manager's running daemon process, or null.
+QProcess *runningDaemon(DaemonManager *manager)
+{
+    for (QProcess *p : manager->findChildren<QProcess *>()) {
+        if (p->state() == QProcess::Running && p->processId() > 0)
+            return p;
+    }
+    return nullptr;
+}
+
 // Sends signal 9 to the manager's running daemon process; false when none
 // runs (never signals anything else).
 bool killDaemon(DaemonManager *manager)
 {
-    for (QProcess *p : manager->findChildren<QProcess *>()) {
-        if (p->state() == QProcess::Running && p->processId() > 0)
-            return ::kill(pid_t(p->processId()), SIGKILL) == 0;
-    }
-    return false;
+    QProcess *p = runningDaemon(manager);
+    return p && ::kill(pid_t(p->processId()), SIGKILL) == 0;
 }
 
 bool somethingListensOn(const QString &socket)
@@ -54,10 +65,38 @@ QString writeCrashingDaemon(const TestHome &home)
     return path;
 }
 
+// A stand-in daemon that listens and never answers; each run adds a line to
+// "runs" beside it.
+QString writeSilentDaemon(const TestHome &home)
+{
+    const QString path = home.path("silent-daemon");
+    home.writeFile("silent-daemon", "#!/bin/sh\necho run >> \"$(dirname \"$0\")/runs\"\nexec "
+                                    "python3 " SILENT_DAEMON_PATH " \"$@\"\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// A stand-in daemon that runs and never listens.
+QString writeIdleDaemon(const TestHome &home)
+{
+    const QString path = home.path("idle-daemon");
+    home.writeFile("idle-daemon", "#!/bin/sh\nexec sleep 100000\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 int runsOf(const TestHome &home)
 {
     return TestHome::readFile(home.path("runs")).count("run\n");
 }
+
+// Sets the RPC library's call time-out while it lives.
+class CallTimeout
+{
+public:
+    explicit CallTimeout(unsigned ms) { bramix_client_set_call_timeout(ms); }
+    ~CallTimeout() { bramix_client_set_call_timeout(0); }
+};
 
 } // namespace
 
@@ -66,14 +105,18 @@ class DaemonManagerTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void startsProbesAndKillsAtExit();
+    void deepDataFolderServes();
     void restartsWithinLimits_data();
     void restartsWithinLimits();
     void programThatCannotRunEndsWithMessage();
+    void fatalExitStopsProbesAndRestarts();
+    void daemonReadyStepStopsAfterFailedConnect();
+    void oldRpcClientOutlivesARestartOnAWorker();
 };
 
 void DaemonManagerTest::startsProbesAndKillsAtExit()
 {
-    DaemonTestHome home;
+    TestHome home(kPreconfigure);
     BoxAnswers boxes;
     QString socket;
     {
@@ -100,7 +143,7 @@ void DaemonManagerTest::startsProbesAndKillsAtExit()
 
         // The daemon runs on the client's three folders, and the daemon-ready
         // step has talked to it through the application's RPC client.
-        NimbrelRpcClient *rpc = applet->rpcClient();
+        const auto rpc = applet->rpcClient();
         QVERIFY(rpc->isConnected());
         QString value;
         QCOMPARE(rpc->nimbrelGetConfig("wktree", &value), 0);
@@ -113,6 +156,26 @@ void DaemonManagerTest::startsProbesAndKillsAtExit()
     }
     // The application object's end killed the daemon.
     QVERIFY(!somethingListensOn(socket));
+}
+
+void DaemonManagerTest::deepDataFolderServes()
+{
+    // The daemon's socket path is far longer than a socket address holds.
+    const QString deep = QString(100, 'p') + "/" + QString(100, 'q');
+    TestHome home("PreconfigureDirectory=~/" + deep.toUtf8() + "\nHideConfigurationWizard=1\n");
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
+    applet->start();
+    const QString socket = applet->configurator()->daemonSocketPath();
+    QVERIFY(socket.startsWith(home.path(deep)));
+    QVERIFY(socket.size() > 200);
+    QVERIFY(started.wait(kAnswerLimitMs));
+    QString value;
+    QCOMPARE(applet->rpcClient()->nimbrelGetConfig("wktree", &value), 0);
+    QCOMPARE(value, applet->configurator()->worktreeDir());
+    QVERIFY(somethingListensOn(socket));
+    QVERIFY(boxes.texts.isEmpty());
 }
 
 void DaemonManagerTest::restartsWithinLimits_data()
@@ -132,8 +195,7 @@ void DaemonManagerTest::restartsWithinLimits()
     QFETCH(bool, answerFirst);
     QFETCH(int, crashingRuns);
 
-    DaemonTestHome test_home;
-    const TestHome &home = test_home.home;
+    TestHome home(kPreconfigure);
     const QString crashing = writeCrashingDaemon(home);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
@@ -168,14 +230,112 @@ void DaemonManagerTest::restartsWithinLimits()
 
 void DaemonManagerTest::programThatCannotRunEndsWithMessage()
 {
-    DaemonTestHome test_home;
-    const TestHome &home = test_home.home;
+    // The manager alone, with its configurator and hooks of the test's own.
+    TestHome home(kPreconfigure);
+    TestHooks hooks;
+    Configurator cfg(hooks.hooks());
+    cfg.checkInit();
+    QCOMPARE(cfg.nimbrelDir(), home.path("sync/Amberstrand/.amberstrand-data"));
+    DaemonManager mgr(&cfg, hooks.hooks(), [] { return false; });
+    mgr.setDaemonProgram(home.path("no-such-dir/amberstrand-daemon"));
+    mgr.startNimbrelDaemon();
+    QCOMPARE(runEventLoopUntilExit(kRunLimitMs), 1);
+    QCOMPARE(hooks.fatal, QStringList{"Amberstrand client failed to initialize"});
+}
+
+void DaemonManagerTest::fatalExitStopsProbesAndRestarts()
+{
+    TestHome home(kPreconfigure);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
-    applet->daemonManager()->setDaemonProgram(home.path("no-such-dir/amberstrand-daemon"));
+    DaemonManager *mgr = applet->daemonManager();
+    mgr->setDaemonProgram(writeSilentDaemon(home));
+    // Each probe gives up quickly on the silent daemon.
+    CallTimeout timeout(200);
+
+    // The fatal box, open: its event loop runs while the daemon ends.
+    QStringList texts;
+    bool daemon_ended = false;
+    QStringList active_timers;
+    setModalAnswerer([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        texts << box->text();
+        QProcess *daemon = runningDaemon(mgr);
+        if (daemon) {
+            QSignalSpy finished(daemon, &QProcess::finished);
+            ::kill(pid_t(daemon->processId()), SIGKILL);
+            daemon_ended = finished.wait(kAnswerLimitMs);
+        }
+        // Nothing is left to probe or restart the daemon on the way out.
+        for (QTimer *t : mgr->findChildren<QTimer *>()) {
+            if (t->isActive())
+                active_timers << QString::number(t->interval());
+        }
+        box->buttons().first()->click();
+    });
     applet->start();
     QCOMPARE(runEventLoopUntilExit(kRunLimitMs), 1);
-    QCOMPARE(boxes.texts, QStringList{"Amberstrand client failed to initialize"});
+    QCOMPARE(texts, QStringList{"Amberstrand client failed to initialize"});
+    QVERIFY(daemon_ended);
+    QCOMPARE(active_timers, QStringList());
+    QCOMPARE(runsOf(home), 1);
+}
+
+void DaemonManagerTest::daemonReadyStepStopsAfterFailedConnect()
+{
+    // Without an account the step would go on to the login dialog.
+    TestHome home("PreconfigureDirectory=~/sync\n");
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    applet->daemonManager()->setDaemonProgram(writeIdleDaemon(home));
+    applet->start();
+    // The daemon-ready step with no daemon to connect to: the fatal exit, and
+    // nothing after it (no login dialog, no start of the tray or services).
+    applet->onDaemonStarted();
+    QCOMPARE(boxes.texts, QStringList{"internal error: failed to connect to daemon"});
+    QVERIFY(!applet->started());
+    QVERIFY(applet->mainWindow() == nullptr);
+    QCOMPARE(runEventLoopOnce(), 1);
+}
+
+void DaemonManagerTest::oldRpcClientOutlivesARestartOnAWorker()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    DaemonManager *mgr = applet->daemonManager();
+    QSignalSpy started(mgr, &DaemonManager::daemonStarted);
+    QSignalSpy restarted(mgr, &DaemonManager::daemonRestarted);
+    applet->start();
+    QVERIFY(started.wait(kAnswerLimitMs));
+
+    // A worker reads commit diffs with the client it was given, as the tray
+    // does, while the daemon is restarted and the application object's client
+    // replaced; it makes one more call after the replacement.
+    auto rpc = applet->rpcClient();
+    std::atomic<bool> replaced{false};
+    std::atomic<int> calls_after{0};
+    std::thread worker([rpc, &replaced, &calls_after] {
+        for (;;) {
+            const bool last = replaced.load();
+            CommitDetails details;
+            rpc->getCommitDiff("0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11", "",
+                               "0123456789abcdef0123456789abcdef01234567", &details);
+            if (last) {
+                calls_after++;
+                return;
+            }
+        }
+    });
+    QVERIFY(killDaemon(mgr));
+    const bool came_back = restarted.wait(kAnswerLimitMs);
+    replaced = true;
+    worker.join();
+    QVERIFY(came_back);
+    QCOMPARE(calls_after.load(), 1);
+    QVERIFY(applet->rpcClient() != rpc);
+    QVERIFY(applet->rpcClient()->isConnected());
+    QVERIFY(boxes.texts.isEmpty());
 }
 
 QTEST_MAIN(DaemonManagerTest)

@@ -5,11 +5,14 @@
 #include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
 #include "rpc/sync-error.h"
+#include "rpc/transfer-percent.h"
 #include "server-api/commit-details.h"
 #include "sync-error-text.h"
 #include "task.h"
 
 #include <QtTest>
+
+#include <limits>
 
 #include <glib-object.h>
 
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void syncStateWords();
     void cloneTaskTexts_data();
     void cloneTaskTexts();
+    void transferPercentages_data();
+    void transferPercentages();
     void recordsReadByPropertyName();
     void diffEntriesFiledByStatus();
 };
@@ -116,6 +121,18 @@ void DaemonRecordsTest::cloneTaskTexts_data()
         << "data" << qint64(0) << qint64(0) << "Downloading files..."
         << ""
         << "CnD";
+    // Counts near the top of 64 bits: no overflow, and never past 100%.
+    QTest::newRow("files, huge counts") << "fetch"
+                                        << "data" << qint64(4611686018427387904)
+                                        << qint64(9223372036854775807) << "Downloading files...50%"
+                                        << ""
+                                        << "CnD";
+    QTest::newRow("files, done above total")
+        << "fetch"
+        << "data" << qint64(9223372036854775807) << qint64(92233720368547758)
+        << "Downloading files...100%"
+        << ""
+        << "CnD";
     QTest::newRow("file list") << "fetch"
                                << "fs" << qint64(5) << qint64(10) << "Downloading file list...50%"
                                << ""
@@ -170,6 +187,33 @@ void DaemonRecordsTest::cloneTaskTexts()
     const QString got = QString(task.isCancelable() ? "C" : "c") +
                         (task.isRemovable() ? "R" : "n") + (task.isDisplayable() ? "D" : "d");
     QCOMPARE(got, flags);
+}
+
+void DaemonRecordsTest::transferPercentages_data()
+{
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    const qint64 max = std::numeric_limits<qint64>::max();
+    QTest::newRow("nothing yet") << qint64(0) << qint64(0) << 0;
+    QTest::newRow("a third") << qint64(1) << qint64(3) << 33;
+    QTest::newRow("all") << qint64(7) << qint64(7) << 100;
+    QTest::newRow("just below all") << max - 1 << max << 99;
+    QTest::newRow("half of the largest") << max / 2 << max << 49;
+    QTest::newRow("above int range") << qint64(30000000000) << qint64(60000000000) << 50;
+    QTest::newRow("product beyond 64 bits") << max / 10 << max / 5 << 49;
+    QTest::newRow("done above total") << max << qint64(10) << 100;
+    QTest::newRow("negative done") << qint64(-5) << qint64(10) << 0;
+    QTest::newRow("negative total") << qint64(5) << qint64(-10) << 0;
+    QTest::newRow("smallest done") << std::numeric_limits<qint64>::min() << max << 0;
+}
+
+void DaemonRecordsTest::transferPercentages()
+{
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(int, percent);
+    QCOMPARE(transferPercent(done, total), percent);
 }
 
 void DaemonRecordsTest::recordsReadByPropertyName()

@@ -16,9 +16,13 @@
 #include "rpc/sync-error.h"
 #include "server-api/commit-details.h"
 
+#include "bramix.h"
+
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 
 namespace
@@ -93,11 +97,12 @@ class RpcClientTest : public QObject
 private Q_SLOTS:
     void roundTrips();
     void daemonNotThere();
+    void stoppedDaemonFailsCallsWithinTheTimeOut();
 };
 
 void RpcClientTest::roundTrips()
 {
-    DaemonTestHome home;
+    TestHome home(kPreconfigure);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
     applet->configurator()->checkInit();
@@ -106,7 +111,7 @@ void RpcClientTest::roundTrips()
     QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
     applet->start();
     QVERIFY(started.wait(kAnswerLimitMs));
-    NimbrelRpcClient *rpc = applet->rpcClient();
+    const auto rpc = applet->rpcClient();
     QVERIFY(rpc->isConnected());
     const QString worktree = applet->configurator()->worktreeDir();
 
@@ -336,13 +341,13 @@ void RpcClientTest::roundTrips()
 
 void RpcClientTest::daemonNotThere()
 {
-    DaemonTestHome home;
+    TestHome home(kPreconfigure);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
     applet->configurator()->checkInit();
 
     // Never connected: every call fails and changes nothing.
-    NimbrelRpcClient idle;
+    NimbrelRpcClient idle(applet->configurator()->daemonSocketPath());
     std::vector<SyncError> errors;
     QVERIFY(!idle.getSyncErrors(&errors, 0, 10));
     QVERIFY(errors.empty());
@@ -353,13 +358,49 @@ void RpcClientTest::daemonNotThere()
     QCOMPARE(idle.cancelCloneTask(kRepo, &error), -1);
     QVERIFY(!error.isEmpty());
 
-    // Connecting gives up after its retries; the application's own client
-    // then ends the program.
-    NimbrelRpcClient rpc;
-    QVERIFY(!rpc.connectDaemon(true));
-    QVERIFY(!rpc.isConnected());
+    // Connecting gives up after its retries; a client of the application
+    // object then ends the program through its error sink.
+    const std::unique_ptr<NimbrelRpcClient> rpc = applet->newRpcClient();
+    QVERIFY(!rpc->connectDaemon(true));
+    QVERIFY(!rpc->isConnected());
     QCOMPARE(boxes.texts, QStringList{"internal error: failed to connect to daemon"});
     QCOMPARE(runEventLoopOnce(), 1);
+}
+
+void RpcClientTest::stoppedDaemonFailsCallsWithinTheTimeOut()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
+    applet->start();
+    QVERIFY(started.wait(kAnswerLimitMs));
+    const auto rpc = applet->rpcClient();
+    QProcess *daemon = applet->daemonManager()->findChild<QProcess *>();
+    QVERIFY(daemon && daemon->state() == QProcess::Running);
+
+    // A stopped daemon takes the calls and never answers: each call fails
+    // (its usual failure result) once the time-out has passed.
+    bramix_client_set_call_timeout(300);
+    QCOMPARE(::kill(pid_t(daemon->processId()), SIGSTOP), 0);
+    QString value = "kept";
+    const int get = rpc->nimbrelGetConfig("wktree", &value);
+    CommitDetails details;
+    const bool diff = rpc->getCommitDiff(kLibrary, "", kCommit, &details);
+    std::vector<SyncError> errors;
+    const bool sync_errors = rpc->getSyncErrors(&errors, 0, 10);
+    ::kill(pid_t(daemon->processId()), SIGCONT);
+    bramix_client_set_call_timeout(0);
+    QCOMPARE(get, -1);
+    QCOMPARE(value, QString("kept"));
+    QVERIFY(!diff);
+    QVERIFY(!sync_errors);
+
+    // Running again, it answers the next calls on new connections.
+    QCOMPARE(rpc->nimbrelGetConfig("wktree", &value), 0);
+    QCOMPARE(value, applet->configurator()->worktreeDir());
+    QVERIFY(rpc->getSyncErrors(&errors, 0, 10));
+    QVERIFY(boxes.texts.isEmpty());
 }
 
 QTEST_MAIN(RpcClientTest)

@@ -11,6 +11,7 @@
 #include "repo.h"
 #include "rpc-service.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -118,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     int fd = bramix_sock_connect(path.c_str());
     FUZZ_CHECK(fd >= 0);
+    /* The library's connections do not block; this loop writes as a plain
+     * peer does. */
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     size_t off = 0;
     while (off < stream.size()) {
         ssize_t n = send(fd, stream.data() + off, stream.size() - off, MSG_NOSIGNAL);

@@ -13,11 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 using testsupport::TempDir;
 
@@ -137,17 +140,31 @@ std::string call_echo(BramixClient *c, const char *s)
     return out;
 }
 
-int raw_connect(const std::string &path)
+/* A socket connected (`bind_it` false) or bound (true) to `path` without
+ * the library; -1 on failure. */
+int raw_socket(const std::string &path, bool bind_it)
 {
     int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     struct sockaddr_un addr = {};
     addr.sun_family = AF_UNIX;
     strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
-    if (connect(fd, (struct sockaddr *) &addr, sizeof(addr)) < 0) {
+    int r = bind_it ? bind(fd, (struct sockaddr *) &addr, sizeof(addr))
+                    : connect(fd, (struct sockaddr *) &addr, sizeof(addr));
+    if (r < 0) {
         close(fd);
         return -1;
     }
     return fd;
+}
+
+int raw_connect(const std::string &path)
+{
+    return raw_socket(path, false);
+}
+
+int raw_bind(const std::string &path)
+{
+    return raw_socket(path, true);
 }
 
 /* True when the server closes the connection (a read sees EOF or a reset). */
@@ -386,11 +403,8 @@ TEST_F(BramixServer, LiveSocketIsRefusedStaleOneReplaced)
 
     /* A socket file left behind by a server that died. */
     std::string stale = dir_.sub("stale.sock");
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    struct sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    strncpy(addr.sun_path, stale.c_str(), sizeof(addr.sun_path) - 1);
-    ASSERT_EQ(bind(fd, (struct sockaddr *) &addr, sizeof(addr)), 0);
+    int fd = raw_bind(stale);
+    ASSERT_GE(fd, 0);
     close(fd);
     BramixNamedPipeServer *fresh = bramix_create_named_pipe_server(stale.c_str());
     ASSERT_EQ(bramix_named_pipe_server_start(fresh), 0);
@@ -422,8 +436,103 @@ TEST(BramixPaths, FolderIsTightenedAndLongPathsRefused)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     bramix_named_pipe_server_free(s);
 
-    EXPECT_EQ(bramix_create_named_pipe_server(std::string(200, 'a').c_str()), nullptr);
+    /* Paths that no socket can have: empty, a name alone too long for an
+     * address, a path at the system's path limit. */
     EXPECT_EQ(bramix_create_named_pipe_server(""), nullptr);
+    EXPECT_EQ(bramix_create_named_pipe_server(std::string(200, 'a').c_str()), nullptr);
+    EXPECT_EQ(bramix_create_named_pipe_server((folder + "/" + std::string(200, 'a')).c_str()),
+              nullptr);
+    std::string at_limit = folder;
+    while (at_limit.size() < PATH_MAX)
+        at_limit += "/" + std::string(100, 'b');
+    EXPECT_EQ(bramix_named_pipe_path_usable((at_limit + "/s.sock").c_str()), 0);
+}
+
+TEST(BramixPaths, DeepFolderServes)
+{
+    /* A socket path far longer than a socket address holds (108 bytes). */
+    register_test_service();
+    TempDir dir;
+    std::string folder = dir.sub(std::string(120, 'x') + "/" + std::string(120, 'y'));
+    std::string path = folder + "/deep.sock";
+    ASSERT_GT(path.size(), 250u);
+    EXPECT_EQ(bramix_named_pipe_path_usable(path.c_str()), 1);
+    BramixNamedPipeServer *s = bramix_create_named_pipe_server(path.c_str());
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(bramix_named_pipe_server_start(s), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    BramixClient *c = connect_client(path);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(call_echo(c, "deep"), "deep");
+    bramix_free_client_with_pipe_transport(c);
+
+    /* A second server on the live socket is refused; once the first is gone
+     * its socket file is removed by the path it was made at. */
+    BramixNamedPipeServer *second = bramix_create_named_pipe_server(path.c_str());
+    EXPECT_LT(bramix_named_pipe_server_start(second), 0);
+    bramix_named_pipe_server_free(second);
+    bramix_named_pipe_server_free(s);
+    EXPECT_FALSE(testsupport::path_exists(path));
+}
+
+TEST_F(BramixServer, CallsGiveUpAtTheTimeOutAndConnectAgain)
+{
+    BramixClient *c = connect_client(path_);
+    ASSERT_NE(c, nullptr);
+    /* The server holds the call (a daemon that hangs): the caller gets a
+     * transport error within the time-out instead of waiting for good. */
+    bramix_client_set_call_timeout(200);
+    GError *error = nullptr;
+    EXPECT_EQ(bramix_client_call__int(c, "held", &error, 0), -1);
+    bramix_client_set_call_timeout(0);
+    EXPECT_EQ(bramix_client_get_call_timeout(), BRAMIX_DEFAULT_CALL_TIMEOUT_MS);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code, BRAMIX_ERROR_TRANSPORT);
+    EXPECT_EQ(std::string(error->message), "No answer to held from " + path_ + " within 200 ms");
+    g_clear_error(&error);
+    {
+        std::lock_guard<std::mutex> lock(gate.mu);
+        gate.open = true;
+        gate.cv.notify_all();
+    }
+    /* The next call runs on a new connection: no late reply of the held call
+     * is taken for its own. */
+    EXPECT_EQ(call_echo(c, "again"), "again");
+    EXPECT_EQ(bramix_client_call__int(c, "held", nullptr, 0), 1);
+    bramix_free_client_with_pipe_transport(c);
+}
+
+TEST(BramixPaths, ConnectNeverWaitsForAServerThatDoesNotAccept)
+{
+    /* A listener that never accepts (a stopped server): once its queue is
+     * full, connecting fails at once instead of blocking. */
+    TempDir dir;
+    std::string path = dir.sub("stopped.sock");
+    int listener = raw_bind(path);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    std::vector<BramixNamedPipeClient *> transports;
+    bool refused = false;
+    for (int i = 0; i < 64 && !refused; i++) {
+        BramixNamedPipeClient *t = bramix_create_named_pipe_client(path.c_str());
+        refused = bramix_named_pipe_client_connect(t) < 0;
+        transports.push_back(t);
+    }
+    EXPECT_TRUE(refused);
+    /* A call on a queued connection gives up at the time-out. */
+    BramixClient *c = bramix_client_with_named_pipe_transport(transports.front(), kService);
+    transports.erase(transports.begin());
+    bramix_client_set_call_timeout(100);
+    EXPECT_EQ(call_echo(c, "x"), "error: No answer to echo from " + path + " within 100 ms");
+    bramix_client_set_call_timeout(0);
+    bramix_free_client_with_pipe_transport(c);
+    for (BramixNamedPipeClient *t : transports)
+        bramix_named_pipe_client_free(t);
+    close(listener);
 }
 
 TEST_F(BramixServer, PeersOfAnotherUserAreRefused)

@@ -1,0 +1,32 @@
+#include "modal.h"
+
+#include <QDialog>
+
+namespace
+{
+
+ModalAnswerer &answerer()
+{
+    static ModalAnswerer the_answerer;
+    return the_answerer;
+}
+
+} // namespace
+
+int runModal(QDialog *dialog)
+{
+    if (!answerer())
+        return dialog->exec();
+    // A dialog that is never shown keeps the result of its last run: start
+    // from "rejected", as an answerer that does nothing means closing it.
+    dialog->setResult(QDialog::Rejected);
+    // A copy: the answerer may replace the hook while it runs.
+    const ModalAnswerer answer = answerer();
+    answer(dialog);
+    return dialog->result();
+}
+
+void setModalAnswerer(ModalAnswerer answer)
+{
+    answerer() = std::move(answer);
+}

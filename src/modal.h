@@ -1,0 +1,21 @@
+// Every modal box and dialog the client shows runs through runModal, so that
+// a test can answer it with one hook (setModalAnswerer) instead of a nested
+// event loop. GUI thread only.
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+// Gets the dialog, fully built and not shown, and answers it the way a user
+// would: clicks one of a box's buttons, fills fields and accepts, rejects, or
+// does nothing (the dialog then ends as rejected). It may run further dialogs.
+using ModalAnswerer = std::function<void(QDialog *dialog)>;
+
+// Runs `dialog` modally and returns its result (QDialog::exec, or, with an
+// answerer set, the result the answerer left). The dialog stays owned by the
+// caller.
+int runModal(QDialog *dialog);
+
+// Sets the process's answerer; an empty function restores exec(). Tests only.
+void setModalAnswerer(ModalAnswerer answerer);
