@@ -12,6 +12,7 @@
 #include "pending-core.h"
 #include "process-utils.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "server-api/network-status-detector.h"
 #include "text-utils.h"
 #include "views/pending-views.h"
 

@@ -4,7 +4,12 @@
 // do yet. GUI thread only.
 #pragma once
 
+#include <QAbstractNetworkCache>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 #include <QSysInfo>
 #include <QUrl>
@@ -33,11 +38,39 @@ public:
     void writeSystemProxyInfo(const QUrl &server_url, const QString &path) {}
 };
 
-// Stand-in until the certificates manager lands: opens no certificate store.
+// Stand-in until the certificates manager lands: the certificates the user
+// trusts are kept in memory for this run only; "certs.db" is neither read
+// nor written, so the daemon does not learn of them. Any thread.
 class CertsManager
 {
 public:
     void start() {}
+    void saveCertificate(const QUrl &url, const QSslCertificate &cert)
+    {
+        QMutexLocker lock(&mutex_);
+        certs_.insert(certKey(url), cert);
+    }
+    // The certificate trusted for the server of `url`, or a null one.
+    QSslCertificate getCertificate(const QUrl &url)
+    {
+        QMutexLocker lock(&mutex_);
+        return certs_.value(certKey(url));
+    }
+
+private:
+    // Scheme, host and an explicit port: every address of one server shares
+    // a key.
+    static QString certKey(const QUrl &url)
+    {
+        QUrl key;
+        key.setScheme(url.scheme());
+        key.setHost(url.host(QUrl::FullyDecoded), QUrl::DecodedMode);
+        key.setPort(url.port());
+        return key.toString();
+    }
+
+    QMutex mutex_;
+    QHash<QString, QSslCertificate> certs_;
 };
 
 // Stand-in until translations land: installs none, the texts stay English.
@@ -97,19 +130,6 @@ private:
     QString pending_link_;
 };
 
-// Stand-in until the network status detector lands: watches nothing.
-class NetworkStatusDetector
-{
-public:
-    static NetworkStatusDetector *instance()
-    {
-        static NetworkStatusDetector detector;
-        return &detector;
-    }
-    void start() {}
-    void stop() {}
-};
-
 // Stand-in until the avatar service lands: fetches nothing.
 class AvatarService
 {
@@ -122,7 +142,8 @@ public:
     void start() {}
 };
 
-// Stand-in until the server status service lands: pings nothing.
+// Stand-in until the server status service lands: pings nothing and keeps
+// no status; the REST replies it is told of change nothing.
 class ServerStatusService
 {
 public:
@@ -132,9 +153,13 @@ public:
         return &service;
     }
     void start() {}
+    void refresh(bool only_unconnected) {}
+    void updateOnSuccessfullRequest(const QUrl &url) {}
+    void updateOnFailedRequest(const QUrl &url) {}
 };
 
-// Stand-in until the customization service lands: fetches nothing.
+// Stand-in until the customization service lands: fetches nothing and has
+// no disk cache, so the REST client caches nothing.
 class CustomizationService
 {
 public:
@@ -144,6 +169,7 @@ public:
         return &service;
     }
     void start() {}
+    QAbstractNetworkCache *diskCache() { return nullptr; }
 };
 
 // Stand-in until the account info service lands: refreshes nothing.
