@@ -270,7 +270,9 @@ void NimbrelApiClient::resendRequest(const QUrl &url)
 void NimbrelApiClient::onSslErrors(const QList<QSslError> &errors)
 {
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply || errors.isEmpty())
+    // Without the application object nobody can trust a certificate: the
+    // reply fails with its TLS error.
+    if (!reply || errors.isEmpty() || !nimbApplet)
         return;
     const QUrl url = reply->url();
     const QSslCertificate cert = errors.first().certificate();

@@ -91,6 +91,16 @@ public:
     }
 
     void fault(const QByteArray &spec) { control("POST", "/faults", spec); }
+    // The next `times` requests of the echo route are redirected to
+    // `location`.
+    void redirectEcho(const QUrl &location, int times, int status = 302)
+    {
+        fault(QJsonDocument(QJsonObject{{"endpoint", "echo"},
+                                        {"location", location.toString()},
+                                        {"times", times},
+                                        {"status", status}})
+                  .toJson(QJsonDocument::Compact));
+    }
     // Clears the faults (and wakes requests held by a delay), the counters
     // and the request log.
     void reset()

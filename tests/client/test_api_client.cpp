@@ -24,24 +24,21 @@ Q_DECLARE_METATYPE(NimbrelApiRequest::Method)
 namespace
 {
 
-QString header(const QJsonObject &echo, const QString &name)
+// A header the echo route saw (names compared without case); undefined
+// when it was not sent.
+QJsonValue headerValue(const QJsonObject &echo, const QString &name)
 {
     const QJsonObject headers = echo.value("headers").toObject();
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
+            return it.value();
     }
-    return QString();
+    return QJsonValue(QJsonValue::Undefined);
 }
 
-bool hasHeader(const QJsonObject &echo, const QString &name)
+QString header(const QJsonObject &echo, const QString &name)
 {
-    const QJsonObject headers = echo.value("headers").toObject();
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return headerValue(echo, name).toString();
 }
 
 QJsonObject object(const Params &params)
@@ -50,14 +47,6 @@ QJsonObject object(const Params &params)
     for (auto it = params.begin(); it != params.end(); ++it)
         o.insert(it.key(), it.value());
     return o;
-}
-
-QByteArray redirectFault(const QUrl &location, int times)
-{
-    return QJsonDocument(QJsonObject{{"endpoint", "echo"},
-                                     {"location", location.toString()},
-                                     {"times", times}})
-        .toJson(QJsonDocument::Compact);
 }
 
 // A request that handles HTTP errors in its own slot of the base class's
@@ -203,7 +192,7 @@ void ApiClientTest::verbsBodiesAndHeaders()
     QCOMPARE(echo.value("method").toString(), verb);
     QCOMPARE(echo.value("query").toObject(), query);
     QCOMPARE(header(echo, "X-Nimbrel-Client-Version"), QString("9.0.21"));
-    QCOMPARE(hasHeader(echo, "Authorization"), !token.isEmpty());
+    QCOMPARE(!headerValue(echo, "Authorization").isUndefined(), !token.isEmpty());
     if (!token.isEmpty())
         QCOMPARE(header(echo, "Authorization"), "Token " + token);
     QCOMPARE(header(echo, "Content-Type"), contentType);
@@ -272,7 +261,7 @@ void ApiClientTest::redirectLimit()
 {
     QFETCH(int, redirects);
     QFETCH(bool, ok);
-    server_->fault(redirectFault(server_->url("/_test/echo/again"), redirects));
+    server_->redirectEcho(server_->url("/_test/echo/again"), redirects);
     EchoRequest request(server_->url("/_test/echo/start"), NimbrelApiRequest::METHOD_GET, "t");
     Reports reports(&request);
     request.send();
@@ -304,7 +293,7 @@ void ApiClientTest::redirectedFileRenameIsASuccess()
     QFETCH(QString, target);
     QFETCH(int, status);
     QFETCH(int, requests);
-    server_->fault(redirectFault(server_->url(target), 1));
+    server_->redirectEcho(server_->url(target), 1);
     EchoRequest request(server_->url("/_test/echo/api2/repos/r1/file/"),
                         NimbrelApiRequest::METHOD_POST, "t");
     request.setUrlParam("p", "/a");
@@ -330,13 +319,7 @@ void ApiClientTest::redirectSendsVerbBodyAndTokenAgain()
 {
     QFETCH(NimbrelApiRequest::Method, method);
     QFETCH(QString, target);
-    server_->fault(QJsonDocument(QJsonObject{{"endpoint", "echo"},
-                                             {"location", target.startsWith('/')
-                                                              ? server_->url(target).toString()
-                                                              : target},
-                                             {"times", 1},
-                                             {"status", 307}})
-                       .toJson(QJsonDocument::Compact));
+    server_->redirectEcho(target.startsWith('/') ? server_->url(target) : QUrl(target), 1, 307);
     EchoRequest request(server_->url("/_test/echo/first"), method, "tok2");
     request.setRequestBody("k=v");
     Reports reports(&request);
@@ -382,7 +365,7 @@ void ApiClientTest::redirectElsewhere()
     QFETCH(QByteArray, body);
     QFETCH(QString, location);
     QFETCH(bool, followed);
-    server_->fault(redirectFault(QUrl(location), 1));
+    server_->redirectEcho(QUrl(location), 1);
     EchoRequest request(server_->url("/_test/echo/here"), method, token);
     if (!body.isEmpty())
         request.setRequestBody(body);

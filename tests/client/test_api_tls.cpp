@@ -44,6 +44,14 @@ public:
 
 } // namespace
 
+// What one request reported.
+struct Fetched {
+    int count = 0;
+    bool ok = false;
+    ApiError error;
+    QJsonObject echo;
+};
+
 class ApiTlsTest : public QObject
 {
     Q_OBJECT
@@ -59,6 +67,10 @@ private Q_SLOTS:
 
 private:
     void serve(const QString &name);
+    // Sends a request (a POST with `form` when it is not empty) on a new
+    // connection, with a new handshake, and waits for its report.
+    Fetched fetch(const QUrl &url, const QString &token = QString(),
+                  const QHash<QString, QString> &form = {});
 
     QTemporaryDir certs_;
     RestTestServer *tls_ = nullptr;
@@ -108,6 +120,24 @@ void ApiTlsTest::serve(const QString &name)
                       .toJson());
 }
 
+Fetched ApiTlsTest::fetch(const QUrl &url, const QString &token,
+                          const QHash<QString, QString> &form)
+{
+    // A new manager makes new connections.
+    NimbrelApiClient::resetQNAM();
+    EchoRequest request(url,
+                        form.isEmpty() ? NimbrelApiRequest::METHOD_GET
+                                       : NimbrelApiRequest::METHOD_POST,
+                        token);
+    for (auto it = form.begin(); it != form.end(); ++it)
+        request.setFormParam(it.key(), it.value());
+    Reports reports(&request);
+    request.send();
+    if (!QTest::qWaitFor([&reports] { return reports.count > 0; }, kReplyLimitMs))
+        return Fetched();
+    return Fetched{reports.count, reports.ok, reports.error, reports.echo()};
+}
+
 void ApiTlsTest::askedRememberedAndSwapped()
 {
     TestHome home;
@@ -119,12 +149,8 @@ void ApiTlsTest::askedRememberedAndSwapped()
 
     // No: the request fails as a network error.
     {
-        // A new manager: a new connection, with a new handshake.
-        NimbrelApiClient::resetQNAM();
-        EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
-        Reports reports(&request);
-        request.send();
-        WAIT_REPORT(reports);
+        const Fetched reports = fetch(url);
+        QVERIFY(reports.count > 0);
         QVERIFY(!reports.ok);
         QCOMPARE(reports.error.type(), ApiError::NETWORK_ERROR);
         QCOMPARE(answers_.texts, QStringList{kQuestion});
@@ -135,14 +161,10 @@ void ApiTlsTest::askedRememberedAndSwapped()
     // Yes: the certificate is remembered, and no later connection asks.
     for (int i = 0; i < 2; ++i) {
         answers_.answers = {"Yes"};
-        // A new manager: a new connection, with a new handshake.
-        NimbrelApiClient::resetQNAM();
-        EchoRequest request(url, NimbrelApiRequest::METHOD_GET, "tok");
-        Reports reports(&request);
-        request.send();
-        WAIT_REPORT(reports);
+        const Fetched reports = fetch(url, "tok");
+        QVERIFY(reports.count > 0);
         QVERIFY(reports.ok);
-        QCOMPARE(reports.echo().value("path").toString(), QString("/_test/echo/tls"));
+        QCOMPARE(reports.echo.value("path").toString(), QString("/_test/echo/tls"));
         QCOMPARE(answers_.texts.size(), 2);
     }
     QCOMPARE(applet->certsManager()->getCertificate(url),
@@ -151,12 +173,8 @@ void ApiTlsTest::askedRememberedAndSwapped()
     // Another certificate on the same server: the untrusted-connection
     // question (refused for now) ends the request.
     serve("second");
-    // A new manager: a new connection, with a new handshake.
-    NimbrelApiClient::resetQNAM();
-    EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
-    Reports reports(&request);
-    request.send();
-    WAIT_REPORT(reports);
+    const Fetched reports = fetch(url);
+    QVERIFY(reports.count > 0);
     QVERIFY(!reports.ok);
     QCOMPARE(reports.error.type(), ApiError::NETWORK_ERROR);
     QCOMPARE(reports.error.networkError(), QNetworkReply::OperationCanceledError);
@@ -192,23 +210,16 @@ void ApiTlsTest::privateAuthority()
     serve("issued");
     answers_.answers = {"Yes"};
     {
-        // A new manager: a new connection, with a new handshake.
-        NimbrelApiClient::resetQNAM();
-        EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
-        Reports reports(&request);
-        request.send();
-        WAIT_REPORT(reports);
+        const Fetched reports = fetch(url);
+        QVERIFY(reports.count > 0);
         QVERIFY(reports.ok);
     }
     QCOMPARE(applet->certsManager()->getCertificate(url),
              QSslCertificate::fromPath(certs_.filePath("ca.pem")).first());
 
     serve(later);
-    NimbrelApiClient::resetQNAM();
-    EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
-    Reports reports(&request);
-    request.send();
-    WAIT_REPORT(reports);
+    const Fetched reports = fetch(url);
+    QVERIFY(reports.count > 0);
     QCOMPARE(reports.ok, outcome == "silent");
     QCOMPARE(answers_.texts.size(), outcome == "asked" ? 2 : 1);
     if (outcome == "asked") {
@@ -232,36 +243,21 @@ void ApiTlsTest::redirectsBetweenSchemes()
         tls_->url("/"), QSslCertificate::fromPath(certs_.filePath("first.pem")).first());
 
     // From https to http: never, whatever the request carries.
-    tls_->fault(QJsonDocument(QJsonObject{{"endpoint", "echo"},
-                                          {"location", plain_->url("/_test/echo/down").toString()},
-                                          {"times", 1}})
-                    .toJson(QJsonDocument::Compact));
+    tls_->redirectEcho(plain_->url("/_test/echo/down"), 1);
     {
-        // A new manager: a new connection, with a new handshake.
-        NimbrelApiClient::resetQNAM();
-        EchoRequest request(tls_->url("/_test/echo/secure"), NimbrelApiRequest::METHOD_GET);
-        Reports reports(&request);
-        request.send();
-        WAIT_REPORT(reports);
+        const Fetched reports = fetch(tls_->url("/_test/echo/secure"));
+        QVERIFY(reports.count > 0);
         QVERIFY(!reports.ok);
         QCOMPARE(reports.error.httpErrorCode(), 500);
         QCOMPARE(plain_->requests().size(), 0);
     }
     // From http to https on the same host: the token goes along.
-    plain_->fault(QJsonDocument(QJsonObject{{"endpoint", "echo"},
-                                            {"location", tls_->url("/_test/echo/up").toString()},
-                                            {"times", 1}})
-                      .toJson(QJsonDocument::Compact));
-    // A new manager: a new connection, with a new handshake.
-    NimbrelApiClient::resetQNAM();
-    EchoRequest request(plain_->url("/_test/echo/plain"), NimbrelApiRequest::METHOD_POST, "tok");
-    request.setFormParam("k", "v");
-    Reports reports(&request);
-    request.send();
-    WAIT_REPORT(reports);
+    plain_->redirectEcho(tls_->url("/_test/echo/up"), 1);
+    const Fetched reports = fetch(plain_->url("/_test/echo/plain"), "tok", {{"k", "v"}});
+    QVERIFY(reports.count > 0);
     QVERIFY(reports.ok);
-    QCOMPARE(reports.echo().value("form").toObject(), QJsonObject({{"k", "v"}}));
-    QCOMPARE(reports.echo().value("headers").toObject().value("Authorization").toString(),
+    QCOMPARE(reports.echo.value("form").toObject(), QJsonObject({{"k", "v"}}));
+    QCOMPARE(reports.echo.value("headers").toObject().value("Authorization").toString(),
              QString("Token tok"));
     QVERIFY(answers_.texts.isEmpty());
 }
