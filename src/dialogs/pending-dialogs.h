@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QSslCertificate>
+#include <QUrl>
 
 // Stand-in until the login dialog lands: exec() shows nothing and returns
 // rejected, so no account is made.
@@ -33,4 +35,19 @@ public:
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
+};
+
+// Stand-in until the untrusted-connection dialog lands: shows nothing and
+// answers No, so a server whose certificate differs from the trusted one is
+// refused.
+class SslConfirmDialog : public QDialog
+{
+public:
+    SslConfirmDialog(const QUrl &url, const QSslCertificate &certificate,
+                     const QSslCertificate &previous_certificate, QWidget *parent = nullptr)
+        : QDialog(parent)
+    {
+    }
+    int exec() override { return QDialog::Rejected; }
+    bool rememberChoice() const { return false; }
 };

@@ -35,3 +35,11 @@ public:
     static ThumbnailService *instance() { return processInstance<ThumbnailService>(); }
     void start() {}
 };
+
+// Stand-in until the file-server tasks land: no task has a network access
+// manager yet, so there is nothing to replace.
+class FileServerTask
+{
+public:
+    static void resetQNAM() {}
+};

@@ -6,6 +6,7 @@ The functions taking a Store are the in-process API; add_routes exposes them
 as JSON requests under "/_test/", a path the daemon never uses.
 """
 
+import base64
 import hashlib
 import json
 import os
@@ -18,6 +19,7 @@ from aiohttp import web
 
 import crypto
 import formats
+import rest
 from formats import ZERO_ID, FormatError
 from store import NotFound
 
@@ -27,6 +29,34 @@ SERVER_CREATOR = hashlib.sha1(b"test-server").hexdigest()
 def create_account(store, email, username=None):
     store.state["accounts"].setdefault(email, {"username": username or email.split("@")[0]})
     store.save()
+
+
+# What an account may hold beyond its user name: the login password, the
+# profile and quota of the REST API's account information, the second-factor
+# code the login asks for, and the avatar (base64 PNG) with its time stamp.
+ACCOUNT_FIELDS = {"username", "password", "name", "nickname", "contact_email", "total",
+                  "usage", "otp", "avatar", "avatar_mtime"}
+
+
+def set_account(store, email, **fields):
+    """Creates the account when needed and sets the given fields (None
+    removes one); a new avatar without a time stamp gets the next one."""
+    unknown = set(fields) - ACCOUNT_FIELDS
+    if unknown:
+        raise ValueError("unknown account fields: %s" % ", ".join(sorted(unknown)))
+    if fields.get("avatar") is not None:
+        base64.b64decode(fields["avatar"], validate=True)
+    create_account(store, email, fields.get("username"))
+    rec = store.state["accounts"][email]
+    for key, value in fields.items():
+        if value is None:
+            rec.pop(key, None)
+        else:
+            rec[key] = value
+    if "avatar" in fields and "avatar_mtime" not in fields:
+        rec["avatar_mtime"] = rec.get("avatar_mtime", 0) + 1
+    store.save()
+    return dict(rec, email=email)
 
 
 def create_repo(store, owner, name, desc="", version=1, password=None, enc_version=2,
@@ -249,8 +279,8 @@ def add_routes(app, server):
 
     async def accounts(request):
         b = await _body(request)
-        create_account(store, b["email"], b.get("username"))
-        return _ok()
+        email = b.pop("email")
+        return _ok(set_account(store, email, **b))
 
     async def repos(request):
         return _ok(create_repo(store, **await _body(request)))
@@ -395,3 +425,4 @@ def add_routes(app, server):
             ("DELETE", "/_test/counters", counters_clear),
             ("POST", "/_test/server", server_settings)]:
         r.add_route(method, path, handler(func))
+    rest.add_control_routes(app, server, handler)

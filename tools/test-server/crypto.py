@@ -148,3 +148,15 @@ def new_library_values(repo_id, password, version, pwd_hash_algo=None, pwd_hash_
     else:
         values["magic"] = generate_magic(version, repo_id, password, salt)
     return values
+
+
+def check_password(repo_id, values, password):
+    """Whether `password` opens the encrypted library of these values (its
+    password hash, else its magic)."""
+    version = values["enc_version"]
+    if values.get("pwd_hash_algo"):
+        return values["pwd_hash"] == generate_pwd_hash(
+            version, repo_id, password, values.get("salt"), values["pwd_hash_algo"],
+            values.get("pwd_hash_params"))
+    return values.get("magic", "") == generate_magic(version, repo_id, password,
+                                                     values.get("salt"))

@@ -2,10 +2,12 @@
 
 DESIGN: one event loop serves every port; handlers use the Store
 synchronously, so a request sees and leaves the state whole (no locks).
-Every request passes the middleware, which names its endpoint, counts it and
-applies the test faults that match it (forced answer, delay, cut body, dropped
-connection). Routes exist twice: under "/nimbhttp" on the main port and
-without prefix on the optional file-server port.
+Every request passes the middleware, which names its endpoint, counts it,
+logs it when it is a REST request and applies the test faults that match it
+(forced answer, delay, cut body, dropped connection, redirect, extra answer
+headers). Routes exist twice: under "/nimbhttp" on the main port and without
+prefix on the optional file-server port; the REST API (rest.py) lives at the
+main port's root.
 """
 
 import asyncio
@@ -21,6 +23,7 @@ from aiohttp import web
 
 import formats
 import merge
+import rest
 from formats import ZERO_ID, FormatError
 from notify import NotificationService
 from store import NotFound
@@ -91,7 +94,7 @@ class Fault:
 
     FIELDS = ("endpoint", "layout", "repo_id", "id", "status", "body", "delay",
               "drop_after", "drop_request_after", "truncate", "omit_ids", "corrupt_ids",
-              "times", "location", "endless")
+              "times", "location", "endless", "headers")
 
     def __init__(self, spec):
         unknown = set(spec) - set(self.FIELDS)
@@ -112,8 +115,13 @@ class Fault:
 
 
 class SyncServer:
-    def __init__(self, store):
+    def __init__(self, store, ssl_context=None):
         self.store = store
+        # The TLS context of every port (None without TLS): the control API
+        # swaps its certificate for new connections.
+        self.ssl_context = ssl_context
+        # The REST requests received, as the echo route describes them.
+        self.request_log = []
         self.faults = []
         self.released = asyncio.Event()
         self.counters = defaultdict(int)
@@ -127,6 +135,8 @@ class SyncServer:
         self.endless_sent = defaultdict(int)
         self._endpoints = {self.h_ping: "ping"}
         self.notify = NotificationService(store)
+        self.rest = rest.RestApi(self)
+        self._rest_endpoints = set()
 
     # --- apps --------------------------------------------------------------
 
@@ -141,6 +151,10 @@ class SyncServer:
         app.router.add_route("GET", ping, self.h_ping)
         if layout == "nimbhttp":
             app.router.add_route("GET", "/notification", self.notify.handle)
+            rest_routes = {}
+            self.rest.add_routes(app, rest_routes)
+            self._endpoints.update(rest_routes)
+            self._rest_endpoints.update(rest_routes.values())
         app["layout"] = layout
         if with_control:
             import control
@@ -196,6 +210,9 @@ class SyncServer:
                 left -= len(chunk)
             request.transport.close()
             return web.Response(status=500)
+        if endpoint in self._rest_endpoints:
+            entry = await rest.describe(request)
+            self.request_log.append(dict(entry, endpoint=endpoint))
         if fault is not None and fault.location is not None:
             await request.read()
             response = web.Response(status=fault.status or 302,
@@ -208,6 +225,8 @@ class SyncServer:
                 response = await handler(request)
             except HttpError as e:
                 response = _text(e.status, e.body)
+        if fault is not None and fault.headers:
+            response.headers.update(fault.headers)
         if fault is not None and fault.endless is not None:
             return await self._endless(request, response, fault, endpoint)
         if fault is not None and (fault.truncate is not None or fault.drop_after is not None):
@@ -240,12 +259,13 @@ class SyncServer:
 
     async def _cut(self, request, response, fault):
         body = response.body if isinstance(response.body, bytes) else b""
+        extra = fault.headers or {}
         if fault.truncate is not None:
             return web.Response(status=response.status, body=body[:fault.truncate],
-                                content_type=response.content_type)
+                                content_type=response.content_type, headers=extra)
         # Announce the whole length, send a part and drop the connection.
         stream = web.StreamResponse(status=response.status,
-                                    headers={"Content-Length": str(len(body))})
+                                    headers=dict(extra, **{"Content-Length": str(len(body))}))
         await stream.prepare(request)
         await stream.write(body[:fault.drop_after])
         request.transport.close()

@@ -60,7 +60,7 @@ async def main(argv):
     if args.cert:
         ssl_context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         ssl_context.load_cert_chain(args.cert, args.key)
-    server = SyncServer(Store(args.data))
+    server = SyncServer(Store(args.data), ssl_context)
     runners, ports = [], {"port": None, "fileserver_port": None, "notification_port": None}
     apps = [("port", args.port, lambda: server.make_app("nimbhttp", True)),
             ("fileserver_port", args.fileserver_port, lambda: server.make_app("direct", False)),

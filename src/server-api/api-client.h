@@ -1,0 +1,95 @@
+// The HTTP transport of one REST request: sends the request's verb, URL,
+// token, headers and body on the one QNetworkAccessManager the process
+// shares, adds the headers every request carries, follows redirects, sends
+// once more after a proxy failure, settles untrusted server certificates
+// with the user, and turns the finished reply into one of three outcomes.
+// Owned by its request (NimbrelApiRequest); its replies are its children.
+// GUI thread only.
+//
+// DESIGN: each send opens a new reply that replaces the current one; only the
+// current reply reports, so a reply that was replaced while still running
+// says nothing. Every finished reply reports exactly one of requestSuccess,
+// requestFailed or networkError, unless it is sent again (redirect, proxy
+// retry), in which case the new reply reports. The shared manager follows no
+// redirect itself: the client decides which redirect is safe to follow with
+// the request's token and body (the same host only, never from https to
+// http). The redirect count only grows: a client follows at most 4
+// redirects in its life.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+class NimbrelApiClient : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the shared manager when there is none and aborts this client's
+    // running reply when the manager it was created with is destroyed.
+    explicit NimbrelApiClient(QObject *parent = nullptr);
+
+    // Releases the shared manager (deleteLater) and makes a new one; clients
+    // made earlier keep watching the old one, whose end aborts their running
+    // replies.
+    static void resetQNAM();
+    // The shared manager (null before the first client or reset).
+    static QNetworkAccessManager *sharedManager() { return qnam_; }
+
+    void setToken(const QString &token) { token_ = token; }
+    // Stores or replaces one extra request header.
+    void setHeader(const QString &name, const QString &value);
+    void setUseCache(bool use_cache) { use_cache_ = use_cache; }
+
+    void get(const QUrl &url);
+    // POST, or PUT when `is_put`; the body is form data unless an extra
+    // header "Content-Type" says otherwise.
+    void post(const QUrl &url, const QByteArray &body, bool is_put);
+    // DELETE with a body.
+    void deleteResource(const QUrl &url, const QByteArray &body);
+
+    // The current reply (null before the first send); borrowed, valid while
+    // the client lives.
+    QNetworkReply *reply() const { return reply_; }
+    // The whole body of the last reply with an HTTP status from 400 to 599.
+    const QByteArray &errorBody() const { return error_body_; }
+
+Q_SIGNALS:
+    void requestSuccess(QNetworkReply &reply);
+    // An HTTP status from 400 to 599, or 500 for a redirect that was refused
+    // or one too many.
+    void requestFailed(int code);
+    // The request ended without any HTTP status.
+    void networkError(const QNetworkReply::NetworkError &error, const QString &error_string);
+
+private Q_SLOTS:
+    void httpRequestFinished();
+    void onSslErrors(const QList<QSslError> &errors);
+    void doAbort();
+
+private:
+    static QNetworkAccessManager *createQNAM();
+    QNetworkRequest prepareRequest(const QUrl &url) const;
+    void watchReply(QNetworkReply *reply);
+    void resendRequest(const QUrl &url);
+    bool handleHttpRedirect();
+    bool redirectAllowed(const QUrl &from, const QUrl &to) const;
+
+    QString token_;
+    QByteArray body_;
+    QNetworkReply *reply_ = nullptr;
+    QByteArray error_body_;
+    int redirect_count_ = 0;
+    bool use_cache_ = false;
+    QHash<QString, QString> headers_;
+
+    static QNetworkAccessManager *qnam_;
+};

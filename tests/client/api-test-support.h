@@ -1,0 +1,124 @@
+// What the REST tests share: a request on the test server's echo route that
+// reports the status and body it got, a recorder of a request's reports,
+// and a log of the warnings the client writes.
+#pragma once
+
+#include "server-api/api-error.h"
+#include "server-api/api-request.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QtTest>
+
+// Bounds that only end a broken run.
+const int kReplyLimitMs = 60000;
+
+// Waits for the first report of a Reports.
+#define WAIT_REPORT(reports) QTRY_VERIFY_WITH_TIMEOUT((reports).count > 0, kReplyLimitMs)
+
+class EchoRequest : public NimbrelApiRequest
+{
+    Q_OBJECT
+public:
+    EchoRequest(const QUrl &url, Method method, const QString &token = QString())
+        : NimbrelApiRequest(url, method, token)
+    {
+    }
+
+Q_SIGNALS:
+    void success(int status, const QByteArray &body);
+
+protected Q_SLOTS:
+    void requestSuccess(QNetworkReply &reply) override
+    {
+        Q_EMIT success(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                       reply.readAll());
+    }
+};
+
+// Every report of one request, in order.
+class Reports : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Reports(EchoRequest *request)
+    {
+        connect(request, &EchoRequest::success, this, [this](int status, const QByteArray &body) {
+            ++count;
+            this->status = status;
+            this->body = body;
+        });
+        connect(request, &NimbrelApiRequest::failed, this, [this](const ApiError &e) {
+            ++count;
+            ok = false;
+            error = e;
+        });
+    }
+    QJsonObject echo() const { return QJsonDocument::fromJson(body).object(); }
+
+    int count = 0;
+    bool ok = true;
+    int status = 0;
+    QByteArray body;
+    ApiError error;
+};
+
+// The warnings and debug lines of the process while it lives (also passed
+// on to the previous handler).
+class MessageLog
+{
+public:
+    MessageLog()
+    {
+        current() = this;
+        previous_ = qInstallMessageHandler(&MessageLog::handle);
+    }
+    ~MessageLog()
+    {
+        qInstallMessageHandler(previous_);
+        current() = nullptr;
+    }
+    // How many lines equal `text`.
+    int count(const QString &text)
+    {
+        QMutexLocker lock(&mutex_);
+        return int(lines_.count(text));
+    }
+    int countStartingWith(const QString &text)
+    {
+        QMutexLocker lock(&mutex_);
+        int n = 0;
+        for (const QString &l : std::as_const(lines_))
+            n += l.startsWith(text) ? 1 : 0;
+        return n;
+    }
+    void clear()
+    {
+        QMutexLocker lock(&mutex_);
+        lines_.clear();
+    }
+
+private:
+    static MessageLog *&current()
+    {
+        static MessageLog *log = nullptr;
+        return log;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (MessageLog *log = current()) {
+            QMutexLocker lock(&log->mutex_);
+            log->lines_ << text;
+        }
+        if (current() && current()->previous_)
+            current()->previous_(type, context, text);
+    }
+
+    QMutex mutex_;
+    QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
+};

@@ -1,0 +1,365 @@
+"""The REST API of the test server, at the main port's root: ping, login
+(with an optional second factor), server and account information, the
+one-time web login token, the remote-wipe report, library passwords,
+avatars and other images, the log-upload page and the browser sign-on.
+
+DESIGN: handlers run on the server's one event loop and keep their state in
+the Store's JSON state ("accounts", "api_tokens", "s2fa_tokens", "sso",
+"server_info", "media", "upload_links", "wiped_devices"), so a restarted
+server keeps logins. API tokens belong to a login and a device (one token per
+account and device id) and are kept apart from the library tokens of the
+sync protocol. Requests that need a login answer 401 without a valid
+"Authorization: Token ..." header. Addresses handed out (avatar images, the
+sign-on page, upload links) name the scheme and host the request was sent
+to.
+"""
+
+import base64
+import json
+import secrets
+import struct
+import time
+import zlib
+from urllib.parse import quote
+
+from aiohttp import web
+
+import crypto
+from store import NotFound
+
+DEFAULT_SERVER_INFO = {"version": "9.0.5", "encrypted_library_version": 2, "features": []}
+
+
+def png(width=1, height=1, rgb=(0x80, 0x60, 0x20)):
+    """A small PNG of one colour, made without an image library."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    rows = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+DEFAULT_AVATAR = png(4, 4)
+
+
+def _json(value, status=200, headers=None):
+    return web.Response(status=status, text=json.dumps(value),
+                        content_type="application/json", headers=headers)
+
+
+def _origin(request):
+    return "%s://%s" % (request.scheme, request.host)
+
+
+class RestApi:
+    def __init__(self, server):
+        self.server = server
+        self.store = server.store
+        state = self.store.state
+        for key in ("api_tokens", "s2fa_tokens", "sso", "media", "upload_links"):
+            state.setdefault(key, {})
+        state.setdefault("wiped_devices", [])
+        state.setdefault("server_info", dict(DEFAULT_SERVER_INFO))
+
+    # (endpoint name, method, path, handler name)
+    ROUTES = [
+        ("api-ping", "GET", "/api2/ping/", "ping"),
+        ("auth-token", "POST", "/api2/auth-token/", "auth_token"),
+        ("server-info", "GET", "/api2/server-info/", "server_info"),
+        ("account-info", "GET", "/api2/account/info/", "account_info"),
+        ("client-login", "POST", "/api2/client-login/", "client_login"),
+        ("device-wiped", "POST", "/api2/device-wiped/", "device_wiped"),
+        ("repo-password", "POST", "/api2/repos/{repo}/", "repo_password"),
+        ("avatar", "GET", "/api2/avatars/user/{email}/resized/{size}/", "avatar"),
+        ("image", "GET", "/image-view/avatars/{email}/{size}/{name}", "avatar_image"),
+        ("logo", "GET", "/media/{name:.+}", "media"),
+        ("log-upload-page", "GET", "/api/v2.1/upload-links/{token}/upload/", "upload_page"),
+        ("sso-link", "POST", "/api2/client-sso-link/", "sso_link"),
+        ("sso-status", "GET", "/api2/client-sso-link/{token}/", "sso_status"),
+        ("echo", "*", "/_test/echo{tail:.*}", "echo"),
+    ]
+
+    def add_routes(self, app, endpoints):
+        """Adds every route; `endpoints` maps each handler to its name, so
+        the server's middleware counts, logs and faults it."""
+        for name, method, path, func in self.ROUTES:
+            handler = getattr(self, "h_" + func)
+            endpoints[handler] = name
+            app.router.add_route(method, path, handler)
+
+    # --- accounts and tokens ----------------------------------------------------
+
+    def account(self, email):
+        rec = self.store.state["accounts"].get(email)
+        if rec is None:
+            raise NotFound(email)
+        return rec
+
+    def find_login(self, username):
+        """The e-mail of the account whose e-mail or user name is `username`."""
+        accounts = self.store.state["accounts"]
+        if username in accounts:
+            return username
+        for email, rec in accounts.items():
+            if rec.get("username") == username:
+                return email
+        return None
+
+    def issue_token(self, email, device=None):
+        """The API token of the account on that device (a new one for a new
+        device); the device's values are recorded with it."""
+        device = dict(device or {})
+        tokens = self.store.state["api_tokens"]
+        device_id = device.get("device_id", "")
+        for token, rec in tokens.items():
+            if rec["email"] == email and rec.get("device_id", "") == device_id and device_id:
+                rec.update(device)
+                self.store.save()
+                return token
+        token = secrets.token_hex(20)
+        tokens[token] = dict(device, email=email)
+        self.store.save()
+        return token
+
+    def login_of(self, request):
+        """The e-mail whose API token the request carries; 401 otherwise."""
+        auth = request.headers.get("Authorization", "")
+        token = auth[6:].strip() if auth.startswith("Token ") else ""
+        rec = self.store.state["api_tokens"].get(token) if token else None
+        if rec is None:
+            raise web.HTTPUnauthorized(text=json.dumps({"detail": "Invalid token"}),
+                                       content_type="application/json")
+        return rec["email"]
+
+    # --- handlers ----------------------------------------------------------------
+
+    async def h_ping(self, request):
+        return _json("pong")
+
+    async def h_auth_token(self, request):
+        form = await request.post()
+        email = self.find_login(form.get("username", ""))
+        rec = self.store.state["accounts"].get(email) if email else None
+        if rec is None or rec.get("password") is None or \
+                form.get("password", "") != rec["password"]:
+            return _json({"non_field_errors": ["Unable to login with provided credentials."]},
+                         400)
+        headers = {}
+        code = rec.get("otp")
+        trusted = self.store.state["s2fa_tokens"].get(request.headers.get("X-NIMBREL-S2FA", ""))
+        if code and trusted != email:
+            given = request.headers.get("X-NIMBREL-OTP")
+            if not given:
+                return _json({"detail": "Two factor auth token is missing."}, 401,
+                             {"X-NIMBREL-OTP": "required"})
+            if given != code:
+                return _json({"non_field_errors": ["Two factor auth token is invalid."]}, 400)
+            if request.headers.get("X-NIMBREL-2FA-TRUST-DEVICE") == "1":
+                s2fa = secrets.token_hex(16)
+                self.store.state["s2fa_tokens"][s2fa] = email
+                headers["X-NIMBREL-S2FA"] = s2fa
+        device = {k: form.get(k, "") for k in ("platform", "device_id", "device_name",
+                                                 "client_version", "platform_version")}
+        return _json({"token": self.issue_token(email, device)}, headers=headers)
+
+    async def h_server_info(self, request):
+        return _json(self.store.state["server_info"])
+
+    async def h_account_info(self, request):
+        email = self.login_of(request)
+        rec = self.account(email)
+        info = {"email": email, "name": rec.get("name", rec.get("username", "")),
+                "contact_email": rec.get("contact_email", ""),
+                "total": rec.get("total", -2), "usage": rec.get("usage", 0)}
+        if "nickname" in rec:
+            info["nickname"] = rec["nickname"]
+        return _json(info)
+
+    async def h_client_login(self, request):
+        self.login_of(request)
+        return _json({"token": secrets.token_hex(16)})
+
+    async def h_device_wiped(self, request):
+        form = await request.post()
+        rec = self.store.state["api_tokens"].pop(form.get("token", ""), None)
+        if rec is None:
+            return _json({"error_msg": "Invalid token"}, 400)
+        self.store.state["wiped_devices"].append(
+            {"email": rec["email"], "device_id": rec.get("device_id", "")})
+        self.store.save()
+        return _json({})
+
+    async def h_repo_password(self, request):
+        email = self.login_of(request)
+        repo_id = request.match_info["repo"].lower()
+        rec = self.store.state["repos"].get(repo_id)
+        if rec is None:
+            return _json({"error_msg": "Library not found."}, 404)
+        allowed = rec["owner"] == email or any(
+            t["repo_id"] == repo_id and t["email"] == email
+            for t in self.store.state["tokens"].values())
+        if not allowed:
+            return _json({"error_msg": "Permission denied."}, 403)
+        form = await request.post()
+        if not rec["enc"] or not crypto.check_password(repo_id, rec["enc"],
+                                                       form.get("password", "")):
+            return _json({"error_msg": "Wrong password"}, 400)
+        return _json({"success": True})
+
+    async def h_avatar(self, request):
+        self.login_of(request)
+        email = request.match_info["email"]
+        rec = self.store.state["accounts"].get(email, {})
+        mtime = rec.get("avatar_mtime", 0)
+        url = "%s/image-view/avatars/%s/%s/%d.png" % (
+            _origin(request), quote(email, safe="@"), request.match_info["size"], mtime)
+        return _json({"url": url, "is_default": "avatar" not in rec, "mtime": mtime})
+
+    async def h_avatar_image(self, request):
+        rec = self.store.state["accounts"].get(request.match_info["email"], {})
+        data = base64.b64decode(rec["avatar"]) if "avatar" in rec else DEFAULT_AVATAR
+        return web.Response(body=data, content_type="image/png")
+
+    async def h_media(self, request):
+        item = self.store.state["media"].get(request.match_info["name"])
+        if item is None:
+            raise web.HTTPNotFound()
+        return web.Response(body=base64.b64decode(item["data"]),
+                            content_type=item.get("content_type", "application/octet-stream"))
+
+    async def h_upload_page(self, request):
+        token = request.match_info["token"]
+        if token not in self.store.state["upload_links"]:
+            return _json({"error_msg": "Link not found."}, 404)
+        return _json({"upload_link": "%s/upload-api/%s" % (_origin(request), token)})
+
+    async def h_sso_link(self, request):
+        token = secrets.token_hex(16)
+        self.store.state["sso"][token] = {
+            "status": "waiting", "email": None,
+            "device": {k[5:]: v for k, v in request.query.items() if k.startswith("shib_")}}
+        self.store.save()
+        return _json({"link": "%s/client-sso/%s/" % (_origin(request), token)})
+
+    async def h_sso_status(self, request):
+        rec = self.store.state["sso"].get(request.match_info["token"])
+        if rec is None:
+            return _json({"error_msg": "Not found."}, 404)
+        if rec["status"] != "success":
+            return _json({"status": rec["status"]})
+        return _json({"status": "success", "username": rec["email"],
+                      "apiToken": self.issue_token(rec["email"], rec["device"])})
+
+    async def h_echo(self, request):
+        return _json(await describe(request))
+
+
+async def describe(request):
+    """What a request carried: method, path, decoded query and form, headers
+    and the body as text."""
+    body = await request.read()
+    form = {}
+    if request.content_type == "application/x-www-form-urlencoded":
+        form = {k: v for k, v in (await request.post()).items()}
+    return {"method": request.method, "path": request.path, "host": request.host,
+            "query": dict(request.query), "raw_query": request.query_string,
+            "headers": dict(request.headers), "form": form,
+            "body": body.decode("utf-8", "replace")}
+
+
+# --- test control ------------------------------------------------------------------
+
+def add_control_routes(app, server, handler):
+    rest, store = server.rest, server.store
+
+    async def body(request):
+        try:
+            return json.loads(await request.read() or b"{}")
+        except ValueError:
+            raise web.HTTPBadRequest(text="invalid JSON") from None
+
+    async def api_tokens_add(request):
+        b = await body(request)
+        rest.account(b["email"])
+        return web.json_response({"token": rest.issue_token(
+            b["email"], {"device_id": b.get("device_id", "")})})
+
+    async def api_tokens_get(request):
+        return web.json_response({"tokens": store.state["api_tokens"],
+                                  "wiped_devices": store.state["wiped_devices"]})
+
+    async def api_token_delete(request):
+        store.state["api_tokens"].pop(request.match_info["token"], None)
+        store.save()
+        return web.json_response({})
+
+    async def server_info(request):
+        info = store.state["server_info"]
+        for key, value in (await body(request)).items():
+            if value is None:
+                info.pop(key, None)
+            else:
+                info[key] = value
+        store.save()
+        return web.json_response(info)
+
+    async def sso_list(request):
+        return web.json_response(store.state["sso"])
+
+    async def sso_end(request):
+        b = await body(request)
+        rec = store.state["sso"].get(request.match_info["token"])
+        if rec is None:
+            raise NotFound(request.match_info["token"])
+        if b.get("status", "success") == "success":
+            rest.account(b["email"])
+        rec.update(status=b.get("status", "success"), email=b.get("email"))
+        store.save()
+        return web.json_response(rec)
+
+    async def media(request):
+        b = await body(request)
+        data = b["data"] if "data" in b else base64.b64encode(b["text"].encode()).decode()
+        base64.b64decode(data, validate=True)
+        store.state["media"][b["name"]] = {"data": data,
+                                           "content_type": b.get("content_type", "image/png")}
+        store.save()
+        return web.json_response({"url": "/media/" + b["name"]})
+
+    async def upload_links(request):
+        token = secrets.token_hex(10)
+        store.state["upload_links"][token] = {"created": int(time.time())}
+        store.save()
+        return web.json_response({"token": token,
+                                  "page": "/api/v2.1/upload-links/%s/upload/" % token})
+
+    async def requests_get(request):
+        return web.json_response(server.request_log)
+
+    async def requests_clear(request):
+        server.request_log.clear()
+        return web.json_response({})
+
+    async def tls(request):
+        b = await body(request)
+        if server.ssl_context is None:
+            raise ValueError("the server does not serve TLS")
+        # New connections get the new certificate; open ones keep theirs.
+        server.ssl_context.load_cert_chain(b["cert"], b["key"])
+        return web.json_response({})
+
+    for method, path, func in [
+            ("POST", "/_test/api-tokens", api_tokens_add),
+            ("GET", "/_test/api-tokens", api_tokens_get),
+            ("DELETE", "/_test/api-tokens/{token}", api_token_delete),
+            ("POST", "/_test/server-info", server_info),
+            ("GET", "/_test/sso", sso_list),
+            ("POST", "/_test/sso/{token}", sso_end),
+            ("POST", "/_test/media", media),
+            ("POST", "/_test/upload-links", upload_links),
+            ("GET", "/_test/requests", requests_get),
+            ("DELETE", "/_test/requests", requests_clear),
+            ("POST", "/_test/tls", tls)]:
+        app.router.add_route(method, path, handler(func))
