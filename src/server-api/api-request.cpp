@@ -1,7 +1,10 @@
 #include "api-request.h"
 
 #include "server-api/api-client.h"
+#include "json-map.h"
 #include "url-utils.h"
+
+#include <memory>
 
 NimbrelApiRequest::NimbrelApiRequest(const QUrl &url, Method method, const QString &token)
     : url_(url), method_(method), token_(token), api_client_(new NimbrelApiClient)
@@ -56,6 +59,19 @@ json_t *NimbrelApiRequest::parseJSON(QNetworkReply &reply, json_error_t *error)
 {
     const QByteArray raw = reply.readAll();
     return json_loadb(raw.constData(), size_t(raw.size()), 0, error);
+}
+
+bool NimbrelApiRequest::parseJSONMap(QNetworkReply &reply, QVariantMap *map, QString *error)
+{
+    json_error_t json_error;
+    std::unique_ptr<json_t, decltype(&json_decref)> root(parseJSON(reply, &json_error),
+                                                         &json_decref);
+    if (!root) {
+        *error = QString::fromUtf8(json_error.text);
+        return false;
+    }
+    *map = mapFromJSON(root.get(), &json_error);
+    return true;
 }
 
 void NimbrelApiRequest::send()
