@@ -24,12 +24,8 @@ ServerInfoRequest::ServerInfoRequest(const QUrl &server_url)
 void ServerInfoRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("failed to parse json:%s\n", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "failed to parse json:%s\n"))
         return;
-    }
     ServerInfo info;
     if (map.contains("version"))
         info.setVersionFromString(map.value("version").toString());
@@ -60,12 +56,8 @@ FetchAccountInfoRequest::FetchAccountInfoRequest(const Account &account)
 void FetchAccountInfoRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("FetchAccountInfoRequest: failed to parse json:%s\n", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "FetchAccountInfoRequest: failed to parse json:%s\n"))
         return;
-    }
     AccountInfo info;
     info.email = map.value("email").toString();
     info.name = map.value("name").toString();
@@ -86,12 +78,8 @@ GetLoginTokenRequest::GetLoginTokenRequest(const Account &account, const QString
 void GetLoginTokenRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("GetLoginTokenRequest: failed to parse json:%s\n", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "GetLoginTokenRequest: failed to parse json:%s\n"))
         return;
-    }
     // A null member is left out of the map: only a present, non-null token
     // counts, of whatever type.
     if (!map.contains("token")) {
@@ -146,12 +134,8 @@ GetAvatarRequest::~GetAvatarRequest()
 void GetAvatarRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("GetAvatarRequest: failed to parse json:%s\n", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "GetAvatarRequest: failed to parse json:%s\n"))
         return;
-    }
     const QVariant url = map.value("url");
     if (!map.contains("mtime")) {
         qWarning("GetAvatarRequest: no 'mtime' value in response\n");

@@ -67,12 +67,8 @@ GetUploadFileLinkRequest::GetUploadFileLinkRequest(const QString &address)
 void GetUploadFileLinkRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("failed to parse json:%s\n", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "failed to parse json:%s\n"))
         return;
-    }
     const QString link = map.value("upload_link").toString();
     const QUrl link_url(link);
     // The link is where the caller uploads next: the rule for addresses from

@@ -61,16 +61,18 @@ json_t *NimbrelApiRequest::parseJSON(QNetworkReply &reply, json_error_t *error)
     return json_loadb(raw.constData(), size_t(raw.size()), 0, error);
 }
 
-bool NimbrelApiRequest::parseJSONMap(QNetworkReply &reply, QVariantMap *map, QString *error)
+bool NimbrelApiRequest::parseJSONMap(QNetworkReply &reply, QVariantMap *map,
+                                     const char *warning_format)
 {
-    json_error_t json_error;
-    std::unique_ptr<json_t, decltype(&json_decref)> root(parseJSON(reply, &json_error),
-                                                         &json_decref);
+    json_error_t error;
+    std::unique_ptr<json_t, decltype(&json_decref)> root(parseJSON(reply, &error), &json_decref);
     if (!root) {
-        *error = QString::fromUtf8(json_error.text);
+        const QByteArray line = QByteArray(warning_format).replace("%s", error.text);
+        qWarning("%s", line.constData());
+        Q_EMIT failed(ApiError::fromJsonError());
         return false;
     }
-    *map = mapFromJSON(root.get(), &json_error);
+    *map = mapFromJSON(root.get(), &error);
     return true;
 }
 

@@ -37,11 +37,10 @@ void LoginRequest::requestSuccess(QNetworkReply &reply)
 {
     const QString s2fa_token = QString::fromUtf8(reply.rawHeader("X-NIMBREL-S2FA"));
     QVariantMap map;
-    QString error;
-    if (parseJSONMap(reply, &map, &error) && map.value("token").typeId() != QMetaType::QString)
-        error = "no string \"token\"";
-    if (!error.isEmpty()) {
-        qWarning("failed to parse json:%s\n", error.toUtf8().constData());
+    if (!parseJSONMap(reply, &map, "failed to parse json:%s\n"))
+        return;
+    if (map.value("token").typeId() != QMetaType::QString) {
+        qWarning("failed to parse json:%s\n", "no string \"token\"");
         Q_EMIT failed(ApiError::fromJsonError());
         return;
     }
@@ -59,12 +58,8 @@ ClientSSOLinkRequest::ClientSSOLinkRequest(const QUrl &server_url, const QString
 void ClientSSOLinkRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("ClientSSOLinkRequest: failed to parse json: %s", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "ClientSSOLinkRequest: failed to parse json: %s"))
         return;
-    }
     const QString link = map.value("link").toString();
     if (link.isEmpty()) {
         qWarning("ClientSSOLinkRequest: failed to parse link");
@@ -85,12 +80,8 @@ ClientSSOStatusRequest::ClientSSOStatusRequest(const QUrl &server_url, const QSt
 void ClientSSOStatusRequest::requestSuccess(QNetworkReply &reply)
 {
     QVariantMap map;
-    QString error;
-    if (!parseJSONMap(reply, &map, &error)) {
-        qWarning("ClientSSOStatusRequest: failed to parse json: %s", error.toUtf8().constData());
-        Q_EMIT failed(ApiError::fromJsonError());
+    if (!parseJSONMap(reply, &map, "ClientSSOStatusRequest: failed to parse json: %s"))
         return;
-    }
     ClientSSOStatus status;
     status.status = map.value("status").toString();
     status.username = map.value("username").toString();

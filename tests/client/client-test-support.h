@@ -61,11 +61,15 @@ private:
 
 // A TestHome whose client folders lie in a short temporary folder: the
 // daemon's socket path in the data folder must fit a socket address (108
-// bytes), which the test's own home is too deep for.
+// bytes), which the test's own home is too deep for. `rc`: further lines of
+// the group "preconfigure".
 class DaemonTestHome
 {
 public:
-    DaemonTestHome() : home("PreconfigureDirectory=" + QFile::encodeName(parent_.path()) + "\n") {}
+    explicit DaemonTestHome(const QByteArray &rc = QByteArray())
+        : home("PreconfigureDirectory=" + QFile::encodeName(parent_.path()) + "\n" + rc)
+    {
+    }
 
 private:
     QTemporaryDir parent_{QDir::tempPath() + "/s-XXXXXX"};
