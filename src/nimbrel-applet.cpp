@@ -13,6 +13,7 @@
 #include "pending-core.h"
 #include "process-singletons.h"
 #include "process-utils.h"
+#include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/network-status-detector.h"
 #include "text-utils.h"
@@ -150,9 +151,9 @@ void NimbrelApplet::start()
         return;
 
     writeCaBundle();
-    // The current account's server URL is passed once accounts are kept.
     settings_mgr_->writeSystemProxyInfo(
-        QUrl(), QDir(configurator_->nimbrelDir()).filePath("system-proxy.txt"));
+        account_mgr_->currentAccount().serverUrl,
+        QDir(configurator_->nimbrelDir()).filePath("system-proxy.txt"));
     FileCache::instance()->start();
     if (in_exit_)
         return;
@@ -231,16 +232,16 @@ void NimbrelApplet::onDaemonStarted()
         if (!computer_name.isEmpty())
             settings_mgr_->setComputerName(computer_name);
         if (!username.isEmpty() && !token.isEmpty() && !server.isEmpty()) {
-            // The preconfigured account becomes the current one here once the
-            // account record and its manager exist.
+            account_mgr_->setCurrentAccount(
+                Account(QUrl(server, QUrl::TolerantMode), username, token, 0, false, true));
         } else if (readPreconfigureEntry("HideConfigurationWizard").toInt() == 0) {
             LoginDialog login;
             runModal(&login);
         }
     } else {
+        const Account first = account_mgr_->currentAccount();
         account_mgr_->removeNonautoLoginSyncTokens();
-        // The current account is validated and used here once the account
-        // manager keeps accounts.
+        account_mgr_->validateAndUseAccount(first);
     }
 
     started_ = true;
@@ -282,9 +283,21 @@ void NimbrelApplet::onDaemonRestarted()
 
 void NimbrelApplet::updateReposPropertyForHttpSync()
 {
-    // Filling in a library's missing "server-url" from the accounts needs the
-    // library list of the RPC client and the accounts; it is done here once
-    // both exist.
+    std::vector<LocalRepo> repos;
+    if (rpcClient()->listLocalRepos(&repos) < 0) {
+        QTimer::singleShot(1000, this, &NimbrelApplet::updateReposPropertyForHttpSync);
+        return;
+    }
+    for (const LocalRepo &repo : repos) {
+        QString server_url;
+        rpcClient()->getRepoProperty(repo.id, "server-url", &server_url);
+        if (!server_url.isEmpty())
+            continue;
+        // A missing "server-url" would be filled in from the account on the
+        // library's server, but no other record of the library names that
+        // server: with no host to match, the library is left as it is rather
+        // than given a guessed server.
+    }
 }
 
 void NimbrelApplet::onAboutToQuit()

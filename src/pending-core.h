@@ -4,6 +4,7 @@
 // do yet. GUI thread only.
 #pragma once
 
+#include "account-manager.h"
 #include "process-singletons.h"
 
 #include <QAbstractNetworkCache>
@@ -150,13 +151,24 @@ public:
     QAbstractNetworkCache *diskCache() { return nullptr; }
 };
 
-// Stand-in until the account info service lands: refreshes nothing.
+// Stand-in until the account info service lands: refreshes nothing, so a
+// new current account's profile is not fetched.
 class AccountInfoService
 {
 public:
     static AccountInfoService *instance() { return processInstance<AccountInfoService>(); }
     void start() {}
+    void refresh() {}
 };
+
+// Stand-ins until account refresh and library sync tokens land: no request
+// is sent and nothing is stored or emitted, so every account keeps the
+// server information and profile it was loaded with, and a re-logged
+// account's libraries get no sync token the daemon lacks.
+inline void AccountManager::updateServerInfoForAllAccounts() {}
+inline void AccountManager::updateAccountServerInfo(const Account &account) {}
+inline void AccountManager::updateAccountInfo(const Account &account, const AccountInfo &info) {}
+inline void AccountManager::getSyncedReposToken(const Account &account) {}
 
 // Stand-ins until the file-manager host lands: no listener is started.
 inline void finderSyncListenerStart() {}

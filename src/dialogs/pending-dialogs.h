@@ -2,17 +2,21 @@
 // them before their own code is written. GUI thread only.
 #pragma once
 
+#include "account.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QSslCertificate>
 #include <QUrl>
 
 // Stand-in until the login dialog lands: exec() shows nothing and returns
-// rejected, so no account is made.
+// rejected, so no account is made or logged in again; initFromAccount
+// prepares nothing.
 class LoginDialog : public QDialog
 {
 public:
     explicit LoginDialog(QWidget *parent = nullptr) : QDialog(parent) {}
+    void initFromAccount(const Account &account) {}
     int exec() override { return QDialog::Rejected; }
 };
 

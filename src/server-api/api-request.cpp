@@ -1,7 +1,10 @@
 #include "api-request.h"
 
 #include "server-api/api-client.h"
+#include "json-map.h"
 #include "url-utils.h"
+
+#include <memory>
 
 NimbrelApiRequest::NimbrelApiRequest(const QUrl &url, Method method, const QString &token)
     : url_(url), method_(method), token_(token), api_client_(new NimbrelApiClient)
@@ -56,6 +59,21 @@ json_t *NimbrelApiRequest::parseJSON(QNetworkReply &reply, json_error_t *error)
 {
     const QByteArray raw = reply.readAll();
     return json_loadb(raw.constData(), size_t(raw.size()), 0, error);
+}
+
+bool NimbrelApiRequest::parseJSONMap(QNetworkReply &reply, QVariantMap *map,
+                                     const char *warning_format)
+{
+    json_error_t error;
+    std::unique_ptr<json_t, decltype(&json_decref)> root(parseJSON(reply, &error), &json_decref);
+    if (!root) {
+        const QByteArray line = QByteArray(warning_format).replace("%s", error.text);
+        qWarning("%s", line.constData());
+        Q_EMIT failed(ApiError::fromJsonError());
+        return false;
+    }
+    *map = mapFromJSON(root.get(), &error);
+    return true;
 }
 
 void NimbrelApiRequest::send()

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <jansson.h>
 
@@ -67,6 +68,11 @@ public:
     // Parses the whole rest of the reply body with json_loads (no flags): a
     // new reference the caller releases, or null with `error` filled.
     json_t *parseJSON(QNetworkReply &reply, json_error_t *error);
+    // Parses the rest of the reply body as JSON into *map (mapFromJSON: the
+    // members of an object, an empty map for any other value). When the
+    // body is no JSON: the warning `warning_format` with the parser's
+    // message in place of its "%s", failed() with HTTP 500, and false.
+    bool parseJSONMap(QNetworkReply &reply, QVariantMap *map, const char *warning_format);
 
 public Q_SLOTS:
     virtual void send();

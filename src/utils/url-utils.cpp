@@ -33,6 +33,11 @@ QUrl urlJoin(const QUrl &url, const QString &path)
     return QUrl(text + path.mid(start), QUrl::TolerantMode);
 }
 
+QString encodePathSegment(const QString &text)
+{
+    return percentEncoded(text);
+}
+
 QUrl includeQueryParams(const QUrl &url, const QHash<QString, QString> &params)
 {
     QUrl copy(url);

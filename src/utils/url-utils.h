@@ -16,6 +16,11 @@
 // carry its own query and percent escapes.
 QUrl urlJoin(const QUrl &url, const QString &path);
 
+// `text` as one path segment: every byte of its UTF-8 form but ASCII
+// letters, digits and "-._~" percent-encoded, so a "/", "?", "#" or "%" in
+// it stays inside the segment.
+QString encodePathSegment(const QString &text);
+
 // A copy of `url` whose query is exactly `params` (its former query is gone;
 // no query at all for an empty table).
 QUrl includeQueryParams(const QUrl &url, const QHash<QString, QString> &params);

@@ -2,11 +2,7 @@
 // client: a table of round trips through the functions the daemon serves,
 // on a daemon that has one library, and a daemon that is not there.
 #include "client-test-support.h"
-
-#include "branch-mgr.h"
-#include "commit-mgr.h"
-#include "nimbrel-session.h"
-#include "repo-mgr.h"
+#include "daemon-test-support.h"
 
 #include "configurator.h"
 #include "daemon-manager.h"
@@ -32,56 +28,13 @@ const int kAnswerLimitMs = 60000;
 const char kRepo[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
 const char kCommit[] = "0123456789abcdef0123456789abcdef01234567";
 const char kLibrary[] = "7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6";
-const char kEmptyRoot[] = "0000000000000000000000000000000000000000";
 
-// Stores a finished library "Docs" (one commit of an empty tree, its
-// branches, its folder under the worktree, a server and an e-mail, automatic
-// sync off) in the daemon's folders before the daemon starts, as a finished
-// download leaves it. Returns the commit id.
+// The library "Docs" of the round trips, with a server and an e-mail.
 QString plantLibrary(Configurator *cfg)
 {
-    const QByteArray conf = QFile::encodeName(cfg->dovelDir());
-    const QByteArray data = QFile::encodeName(cfg->nimbrelDir());
-    const QByteArray wt = QFile::encodeName(cfg->worktreeDir());
-    NimbrelSession *session =
-        nimbrel_session_new(data.constData(), wt.constData(), conf.constData());
-    if (!session)
-        return QString();
-    nimbrel = session;
-    nimbrel_session_prepare(session);
-
-    NimbCommit *c =
-        nimb_commit_new(nullptr, kLibrary, kEmptyRoot, nullptr, kCommit, "", 1700000000);
-    c->repo_name = g_strdup("Docs");
-    c->repo_desc = g_strdup("my docs");
-    c->version = 1;
-    const QString commit_id = QString::fromUtf8(c->commit_id);
-    nimb_commit_manager_add_commit(session->commit_mgr, c);
-    for (const char *name : {"local", "master"}) {
-        NimbBranch *branch = nimb_branch_new(name, kLibrary, c->commit_id);
-        nimb_branch_manager_add_branch(session->branch_mgr, branch);
-        nimb_branch_unref(branch);
-    }
-    NimbRepo *repo = nimb_repo_new(kLibrary, nullptr, nullptr);
-    nimb_repo_from_commit(repo, c);
-    nimb_commit_unref(c);
-    nimb_repo_manager_add_repo(session->repo_mgr, repo);
-    NimbBranch *local = nimb_branch_manager_get_branch(session->branch_mgr, kLibrary, "local");
-    nimb_repo_set_head(repo, local);
-    nimb_branch_unref(local);
-    const QByteArray folder = wt + "/Docs";
-    g_mkdir_with_parents(folder.constData(), 0755);
-    nimb_repo_manager_set_repo_worktree(session->repo_mgr, repo, folder.constData());
-    nimb_repo_manager_set_repo_email(session->repo_mgr, repo, "a@example.com");
-    nimb_repo_unref(repo);
-    g_atomic_int_set(&session->started, TRUE);
-    nimb_repo_manager_set_repo_property(session->repo_mgr, kLibrary, "server-url",
-                                        "https://s.example/");
-    nimb_repo_manager_set_repo_property(session->repo_mgr, kLibrary, "auto-sync", "false");
-
-    nimbrel = nullptr;
-    g_object_unref(session);
-    return commit_id;
+    return plantLibraries(cfg, {{kLibrary, "Docs", "https://s.example/", "a@example.com", ""}},
+                          kCommit)
+        .value(0);
 }
 
 QString n(int v)

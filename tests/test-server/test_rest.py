@@ -9,7 +9,7 @@ import os
 import ssl
 import subprocess
 import unittest
-from urllib.parse import urlencode, urlsplit
+from urllib.parse import quote, urlencode, urlsplit
 
 from test_server import Server, ServerCase
 
@@ -164,6 +164,16 @@ class RestApiTest(RestCase):
         body = self.call("GET", path, token=token)[1]
         self.assertEqual((body["mtime"], body["is_default"]), (1, False))
         self.assertEqual(self.call("GET", urlsplit(body["url"]).path)[1], mine)
+
+        # An address holding "/", "?", "#" or "%" is one path segment; the
+        # image is named by a digest, so its url needs no escape.
+        odd = "x/y?z#w%@example.com"
+        status, body, _ = self.call("GET", "/api2/avatars/user/%s/resized/72/"
+                                    % quote(odd, safe=""), token=token)
+        self.assertEqual((status, body["is_default"]), (200, True))
+        self.assertNotIn("%", body["url"])
+        self.assertEqual(self.call("GET", urlsplit(body["url"]).path)[1][:8],
+                         b"\x89PNG\r\n\x1a\n")
 
         self.assertEqual(self.call("GET", "/media/custom/logo.png")[0], 404)
         self.server.control("POST", "/media", {"name": "custom/logo.png", "text": "no image",

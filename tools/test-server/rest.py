@@ -15,6 +15,7 @@ to.
 """
 
 import base64
+import hashlib
 import json
 import secrets
 import struct
@@ -49,6 +50,10 @@ def _json(value, status=200, headers=None):
                         content_type="application/json", headers=headers)
 
 
+def _avatar_key(email):
+    return hashlib.sha1(email.encode("utf-8")).hexdigest()
+
+
 def _origin(request):
     return "%s://%s" % (request.scheme, request.host)
 
@@ -73,7 +78,7 @@ class RestApi:
         ("device-wiped", "POST", "/api2/device-wiped/", "device_wiped"),
         ("repo-password", "POST", "/api2/repos/{repo}/", "repo_password"),
         ("avatar", "GET", "/api2/avatars/user/{email}/resized/{size}/", "avatar"),
-        ("image", "GET", "/image-view/avatars/{email}/{size}/{name}", "avatar_image"),
+        ("image", "GET", "/image-view/avatars/{key}/{size}/{name}", "avatar_image"),
         ("logo", "GET", "/media/{name:.+}", "media"),
         ("log-upload-page", "GET", "/api/v2.1/upload-links/{token}/upload/", "upload_page"),
         ("sso-link", "POST", "/api2/client-sso-link/", "sso_link"),
@@ -213,12 +218,15 @@ class RestApi:
         email = request.match_info["email"]
         rec = self.store.state["accounts"].get(email, {})
         mtime = rec.get("avatar_mtime", 0)
+        # The image is named by a digest of the e-mail, as a server names its
+        # files: whatever the address holds, the url has no escape in it.
         url = "%s/image-view/avatars/%s/%s/%d.png" % (
-            _origin(request), quote(email, safe="@"), request.match_info["size"], mtime)
+            _origin(request), _avatar_key(email), quote(request.match_info["size"]), mtime)
         return _json({"url": url, "is_default": "avatar" not in rec, "mtime": mtime})
 
     async def h_avatar_image(self, request):
-        rec = self.store.state["accounts"].get(request.match_info["email"], {})
+        rec = next((r for e, r in self.store.state["accounts"].items()
+                    if _avatar_key(e) == request.match_info["key"]), {})
         data = base64.b64decode(rec["avatar"]) if "avatar" in rec else DEFAULT_AVATAR
         return web.Response(body=data, content_type="image/png")
 
