@@ -9,9 +9,10 @@
  *
  * Checked: nothing is written outside the library folder (but the recycle
  * bin); "master" names the downloaded commit exactly when the download
- * finished; and when the server told the truth, names are plain and nothing
- * was edited locally, a finished download leaves the folder equal to the
- * server's tree.
+ * finished; what was edited locally is still in the folder, however the
+ * download went; and when the server told the truth, names are plain and
+ * nothing was edited locally, a finished download leaves the folder equal to
+ * the server's tree.
  *
  * Input: a flag byte (kFlag*), 3 fault bytes per request kind (type, which
  * request, argument), 3 chain bytes (depth / 9, name length / 16, letter),
@@ -592,16 +593,56 @@ void check_outside()
         FUZZ_CHECK(name == "lib");
 }
 
-void local_edits(const Expected &first)
+/* Edits three files of the first tree and adds one; the contents written,
+ * each one of its own. */
+std::vector<std::string> local_edits(const Expected &first)
 {
-    int n = 0;
-    for (const auto &f : first.files) {
-        if (n++ == 3)
-            break;
-        std::string path = lib() + "/" + f.first;
-        g_file_set_contents(path.c_str(), "local", 5, NULL);
+    std::vector<std::string> paths;
+    for (const auto &f : first.files)
+        if (paths.size() < 3)
+            paths.push_back(f.first);
+    paths.push_back("new0");
+    std::vector<std::string> written;
+    for (const auto &rel : paths) {
+        std::string content = "local edit " + std::to_string(written.size()) + " of " + rel;
+        if (g_file_set_contents((lib() + "/" + rel).c_str(), content.data(),
+                                (gssize) content.size(), NULL))
+            written.push_back(content);
     }
-    g_file_set_contents((lib() + "/new0").c_str(), "mine", 4, NULL);
+    return written;
+}
+
+void collect_contents(const std::string &dir, std::set<std::string> *out)
+{
+    for (const auto &name : fuzz::listing(dir)) {
+        std::string path = dir + "/" + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) < 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            collect_contents(path, out);
+        } else if (S_ISREG(st.st_mode) && st.st_size < 4096) {
+            gchar *data = NULL;
+            gsize len = 0;
+            if (g_file_get_contents(path.c_str(), &data, &len, NULL))
+                out->insert(std::string(data, len));
+            g_free(data);
+        }
+    }
+}
+
+/* Whatever the server said, what the user wrote is still in the folder:
+ * at its path, in a conflict copy or in the recycle bin. */
+void check_edits_kept(const std::vector<std::string> &edits)
+{
+    std::set<std::string> contents;
+    collect_contents(lib(), &contents);
+    collect_contents(fuzz::data_dir() + "/wt/recycle-bin", &contents);
+    for (const auto &e : edits) {
+        if (!contents.count(e))
+            fprintf(stderr, "lost: %s\n", e.c_str());
+        FUZZ_CHECK(contents.count(e));
+    }
 }
 
 bool ended;
@@ -733,9 +774,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         nimb_repo_manager_set_repo_worktree(mgr, repo.get(), lib().c_str());
         nimb_repo_manager_set_repo_email(mgr, repo.get(), "alice@example.com");
         nimb_repo_manager_set_repo_token(mgr, repo.get(), "token");
+        std::vector<std::string> edits;
         if (flags & kFlagLocalEdits)
-            local_edits(first_expected);
-        if (download(second_id, false)) {
+            edits = local_edits(first_expected);
+        bool finished = download(second_id, false);
+        check_edits_kept(edits);
+        if (finished) {
             std::lock_guard<std::mutex> lock(server_lock);
             if (!server.lied && first_expected.checkable && second_expected.checkable &&
                 !(flags & kFlagLocalEdits))

@@ -7,7 +7,11 @@
  * library whose "local" is ahead of "master" (permission, quota, commit,
  * check-fs, recv-fs, check-blocks, blocks, the branch update with its error
  * texts). Every step runs every input; a step without a scripted answer gets
- * a well-behaved server's.
+ * a well-behaved server's. Checked besides the sanitizers: what is stored
+ * from an answer is well-formed (ids, permission paths, nothing locked
+ * outside the library, no file mode changed outside it), "master" moves
+ * exactly with the server's branch, and what the upload sends matches its
+ * ids.
  *
  * Input: records of a byte naming the request kind (kKinds), a status byte,
  * a delivery byte (fuzz-server.h) and a body up to "\n"; each kind answers
@@ -17,7 +21,9 @@
 
 #include "branch-mgr.h"
 #include "cdc/cdc.h"
+#include "commit-mgr.h"
 #include "filelock-mgr.h"
+#include "fs-mgr.h"
 #include "owned.h"
 #include "repo-commit.h"
 #include "repo-mgr.h"
@@ -79,9 +85,41 @@ fuzz::Answer well_behaved(const std::string &kind, const fuzz::Request &req)
     return a;
 }
 
+/* What the upload sends is what the library holds: each fs object and block
+ * matches its id, the commit is the library's. */
+void check_upload(const std::string &kind, const fuzz::Request &req)
+{
+    if (req.method == "PUT" && kind == "block") {
+        std::string id = req.path.substr(req.path.rfind('/') + 1);
+        unsigned char raw[20];
+        calculate_sha1(raw, req.body.data(), (int) req.body.size());
+        char hex[41];
+        rawdata_to_hex(raw, hex, 20);
+        FUZZ_CHECK(id == hex);
+    } else if (req.method == "PUT" && kind == "commit") {
+        std::string id = req.path.substr(req.path.rfind('/') + 1);
+        CommitRef c(nimb_commit_from_data(id.c_str(), req.body.data(), req.body.size()));
+        FUZZ_CHECK(c && strcmp(c->repo_id, fuzz::REPO) == 0 && id == target->local);
+    } else if (kind == "recv-fs") {
+        const std::string &p = req.body;
+        for (size_t pos = 0; pos < p.size();) {
+            FUZZ_CHECK(p.size() - pos >= 44);
+            guint32 size;
+            memcpy(&size, p.data() + pos + 40, 4);
+            size = GUINT32_FROM_BE(size);
+            FUZZ_CHECK(p.size() - pos - 44 >= size);
+            std::string id = p.substr(pos, 40);
+            FUZZ_CHECK(nimb_fs_object_data_is_valid(
+                1, id.c_str(), reinterpret_cast<const uint8_t *>(p.data() + pos + 44), (int) size));
+            pos += 44 + size;
+        }
+    }
+}
+
 fuzz::Answer answer(const fuzz::Request &req)
 {
     std::string kind = fuzz::endpoint(req);
+    check_upload(kind, req);
     auto it = target->script.find(kind);
     if (it == target->script.end() || it->second.empty())
         return well_behaved(kind, req);
