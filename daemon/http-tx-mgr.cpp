@@ -437,8 +437,8 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
         }
         if (status >= 300 && status < 400 && location) {
             std::string target_origin;
-            if (!have_origin || !url_origin(location.get(), &target_origin) || target_origin != origin ||
-                hop >= MAX_REDIRECTS) {
+            if (!have_origin || !url_origin(location.get(), &target_origin) ||
+                target_origin != origin || hop >= MAX_REDIRECTS) {
                 nimb_warning("Refused redirect of %s %s to %s.\n", req.method, url.c_str(),
                              location.get());
                 if (transport_error)

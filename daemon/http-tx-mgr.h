@@ -226,7 +226,7 @@ int http_error_to_http_task_error(int status);
  * reader); the other fields describe the same request for a transport that
  * does not use libcurl. */
 typedef struct HttpTxExchange {
-    void *handle; /* CURL * */
+    void *handle;       /* CURL * */
     const char *method; /* "GET", "PUT" or "POST" */
     const char *url;
     /* The request body of a PUT or POST: body_size bytes through read_body

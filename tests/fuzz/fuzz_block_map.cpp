@@ -38,7 +38,7 @@ namespace
 /* Sizes of the file's blocks: uneven, so that a map that moves a boundary
  * places bytes elsewhere, and more than the 16 MiB from which a file is
  * resumed. */
-const gint64 kBlockSizes[] = {1 << 20, 3 << 20,        1 << 19, (2 << 20) + 7, 1 << 20, 4 << 20,
+const gint64 kBlockSizes[] = {1 << 20, 3 << 20,       1 << 19, (2 << 20) + 7,   1 << 20, 4 << 20,
                               1 << 18, (3 << 20) - 7, 1 << 20, (1 << 20) + 123, 1 << 19};
 const int kBlocks = G_N_ELEMENTS(kBlockSizes);
 

@@ -48,8 +48,8 @@ const char *const kServerStore = "9a1b2c3d-4e5f-4a6b-8c7d-0e1f2a3b4c5d";
 const gint64 kMtime = 1700000000;
 
 enum : uint8_t {
-    kFlagSecond = 1,     /* download the second tree too */
-    kFlagLocalEdits = 2, /* change the folder before the second download */
+    kFlagSecond = 1,      /* download the second tree too */
+    kFlagLocalEdits = 2,  /* change the folder before the second download */
     kFlagChain = 4,       /* a deep chain of folders under the root */
     kFlagChainSecond = 8, /* in the second tree, else in the first */
 };
@@ -85,7 +85,7 @@ struct Expected {
 struct ServerData {
     std::map<std::string, std::string> objects, blocks, commits;
     std::map<std::string, std::vector<std::string>> tree_ids; /* commit -> its fs ids */
-    std::string foreign_commit; /* a commit of another library */
+    std::string foreign_commit;                               /* a commit of another library */
     Fault faults[N_KINDS];
     int counts[N_KINDS] = {};
     bool lied = false; /* an answer's content was false */
@@ -245,7 +245,8 @@ void apply_fault(int kind, const fuzz::Request &req, fuzz::Answer *a)
         } else if (kind == PACK_FS) {
             std::string junk(f.arg, 'j');
             guint32 be = GUINT32_TO_BE((guint32) junk.size());
-            body = sha1_of(junk) + std::string(reinterpret_cast<const char *>(&be), 4) + junk + body;
+            body =
+                sha1_of(junk) + std::string(reinterpret_cast<const char *>(&be), 4) + junk + body;
         } else if (kind == PERM) {
             a->status = 403;
             body = "{\"reason\": \"unsyncable share permission\", \"unsyncable_path\": \"" +
@@ -352,15 +353,15 @@ private:
         std::vector<char *> raw;
         for (auto &id : ids)
             raw.push_back(&id[0]);
-        NimbFile *f = nimbrel_new(1, NULL, (gint64) e.content.size(), (guint32) raw.size(),
-                                  raw.data());
+        NimbFile *f =
+            nimbrel_new(1, NULL, (gint64) e.content.size(), (guint32) raw.size(), raw.data());
         FUZZ_CHECK(nimbrel_save(session->fs_mgr, kServerStore, 1, f) == 0);
         std::string id = f->file_id;
         nimbrel_unref(f);
         void *data = NULL;
         int len = 0;
-        FUZZ_CHECK(nimb_obj_store_read_obj(session->fs_mgr->obj_store, kServerStore, 1,
-                                           id.c_str(), &data, &len) == 0);
+        FUZZ_CHECK(nimb_obj_store_read_obj(session->fs_mgr->obj_store, kServerStore, 1, id.c_str(),
+                                           &data, &len) == 0);
         note(id, std::string(static_cast<char *>(data), (size_t) len));
         g_free(data);
         return id;
@@ -396,17 +397,16 @@ private:
         GList *list = NULL;
         for (const Entry &e : tree_[(size_t) index]) {
             std::string id = e.folder ? folder(e.child, false) : file(e);
-            list = g_list_prepend(list, e.folder ? nimb_dirent_new(1, id.c_str(), S_IFDIR,
-                                                                   e.name.c_str(), kMtime, NULL, 0)
-                                                 : nimb_dirent_new(1, id.c_str(), S_IFREG,
-                                                                   e.name.c_str(), kMtime,
-                                                                   "bob@example.com",
-                                                                   (gint64) e.content.size()));
+            list = g_list_prepend(
+                list, e.folder
+                          ? nimb_dirent_new(1, id.c_str(), S_IFDIR, e.name.c_str(), kMtime, NULL, 0)
+                          : nimb_dirent_new(1, id.c_str(), S_IFREG, e.name.c_str(), kMtime,
+                                            "bob@example.com", (gint64) e.content.size()));
         }
         if (root && chain_.depth > 0) {
             std::string id = chain();
-            list = g_list_prepend(
-                list, nimb_dirent_new(1, id.c_str(), S_IFDIR, "deep", kMtime, NULL, 0));
+            list = g_list_prepend(list,
+                                  nimb_dirent_new(1, id.c_str(), S_IFDIR, "deep", kMtime, NULL, 0));
         }
         std::string id = dir(g_list_reverse(list));
         built_[index] = id;
@@ -577,8 +577,8 @@ void check_folder(const Expected &e)
     }
     for (const auto &f : e.files)
         if (files[f.first] != f.second)
-            fprintf(stderr, "%s: expected %zu bytes, found %zu\n", f.first.c_str(),
-                    f.second.size(), files[f.first].size());
+            fprintf(stderr, "%s: expected %zu bytes, found %zu\n", f.first.c_str(), f.second.size(),
+                    files[f.first].size());
     FUZZ_CHECK(files == e.files);
     FUZZ_CHECK(folders == e.folders);
 }
@@ -659,10 +659,9 @@ bool download(const std::string &head, bool clone)
 {
     ended = false;
     GError *error = NULL;
-    int rc = http_tx_manager_add_download(session->http_tx_mgr, fuzz::REPO, 1, fuzz::SERVER,
-                                          "token", head.c_str(), clone, NULL,
-                                          clone ? lib().c_str() : NULL, 2, "alice@example.com",
-                                          NULL, FALSE, "lib", &error);
+    int rc = http_tx_manager_add_download(
+        session->http_tx_mgr, fuzz::REPO, 1, fuzz::SERVER, "token", head.c_str(), clone, NULL,
+        clone ? lib().c_str() : NULL, 2, "alice@example.com", NULL, FALSE, "lib", &error);
     g_clear_error(&error);
     if (rc < 0)
         return false;
@@ -733,7 +732,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     chain.depth = in.byte() * 9;
     int len = 1 + in.byte() * 16;
     uint8_t letter = in.byte();
-    chain.name = letter & 0x80 ? std::string() : std::string((size_t) len, (char) ('a' + letter % 26));
+    chain.name =
+        letter & 0x80 ? std::string() : std::string((size_t) len, (char) ('a' + letter % 26));
     for (int i = 0; (letter & 0x80) && i < len; i += 2)
         chain.name += "\xc3\xa9"; /* "é", two bytes */
     Chain none;

@@ -39,10 +39,14 @@
 namespace
 {
 
-const char *const kKinds[] = {"protocol-version", "ping",           "jwt-token",   "commit/HEAD",
-                              "head-commits-multi", "folder-perm",  "locked-files", "lock-file",
-                              "unlock-file",      "permission-check", "quota-check", "commit",
-                              "check-fs",         "recv-fs",        "check-blocks", "block"};
+const char *const kKinds[] = {"protocol-version",   "ping",
+                              "jwt-token",          "commit/HEAD",
+                              "head-commits-multi", "folder-perm",
+                              "locked-files",       "lock-file",
+                              "unlock-file",        "permission-check",
+                              "quota-check",        "commit",
+                              "check-fs",           "recv-fs",
+                              "check-blocks",       "block"};
 
 struct Scripted {
     int status;
