@@ -41,6 +41,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <string>
 
 #define USER_AGENT "User-Agent: Nimbrel/9.0.21 (Apple OS X)"
@@ -204,49 +205,84 @@ void set_tls(CURL *curl)
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, mgr);
 }
 
-struct RecvBuf {
+/* Where an answer's body goes: the caller's buffer, the caller's callback
+ * (only the body of a 200 answer: a block streamed into a file never gets
+ * that of a redirect hop or an error) or nowhere (never to stdout, libcurl's
+ * default). */
+struct BodySink {
+    bool want_body;
     std::string data;
     gint64 limit;
     bool failed = false;
-};
-
-size_t recv_cb(void *ptr, size_t size, size_t nmemb, void *userp)
-{
-    auto *buf = static_cast<RecvBuf *>(userp);
-    size_t n = size * nmemb;
-    /* A body that goes on without end must not take all memory: past the
-     * limit of its kind the transfer stops as a failed write. */
-    if ((gint64) (buf->data.size() + n) > buf->limit) {
-        nimb_warning("Answer body exceeds %" G_GINT64_FORMAT " bytes, transfer stopped.\n",
-                     buf->limit);
-        buf->failed = true;
-        return 0;
-    }
-    try {
-        buf->data.append(static_cast<const char *>(ptr), n);
-    } catch (const std::bad_alloc &) {
-        nimb_warning("Not enough memory.\n");
-        buf->failed = true;
-        return 0;
-    }
-    return n;
-}
-
-struct ForwardBody {
-    CURL *curl;
     HttpWriteCB cb;
-    void *data;
+    void *cb_data;
 };
 
-size_t forward_ok_body(void *ptr, size_t size, size_t nmemb, void *userp)
+size_t sink_body(const char *ptr, size_t len, int status, void *userp)
 {
-    auto *f = static_cast<ForwardBody *>(userp);
-    long status = 0;
-    curl_easy_getinfo(f->curl, CURLINFO_RESPONSE_CODE, &status);
-    if (status != HTTP_OK)
-        return size * nmemb;
-    return f->cb(ptr, size, nmemb, f->data);
+    auto *sink = static_cast<BodySink *>(userp);
+    if (sink->want_body) {
+        /* A body that goes on without end must not take all memory: past the
+         * limit of its kind the transfer stops as a failed write. */
+        if ((gint64) (sink->data.size() + len) > sink->limit) {
+            nimb_warning("Answer body exceeds %" G_GINT64_FORMAT " bytes, transfer stopped.\n",
+                         sink->limit);
+            sink->failed = true;
+            return 0;
+        }
+        try {
+            sink->data.append(ptr, len);
+        } catch (const std::bad_alloc &) {
+            nimb_warning("Not enough memory.\n");
+            sink->failed = true;
+            return 0;
+        }
+        return len;
+    }
+    if (!sink->cb || status != HTTP_OK)
+        return len;
+    return sink->cb(const_cast<char *>(ptr), 1, len, sink->cb_data);
 }
+
+/* ---- the libcurl transport ---- */
+
+struct CurlAnswer {
+    CURL *curl;
+    const HttpTxExchange *exchange;
+};
+
+size_t curl_body(char *ptr, size_t size, size_t nmemb, void *userp)
+{
+    auto *answer = static_cast<CurlAnswer *>(userp);
+    long status = 0;
+    curl_easy_getinfo(answer->curl, CURLINFO_RESPONSE_CODE, &status);
+    return answer->exchange->write_body(ptr, size * nmemb, (int) status,
+                                        answer->exchange->write_data);
+}
+
+int curl_perform(const HttpTxExchange *ex, int *status, char **location)
+{
+    CURL *curl = static_cast<CURL *>(ex->handle);
+    CurlAnswer answer{curl, ex};
+    curl_easy_setopt(curl, CURLOPT_URL, ex->url);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, curl_body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    CURLcode rc = curl_easy_perform(curl);
+    if (rc != CURLE_OK)
+        return rc;
+    long code = 0;
+    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK)
+        code = 0;
+    *status = (int) code;
+    char *target = NULL;
+    if (code >= 300 && code < 400 &&
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target)
+        *location = g_strdup(target);
+    return CURLE_OK;
+}
+
+const HttpTxTransport curl_transport = {curl_perform};
+std::atomic<const HttpTxTransport *> transport{&curl_transport};
 
 struct SendBuf {
     const char *data;
@@ -357,29 +393,24 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
             curl_easy_setopt(curl, CURLOPT_SEEKDATA, req.read_data);
         }
     }
-    RecvBuf buf;
-    buf.limit = req.max_body;
-    ForwardBody forward{curl, req.write_cb, req.write_data};
+    BodySink sink{req.want_body, {}, req.max_body, false, req.write_cb, req.write_data};
     /* An announced length past the limit fails before the body comes; a
      * pooled handle keeps no limit of an earlier request. */
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
                      req.want_body ? (curl_off_t) req.max_body : (curl_off_t) 0);
-    if (req.want_body) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, recv_cb);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buf);
-    } else if (req.write_cb) {
-        /* A caller's callback streams the body somewhere (a block into a
-         * file): it sees only the body of a 200 answer, never that of a
-         * redirect hop or an error. */
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, forward_ok_body);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &forward);
-    } else {
-        /* A body nobody asked for is dropped, never written to stdout
-         * (libcurl's default). */
-        curl_easy_setopt(
-            curl, CURLOPT_WRITEFUNCTION,
-            +[](char *, size_t size, size_t n, void *) -> size_t { return size * n; });
+    HttpTxExchange exchange{};
+    exchange.handle = curl;
+    exchange.method = req.method;
+    if (req.mem_body) {
+        exchange.read_body = send_cb;
+        exchange.read_data = req.mem_body;
+    } else if (req.read_cb) {
+        exchange.read_body = req.read_cb;
+        exchange.read_data = req.read_data;
     }
+    exchange.body_size = req.body_size;
+    exchange.write_body = sink_body;
+    exchange.write_data = &sink;
     if (nimbrel_debug_flag_is_set(NIMBREL_DEBUG_CURL)) {
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debug_cb);
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
@@ -395,38 +426,40 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
     std::string url = req.url;
     std::string origin;
     bool have_origin = url_origin(req.url, &origin);
+    const HttpTxTransport *via = transport.load();
     int ret = -1;
-    long status = 0;
     for (int hop = 0;; hop++) {
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        buf.data.clear();
-        CURLcode rc = curl_easy_perform(curl);
+        exchange.url = url.c_str();
+        sink.data.clear();
+        int status = 0;
+        GStr location;
+        char *target = NULL;
+        int rc = via->perform(&exchange, &status, &target);
+        location.reset(target);
         if (rc != CURLE_OK) {
             nimb_warning("libcurl failed to %s %s: %s.\n", req.method, url.c_str(),
-                         curl_easy_strerror(rc));
+                         curl_easy_strerror((CURLcode) rc));
             if (transport_error)
                 *transport_error = rc;
             break;
         }
-        if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status == 0) {
+        if (status == 0) {
             nimb_warning("Failed to get status code for %s %s.\n", req.method, url.c_str());
             if (transport_error)
                 *transport_error = 0;
             break;
         }
-        char *location = NULL;
-        if (status >= 300 && status < 400 &&
-            curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+        if (status >= 300 && status < 400 && location) {
             std::string target_origin;
-            if (!have_origin || !url_origin(location, &target_origin) || target_origin != origin ||
-                hop >= MAX_REDIRECTS) {
+            if (!have_origin || !url_origin(location.get(), &target_origin) ||
+                target_origin != origin || hop >= MAX_REDIRECTS) {
                 nimb_warning("Refused redirect of %s %s to %s.\n", req.method, url.c_str(),
-                             location);
+                             location.get());
                 if (transport_error)
                     *transport_error = CURLE_TOO_MANY_REDIRECTS;
                 break;
             }
-            url = location;
+            url = location.get();
             if (req.mem_body)
                 req.mem_body->pos = 0;
             else if (req.caller_rewind && req.caller_rewind(req.read_data, 0, SEEK_SET) != 0) {
@@ -436,19 +469,19 @@ int perform(CURL *curl, const Request &req, int *rsp_status, char **rsp_content,
             }
             continue;
         }
-        if (buf.failed) {
+        if (sink.failed) {
             if (transport_error)
                 *transport_error = CURLE_WRITE_ERROR;
             break;
         }
         if (rsp_status)
-            *rsp_status = (int) status;
+            *rsp_status = status;
         if (req.want_body && rsp_content) {
-            *rsp_content = (char *) g_malloc(buf.data.size() + 1);
-            memcpy(*rsp_content, buf.data.data(), buf.data.size());
-            (*rsp_content)[buf.data.size()] = '\0';
+            *rsp_content = (char *) g_malloc(sink.data.size() + 1);
+            memcpy(*rsp_content, sink.data.data(), sink.data.size());
+            (*rsp_content)[sink.data.size()] = '\0';
             if (rsp_size)
-                *rsp_size = (gint64) buf.data.size();
+                *rsp_size = (gint64) sink.data.size();
         }
         ret = 0;
         break;
@@ -888,6 +921,11 @@ void transition_state(HttpTxTask *task, int state, int runtime_state)
         task->type == HTTP_TASK_TYPE_DOWNLOAD)
         nimb_repo_manager_set_repo_property(nimbrel->repo_mgr, task->repo_id, "download-head",
                                             std::string(40, '0').c_str());
+}
+
+void http_tx_set_transport(const HttpTxTransport *t)
+{
+    transport.store(t ? t : &curl_transport);
 }
 
 /* ---- connection pools ---- */

@@ -241,6 +241,40 @@ int http_post_limited(void *handle, const char *url, const char *token, const ch
 int curl_error_to_http_task_error(int code);
 int http_error_to_http_task_error(int status);
 
+/* ---- the transport ---- */
+
+/* One hop of a request as the transport carries it; http_get, http_put and
+ * http_post follow redirects themselves, one exchange per hop. The libcurl
+ * handle holds the whole request set-up (headers, proxy, TLS, the body
+ * reader); the other fields describe the same request for a transport that
+ * does not use libcurl. */
+typedef struct HttpTxExchange {
+    void *handle;       /* CURL * */
+    const char *method; /* "GET", "PUT" or "POST" */
+    const char *url;
+    /* The request body of a PUT or POST: body_size bytes through read_body
+     * (libcurl's read-callback contract); NULL for a GET. */
+    HttpReadCB read_body;
+    void *read_data;
+    gint64 body_size;
+    /* Takes the answer's body in pieces once its status is known; a return
+     * below `len` aborts the exchange (libcurl's CURLE_WRITE_ERROR). */
+    size_t (*write_body)(const char *data, size_t len, int status, void *userp);
+    void *write_data;
+} HttpTxExchange;
+
+typedef struct HttpTxTransport {
+    /* Performs one exchange: 0 with the answer's status (and for a 3xx
+     * status the redirect target in a new *location, or NULL when the answer
+     * names none), else the libcurl error code of a transport failure. */
+    int (*perform)(const HttpTxExchange *exchange, int *status, char **location);
+} HttpTxTransport;
+
+/* Replaces how requests reach a server, for a fuzz target or a test that
+ * answers them itself; NULL restores libcurl. The table is borrowed for
+ * good. REQUIRES: no request runs. */
+void http_tx_set_transport(const HttpTxTransport *transport);
+
 /* Moves the task to (state, runtime_state) with its log line; the end of a
  * task is reported by its done step. */
 void transition_state(HttpTxTask *task, int state, int runtime_state);

@@ -1,6 +1,8 @@
 /* The ignore file of a library, which anyone sharing it can write, and the
- * names the walk of a work tree meets: loading and matching must never abort.
- * Input: the file's bytes, then "\0" and names separated by "\n". */
+ * names the walk of a work tree meets, also inside folders whose names are
+ * not UTF-8: loading and matching must never abort. Input: the file's bytes,
+ * then "\0" and names separated by "\n"; a name with "/" is also asked as
+ * its last element inside the folder before it. */
 #include "fuzz-support.h"
 
 #include "repo-ignore.h"
@@ -35,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (!in.empty()) {
         std::string name = in.field();
         should_ignore_reason(wt.c_str(), name.c_str(), list);
+        size_t slash = name.rfind('/');
+        if (slash != std::string::npos) {
+            const std::string folder = wt + "/" + name.substr(0, slash);
+            should_ignore_reason(folder.c_str(), name.c_str() + slash + 1, list);
+            nimb_repo_check_ignore_file(list, (wt + "/" + name).c_str());
+        }
         check_full_path_ignore(wt.c_str(), name.c_str(), list);
         check_path_ignore_on_windows(name.c_str());
         char *office = nullptr;
