@@ -5,9 +5,22 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 AccountManager::AccountManager()
 {
     connect(this, &AccountManager::accountsChanged, this, &AccountManager::onAccountsChanged);
+}
+
+void AccountManager::setCurrentAccount(const Account &account)
+{
+    const Account copy = account;
+    {
+        QMutexLocker lock(&accounts_mutex_);
+        accounts_.erase(std::remove(accounts_.begin(), accounts_.end(), copy), accounts_.end());
+        accounts_.insert(accounts_.begin(), copy);
+    }
+    Q_EMIT accountsChanged();
 }
 
 std::vector<Account> AccountManager::accounts() const

@@ -38,6 +38,11 @@ public:
     void removeNonautoLoginSyncTokens() {}
     void updateServerInfoForAllAccounts() {}
 
+    // Makes `account` current: its entry, or a new one, moves to the front
+    // of the list, then accountsChanged. Not built yet: nothing is stored
+    // and no server information is fetched.
+    void setCurrentAccount(const Account &account);
+
     // A copy of the list, current account first.
     std::vector<Account> accounts() const;
     bool hasAccount() const;

@@ -7,7 +7,7 @@
 #include "client-test-support.h"
 #include "rest-test-server.h"
 
-#include "pending-core.h"
+#include "certs-manager.h"
 #include "server-api/api-client.h"
 
 #include <QMessageBox>
