@@ -44,11 +44,6 @@ NimbEvent NimbEvent::fromJSONV2(const json_t *object, json_error_t *)
 
 std::vector<NimbEvent> NimbEvent::listFromJSON(const json_t *array, json_error_t *error)
 {
-    std::vector<NimbEvent> events;
-    if (!json_is_array(array))
-        return events;
-    events.reserve(json_array_size(array));
-    for (size_t i = 0; i < json_array_size(array); ++i)
-        events.push_back(fromJSONV2(json_array_get(array, i), error));
-    return events;
+    return modelsFromArray<NimbEvent>(array,
+                                      [error](const json_t *e) { return fromJSONV2(e, error); });
 }

@@ -33,13 +33,8 @@ ServerRepo ServerRepo::fromJSON(const json_t *object, json_error_t *)
 
 std::vector<ServerRepo> ServerRepo::listFromJSON(const json_t *array, json_error_t *error)
 {
-    std::vector<ServerRepo> repos;
-    if (!json_is_array(array))
-        return repos;
-    repos.reserve(json_array_size(array));
-    for (size_t i = 0; i < json_array_size(array); ++i)
-        repos.push_back(fromJSON(json_array_get(array, i), error));
-    return repos;
+    return modelsFromArray<ServerRepo>(array,
+                                       [error](const json_t *e) { return fromJSON(e, error); });
 }
 
 QString ServerRepo::iconPath() const

@@ -35,15 +35,9 @@ StarredItem StarredItem::fromJSONV2(const json_t *object, json_error_t *)
 std::vector<StarredItem> StarredItem::listFromJSON(const json_t *array, json_error_t *error,
                                                    bool second_form)
 {
-    std::vector<StarredItem> items;
-    if (!json_is_array(array))
-        return items;
-    items.reserve(json_array_size(array));
-    for (size_t i = 0; i < json_array_size(array); ++i) {
-        const json_t *element = json_array_get(array, i);
-        items.push_back(second_form ? fromJSONV2(element, error) : fromJSON(element, error));
-    }
-    return items;
+    return modelsFromArray<StarredItem>(array, [error, second_form](const json_t *e) {
+        return second_form ? fromJSONV2(e, error) : fromJSON(e, error);
+    });
 }
 
 QString StarredItem::name() const
