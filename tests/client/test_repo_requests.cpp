@@ -379,6 +379,17 @@ void RepoRequestsTest::subLibrary()
         server_->controlObject("GET", "/repos/" + first + "/tree").value("files").toObject().keys(),
         QStringList{"a.txt"});
 
+    // The library password travels in the query; the client's log lines
+    // about a failed request name the address without it.
+    MessageLog log;
+    forceBody("sub-repo", "{}", 500);
+    CreateSubrepoRequest refused(account_, "Docs", mine_, "/docs", "s3cret-pw");
+    QCOMPARE(run(&refused).error.httpErrorCode(), 500);
+    QCOMPARE(server_->requests().last().toObject().value("query").toObject().value("password"),
+             QJsonValue("s3cret-pw"));
+    QCOMPARE(log.countStartingWith("request failed for"), 1);
+    QCOMPARE(log.countContaining("s3cret"), 0);
+
     forceBody("sub-repo", "{}");
     CreateSubrepoRequest empty(account_, "Docs", mine_, "/docs", QString());
     first = "x";
