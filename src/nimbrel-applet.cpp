@@ -2,6 +2,7 @@
 
 #include "account-manager.h"
 #include "applet-log.h"
+#include "certs-manager.h"
 #include "file-utils.h"
 #include "configurator.h"
 #include "daemon-manager.h"
@@ -16,6 +17,7 @@
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/network-status-detector.h"
+#include "server-status-service.h"
 #include "text-utils.h"
 #include "views/pending-views.h"
 

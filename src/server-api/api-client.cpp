@@ -1,11 +1,13 @@
 #include "api-client.h"
 
+#include "certs-manager.h"
 #include "dialogs/pending-dialogs.h"
 #include "network-manager.h"
 #include "nimbrel-applet.h"
 #include "pending-core.h"
 #include "views/pending-views.h"
 #include "server-api/network-status-detector.h"
+#include "server-status-service.h"
 #include "ssl-dump.h"
 
 #include <QAbstractNetworkCache>
@@ -26,9 +28,19 @@ const int kMaxRedirects = 4;
 // "Token %s" was formatted into 1024 bytes: the value never exceeds 1023.
 const int kMaxAuthorizationBytes = 1023;
 
+// An address for the log, without secrets: a user's password is left out
+// and the value of a "password" query item (the sub-library request sends
+// the library password so) is masked.
 QByteArray urlText(const QUrl &url)
 {
-    return url.toString().toUtf8();
+    QUrl shown = url.adjusted(QUrl::RemovePassword);
+    QUrlQuery query(shown);
+    if (query.hasQueryItem("password")) {
+        query.removeAllQueryItems("password");
+        query.addQueryItem("password", "***");
+        shown.setQuery(query);
+    }
+    return shown.toString().toUtf8();
 }
 
 // The query item "p", taken from the query as it stands and then

@@ -1,8 +1,8 @@
 #include "network-status-detector.h"
 
 #include "file-browser/pending-file-browser.h"
-#include "pending-core.h"
 #include "server-api/api-client.h"
+#include "server-status-service.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

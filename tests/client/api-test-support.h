@@ -96,6 +96,12 @@ public:
             n += l.startsWith(text) ? 1 : 0;
         return n;
     }
+    // How many lines hold `text` anywhere.
+    int countContaining(const QString &text)
+    {
+        QMutexLocker lock(&mutex_);
+        return int(lines_.filter(text).size());
+    }
     void clear()
     {
         QMutexLocker lock(&mutex_);

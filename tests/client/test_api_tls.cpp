@@ -8,7 +8,7 @@
 #include "modal.h"
 #include "rest-test-server.h"
 
-#include "pending-core.h"
+#include "certs-manager.h"
 #include "server-api/api-client.h"
 
 #include <QMessageBox>

@@ -272,5 +272,167 @@ class RestApiTest(RestCase):
         self.assertEqual(status, 400)
 
 
+BOB = "bob@example.com"
+CAROL = "carol@example.com"
+NO_REPO = "0" * 8 + "-0000-0000-0000-" + "0" * 12
+
+
+class RestLibraryTest(RestCase):
+    """The library routes: the list, one library, download information with
+    its sync token, creating libraries, sub-libraries, the default library
+    and batches of sync tokens."""
+
+    def setUp(self):
+        super().setUp()
+        for email in (BOB, CAROL):
+            self.server.control("POST", "/accounts", {"email": email, "name": email[:3]})
+        self.token = self.login()[1]["token"]
+        self.mine = self.server.control("POST", "/repos", {"owner": ALICE, "name": "mine"})
+        self.shared = self.server.control("POST", "/repos", {"owner": BOB, "name": "bobs"})
+        self.foreign = self.server.control("POST", "/repos", {"owner": CAROL, "name": "carols"})
+        self.server.control("POST", "/repos/%s/share" % self.shared["repo_id"],
+                            {"email": ALICE, "permission": "r"})
+
+    def get(self, path, token=None):
+        """(status, body) of a GET with alice's token."""
+        return self.call("GET", path, token=token or self.token)[:2]
+
+    def test_list_and_single_library(self):
+        self.assertEqual(self.call("GET", "/api2/repos/")[0], 401)
+        status, repos = self.get("/api2/repos/")
+        self.assertEqual(status, 200)
+        by_id = {r["id"]: r for r in repos}
+        self.assertEqual(set(by_id), {self.mine["repo_id"], self.shared["repo_id"]})
+        mine, shared = by_id[self.mine["repo_id"]], by_id[self.shared["repo_id"]]
+        self.assertEqual((mine["type"], mine["permission"], mine["owner"], mine["name"]),
+                         ("repo", "rw", ALICE, "mine"))
+        self.assertEqual((shared["type"], shared["permission"], shared["owner"],
+                          shared["owner_name"]), ("srepo", "r", BOB, "bob"))
+        self.assertEqual((mine["encrypted"], mine["virtual"], mine["head_commit_id"]),
+                         (False, False, self.mine["head_commit_id"]))
+
+        # Ending the share takes the library out of the list and out of reach.
+        self.server.control("POST", "/repos/%s/share" % self.shared["repo_id"],
+                            {"email": ALICE, "permission": None})
+        self.assertEqual([r["id"] for r in self.get("/api2/repos/")[1]], [self.mine["repo_id"]])
+
+        status, one = self.get("/api2/repos/%s/" % self.mine["repo_id"])
+        self.assertEqual((status, one), (200, mine))
+        for repo_id in (self.foreign["repo_id"], self.shared["repo_id"], NO_REPO):
+            self.assertEqual(self.get("/api2/repos/%s/" % repo_id)[0], 404)
+            self.assertEqual(self.get("/api2/repos/%s/download-info/" % repo_id)[0], 404)
+
+    def test_download_info_hands_out_fresh_sync_tokens(self):
+        path = "/api2/repos/%s/download-info/" % self.mine["repo_id"]
+        first, second = self.get(path)[1], self.get(path)[1]
+        self.assertNotEqual(first["token"], second["token"])
+        self.assertEqual((first["repo_id"], first["repo_name"], first["email"],
+                          first["encrypted"], first["repo_version"]),
+                         (self.mine["repo_id"], "mine", ALICE, 0, 1))
+        self.assertNotIn("enc_version", first)
+        status, _ = self.server.request("GET", "/nimbhttp/repo/%s/commit/HEAD"
+                                        % self.mine["repo_id"], token=first["token"])
+        self.assertEqual(status, 200)
+
+        # An encrypted library of version 4 hands out its values, the salt
+        # and a password hash among them.
+        enc = self.server.control("POST", "/repos", {
+            "owner": ALICE, "name": "enc", "password": "pw", "enc_version": 4,
+            "pwd_hash_algo": "pbkdf2_sha256", "pwd_hash_params": "1000"})
+        info = self.get("/api2/repos/%s/download-info/" % enc["repo_id"])[1]
+        self.assertEqual((info["encrypted"], info["enc_version"], info["salt"], info["pwd_hash"],
+                          info["pwd_hash_algo"], info["pwd_hash_params"], info["random_key"]),
+                         (1, 4, enc["salt"], enc["pwd_hash"], "pbkdf2_sha256", "1000",
+                          enc["random_key"]))
+
+    def test_create_forms(self):
+        form = {"name": "plain", "desc": "d"}
+        status, info, _ = self.call("POST", "/api2/repos/", form, self.token)
+        self.assertEqual((status, info["repo_name"], info["encrypted"], info["email"]),
+                         (200, "plain", 0, ALICE))
+        self.assertEqual(self.server.control("GET", "/repos/" + info["repo_id"])["desc"], "d")
+        self.assertEqual(self.call("POST", "/api2/repos/", {"desc": "x"}, self.token)[0], 400)
+        self.assertEqual(self.call("POST", "/api2/repos/", form)[0], 401)
+
+        # "passwd": the server makes the values, of the version it announces.
+        self.server.control("POST", "/server-info", {"encrypted_library_version": 3})
+        info = self.call("POST", "/api2/repos/", dict(form, passwd="pw"), self.token)[1]
+        self.assertEqual((info["encrypted"], info["enc_version"], len(info["salt"])), (1, 3, 64))
+        check = "/api2/repos/%s/" % info["repo_id"]
+        self.assertEqual(self.call("POST", check, {"password": "pw"}, self.token)[0], 200)
+        self.assertEqual(self.call("POST", check, {"password": "no"}, self.token)[0], 400)
+
+        # Values the client made are stored as given; the magic of version 2
+        # is PBKDF2-SHA256 over id and password with the fixed salt.
+        repo_id = "1b2c3d4e-5f60-4718-8293-a4b5c6d7e8f9"
+        magic = hashlib.pbkdf2_hmac("sha256", (repo_id + "pw").encode(),
+                                    bytes.fromhex("3e71b4a09f58c2d6"), 1000, 32).hex()
+        client = dict(form, enc_version="2", repo_id=repo_id, magic=magic,
+                      random_key="ab" * 48)
+        status, info, _ = self.call("POST", "/api2/repos/", client, self.token)
+        self.assertEqual((status, info["repo_id"], info["magic"], info["random_key"],
+                          info["enc_version"]), (200, repo_id, magic, "ab" * 48, 2))
+        self.assertEqual(self.call("POST", "/api2/repos/%s/" % repo_id, {"password": "pw"},
+                                   self.token)[0], 200)
+        for bad in (client,  # the id is in use
+                    dict(client, repo_id="not-a-uuid"),
+                    dict(client, repo_id=NO_REPO[:-1] + "1", magic="xyz"),
+                    dict(client, repo_id=NO_REPO[:-1] + "2", enc_version="7"),
+                    dict(client, repo_id=NO_REPO[:-1] + "3", random_key="")):
+            self.assertEqual(self.call("POST", "/api2/repos/", bad, self.token)[0], 400, bad)
+
+    def test_sub_library_of_a_folder(self):
+        folder = os.path.join(self.tmp, "src")
+        os.makedirs(os.path.join(folder, "docs", "deep"))
+        with open(os.path.join(folder, "docs", "deep", "a.txt"), "wb") as f:
+            f.write(b"alpha")
+        self.server.control("POST", "/repos/%s/commit-folder" % self.mine["repo_id"],
+                            {"folder": folder})
+        path = "/api2/repos/%s/dir/sub_repo/?p=/docs/&name=Docs" % self.mine["repo_id"]
+        status, body = self.get(path)
+        self.assertEqual(status, 200)
+        sub = body["sub_repo_id"]
+        self.assertEqual(self.get(path)[1], {"sub_repo_id": sub})
+        tree = self.server.control("GET", "/repos/%s/tree" % sub)
+        self.assertEqual(list(tree["files"]), ["deep/a.txt"])
+        self.assertEqual(self.server.control("POST", "/repos/%s/read-file" % sub,
+                                             {"path": "deep/a.txt"}), b"alpha")
+        one = self.get("/api2/repos/%s/" % sub)[1]
+        self.assertEqual((one["virtual"], one["name"]), (True, "Docs"))
+        self.assertNotIn(sub, [r["id"] for r in self.get("/api2/repos/")[1]])
+
+        self.assertEqual(self.get(path.replace("/docs/", "/none"))[0], 404)
+        enc = self.server.control("POST", "/repos", {"owner": ALICE, "name": "e",
+                                                     "password": "pw"})
+        self.assertEqual(self.get("/api2/repos/%s/dir/sub_repo/?p=/&name=x"
+                                  % enc["repo_id"])[0], 400)
+
+    def test_default_library(self):
+        self.assertEqual(self.get("/api2/default-repo/"), (200, {"exists": False}))
+        made = self.call("POST", "/api2/default-repo/", token=self.token)[1]["repo_id"]
+        self.assertEqual(self.get("/api2/default-repo/")[1], {"exists": True, "repo_id": made})
+        self.assertEqual(self.call("POST", "/api2/default-repo/", token=self.token)[1],
+                         {"repo_id": made})
+        self.assertEqual(self.server.control("GET", "/repos/" + made)["name"], "My Library")
+
+    def test_sync_token_batches(self):
+        ids = [self.mine["repo_id"], self.shared["repo_id"], self.foreign["repo_id"], NO_REPO]
+        status, tokens = self.get("/api2/repo-tokens/?repos=" + ",".join(ids))
+        self.assertEqual((status, set(tokens)), (200, set(ids[:2])))
+        status, _ = self.server.request("GET", "/nimbhttp/repo/%s/commit/HEAD"
+                                        % self.shared["repo_id"], token=tokens[ids[1]])
+        self.assertEqual(status, 200)
+        self.assertEqual(self.get("/api2/repo-tokens/")[1], {})
+        counters = self.server.control("GET", "/counters")
+        self.assertEqual(counters["endpoints"]["repo-tokens"], 2)
+        self.assertEqual(counters["ids"]["repo-tokens"], {i: 1 for i in ids})
+
+        # A fault narrowed to one library hits only a batch that holds it.
+        self.server.control("POST", "/faults", {"endpoint": "repo-tokens", "status": 500,
+                                                "repo_id": ids[1].upper()})
+        self.assertEqual(self.get("/api2/repo-tokens/?repos=" + ids[0])[0], 200)
+        self.assertEqual(self.get("/api2/repo-tokens/?repos=%s,%s" % (ids[0], ids[1]))[0], 500)
+
+
 if __name__ == "__main__":
     unittest.main()

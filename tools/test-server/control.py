@@ -1,4 +1,5 @@
-"""Test control of the server: accounts, libraries and tokens, server-side
+"""Test control of the server: accounts, libraries, shares and tokens,
+sub-libraries of a folder, server-side
 commits of a fixture folder, reading trees and files back, library settings,
 locks, folder permissions, faults and counters.
 
@@ -60,30 +61,126 @@ def set_account(store, email, **fields):
 
 
 def create_repo(store, owner, name, desc="", version=1, password=None, enc_version=2,
-                pwd_hash_algo=None, pwd_hash_params=None, repo_id=None):
+                pwd_hash_algo=None, pwd_hash_params=None, repo_id=None, enc_values=None):
     """Creates a library with its first (empty) commit and a token for the
-    owner; returns what a client needs to sync it."""
+    owner; returns what a client needs to sync it. An encrypted library gets
+    values made here from `password`, or takes `enc_values` as a client made
+    them (checked, then stored as given)."""
+    if enc_values is not None and not repo_id:
+        raise ValueError("a library encrypted by its client needs the client's id")
     repo_id = (repo_id or str(uuid.uuid4())).lower()
     if not formats.is_uuid(repo_id) or repo_id in store.state["repos"]:
         raise ValueError("invalid or existing library id")
     if version not in (0, 1):
         raise ValueError("library version must be 0 or 1")
-    create_account(store, owner)
     enc = None
-    if password:
+    if enc_values is not None:
+        enc = client_library_values(enc_values)
+    elif password:
         enc = crypto.new_library_values(repo_id, password, enc_version,
                                         pwd_hash_algo, pwd_hash_params)
-    head, data = formats.make_commit(repo_id, ZERO_ID, SERVER_CREATOR, owner,
+    _add_repo(store, repo_id, owner, name, desc, version, enc)
+    token = store.new_token(repo_id, owner)
+    return dict(repo_info(store, repo_id), token=token, email=owner)
+
+
+def _add_repo(store, repo_id, owner, name, desc, version, enc, root=ZERO_ID, **extra):
+    """The library record with its first commit, of the tree `root`."""
+    create_account(store, owner)
+    head, data = formats.make_commit(repo_id, root, SERVER_CREATOR, owner,
                                      "Created library", repo_name=name, repo_desc=desc,
                                      enc=enc, version=version)
     store.put_commit(repo_id, head, data)
-    store.state["repos"][repo_id] = {
+    store.state["repos"][repo_id] = dict({
         "name": name, "desc": desc, "owner": owner, "version": version, "head": head,
         "enc": enc, "quota": None, "file_limit": None, "deleted": False,
         "corrupted": False, "unsyncable_path": None, "locks": {}, "locks_ts": 0,
-        "folder_perms": {}, "perms_ts": 0, "client_heads": {}}
-    token = store.new_token(repo_id, owner)
-    return dict(repo_info(store, repo_id), token=token, email=owner)
+        "folder_perms": {}, "perms_ts": 0, "client_heads": {}, "shares": {}}, **extra)
+    store.save()
+
+
+def _hex(value, what, lengths=None):
+    value = value or ""
+    if not isinstance(value, str) or any(c not in "0123456789abcdefABCDEF" for c in value):
+        raise ValueError("%s must be hexadecimal" % what)
+    if value and lengths and len(value) not in lengths:
+        raise ValueError("%s has a wrong length" % what)
+    return value
+
+
+def client_library_values(values):
+    """The encryption values of a library whose client made them, checked
+    for their form: version 1 to 4, hexadecimal magic, random key, salt and
+    password hash of the lengths these versions use."""
+    try:
+        version = int(values.get("enc_version"))
+    except (TypeError, ValueError):
+        raise ValueError("enc_version must be a number") from None
+    if not 1 <= version <= 4:
+        raise ValueError("unsupported encryption version %d" % version)
+    enc = {"enc_version": version,
+           "magic": _hex(values.get("magic"), "magic", (32, 64)),
+           "random_key": _hex(values.get("random_key"), "random_key", (96,)),
+           "salt": _hex(values.get("salt"), "salt", (64,)),
+           "pwd_hash": _hex(values.get("pwd_hash"), "pwd_hash", (64,)),
+           "pwd_hash_algo": values.get("pwd_hash_algo") or "",
+           "pwd_hash_params": values.get("pwd_hash_params") or ""}
+    if not enc["magic"] and not enc["pwd_hash"]:
+        raise ValueError("a magic or a password hash is needed")
+    if enc["pwd_hash"] and enc["pwd_hash_algo"] not in ("pbkdf2_sha256", "argon2id"):
+        raise ValueError("unknown password hash algorithm")
+    if version >= 2 and not enc["random_key"]:
+        raise ValueError("a random key is needed")
+    if version >= 3 and not enc["salt"]:
+        raise ValueError("a salt is needed")
+    return enc
+
+
+def share_repo(store, repo_id, email, permission="rw"):
+    """Shares the library with another user, who then lists it as "srepo";
+    a null permission ends the share."""
+    rec = store.repo(repo_id)
+    if permission not in ("rw", "r", None):
+        raise ValueError("permission must be rw or r")
+    create_account(store, email)
+    shares = rec.setdefault("shares", {})
+    if permission is None:
+        shares.pop(email, None)
+    else:
+        shares[email] = permission
+    store.save()
+
+
+def folder_id(store, repo_id, path):
+    """The directory id of a folder of the library's head; NotFound when the
+    path names no folder."""
+    rec = store.repo(repo_id)
+    oid = store.commit(repo_id, rec["head"])["root_id"]
+    for name in [n for n in path.split("/") if n]:
+        found = [e for e in store.dir_entries(repo_id, rec["version"], oid) if e.name == name]
+        if not found or not found[0].is_dir:
+            raise NotFound(path)
+        oid = found[0].id
+    return oid
+
+
+def create_sub_repo(store, parent_id, path, name, owner):
+    """A "virtual" library holding a copy of a folder of a plain library (one
+    per user and folder: asking again gives the same one); returns its id."""
+    parent = store.repo(parent_id)
+    if parent["enc"]:
+        raise ValueError("sub-libraries of encrypted libraries are not served")
+    path = "/" + "/".join(n for n in path.split("/") if n)
+    for rid, rec in store.state["repos"].items():
+        if rec.get("origin") == parent_id and rec.get("origin_path") == path and \
+                rec["owner"] == owner:
+            return rid
+    root = folder_id(store, parent_id, path)
+    repo_id = str(uuid.uuid4())
+    store.copy_tree(parent_id, repo_id, parent["version"], root)
+    _add_repo(store, repo_id, owner, name, "", parent["version"], None, root,
+              virtual=True, origin=parent_id, origin_path=path)
+    return repo_id
 
 
 def repo_info(store, repo_id):
@@ -300,6 +397,11 @@ def add_routes(app, server):
         return _ok({"token": store.new_token(repo_id(request), b["email"],
                                              b.get("permission", "rw"))})
 
+    async def share(request):
+        b = await _body(request)
+        share_repo(store, repo_id(request), b["email"], b.get("permission", "rw"))
+        return _ok()
+
     async def commit_folder_h(request):
         rid = repo_id(request)
         head = commit_folder(store, rid, **await _body(request))
@@ -407,6 +509,7 @@ def add_routes(app, server):
             ("GET", "/_test/repos/{repo}", repo_get),
             ("POST", "/_test/repos/{repo}/settings", settings),
             ("POST", "/_test/repos/{repo}/tokens", tokens),
+            ("POST", "/_test/repos/{repo}/share", share),
             ("POST", "/_test/repos/{repo}/commit-folder", commit_folder_h),
             ("POST", "/_test/repos/{repo}/commit-tree", commit_tree_h),
             ("GET", "/_test/repos/{repo}/tree", tree),

@@ -107,10 +107,12 @@ class Fault:
         if self.times is None:
             self.times = -1
 
-    def matches(self, endpoint, layout, repo_id, oid):
+    def matches(self, endpoint, layout, repo_ids, oid):
+        """`repo_ids`: the libraries the request names (several for a batch
+        of sync tokens, which a fault for any one of them hits)."""
         return (self.times != 0 and self.endpoint == endpoint
                 and self.layout in (None, layout)
-                and (self.repo_id is None or (repo_id or "").lower() == self.repo_id.lower())
+                and (self.repo_id is None or self.repo_id.lower() in repo_ids)
                 and self.id in (None, oid))
 
 
@@ -183,13 +185,17 @@ class SyncServer:
         if request.headers.get("Nimbrel-Repo-Token") or request.headers.get("Authorization"):
             self.token_hosts[request.host] += 1
         repo_id = request.match_info.get("repo")
+        repo_ids = [repo_id.lower()] if repo_id else []
         oid = request.match_info.get("id")
         if oid is not None and endpoint in ("block-get", "block-put", "block-map",
                                             "commit-get", "commit-put"):
             self.count_ids(endpoint, [oid])
+        if endpoint == "repo-tokens":
+            repo_ids = rest.repo_token_ids(request)
+            self.count_ids(endpoint, repo_ids)
         fault = None
         for f in self.faults:
-            if f.matches(endpoint, request.app["layout"], repo_id, oid):
+            if f.matches(endpoint, request.app["layout"], repo_ids, oid):
                 fault = f
                 if f.times > 0:
                     f.times -= 1

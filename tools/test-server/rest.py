@@ -1,15 +1,19 @@
 """The REST API of the test server, at the main port's root: ping, login
 (with an optional second factor), server and account information, the
 one-time web login token, the remote-wipe report, library passwords,
-avatars and other images, the log-upload page and the browser sign-on.
+avatars and other images, the log-upload page, the browser sign-on, and the
+libraries: the list, one library, download information, creating
+libraries, sub-libraries, the default library and batches of sync tokens.
 
 DESIGN: handlers run on the server's one event loop and keep their state in
 the Store's JSON state ("accounts", "api_tokens", "s2fa_tokens", "sso",
 "server_info", "media", "upload_links", "wiped_devices"), so a restarted
 server keeps logins. API tokens belong to a login and a device (one token per
 account and device id) and are kept apart from the library tokens of the
-sync protocol. Requests that need a login answer 401 without a valid
-"Authorization: Token ..." header. Addresses handed out (avatar images, the
+sync protocol. A user may use a library they own, one shared with them
+(control "/repos/{id}/share") or one they hold a sync token of; any other
+library is answered as unknown (404). Requests that need a login answer
+401 without a valid "Authorization: Token ..." header. Addresses handed out (avatar images, the
 sign-on page, upload links) name the scheme and host the request was sent
 to.
 """
@@ -83,6 +87,14 @@ class RestApi:
         ("log-upload-page", "GET", "/api/v2.1/upload-links/{token}/upload/", "upload_page"),
         ("sso-link", "POST", "/api2/client-sso-link/", "sso_link"),
         ("sso-status", "GET", "/api2/client-sso-link/{token}/", "sso_status"),
+        ("repos-list", "GET", "/api2/repos/", "repos_list"),
+        ("repo-create", "POST", "/api2/repos/", "repo_create"),
+        ("repo-get", "GET", "/api2/repos/{repo}/", "repo_get"),
+        ("download-info", "GET", "/api2/repos/{repo}/download-info/", "download_info"),
+        ("sub-repo", "GET", "/api2/repos/{repo}/dir/sub_repo/", "sub_repo"),
+        ("default-repo", "GET", "/api2/default-repo/", "default_repo"),
+        ("default-repo-create", "POST", "/api2/default-repo/", "default_repo_create"),
+        ("repo-tokens", "GET", "/api2/repo-tokens/", "repo_tokens"),
         ("echo", "*", "/_test/echo{tail:.*}", "echo"),
     ]
 
@@ -202,10 +214,7 @@ class RestApi:
         rec = self.store.state["repos"].get(repo_id)
         if rec is None:
             return _json({"error_msg": "Library not found."}, 404)
-        allowed = rec["owner"] == email or any(
-            t["repo_id"] == repo_id and t["email"] == email
-            for t in self.store.state["tokens"].values())
-        if not allowed:
+        if self.store.repo_permission(repo_id, email) is None:
             return _json({"error_msg": "Permission denied."}, 403)
         form = await request.post()
         if not rec["enc"] or not crypto.check_password(repo_id, rec["enc"],
@@ -260,8 +269,144 @@ class RestApi:
         return _json({"status": "success", "username": rec["email"],
                       "apiToken": self.issue_token(rec["email"], rec["device"])})
 
+    # --- libraries ---------------------------------------------------------------
+
+    def library_of(self, request, email):
+        """The library the path names, when the user may use it; 404 for an
+        unknown library and for one of another user alike."""
+        repo_id = request.match_info["repo"].lower()
+        if self.store.repo_permission(repo_id, email) is None:
+            raise web.HTTPNotFound(text=json.dumps({"error_msg": "Library not found."}),
+                                   content_type="application/json")
+        return repo_id
+
+    def repo_json(self, repo_id, email):
+        """A library as the list and the single fetch describe it."""
+        rec = self.store.repo(repo_id)
+        head = self.store.commit(repo_id, rec["head"])
+        _, size = self.store.tree_stats(repo_id, rec["version"], head["root_id"])
+        owner = rec["owner"]
+        owner_rec = self.store.state["accounts"].get(owner, {})
+        obj = {"type": "repo" if owner == email else "srepo", "id": repo_id,
+               "name": rec["name"], "desc": rec["desc"], "mtime": head["ctime"], "size": size,
+               "root": head["root_id"], "head_commit_id": rec["head"],
+               "encrypted": bool(rec["enc"]), "permission": self.store.repo_permission(
+                   repo_id, email), "virtual": bool(rec.get("virtual")),
+               "version": rec["version"], "owner": owner,
+               "owner_name": owner_rec.get("name", owner_rec.get("username", ""))}
+        if rec["enc"]:
+            obj["enc_version"] = rec["enc"]["enc_version"]
+        return obj
+
+    def download_info_json(self, request, repo_id, email):
+        """What a client needs to sync the library, with a new sync token."""
+        rec = self.store.repo(repo_id)
+        head = self.store.commit(repo_id, rec["head"])
+        perm = self.store.repo_permission(repo_id, email)
+        info = {"repo_id": repo_id, "repo_name": rec["name"], "repo_desc": rec["desc"],
+                "repo_version": rec["version"], "mtime": head["ctime"],
+                "head_commit_id": rec["head"], "email": email, "permission": perm,
+                "token": self.store.new_token(repo_id, email, perm),
+                "relay_addr": request.url.host, "relay_port": str(request.url.port),
+                "encrypted": 1 if rec["enc"] else 0}
+        enc = rec["enc"]
+        if enc:
+            info.update(enc_version=enc["enc_version"], magic=enc.get("magic", ""),
+                        random_key=enc.get("random_key", ""))
+            if enc["enc_version"] >= 3:
+                info["salt"] = enc.get("salt", "")
+            for key in ("pwd_hash", "pwd_hash_algo", "pwd_hash_params"):
+                if enc.get(key):
+                    info[key] = enc[key]
+        return info
+
+    async def h_repos_list(self, request):
+        email = self.login_of(request)
+        mine = [rid for rid, rec in self.store.state["repos"].items()
+                if not rec.get("virtual") and not rec["deleted"] and
+                (rec["owner"] == email or email in rec.get("shares", {}))]
+        return _json([self.repo_json(rid, email) for rid in sorted(mine)])
+
+    async def h_repo_get(self, request):
+        email = self.login_of(request)
+        return _json(self.repo_json(self.library_of(request, email), email))
+
+    async def h_download_info(self, request):
+        email = self.login_of(request)
+        return _json(self.download_info_json(request, self.library_of(request, email), email))
+
+    async def h_repo_create(self, request):
+        import control
+        email = self.login_of(request)
+        form = await request.post()
+        if not form.get("name"):
+            return _json({"error_msg": "Name is required."}, 400)
+        args = {"owner": email, "name": form["name"], "desc": form.get("desc", "")}
+        info = self.store.state["server_info"]
+        try:
+            if "repo_id" in form or "magic" in form or "pwd_hash" in form:
+                args["repo_id"] = form.get("repo_id", "")
+                args["enc_values"] = dict(form)
+            elif "passwd" in form:
+                args["password"] = form["passwd"]
+                args["enc_version"] = int(info.get("encrypted_library_version", 2))
+                args["pwd_hash_algo"] = info.get("encrypted_library_pwd_hash_algo") or None
+                args["pwd_hash_params"] = info.get("encrypted_library_pwd_params") or None
+            created = control.create_repo(self.store, **args)
+        except ValueError as e:
+            return _json({"error_msg": str(e)}, 400)
+        return _json(self.download_info_json(request, created["repo_id"], email))
+
+    async def h_sub_repo(self, request):
+        import control
+        email = self.login_of(request)
+        parent = self.library_of(request, email)
+        path, name = request.query.get("p", ""), request.query.get("name", "")
+        if not path or not name:
+            return _json({"error_msg": "p and name are required."}, 400)
+        try:
+            sub = control.create_sub_repo(self.store, parent, path, name, email)
+        except ValueError as e:
+            return _json({"error_msg": str(e)}, 400)
+        except NotFound:
+            return _json({"error_msg": "Folder not found."}, 404)
+        return _json({"sub_repo_id": sub})
+
+    def default_repo_of(self, email):
+        repo_id = self.account(email).get("default_repo")
+        return repo_id if repo_id in self.store.state["repos"] else None
+
+    async def h_default_repo(self, request):
+        repo_id = self.default_repo_of(self.login_of(request))
+        return _json({"exists": True, "repo_id": repo_id} if repo_id else {"exists": False})
+
+    async def h_default_repo_create(self, request):
+        import control
+        email = self.login_of(request)
+        repo_id = self.default_repo_of(email)
+        if repo_id is None:
+            repo_id = control.create_repo(self.store, email, "My Library",
+                                          "My Library")["repo_id"]
+            self.account(email)["default_repo"] = repo_id
+            self.store.save()
+        return _json({"repo_id": repo_id})
+
+    async def h_repo_tokens(self, request):
+        email = self.login_of(request)
+        tokens = {}
+        for repo_id in repo_token_ids(request):
+            perm = self.store.repo_permission(repo_id, email)
+            if perm is not None:
+                tokens[repo_id] = self.store.new_token(repo_id, email, perm)
+        return _json(tokens)
+
     async def h_echo(self, request):
         return _json(await describe(request))
+
+
+def repo_token_ids(request):
+    """The library ids a sync-token request asks for ("repos", joined by ",")."""
+    return [i.strip().lower() for i in request.query.get("repos", "").split(",") if i.strip()]
 
 
 async def describe(request):

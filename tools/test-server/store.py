@@ -65,6 +65,22 @@ class Store:
     def token_info(self, token):
         return self.state["tokens"].get(token) if token else None
 
+    def repo_permission(self, repo_id, email):
+        """"rw" or "r" when the user may use the library: its owner, a user
+        it is shared with, or a holder of one of its sync tokens; else None."""
+        rec = self.state["repos"].get(repo_id)
+        if rec is None or not email:
+            return None
+        if rec["owner"] == email:
+            return "rw"
+        shared = rec.get("shares", {}).get(email)
+        if shared:
+            return shared
+        for t in self.state["tokens"].values():
+            if t["repo_id"] == repo_id and t["email"] == email:
+                return t.get("permission", "rw")
+        return None
+
     def new_token(self, repo_id, email, permission="rw"):
         token = secrets.token_hex(20)
         self.state["tokens"][token] = {"repo_id": repo_id, "email": email,
@@ -186,6 +202,18 @@ class Store:
             return os.path.getsize(self._path(repo_id, "blocks", bid))
         except FileNotFoundError:
             raise NotFound(bid) from None
+
+    def copy_tree(self, src, dst, version, root_id):
+        """Copies the fs objects and blocks of a tree from one library's
+        storage into another's."""
+        for oid in self.object_ids(src, version, root_id):
+            if not self.has_fs(dst, oid):
+                _write_atomic(self._path(dst, "fs", oid), self.fs_bytes(src, oid))
+        for _, e in self.walk(src, version, root_id):
+            if e.is_file and e.id != ZERO_ID:
+                for bid in self.file_object(src, version, e.id).block_ids:
+                    if not self.has_block(dst, bid):
+                        self.put_block(dst, bid, self.block(src, bid))
 
     # --- trees -----------------------------------------------------------
 
