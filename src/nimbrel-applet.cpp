@@ -14,6 +14,7 @@
 #include "process-singletons.h"
 #include "process-utils.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "settings-manager.h"
 #include "server-api/network-status-detector.h"
 #include "text-utils.h"
 #include "views/pending-views.h"

@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QSslCertificate>
 #include <QString>
-#include <QSysInfo>
 #include <QUrl>
 
 // Stand-in until the notification poller lands: polls nothing.
@@ -21,23 +20,6 @@ class MessagePoller
 {
 public:
     void start() {}
-};
-
-// Stand-in until the settings manager lands: stores nothing; every setting
-// reads as its default and every change is dropped; the proxy file is not
-// written. The computer name is the host name.
-class SettingsManager
-{
-public:
-    static void removeAllSettings() {}
-    void loadSettings() {}
-    bool hideDockIcon() const { return false; }
-    void setHideDockIcon(bool hidden) {}
-    void setAutoStart(bool enabled) {}
-    bool hideMainWindowWhenStarted() const { return false; }
-    QString getComputerName() const { return QSysInfo::machineHostName(); }
-    void setComputerName(const QString &name) {}
-    void writeSystemProxyInfo(const QUrl &server_url, const QString &path) {}
 };
 
 // Stand-in until the certificates manager lands: the certificates the user
