@@ -57,14 +57,6 @@ private:
     QHash<QString, QSslCertificate> certs_;
 };
 
-// Stand-in until translations land: installs none, the texts stay English.
-class I18NHelper
-{
-public:
-    static I18NHelper *getInstance() { return processInstance<I18NHelper>(); }
-    void init() {}
-};
-
 // Stand-in until the single-instance service lands: serves nothing, and its
 // client never connects, so every command fails.
 class NimbrelAppletRpcServer
