@@ -34,7 +34,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <sys/stat.h>
 
 using Proxy = SettingsManager::NimbrelProxy;
 
@@ -64,20 +63,6 @@ QString describe(const Proxy &p)
         .arg(p.username, p.password);
 }
 
-unsigned modeOf(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) < 0)
-        return 01000;
-    return st.st_mode & 0777;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // tests/daemon/connect-proxy.py on port 0, logging every request it gets.
 class ProxyProcess
 {
@@ -105,7 +90,7 @@ public:
     QList<QJsonObject> entries() const
     {
         QList<QJsonObject> out;
-        for (const QByteArray &line : readAll(log()).split('\n')) {
+        for (const QByteArray &line : TestHome::readFile(log()).split('\n')) {
             if (!line.isEmpty() && line != "<missing>")
                 out << QJsonDocument::fromJson(line).object();
         }
@@ -536,7 +521,7 @@ void SettingsManagerTest::systemProxyFileFromTheEnvironment()
         settings.writeSystemProxyInfo(server, path);
         const QByteArray expected = "{\"type\": \"http\", \"addr\": \"127.0.0.1\", \"port\": 3128, "
                                     "\"username\": \"u\", \"password\": \"p\\\"w\"}";
-        QCOMPARE(readAll(path), expected);
+        QCOMPARE(TestHome::readFile(path), expected);
         QCOMPARE(modeOf(path), 0600u);
     }
     {
@@ -544,10 +529,10 @@ void SettingsManagerTest::systemProxyFileFromTheEnvironment()
         ScopedEnv env2("https_proxy", QByteArray());
         ScopedEnv env3("all_proxy", QByteArray());
         settings.writeSystemProxyInfo(server, path);
-        QCOMPARE(readAll(path), QByteArray(R"({"type": "none"})"));
+        QCOMPARE(TestHome::readFile(path), QByteArray(R"({"type": "none"})"));
         QCOMPARE(modeOf(path), 0600u);
     }
-    // A folder that is not there: nothing written, nothing said.
+    // A folder that is not there: nothing written, nothing shown.
     settings.writeSystemProxyInfo(server, home.path("missing/system-proxy.txt"));
     QVERIFY(!QFileInfo::exists(home.path("missing/system-proxy.txt")));
 }
@@ -718,7 +703,7 @@ void SettingsManagerTest::daemonUsesTheSystemProxyFile()
             ++passed;
         }
     }
-    QVERIFY2(passed > 0, readAll(proxy.log()).constData());
+    QVERIFY2(passed > 0, TestHome::readFile(proxy.log()).constData());
 }
 
 void SettingsManagerTest::fileManagerExtensionSwitch()
