@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "pending-core.h"
 #include "process-utils.h"
+#include "settings-manager.h"
 #include "text-utils.h"
 
 #include <QApplication>

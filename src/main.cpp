@@ -1,9 +1,9 @@
 // Entry point of amberstrand-client.
 #include "application.h"
 #include "command-line.h"
+#include "i18n-helper.h"
 #include "icon-font.h"
 #include "nimbrel-applet.h"
-#include "pending-core.h"
 #include "process-end.h"
 #include "process-utils.h"
 #include "text-utils.h"

@@ -16,6 +16,7 @@
 #include "process-utils.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "settings-manager.h"
 #include "server-api/network-status-detector.h"
 #include "server-status-service.h"
 #include "text-utils.h"

@@ -10,7 +10,6 @@
 #include <QAbstractNetworkCache>
 #include <QObject>
 #include <QString>
-#include <QSysInfo>
 #include <QUrl>
 
 // Stand-in until the notification poller lands: polls nothing.
@@ -18,31 +17,6 @@ class MessagePoller
 {
 public:
     void start() {}
-};
-
-// Stand-in until the settings manager lands: stores nothing; every setting
-// reads as its default and every change is dropped; the proxy file is not
-// written. The computer name is the host name.
-class SettingsManager
-{
-public:
-    static void removeAllSettings() {}
-    void loadSettings() {}
-    bool hideDockIcon() const { return false; }
-    void setHideDockIcon(bool hidden) {}
-    void setAutoStart(bool enabled) {}
-    bool hideMainWindowWhenStarted() const { return false; }
-    QString getComputerName() const { return QSysInfo::machineHostName(); }
-    void setComputerName(const QString &name) {}
-    void writeSystemProxyInfo(const QUrl &server_url, const QString &path) {}
-};
-
-// Stand-in until translations land: installs none, the texts stay English.
-class I18NHelper
-{
-public:
-    static I18NHelper *getInstance() { return processInstance<I18NHelper>(); }
-    void init() {}
 };
 
 // Stand-in until the single-instance service lands: serves nothing, and its

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev
   python3-aiohttp python3-cryptography python3-argon2 openssl
   qt6-base-dev qt6-5compat-dev qt6-webengine-dev qt6-tools-dev libquazip1-qt6-dev
+  qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev python3-pil
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
   xvfb xauth libgl1-mesa-dri

@@ -3,6 +3,8 @@
 // written as the first, quoted argument of Exec and read back the same way.
 #include "autostart.h"
 
+#include "xdg-linux.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +20,7 @@ namespace
 
 std::string autostartDir()
 {
-    const char *xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
-        return std::string(xdg) + "/autostart";
-    const char *home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config/autostart";
+    return nimb_xdg_config_home() + "/autostart";
 }
 
 std::string entryPath(const NimbAutostartEntry &entry)
@@ -110,18 +108,6 @@ Parsed readEntry(const std::string &path)
     return p;
 }
 
-bool makeDirs(const std::string &path)
-{
-    for (size_t pos = 1; pos <= path.size(); ++pos) {
-        if (pos != path.size() && path[pos] != '/')
-            continue;
-        const std::string part = path.substr(0, pos);
-        if (::mkdir(part.c_str(), 0755) < 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
 // Temporary file beside the target, flushed and renamed over it.
 bool writeWhole(const std::string &path, const std::string &data)
 {
@@ -164,7 +150,7 @@ int nimb_autostart_set(const NimbAutostartEntry &entry, bool enable)
             return 0; // not ours: left alone
         return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1;
     }
-    if (!makeDirs(autostartDir()))
+    if (!nimb_make_dirs(autostartDir(), 0755))
         return -1;
     std::ostringstream out;
     out << "[Desktop Entry]\n"

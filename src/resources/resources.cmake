@@ -1,11 +1,13 @@
 # The client's resources: the pictures under ":/images/" (SVG rendered at build
 # time by render-svg, on Qt's own SVG renderer; the spinner GIF drawn by
-# make-spinner.py) and the style sheets ":/qt.css", ":/qt-custom.css",
-# ":/qt-mac.css". qt_add_resources on a static library puts them into an
+# make-spinner.py), the style sheets ":/qt.css", ":/qt-custom.css",
+# ":/qt-mac.css", and the translations ":/i18n/nimbrel_<language>.qm" (built
+# by lrelease from i18n/*.ts; the update_translations target refreshes the
+# .ts files from the client's sources with lupdate). qt_add_resources on a static library puts them into an
 # object library that every program linking it takes whole; a plain .qrc
 # compiled into the static library would be dropped at link time, since
 # nothing refers to it.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Svg LinguistTools)
 
 set(_res_dir ${CMAKE_CURRENT_LIST_DIR})
 set(_images_out ${CMAKE_CURRENT_BINARY_DIR}/images)
@@ -69,3 +71,19 @@ qt_add_resources(nimb_client "client_styles"
   PREFIX "/"
   BASE ${_res_dir}
   FILES ${_res_dir}/qt.css ${_res_dir}/qt-custom.css ${_res_dir}/qt-mac.css)
+
+# One file per language of the language table (i18n-helper.cpp); a text
+# without a translation shows in English.
+set(_languages ca de_DE en es es_AR es_MX fr_FR he_IL hu_HU is it ko_KR nl_BE
+  pl_PL pt_BR pt_PT ru sk_SK uk zh_CN zh_TW tr nl_NL lv ja sv cs_CZ el_GR nb_NO)
+set(_ts_files)
+foreach(_language IN LISTS _languages)
+  list(APPEND _ts_files ${_res_dir}/i18n/nimbrel_${_language}.ts)
+endforeach()
+file(GLOB_RECURSE _translated_sources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+qt_add_translations(nimb_client
+  TS_FILES ${_ts_files}
+  SOURCES ${_translated_sources}
+  RESOURCE_PREFIX "/i18n"
+  LUPDATE_OPTIONS -locations none)

@@ -506,7 +506,8 @@ int NimbrelRpcClient::nimbrelGetConfig(const QString &key, QString *value)
                                              "string", Utf8(key).get())};
     if (error)
         return -1;
-    *value = result.text();
+    // A key never stored reads as a null string, apart from an empty value.
+    *value = result.value ? result.text() : QString();
     return 0;
 }
 

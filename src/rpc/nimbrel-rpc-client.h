@@ -108,7 +108,8 @@ public:
                               QString *error);
     bool setServerProperty(const QUrl &server_url, const QString &key, const QString &value);
 
-    // Settings and rates.
+    // Settings and rates. nimbrelGetConfig gives a null string for a key the
+    // daemon never stored.
     int nimbrelGetConfig(const QString &key, QString *value);
     int nimbrelGetConfigInt(const QString &key, int *value);
     int nimbrelSetConfig(const QString &key, const QString &value);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -132,7 +133,13 @@ void NetworkManager::applyProxy(const QNetworkProxy &proxy)
         QMutexLocker lock(&mutex_);
         proxy_ = proxy;
         retry_ = true;
-        QNetworkProxy::setApplicationProxy(proxy);
+        // A default proxy means "as the system says". Qt's application proxy
+        // of that type would switch the system configuration off instead, and
+        // a retry after a proxy error would leave the process with none.
+        if (proxy.type() == QNetworkProxy::DefaultProxy)
+            QNetworkProxyFactory::setUseSystemConfiguration(true);
+        else
+            QNetworkProxy::setApplicationProxy(proxy);
         for (QObject *object : std::as_const(registry_)) {
             auto *manager = static_cast<QNetworkAccessManager *>(object);
             if (manager->thread() == QThread::currentThread())

@@ -32,8 +32,9 @@ public:
     // Registers `manager` for proxy changes (once); its own proxy setting is
     // left alone. Any thread.
     void addWatch(QNetworkAccessManager *manager);
-    // Remembers `proxy`, arms the retry, makes it the application proxy and
-    // sets it on every registered manager, then emits proxyChanged.
+    // Remembers `proxy`, arms the retry, makes it the application proxy (a
+    // DefaultProxy: the system's configuration) and sets it on every
+    // registered manager, then emits proxyChanged.
     void applyProxy(const QNetworkProxy &proxy);
     // applyProxy with the remembered proxy.
     void reapplyProxy();

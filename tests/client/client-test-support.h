@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <sys/stat.h>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -156,6 +157,15 @@ private:
         }
     }
 };
+
+// The permission bits of `path`, or 01000 when it cannot be read.
+inline unsigned modeOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) < 0)
+        return 01000;
+    return st.st_mode & 0777;
+}
 
 // The ~/.nimbrelrc entries that put the client's folders below "sync" in the
 // test's home and keep the first-run and login dialogs closed.

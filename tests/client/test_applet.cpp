@@ -26,14 +26,6 @@
 namespace
 {
 
-unsigned modeOf(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) < 0)
-        return 01000;
-    return st.st_mode & 0777;
-}
-
 // A folder below `home` whose path is `length` characters long, made of
 // components a file system takes (the whole path stays below the system's
 // limit, so the folder itself can be made).

@@ -1,0 +1,47 @@
+// The language of the user interface: a fixed table of 29 languages plus the
+// system's, the stored choice (settings group "Language", key "current"),
+// and the two translators installed before any window exists, Qt's own texts
+// and the client's (":/i18n/nimbrel_<name>.qm"). One instance
+// (processInstance), owning both translators. GUI thread.
+#pragma once
+
+#include <QList>
+#include <QLocale>
+
+class QTranslator;
+
+class I18NHelper
+{
+public:
+    static I18NHelper *getInstance();
+
+    I18NHelper();
+    ~I18NHelper();
+    I18NHelper(const I18NHelper &) = delete;
+    I18NHelper &operator=(const I18NHelper &) = delete;
+
+    // Installs both translators and loads the stored language (the system's
+    // when the stored one is unknown).
+    void init();
+    // The table index of the stored choice: 0 for none (the system's
+    // language), 30 for a name the table does not hold.
+    int preferredLanguage();
+    // Loads the translations of the language at `index` (0 to 29); false
+    // for any other index. English needs no client translation.
+    bool setLanguage(int index);
+    // Stores the choice at `index` (0 to 29), taken at the next start.
+    void setPreferredLanguage(int index);
+    // The system locale, then the locale of each table name, in table order.
+    const QList<QLocale> &getInstalledLocales();
+    // The stored choice is Simplified Chinese, or none is stored and the
+    // system's territory is China.
+    bool isChinese();
+
+    // The translators, for a look at what they loaded.
+    const QTranslator *qtTranslator() const { return qt_translator_; }
+    const QTranslator *clientTranslator() const { return my_translator_; }
+
+private:
+    QTranslator *qt_translator_;
+    QTranslator *my_translator_;
+};

@@ -1,0 +1,143 @@
+// The language table, the stored choice and the translations the client
+// loads: every language finds its file among the client's resources, English
+// needs none, and a system language of Chinese counts as Chinese.
+#include "client-test-support.h"
+
+#include "i18n-helper.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTranslator>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace
+{
+
+const char *const kNames[] = {"ca",    "de_DE", "en",    "es",    "es_AR", "es_MX", "fr_FR", "he_IL",
+                              "hu_HU", "is",    "it",    "ko_KR", "nl_BE", "pl_PL", "pt_BR", "pt_PT",
+                              "ru",    "sk_SK", "uk",    "zh_CN", "zh_TW", "tr",    "nl_NL", "lv",
+                              "ja",    "sv",    "cs_CZ", "el_GR", "nb_NO"};
+
+void storeLanguage(const QString &name)
+{
+    QSettings settings;
+    settings.setValue("Language/current", name);
+}
+
+// The child's part of systemChineseCounts: what a start with no stored
+// choice makes of the system's locale.
+int runChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    I18NHelper *helper = I18NHelper::getInstance();
+    helper->init();
+    std::printf("isChinese=%d cancel=%s\n", helper->isChinese() ? 1 : 0,
+                QCoreApplication::translate("NimbrelApplet", "Cancel").toUtf8().constData());
+    return 0;
+}
+
+} // namespace
+
+class I18nTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyLanguageLoadsItsFile();
+    void storedChoice();
+    void systemChineseCounts();
+};
+
+void I18nTest::everyLanguageLoadsItsFile()
+{
+    TestHome home;
+    for (int i = 1; i <= 29; ++i) {
+        const QString name = kNames[i - 1];
+        I18NHelper helper;
+        QVERIFY(helper.setLanguage(i));
+        QCOMPARE(helper.getInstalledLocales().at(i), QLocale(name));
+        const QString loaded = helper.clientTranslator()->filePath();
+        if (name == "en")
+            QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
+        else
+            QCOMPARE(loaded, QString(":/i18n/nimbrel_%1.qm").arg(name));
+    }
+    QCOMPARE(I18NHelper().getInstalledLocales().size(), 30);
+
+    // Qt's own texts for English come from Qt's folder; the client has none.
+    I18NHelper english;
+    QVERIFY(english.setLanguage(3));
+    QVERIFY(english.qtTranslator()->filePath().endsWith("/qt_en.qm"));
+    QVERIFY(english.clientTranslator()->isEmpty());
+
+    // A translated text, and an untranslated one left to English.
+    I18NHelper german;
+    QVERIFY(german.setLanguage(2));
+    QCOMPARE(german.clientTranslator()->translate("NimbrelApplet", "Cancel"),
+             QString("Abbrechen"));
+    QVERIFY(german.qtTranslator()->filePath().endsWith("/qt_de.qm"));
+
+    I18NHelper none;
+    QVERIFY(!none.setLanguage(-1));
+    QVERIFY(!none.setLanguage(30));
+    QVERIFY(none.qtTranslator()->isEmpty() && none.clientTranslator()->isEmpty());
+}
+
+void I18nTest::storedChoice()
+{
+    TestHome home;
+    I18NHelper helper;
+    const std::pair<const char *, int> rows[] = {
+        {"", 0}, {"de_DE", 2}, {"DE_de", 30}, {"xx", 30}, {"nb_NO", 29}, {"zh_TW", 21}};
+    for (const auto &[name, index] : rows) {
+        storeLanguage(name);
+        QVERIFY2(helper.preferredLanguage() == index, name);
+    }
+
+    helper.setPreferredLanguage(20);
+    QCOMPARE(QSettings().value("Language/current").toString(), QString("zh_CN"));
+    QVERIFY(helper.isChinese());
+    helper.setPreferredLanguage(21);
+    QCOMPARE(helper.preferredLanguage(), 21);
+    QVERIFY(!helper.isChinese());
+    helper.setPreferredLanguage(30);
+    helper.setPreferredLanguage(-1);
+    QCOMPARE(helper.preferredLanguage(), 21);
+    storeLanguage("xx");
+    QVERIFY(!helper.isChinese());
+    helper.setPreferredLanguage(0);
+    QCOMPARE(QSettings().value("Language/current").toString(), QString(""));
+    QCOMPARE(helper.preferredLanguage(), 0);
+}
+
+void I18nTest::systemChineseCounts()
+{
+    // The system locale is read once per process: a child process with its
+    // own, in this test's home with nothing stored.
+    TestHome home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "zh_CN.UTF-8");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--child-init"});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(out.contains("lang = Chinese, translation = , locale.name() = zh_CN\n"),
+             qPrintable(out));
+    QVERIFY2(out.contains(QString::fromUtf8("isChinese=1 cancel=\xe5\x8f\x96\xe6\xb6\x88\n")),
+             qPrintable(out));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child-init") == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    I18nTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_i18n.moc"
