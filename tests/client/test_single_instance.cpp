@@ -67,14 +67,9 @@ Run runClient(const QStringList &args)
     return run;
 }
 
-// Polls until `done` holds or `limit_ms` passed; its last answer.
-template <typename Fn> bool waitFor(Fn done, int limit_ms = kLimitMs)
+template <typename Fn> bool waitFor(Fn done)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit_ms)
-        QTest::qWait(100);
-    return done();
+    return waitUntil(done, kLimitMs);
 }
 
 // A running client program (the real one, by its own name, so that later
