@@ -69,6 +69,24 @@ QStringList serverFiles(RestTestServer &server, const QString &repo_id)
     return names;
 }
 
+// f0.txt = "0", f1.txt = "1", ...: `count` files.
+QMap<QString, QString> numberedFiles(int count)
+{
+    QMap<QString, QString> files;
+    for (int i = 0; i < count; ++i)
+        files.insert(QString("f%1.txt").arg(i), QString::number(i));
+    return files;
+}
+
+// Removes f0.txt to f<count - 1>.txt from `folder`.
+bool removeNumberedFiles(const QString &folder, int count)
+{
+    bool ok = true;
+    for (int i = 0; i < count; ++i)
+        ok = QFile::remove(QDir(folder).filePath(QString("f%1.txt").arg(i))) && ok;
+    return ok;
+}
+
 void writeAt(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -80,6 +98,13 @@ QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+// A library of the test server synced to this computer.
+struct Library {
+    QString id;
+    QString head; // the server's head when it was cloned
+    QString folder;
+};
 
 // The whole client with its daemon, and the test server with an account,
 // for one test case. Tray messages are collected in `messages`.
@@ -166,6 +191,26 @@ public:
             return state == "done" || state == "error";
         });
         return state == "done" ? folder : QString();
+    }
+
+    // The library `name` holding `files` on the server, cloned into
+    // <worktree>/<name> once its folder holds them; an empty folder when that
+    // failed (clone_failure says why).
+    Library addLibrary(const QString &name, const QMap<QString, QString> &files,
+                       bool read_only = false)
+    {
+        const QJsonObject info = createLibrary(name, files);
+        Library library{info.value("repo_id").toString(),
+                        info.value("head_commit_id").toString(), clone(info, name, read_only)};
+        QStringList want;
+        for (auto it = files.begin(); it != files.end(); ++it)
+            want << it.key() + "=" + it.value();
+        if (!library.folder.isEmpty() &&
+            !waitFor([&] { return folderFiles(library.folder) == want; })) {
+            clone_failure = "the files never arrived in " + library.folder;
+            library.folder.clear();
+        }
+        return library;
     }
 
     // Asks the daemon to sync `repo_id` now.
@@ -319,12 +364,9 @@ void MessagePollerTest::syncAndRemovedFolder()
 {
     SyncWorld world;
     QVERIFY(world.start());
-    const QJsonObject info = world.createLibrary("Docs", {{"a.txt", "a"}});
-    const QString id = info.value("repo_id").toString();
-    const QString first_head = info.value("head_commit_id").toString();
-    const QString folder = world.clone(info, "Docs");
-    QVERIFY2(!folder.isEmpty(), qPrintable(world.clone_failure));
-    QVERIFY(waitFor([&] { return folderFiles(folder) == QStringList{"a.txt=a"}; }));
+    const Library docs = world.addLibrary("Docs", {{"a.txt", "a"}});
+    QVERIFY2(!docs.folder.isEmpty(), qPrintable(world.clone_failure));
+    const QString &id = docs.id, &folder = docs.folder, &first_head = docs.head;
 
     // A local change is uploaded: one message for it.
     writeAt(folder + "/b.txt", "b");
@@ -350,11 +392,9 @@ void MessagePollerTest::readOnlyEditIsFlagged()
 {
     SyncWorld world;
     QVERIFY(world.start());
-    const QJsonObject info = world.createLibrary("Shared", {{"a.txt", "a"}});
-    const QString id = info.value("repo_id").toString();
-    const QString folder = world.clone(info, "Shared", true);
-    QVERIFY2(!folder.isEmpty(), qPrintable(world.clone_failure));
-    QVERIFY(waitFor([&] { return folderFiles(folder) == QStringList{"a.txt=a"}; }));
+    const Library shared = world.addLibrary("Shared", {{"a.txt", "a"}}, true);
+    QVERIFY2(!shared.folder.isEmpty(), qPrintable(world.clone_failure));
+    const QString &id = shared.id, &folder = shared.folder;
 
     writeAt(folder + "/a.txt", "edited");
     QVERIFY(waitFor([&] { return !world.messages.isEmpty(); }, world.nudge(id)));
@@ -388,18 +428,12 @@ void MessagePollerTest::deletionsToConfirm()
     SyncWorld world;
     QVERIFY(world.start());
     QCOMPARE(world.rpc()->nimbrelSetConfigInt("delete_confirm_threshold", 3), 0);
-    QMap<QString, QString> files;
-    for (int i = 0; i < 6; ++i)
-        files.insert(QString("f%1.txt").arg(i), QString::number(i));
-    const QJsonObject info = world.createLibrary("Docs", files);
-    const QString id = info.value("repo_id").toString();
-    const QString folder = world.clone(info, "Docs");
-    QVERIFY2(!folder.isEmpty(), qPrintable(world.clone_failure));
-    QVERIFY(waitFor([&] { return folderFiles(folder).size() == 6; }));
+    const Library docs = world.addLibrary("Docs", numberedFiles(6));
+    QVERIFY2(!docs.folder.isEmpty(), qPrintable(world.clone_failure));
+    const QString &id = docs.id, &folder = docs.folder;
 
     world.boxes.answers = QStringList{answer};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(QFile::remove(QDir(folder).filePath(QString("f%1.txt").arg(i))));
+    QVERIFY(removeNumberedFiles(folder, 4));
     QVERIFY(waitFor([&] { return !world.boxes.texts.isEmpty(); }, world.nudge(id)));
     QCOMPARE(world.boxes.texts.size(), 1);
     // The first deleted file in the daemon's diff order names them.
@@ -418,15 +452,10 @@ void MessagePollerTest::boxHeldOpenFetchesNothing()
     SyncWorld world;
     QVERIFY(world.start());
     QCOMPARE(world.rpc()->nimbrelSetConfigInt("delete_confirm_threshold", 3), 0);
-    QMap<QString, QString> files;
-    for (int i = 0; i < 4; ++i)
-        files.insert(QString("f%1.txt").arg(i), QString::number(i));
-    const QJsonObject docs = world.createLibrary("Docs", files);
-    const QString id = docs.value("repo_id").toString();
-    const QString folder = world.clone(docs, "Docs");
-    const QString other = world.clone(world.createLibrary("Other", {{"o.txt", "o"}}), "Other");
-    QVERIFY2(!folder.isEmpty() && !other.isEmpty(), qPrintable(world.clone_failure));
-    QVERIFY(waitFor([&] { return folderFiles(folder).size() == 4; }));
+    const Library docs = world.addLibrary("Docs", numberedFiles(4));
+    const QString other = world.addLibrary("Other", {{"o.txt", "o"}}).folder;
+    QVERIFY2(!docs.folder.isEmpty() && !other.isEmpty(), qPrintable(world.clone_failure));
+    const QString &id = docs.id, &folder = docs.folder;
 
     MessagePoller *poller = world.applet->messagePoller();
     int shown_during_box = -1;
@@ -447,8 +476,7 @@ void MessagePollerTest::boxHeldOpenFetchesNothing()
                 button->click();
         }
     });
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(QFile::remove(QDir(folder).filePath(QString("f%1.txt").arg(i))));
+    QVERIFY(removeNumberedFiles(folder, 4));
     QVERIFY(waitFor([&] { return shown_during_box != -1; }, world.nudge(id)));
     QCOMPARE(shown_during_box, 0);
 
@@ -465,10 +493,9 @@ void MessagePollerTest::pausedWhileTheDaemonIsDown()
 {
     SyncWorld world;
     QVERIFY(world.start());
-    const QJsonObject info = world.createLibrary("Docs", {{"a.txt", "a"}});
-    const QString id = info.value("repo_id").toString();
-    const QString folder = world.clone(info, "Docs");
-    QVERIFY2(!folder.isEmpty(), qPrintable(world.clone_failure));
+    const Library docs = world.addLibrary("Docs", {{"a.txt", "a"}});
+    QVERIFY2(!docs.folder.isEmpty(), qPrintable(world.clone_failure));
+    const QString &id = docs.id, &folder = docs.folder;
 
     // Whether the poller polls, seen right after it handled each signal.
     auto *timer = world.applet->messagePoller()->findChild<QTimer *>();
