@@ -54,7 +54,7 @@ int openNimbrelUrlCommand(const char *url, GError ** /*error*/)
 
 using IntCommand = int (*)(GError **);
 using IntStringCommand = int (*)(const char *, GError **);
-using StringCommand = char *(*)(GError **);
+using StringCommand = char *(*) (GError **);
 
 gchar *marshalIntVoid(void *func, json_t * /*params*/, gsize *len)
 {
@@ -89,8 +89,7 @@ gchar *marshalStringVoid(void *func, json_t * /*params*/, gsize *len)
 void registerMarshals()
 {
     bramix_server_register_marshal(bramix_compute_signature("int", 0), marshalIntVoid);
-    bramix_server_register_marshal(bramix_compute_signature("int", 1, "string"),
-                                   marshalIntString);
+    bramix_server_register_marshal(bramix_compute_signature("int", 1, "string"), marshalIntString);
     bramix_server_register_marshal(bramix_compute_signature("string", 0), marshalStringVoid);
 }
 

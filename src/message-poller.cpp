@@ -120,8 +120,7 @@ QString memberText(const Json &json, const char *key)
 }
 
 void showMessage(const QString &title, const QString &message, const QString &repo_id,
-                 const QString &commit_id, const QString &previous_commit_id,
-                 bool is_sync_error)
+                 const QString &commit_id, const QString &previous_commit_id, bool is_sync_error)
 {
     nimbApplet->trayIcon()->showMessage(title, message, repo_id, commit_id, previous_commit_id,
                                         QSystemTrayIcon::Information, is_sync_error);
@@ -264,9 +263,10 @@ void MessagePoller::askDeleteConfirmation(const QString &content)
     static const QRegularExpression pattern("Deleted \"(.+)\" and (.+) more files.");
     const QRegularExpressionMatch match =
         pattern.match(object.value("delete_files").toString().trimmed());
-    const QString text = match.hasMatch() ? tr("Deleted \"%1\" and %2 more files.")
-                                                .arg(match.captured(1), match.captured(2))
-                                          : QString();
+    const QString text =
+        match.hasMatch()
+            ? tr("Deleted \"%1\" and %2 more files.").arg(match.captured(1), match.captured(2))
+            : QString();
     const QString informative = tr("Do you want to delete files in library \"%1\" ?")
                                     .arg(object.value("repo_name").toString().trimmed());
     const QString confirmation_id = object.value("confirmation_id").toString();

@@ -19,9 +19,9 @@ namespace
 {
 
 using bramix_call::Error;
+using bramix_call::openConnection;
 using bramix_call::String;
 using bramix_call::Utf8;
-using bramix_call::openConnection;
 
 const char kService[] = "nimbrel-rpcserver";
 const char kThreadedService[] = "nimbrel-threaded-rpcserver";

@@ -56,8 +56,8 @@ public:
                      QSystemTrayIcon::MessageIcon icon, bool is_sync_error)
     {
         if (message_hook_)
-            message_hook_(TrayMessage{title, message, repo_id, commit_id, previous_commit_id,
-                                      icon, is_sync_error});
+            message_hook_(TrayMessage{title, message, repo_id, commit_id, previous_commit_id, icon,
+                                      is_sync_error});
     }
     void setMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }
 

@@ -251,8 +251,7 @@ inline std::vector<int> daemonsOf(const QString &data_dir)
 // `nudge_ms` meanwhile (e.g. asking the daemon to sync now, as a user would).
 // The limit only bounds a broken run.
 template <typename Fn>
-bool waitUntil(Fn done, int limit_ms, const std::function<void()> &nudge = {},
-               int nudge_ms = 2000)
+bool waitUntil(Fn done, int limit_ms, const std::function<void()> &nudge = {}, int nudge_ms = 2000)
 {
     QElapsedTimer clock, since_nudge;
     clock.start();

@@ -61,10 +61,8 @@ QStringList folderFiles(const QString &dir)
 // The file names of the server's head of a library, sorted.
 QStringList serverFiles(RestTestServer &server, const QString &repo_id)
 {
-    QStringList names = server.controlObject("GET", "/repos/" + repo_id + "/tree")
-                            .value("files")
-                            .toObject()
-                            .keys();
+    QStringList names =
+        server.controlObject("GET", "/repos/" + repo_id + "/tree").value("files").toObject().keys();
     names.sort();
     return names;
 }
@@ -200,8 +198,8 @@ public:
                        bool read_only = false)
     {
         const QJsonObject info = createLibrary(name, files);
-        Library library{info.value("repo_id").toString(),
-                        info.value("head_commit_id").toString(), clone(info, name, read_only)};
+        Library library{info.value("repo_id").toString(), info.value("head_commit_id").toString(),
+                        clone(info, name, read_only)};
         QStringList want;
         for (auto it = files.begin(); it != files.end(); ++it)
             want << it.key() + "=" + it.value();
@@ -265,17 +263,23 @@ void MessagePollerTest::processNotification_data()
     const QString ask = R"(box: %1 | Do you want to delete files in library "Docs" ?)";
 
     QTest::newRow("sync.done")
-        << "sync.done" << "Docs\tR\tC\tP\tAdded \"a.txt\".\n" << ""
+        << "sync.done"
+        << "Docs\tR\tC\tP\tAdded \"a.txt\".\n"
+        << ""
         << QStringList{"message: \"Docs\" is synchronized | Added \"a.txt\". | R | C | P | -"};
     QTest::newRow("multipart upload: ids trimmed, name not")
-        << "sync.multipart_upload" << " Docs \t R \t C \t P \t x " << ""
-        << QStringList{"message: Files uploaded to \" Docs \" | x | R | C | P | -"};
+        << "sync.multipart_upload"
+        << " Docs \t R \t C \t P \t x "
+        << "" << QStringList{"message: Files uploaded to \" Docs \" | x | R | C | P | -"};
     QTest::newRow("an empty part counts")
-        << "sync.done" << "Docs\t\tC\tP\tx" << ""
-        << QStringList{"message: \"Docs\" is synchronized | x |  | C | P | -"};
-    QTest::newRow("four parts") << "sync.done" << "Docs\tR\tC\tx"
+        << "sync.done"
+        << "Docs\t\tC\tP\tx"
+        << "" << QStringList{"message: \"Docs\" is synchronized | x |  | C | P | -"};
+    QTest::newRow("four parts") << "sync.done"
+                                << "Docs\tR\tC\tx"
                                 << "Bad sync.done message format" << QStringList();
-    QTest::newRow("six parts") << "sync.multipart_upload" << "Docs\tR\tC\tP\tx\ty"
+    QTest::newRow("six parts") << "sync.multipart_upload"
+                               << "Docs\tR\tC\tP\tx\ty"
                                << "Bad sync.done message format" << QStringList();
 
     QTest::newRow("sync error 9: flagged and shown")
@@ -303,15 +307,22 @@ void MessagePollerTest::processNotification_data()
                            .arg(kRepo),
                        "flag: 0"};
     QTest::newRow("sync error, bad JSON")
-        << "sync.error" << "{\"repo_id\": " << "Failed to parse json: unexpected token near end of file"
-        << QStringList();
+        << "sync.error"
+        << "{\"repo_id\": "
+        << "Failed to parse json: unexpected token near end of file" << QStringList();
 
     QTest::newRow("repo.removed")
-        << "repo.removed" << "Docs" << ""
+        << "repo.removed"
+        << "Docs"
+        << ""
         << QStringList{"message: Amberstrand | Folder for library Docs is removed or moved. The "
                        "library is unsynced. | <null> | <null> | <null> | -"};
-    QTest::newRow("transfer") << "transfer" << "anything" << "" << QStringList();
-    QTest::newRow("unknown type") << "sync.other" << "anything" << "" << QStringList();
+    QTest::newRow("transfer") << "transfer"
+                              << "anything"
+                              << "" << QStringList();
+    QTest::newRow("unknown type") << "sync.other"
+                                  << "anything"
+                                  << "" << QStringList();
 
     QTest::newRow("deletions to confirm")
         << "sync.del_confirmation"
@@ -322,10 +333,12 @@ void MessagePollerTest::processNotification_data()
         << R"({"repo_name": "Docs", "delete_files": "Removed a.txt", "confirmation_id": "c"})"
         << "" << QStringList{ask.arg("")};
     QTest::newRow("deletions, bad JSON")
-        << "sync.del_confirmation" << "{\"repo_name\"" << "Failed to parse json: unterminated string"
-        << QStringList();
-    QTest::newRow("deletions, no object")
-        << "sync.del_confirmation" << "[1]" << "Malformed json string: [1]" << QStringList();
+        << "sync.del_confirmation"
+        << "{\"repo_name\""
+        << "Failed to parse json: unterminated string" << QStringList();
+    QTest::newRow("deletions, no object") << "sync.del_confirmation"
+                                          << "[1]"
+                                          << "Malformed json string: [1]" << QStringList();
 }
 
 void MessagePollerTest::processNotification()
@@ -374,10 +387,11 @@ void MessagePollerTest::syncAndRemovedFolder()
     const QString head =
         world.server.controlObject("GET", "/repos/" + id).value("head_commit_id").toString();
     QVERIFY(head != first_head);
-    QCOMPARE(world.described(),
-             QStringList{QString("message: \"Docs\" is synchronized | Added or modified \"b.txt\". | "
-                                 "%1 | %2 | %3 | -")
-                             .arg(id, head, first_head)});
+    QCOMPARE(
+        world.described(),
+        QStringList{QString("message: \"Docs\" is synchronized | Added or modified \"b.txt\". | "
+                            "%1 | %2 | %3 | -")
+                        .arg(id, head, first_head)});
 
     // The folder goes: the library is unsynced and the user told.
     world.messages.clear();
@@ -442,9 +456,12 @@ void MessagePollerTest::deletionsToConfirm()
                  .hasMatch(),
              qPrintable(world.boxes.texts.first()));
 
-    QVERIFY(waitFor([&] {
-        return serverFiles(world.server, id) == server_after && folderFiles(folder) == local_after;
-    }, world.nudge(id)));
+    QVERIFY(waitFor(
+        [&] {
+            return serverFiles(world.server, id) == server_after &&
+                   folderFiles(folder) == local_after;
+        },
+        world.nudge(id)));
 }
 
 void MessagePollerTest::boxHeldOpenFetchesNothing()

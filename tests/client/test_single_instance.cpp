@@ -95,12 +95,13 @@ public:
     bool waitUntilServing()
     {
         return waitFor([this] {
-            if (proc_.state() == QProcess::NotRunning)
-                return true;
-            Client client = newClient();
-            QString reply;
-            return client->connect() && client->sendPingCommand(&reply);
-        }) && proc_.state() != QProcess::NotRunning;
+                   if (proc_.state() == QProcess::NotRunning)
+                       return true;
+                   Client client = newClient();
+                   QString reply;
+                   return client->connect() && client->sendPingCommand(&reply);
+               }) &&
+               proc_.state() != QProcess::NotRunning;
     }
     bool logHas(const QString &text) const
     {
