@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "nimbrel-applet.h"
-#include "pending-core.h"
+#include "open-local-helper.h"
 
 #include <QFileOpenEvent>
 

@@ -1,8 +1,10 @@
 #include "command-line.h"
 
+#include "applet-rpc-server.h"
 #include "desktop-glue.h"
 #include "dialogs/pending-dialogs.h"
 #include "modal.h"
+#include "open-local-helper.h"
 #include "pending-core.h"
 #include "process-utils.h"
 #include "settings-manager.h"

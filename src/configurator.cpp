@@ -35,6 +35,11 @@ QString Configurator::daemonSocketPath() const
     return QDir(nimbrel_dir_).filePath(kSocketNames[0]);
 }
 
+QString Configurator::appletSocketPath() const
+{
+    return QDir(nimbrel_dir_).filePath(kSocketNames[1]);
+}
+
 bool Configurator::canHoldSockets(const QString &dir)
 {
     for (const char *name : kSocketNames) {

@@ -31,6 +31,9 @@ public:
     bool isFirstUse() const { return first_use_; }
     // The daemon's socket, "nimbrel.sock" in the data folder.
     QString daemonSocketPath() const;
+    // The client's own single-instance socket, "nimbrel_client.sock" in the
+    // data folder.
+    QString appletSocketPath() const;
 
     // True when the daemon's and the client's sockets can live in the data
     // folder `dir` (a socket address holds about 100 bytes; a longer path is

@@ -1,6 +1,7 @@
 #include "nimbrel-applet.h"
 
 #include "account-manager.h"
+#include "applet-rpc-server.h"
 #include "applet-log.h"
 #include "certs-manager.h"
 #include "file-utils.h"
@@ -9,6 +10,7 @@
 #include "desktop-glue.h"
 #include "dialogs/pending-dialogs.h"
 #include "file-browser/pending-file-browser.h"
+#include "message-poller.h"
 #include "modal.h"
 #include "paths.h"
 #include "pending-core.h"

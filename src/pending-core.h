@@ -12,50 +12,6 @@
 #include <QString>
 #include <QUrl>
 
-// Stand-in until the notification poller lands: polls nothing.
-class MessagePoller
-{
-public:
-    void start() {}
-};
-
-// Stand-in until the single-instance service lands: serves nothing, and its
-// client never connects, so every command fails.
-class NimbrelAppletRpcServer
-{
-public:
-    class Client
-    {
-    public:
-        virtual ~Client() = default;
-        virtual bool connect() { return false; }
-        virtual bool sendPingCommand(QString *reply) { return false; }
-        virtual bool sendActivateCommand() { return false; }
-        virtual bool sendExitCommand() { return false; }
-        virtual bool sendOpenNimbrelUrlCommand(const QUrl &url) { return false; }
-    };
-    static NimbrelAppletRpcServer *instance() { return processInstance<NimbrelAppletRpcServer>(); }
-    static Client *getClient() { return new Client; }
-    void start() {}
-};
-
-// Stand-in until open-file links land: a link is only kept as the pending
-// one (a later one replaces it); nothing is ever opened, and no running copy
-// is reached.
-class OpenLocalHelper
-{
-public:
-    static OpenLocalHelper *instance() { return processInstance<OpenLocalHelper>(); }
-    bool activateRunningInstance() { return false; }
-    void handleOpenLocalFromCommandLine(const QString &text) { pending_link_ = text; }
-    bool openLocalFile(const QUrl &url) { return false; }
-    void setPendingLink(const QString &link) { pending_link_ = link; }
-    QString pendingLink() const { return pending_link_; }
-
-private:
-    QString pending_link_;
-};
-
 // Stand-in until the avatar service lands: fetches nothing.
 class AvatarService
 {

@@ -1,6 +1,7 @@
 #include "nimbrel-rpc-client.h"
 
 #include "bramix.h"
+#include "bramix-call.h"
 #include "clone-task.h"
 #include "local-repo.h"
 #include "process-utils.h"
@@ -17,33 +18,17 @@
 namespace
 {
 
+using bramix_call::Error;
+using bramix_call::openConnection;
+using bramix_call::String;
+using bramix_call::Utf8;
+
 const char kService[] = "nimbrel-rpcserver";
 const char kThreadedService[] = "nimbrel-threaded-rpcserver";
 const int kConnectAttempts = 22;
 const int kConnectRetryMs = 500;
 
-// Owners of what one call hands back; each frees its part when it goes.
-struct Error {
-    GError *error = nullptr;
-    ~Error()
-    {
-        if (error)
-            g_error_free(error);
-    }
-    GError **out() { return &error; }
-    explicit operator bool() const { return error != nullptr; }
-    // The message; "" when there is none.
-    const char *text() const { return error && error->message ? error->message : ""; }
-    QString message() const { return QString::fromUtf8(text()); }
-};
-
-struct String {
-    char *value;
-    ~String() { g_free(value); }
-    // A null result reads as an empty string.
-    QString text() const { return QString::fromUtf8(value ? value : ""); }
-};
-
+// Owners of the records one call hands back.
 struct Object {
     GObject *value;
     ~Object()
@@ -57,31 +42,6 @@ struct ObjectList {
     GList *value;
     ~ObjectList() { g_list_free_full(value, g_object_unref); }
 };
-
-// A string argument: its UTF-8 bytes, or NULL for a null QString.
-class Utf8
-{
-public:
-    explicit Utf8(const QString &text) : null_(text.isNull()), bytes_(text.toUtf8()) {}
-    const char *get() const { return null_ ? nullptr : bytes_.constData(); }
-
-private:
-    bool null_;
-    QByteArray bytes_;
-};
-
-// A client of `service` on a fresh connection to the socket, or null when
-// nothing listens there.
-BramixClient *openConnection(const QString &socket_path, const char *service)
-{
-    const QByteArray path = QFile::encodeName(socket_path);
-    BramixNamedPipeClient *transport = bramix_create_named_pipe_client(path.constData());
-    if (bramix_named_pipe_client_connect(transport) < 0) {
-        bramix_named_pipe_client_free(transport);
-        return nullptr;
-    }
-    return bramix_client_with_named_pipe_transport(transport, service);
-}
 
 // The library list call of the daemon's interface.
 GList *nimbrel_get_repo_list(BramixClient *client, int start, int limit, GError **error)

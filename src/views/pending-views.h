@@ -2,9 +2,14 @@
 // before their views are written. GUI thread only.
 #pragma once
 
+#include "last-sync-error.h"
+
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
+#include <QSystemTrayIcon>
+
+#include <functional>
 
 // Stand-in until the main window lands: an empty window that is never shown;
 // showWindow and writeSettings do nothing.
@@ -16,8 +21,21 @@ public:
     void writeSettings() {}
 };
 
+// One call of NimbrelTrayIcon::showMessage.
+struct TrayMessage {
+    QString title;
+    QString message;
+    QString repo_id;
+    QString commit_id;
+    QString previous_commit_id;
+    QSystemTrayIcon::MessageIcon icon;
+    bool is_sync_error;
+};
+
 // Stand-in until the tray icon lands: shows no icon and no message; only the
-// state is remembered.
+// state is remembered, and each message is handed to the message hook (set
+// by tests) instead of the desktop. Its start opens the remembered sync
+// errors, as the sync-errors model of the real tray will.
 class NimbrelTrayIcon : public QObject
 {
 public:
@@ -26,12 +44,24 @@ public:
         TRAY_DAEMON_DOWN = 1,
         TRAY_AUTO_SYNC_DISABLED = 2,
     };
+    using MessageHook = std::function<void(const TrayMessage &message)>;
+
     explicit NimbrelTrayIcon(QObject *parent) : QObject(parent) {}
-    void start() {}
+    void start() { LastSyncError::instance()->start(); }
     void hide() {}
     void setState(TrayState state, const QString &tooltip = QString()) { state_ = state; }
     TrayState state() const { return state_; }
+    void showMessage(const QString &title, const QString &message, const QString &repo_id,
+                     const QString &commit_id, const QString &previous_commit_id,
+                     QSystemTrayIcon::MessageIcon icon, bool is_sync_error)
+    {
+        if (message_hook_)
+            message_hook_(TrayMessage{title, message, repo_id, commit_id, previous_commit_id, icon,
+                                      is_sync_error});
+    }
+    void setMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }
 
 private:
     TrayState state_ = TRAY_DAEMON_DOWN;
+    MessageHook message_hook_;
 };

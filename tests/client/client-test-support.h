@@ -10,11 +10,13 @@
 #include "daemon-manager.h"
 #include "modal.h"
 #include "nimbrel-applet.h"
+#include "process-list.h"
 #include "process-singletons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -22,9 +24,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 #include <sys/stat.h>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -236,4 +240,41 @@ inline int runEventLoopOnce()
         Qt::QueuedConnection);
     const int status = QCoreApplication::exec();
     return status;
+}
+
+// The ids of this user's daemons whose "-d" names `data_dir`.
+inline std::vector<int> daemonsOf(const QString &data_dir)
+{
+    std::vector<int> pids;
+    for (int pid : nimb_process_find("amberstrand-daemon")) {
+        const std::vector<std::string> args = nimb_process_args(pid);
+        for (size_t i = 1; i + 1 < args.size(); ++i) {
+            if (args[i] == "-d" && QString::fromStdString(args[i + 1]) == data_dir)
+                pids.push_back(pid);
+        }
+    }
+    return pids;
+}
+
+// Runs the event loop until `done` holds (true) or `limit_ms` passed (false);
+// `done` runs once per round, so it may act. `nudge`, when given, runs every
+// `nudge_ms` meanwhile (e.g. asking the daemon to sync now, as a user would).
+// The limit only bounds a broken run.
+template <typename Fn>
+bool waitUntil(Fn done, int limit_ms, const std::function<void()> &nudge = {}, int nudge_ms = 2000)
+{
+    QElapsedTimer clock, since_nudge;
+    clock.start();
+    since_nudge.start();
+    for (;;) {
+        if (done())
+            return true;
+        if (clock.elapsed() > limit_ms)
+            return false;
+        if (nudge && since_nudge.elapsed() > nudge_ms) {
+            nudge();
+            since_nudge.restart();
+        }
+        QTest::qWait(100);
+    }
 }

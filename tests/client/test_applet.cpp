@@ -7,7 +7,7 @@
 #include "dialogs/init-nimbrel-dialog.h"
 #include "dialogs/pending-dialogs.h"
 #include "nimbrel-applet.h"
-#include "pending-core.h"
+#include "open-local-helper.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

@@ -23,20 +23,6 @@ const int kLimitMs = 60000;
 
 const QString kDataRel = "sync/Amberstrand/.amberstrand-data";
 
-// The ids of the daemons serving `data_dir`.
-std::vector<int> daemonsOf(const QString &data_dir)
-{
-    std::vector<int> pids;
-    for (int pid : nimb_process_find("amberstrand-daemon")) {
-        const std::vector<std::string> args = nimb_process_args(pid);
-        for (size_t i = 1; i + 1 < args.size(); ++i) {
-            if (args[i] == "-d" && QString::fromStdString(args[i + 1]) == data_dir)
-                pids.push_back(pid);
-        }
-    }
-    return pids;
-}
-
 // True when `pid` has ended (gone, or a zombie no one has reaped yet).
 bool ended(int pid)
 {

@@ -6,7 +6,7 @@
 #include "command-line.h"
 #include "configurator.h"
 #include "data-dir-helpers.h"
-#include "pending-core.h"
+#include "open-local-helper.h"
 
 #include <QCommandLineParser>
 #include <QFileOpenEvent>
@@ -30,7 +30,8 @@ private Q_SLOTS:
 
 void CommandLineTest::optionsMoveFoldersBeforeTheApplet()
 {
-    TestHome home;
+    // Preconfigured: looking for a running copy sets the folders up first.
+    TestHome home(kPreconfigure);
     const QString conf = home.path("other-conf");
     const QString data = home.path("other-data");
     qunsetenv("LOG_STDOUT");
@@ -92,9 +93,11 @@ void CommandLineTest::oneShotActions()
 
 void CommandLineTest::secondCopyWarnsThroughTheAnswerHook()
 {
-    // The running copy does not answer (no single-instance service yet): the
-    // box, answered by the hook, and status -1.
+    // Another copy was counted but its service does not answer: the box,
+    // answered by the hook, and status -1.
+    TestHome home(kPreconfigure);
     BoxAnswers boxes;
+    TestApplet applet(&boxes);
     QCOMPARE(handOverToRunningInstance(), -1);
     QCOMPARE(boxes.texts, QStringList{"Amberstrand Client is already running"});
     QCOMPARE(boxes.titles, QStringList{"Amberstrand"});

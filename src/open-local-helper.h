@@ -1,0 +1,38 @@
+// Links of the client's "amberstrand" scheme (amberstrand://openfile?
+// repo_id=...&path=...): keeps the one link that arrives before the client is
+// ready, and hands a link, or a plain second start, over to a client that
+// already runs. One process-wide instance (instance()); GUI thread only.
+//
+// Not built yet: opening a link. openLocalFile drops every link (false) and
+// opens nothing, and no one opens the pending link, so a link handed over or
+// kept for later is received but not opened.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class OpenLocalHelper : public QObject
+{
+    Q_OBJECT
+public:
+    static OpenLocalHelper *instance();
+
+    // Asks a running copy to come forward: true when its single-instance
+    // service was reached and received "activate".
+    bool activateRunningInstance();
+    // For "--open-local-file": when a running copy is reached, the link goes
+    // to it and this process ends with status 0, whatever the sending gave;
+    // otherwise the link becomes the pending one and start-up goes on.
+    void handleOpenLocalFromCommandLine(const QString &text);
+
+    // Not built yet: refuses every link.
+    bool openLocalFile(const QUrl &url);
+
+    // The pending link, in encoded form; a later one replaces it.
+    void setPendingLink(const QString &link) { pending_link_ = link; }
+    QString pendingLink() const { return pending_link_; }
+
+private:
+    QString pending_link_;
+};

@@ -1,0 +1,273 @@
+// The single-instance service: its commands in one process (server and
+// client), and real client programs reaching a running one: a second start,
+// --ping, -f, --stop and --remove-user-data.
+#include "client-test-support.h"
+
+#include "applet-rpc-server.h"
+#include "configurator.h"
+#include "open-local-helper.h"
+#include "process-utils.h"
+#include "rpc-server-proxy.h"
+
+#include <QProcess>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// Generous bounds that only end a broken run.
+const int kLimitMs = 60000;
+
+const QString kDataRel = "sync/Amberstrand/.amberstrand-data";
+
+using Client = std::unique_ptr<NimbrelAppletRpcServer::Client>;
+
+Client newClient()
+{
+    return Client(NimbrelAppletRpcServer::getClient());
+}
+
+// A link of the client's scheme to a file whose name has spaces, non-ASCII
+// characters and a percent sign.
+QUrl fileLink()
+{
+    QUrl url;
+    url.setScheme("amberstrand");
+    url.setHost("openfile");
+    QUrlQuery query;
+    query.addQueryItem("repo_id", "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11");
+    query.addQueryItem("path", "/Docs/a b é 100%.txt");
+    url.setQuery(query);
+    return url;
+}
+
+// The "path" of a link as the receiving side decodes it.
+QString linkPath(const QUrl &url)
+{
+    return QUrlQuery(url).queryItemValue("path", QUrl::FullyDecoded);
+}
+
+// How one run of a one-shot client program ended.
+struct Run {
+    int code = -1000; // -1000: it did not end normally
+    QString out;
+};
+
+Run runClient(const QStringList &args)
+{
+    Run run;
+    QProcess p;
+    p.start(AMBERSTRAND_CLIENT_PATH, args);
+    if (p.waitForFinished(kLimitMs) && p.exitStatus() == QProcess::NormalExit)
+        run.code = p.exitCode();
+    // Every start reports the language it chose first; the action's report
+    // follows.
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    if (!lines.isEmpty() && lines.first().startsWith("lang = "))
+        lines.removeFirst();
+    lines.removeAll("failed to load in the first way");
+    run.out = lines.join('\n');
+    return run;
+}
+
+template <typename Fn> bool waitFor(Fn done)
+{
+    return waitUntil(done, kLimitMs);
+}
+
+// A running client program (the real one, by its own name, so that later
+// starts count it) in the test's home; it is ended, with its daemon, when
+// this goes.
+class RunningClient
+{
+public:
+    explicit RunningClient(const TestHome &home) : home_(home)
+    {
+        proc_.setProcessChannelMode(QProcess::ForwardedChannels);
+        proc_.start(AMBERSTRAND_CLIENT_PATH, QStringList());
+    }
+    ~RunningClient()
+    {
+        proc_.kill();
+        proc_.waitForFinished(kLimitMs);
+        shutdown_process_in_data_dir("amberstrand-daemon",
+                                     QFile::encodeName(home_.path(kDataRel)).constData());
+    }
+
+    // Waits until its single-instance service answers "ping".
+    bool waitUntilServing()
+    {
+        return waitFor([this] {
+                   if (proc_.state() == QProcess::NotRunning)
+                       return true;
+                   Client client = newClient();
+                   QString reply;
+                   return client->connect() && client->sendPingCommand(&reply);
+               }) &&
+               proc_.state() != QProcess::NotRunning;
+    }
+    bool logHas(const QString &text) const
+    {
+        return waitFor([&] {
+            return QString::fromUtf8(TestHome::readFile(home_.dovelDir() + "/logs/applet.log"))
+                .contains(text);
+        });
+    }
+    // True when it ended by itself with status 0.
+    bool endsWithStatusZero()
+    {
+        return proc_.waitForFinished(kLimitMs) && proc_.exitStatus() == QProcess::NormalExit &&
+               proc_.exitCode() == 0;
+    }
+
+private:
+    const TestHome &home_;
+    QProcess proc_;
+};
+
+} // namespace
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void commandsInOneProcess();
+    void nothingListening();
+    void unreachableSocketFailsTheStart();
+    void programsReachTheRunningClient();
+    void stopActionsEndTheRunningClient_data();
+    void stopActionsEndTheRunningClient();
+};
+
+void SingleInstanceTest::commandsInOneProcess()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+
+    // What reaches the GUI thread, in order.
+    QStringList got;
+    QUrl got_url;
+    QObject receiver;
+    RpcServerProxy *proxy = RpcServerProxy::instance();
+    connect(proxy, &RpcServerProxy::activateCommand, &receiver, [&] { got << "activate"; });
+    connect(proxy, &RpcServerProxy::exitCommand, &receiver, [&] { got << "exit"; });
+    connect(proxy, &RpcServerProxy::openNimbrelUrlCommand, &receiver, [&](const QUrl &url) {
+        got << "open";
+        got_url = url;
+    });
+
+    NimbrelAppletRpcServer::instance()->start();
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(QFileInfo(home.path(kDataRel + "/nimbrel_client.sock")).exists());
+
+    Client client = newClient();
+    QVERIFY(client->connect());
+    QString reply;
+    QVERIFY(client->sendPingCommand(&reply));
+    QCOMPARE(reply, QString("pong"));
+    // Answered on the library's thread: nothing reached the GUI thread.
+    QVERIFY(client->sendActivateCommand());
+    QVERIFY(client->sendOpenNimbrelUrlCommand(fileLink()));
+    // Received now, carried out later: the client quits from its event loop.
+    QVERIFY(client->sendExitCommand());
+    QCOMPARE(got, QStringList());
+    QCOMPARE(runEventLoopUntilExit(kLimitMs), 0);
+
+    QCOMPARE(got, (QStringList{"activate", "open", "exit"}));
+    QCOMPARE(got_url, fileLink());
+    QCOMPARE(linkPath(got_url), QString("/Docs/a b é 100%.txt"));
+}
+
+void SingleInstanceTest::nothingListening()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    Client client = newClient();
+    QVERIFY(!client->connect());
+    QString reply = "kept";
+    QVERIFY(!client->sendPingCommand(&reply));
+    QCOMPARE(reply, QString("kept"));
+    QVERIFY(!client->sendActivateCommand());
+    QVERIFY(!client->sendExitCommand());
+    QVERIFY(!client->sendOpenNimbrelUrlCommand(fileLink()));
+    QVERIFY(!OpenLocalHelper::instance()->activateRunningInstance());
+}
+
+void SingleInstanceTest::unreachableSocketFailsTheStart()
+{
+    // Once set up, the data folder moves to one so deep that no socket in it
+    // can be reached (the variable is taken as it is, unlike a folder the
+    // user picks).
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    applet->configurator()->checkInit();
+    QString deep = home.path("deep");
+    while (deep.size() < 4085)
+        deep += "/" + QString(qMin(200, 4085 - int(deep.size())), 'd');
+    QVERIFY(QDir().mkpath(deep));
+    qputenv("NIMBREL_DATA_DIR", QFile::encodeName(deep));
+
+    NimbrelAppletRpcServer::instance()->start();
+    QCOMPARE(applet->configurator()->nimbrelDir(), deep);
+    QCOMPARE(boxes.texts, QStringList{"failed to initialize"});
+    QCOMPARE(runEventLoopOnce(), 1);
+    Client client = newClient();
+    QVERIFY(!client->connect());
+}
+
+void SingleInstanceTest::programsReachTheRunningClient()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    RunningClient first(home);
+    QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
+
+    const Run ping = runClient({"--ping"});
+    QCOMPARE(ping.out, QString("response: pong\n"));
+    QCOMPARE(ping.code, 0);
+
+    // The link goes to the running copy; the second process ends quietly.
+    const Run open = runClient({"-f", QString::fromUtf8(fileLink().toEncoded())});
+    QCOMPARE(open.out, QString());
+    QCOMPARE(open.code, 0);
+    QVERIFY(first.logHas("[rpc server] opening nimbrel url " +
+                         QString::fromUtf8(fileLink().toEncoded(QUrl::FullyEncoded))));
+
+    const Run second = runClient({});
+    QCOMPARE(second.out, QString("Activated running instance of nimbrel client\n"));
+    QCOMPARE(second.code, 0);
+    QVERIFY(first.logHas("[rpc server] Got an activate command"));
+}
+
+void SingleInstanceTest::stopActionsEndTheRunningClient_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("stop") << "--stop";
+    QTest::newRow("remove user data") << "--remove-user-data";
+}
+
+void SingleInstanceTest::stopActionsEndTheRunningClient()
+{
+    QFETCH(QString, option);
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    RunningClient first(home);
+    QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
+
+    const Run stop = runClient({option});
+    QCOMPARE(stop.out, QString("exit command: success\n"));
+    QCOMPARE(stop.code, 0);
+    QVERIFY(first.endsWithStatusZero());
+    QVERIFY(first.logHas("[Message Listener] Got a quit command. Quit now."));
+}
+
+QTEST_MAIN(SingleInstanceTest)
+#include "test_single_instance.moc"
