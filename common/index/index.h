@@ -25,6 +25,9 @@ extern "C" {
 #define CE_VALID (0x8000)
 /* Only the low 16 bits are stored in the index file; the rest live in memory. */
 #define CE_REMOVE (0x20000)
+/* Set by a whole-tree scan on entries whose files it found unchanged, for
+ * the rest of that scan; never set by this module and never written. */
+#define CE_UPTODATE (0x40000)
 #define CE_ADDED (0x80000)
 #define CE_UNUSED_1 (0x1000000)
 #define CE_UNUSED_2 (0x2000000)
