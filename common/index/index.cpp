@@ -229,13 +229,27 @@ bool has_entries_below(const IndexState *istate, const char *path)
 
 /* The exact table borrows each entry's own name as its key (an entry leaves
  * the table before it is freed, and g_hash_table_replace moves the key to the
- * entry that takes a name over); the other table owns lower-cased copies. */
+ * entry that takes a name over). */
 void ensure_tables(IndexState *istate)
 {
     if (!istate->name_hash)
         istate->name_hash = g_hash_table_new(name_hash_func, g_str_equal);
-    if (!istate->i_name_hash)
+}
+
+/* The table that ignores letter case, which owns lower-cased copies. It is
+ * made when first needed: a lookup ignoring case (only work trees that
+ * ignore case ask) or the first change after reading. Until then the entries
+ * were inserted in array order, so made from the array it is the table that
+ * inserting them one by one gives. */
+GHashTable *lower_table(IndexState *istate)
+{
+    if (!istate->i_name_hash) {
         istate->i_name_hash = g_hash_table_new_full(name_hash_func, g_str_equal, g_free, nullptr);
+        for (unsigned int i = 0; i < istate->cache_nr; i++)
+            g_hash_table_replace(istate->i_name_hash, lower_name(istate->cache[i]->name),
+                                 istate->cache[i]);
+    }
+    return istate->i_name_hash;
 }
 
 void grow_if_full(IndexState *istate, unsigned int extra)
@@ -428,7 +442,8 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         }
         ce->ce_flags = (flags & ~CE_NAMEMASK) | create_ce_flags(len, 0);
         istate->cache[istate->cache_nr++] = ce;
-        add_name_hash(istate, ce);
+        /* Only the exact table: see lower_table. */
+        g_hash_table_replace(istate->name_hash, ce->name, ce);
         off += esize;
     }
 
@@ -704,10 +719,10 @@ IndexCacheEntry *index_name_exists(IndexState *istate, const char *name, gboolea
             return nullptr;
         return static_cast<IndexCacheEntry *>(g_hash_table_lookup(istate->name_hash, name));
     }
-    if (!istate->i_name_hash)
+    if (!istate->name_hash)
         return nullptr;
     char *lower = lower_name(name);
-    auto *ce = static_cast<IndexCacheEntry *>(g_hash_table_lookup(istate->i_name_hash, lower));
+    auto *ce = static_cast<IndexCacheEntry *>(g_hash_table_lookup(lower_table(istate), lower));
     g_free(lower);
     return ce;
 }
@@ -801,17 +816,19 @@ gboolean verify_path(const char *path)
 void add_name_hash(IndexState *istate, IndexCacheEntry *ce)
 {
     ensure_tables(istate);
+    /* Made first, from the array as it was before this change. */
+    GHashTable *lower = lower_table(istate);
     g_hash_table_replace(istate->name_hash, ce->name, ce);
-    g_hash_table_replace(istate->i_name_hash, lower_name(ce->name), ce);
+    g_hash_table_replace(lower, lower_name(ce->name), ce);
 }
 
 void remove_name_hash(IndexState *istate, IndexCacheEntry *ce)
 {
     if (istate->name_hash && g_hash_table_lookup(istate->name_hash, ce->name) == ce)
         g_hash_table_remove(istate->name_hash, ce->name);
-    if (istate->i_name_hash) {
+    if (istate->name_hash) {
         char *lower = lower_name(ce->name);
-        g_hash_table_remove(istate->i_name_hash, lower);
+        g_hash_table_remove(lower_table(istate), lower);
         g_free(lower);
     }
 }
@@ -1079,6 +1096,7 @@ int rename_index_entries(IndexState *istate, const char *src, const char *dst, g
     const std::string key = single ? dst_name : dst_name + "/";
     int pos = name_pos(istate, key.c_str(), key.size(), 0);
     unsigned int ipos = pos >= 0 ? (unsigned int) pos : (unsigned int) (-pos - 1);
+    lower_table(istate); /* from the array while it is whole */
     memmove(istate->cache + ipos + copies.size(), istate->cache + ipos,
             (istate->cache_nr - ipos) * sizeof(IndexCacheEntry *));
     for (size_t i = 0; i < copies.size(); i++) {

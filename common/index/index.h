@@ -74,7 +74,8 @@ typedef struct IndexState {
     gint64 timestamp; /* mtime of the index file in seconds; 0 without one */
     gboolean initialized;
     GHashTable *name_hash;   /* exact name -> entry */
-    GHashTable *i_name_hash; /* lower-cased name -> entry, last inserted wins */
+    GHashTable *i_name_hash; /* lower-cased name -> entry, last inserted wins; made
+                                when first needed (see index.cpp) */
     gboolean has_modifier;   /* write the modifiers extension */
 } IndexState;
 
