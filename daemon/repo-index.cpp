@@ -78,6 +78,7 @@
 
 gint64 nimb_commit_size_limit = 104857600;
 int nimb_index_threads = 0;
+unsigned int nimb_index_stat_batch = 4096;
 
 namespace
 {
@@ -1040,9 +1041,7 @@ private:
 /* What a stat of an indexed path found. */
 enum class Found : unsigned char { ERROR, GONE, FILE_SAME, FILE, DIR, OTHER };
 
-/* Entries below which one thread stats them all; above, the work is split
- * among threads as the reader threads are counted. */
-const unsigned int STAT_THREAD_MIN_ENTRIES = 4096;
+/* Stat threads at most: beyond, the kernel's folder lookups contend. */
 const int STAT_THREADS_MAX = 8;
 
 /* Stats every indexed path; FILE_SAME where the entry matches its file as
@@ -1073,7 +1072,7 @@ std::vector<Found> stat_entries(IndexState *istate, const char *worktree)
     };
     int threads = nimb_index_threads > 0 ? nimb_index_threads : (int) g_get_num_processors();
     threads = std::min({threads, STAT_THREADS_MAX,
-                        (int) (istate->cache_nr / STAT_THREAD_MIN_ENTRIES) + 1});
+                        (int) (istate->cache_nr / std::max(nimb_index_stat_batch, 1u)) + 1});
     if (threads <= 1) {
         run(0, istate->cache_nr);
         return found;

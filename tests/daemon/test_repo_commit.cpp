@@ -116,6 +116,7 @@ protected:
         wt_status_unref(status_);
         nimb_commit_size_limit = 104857600;
         nimb_index_threads = 0;
+        nimb_index_stat_batch = 4096;
         fixed_now = 0;
         flush_probe = FlushProbe();
         SessionTest::TearDown();
@@ -888,6 +889,81 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
         parallel_parts.push_back(commit_repo(repo2, status2, false));
     EXPECT_GT(serial_parts.size(), 3u);
     EXPECT_EQ(parallel_parts, serial_parts);
+    wt_status_unref(status2);
+}
+
+/* A whole-tree scan of a larger index (its removal pass stats on several
+ * threads and the walk takes unchanged files as that pass found them) commits
+ * what a scan on one thread commits, deletions, type changes and edits
+ * included. */
+TEST_F(CommitTest, LargeWholeTreeScansOnThreadsCommitAsOnOne)
+{
+    fixed_now = 1700000000;
+    auto fix_times = [](const std::string &root) {
+        gchar *out = NULL;
+        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
+        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
+        g_free(out);
+    };
+    nimb_index_stat_batch = 50; /* a few threads for a few hundred files */
+    const int files = 400;
+    auto file = [](int i) { return "d" + std::to_string(i % 30) + "/f" + std::to_string(i); };
+    auto make_tree = [&](const std::string &root) {
+        for (int i = 0; i < files; i++) {
+            g_mkdir_with_parents((root + "/d" + std::to_string(i % 30)).c_str(), 0755);
+            write_file(root + "/" + file(i), "content " + std::to_string(i));
+        }
+        g_mkdir_with_parents((root + "/gone/deep").c_str(), 0755);
+        write_file(root + "/gone/deep/x", "x");
+        fix_times(root);
+    };
+    auto change_tree = [&](const std::string &root) {
+        for (int i = 0; i < files; i += 97)
+            write_file(root + "/" + file(i), "edited " + std::to_string(i));
+        for (int i = 5; i < files; i += 41)
+            g_unlink((root + "/" + file(i)).c_str());
+        /* A file becomes a folder, a folder a file, a folder goes. */
+        g_unlink((root + "/" + file(7)).c_str());
+        g_mkdir_with_parents((root + "/" + file(7)).c_str(), 0755);
+        write_file(root + "/" + file(7) + "/inside", "inside");
+        ASSERT_EQ(system(("rm -rf '" + root + "/d29'").c_str()), 0);
+        write_file(root + "/d29", "was a folder");
+        ASSERT_EQ(system(("rm -rf '" + root + "/gone'").c_str()), 0);
+        fix_times(root);
+    };
+    make_tree(lib());
+    const std::string lib2 = tmp_.sub("library2");
+    make_tree(lib2);
+    NimbRepo *repo2 = add_library(REPO_ID2, lib2);
+    ASSERT_NE(repo2, nullptr);
+    WtStatus *status2 = create_wt_status(REPO_ID2);
+
+    nimb_index_threads = 1;
+    std::string serial = commit(true);
+    nimb_index_threads = 8;
+    std::string parallel = commit_repo(repo2, status2, true);
+    ASSERT_FALSE(serial.empty());
+    EXPECT_EQ(parallel, serial);
+    EXPECT_EQ(commit_repo(repo2, status2, true), ""); /* nothing changed */
+
+    change_tree(lib());
+    change_tree(lib2);
+    nimb_index_threads = 1;
+    serial = commit(true);
+    nimb_index_threads = 8;
+    parallel = commit_repo(repo2, status2, true);
+    ASSERT_FALSE(serial.empty());
+    EXPECT_EQ(parallel, serial);
+
+    Tree t = tree();
+    EXPECT_EQ(stored(t[file(97)].id), "edited 97");
+    EXPECT_EQ(stored(t[file(1)].id), "content 1");
+    EXPECT_EQ(t.count(file(5)), 0u);
+    EXPECT_TRUE(t[file(7)].is_dir);
+    EXPECT_EQ(stored(t[file(7) + "/inside"].id), "inside");
+    EXPECT_FALSE(t["d29"].is_dir);
+    EXPECT_EQ(t.count("d29/f29"), 0u);
+    EXPECT_EQ(t.count("gone"), 0u);
     wt_status_unref(status2);
 }
 
