@@ -10,9 +10,17 @@
  * - A file that changes while it is read would leave content in the store
  *   that matches none of its states, under stat data that make the next pass
  *   believe it unchanged. After indexing, the file is stat-ed again; when it
- *   moved it is read again (a few times), and an entry whose file was written
- *   in the second of its reading keeps no modification time, so that the next
- *   pass reads it once more (the index keeps whole seconds only).
+ *   moved it is read again (a few times). The index keeps whole seconds only,
+ *   so an entry keeps its modification time only when no later write can
+ *   leave the stat data as they are: the file was written before the clock
+ *   tick in which its reading began (a write during the reading then moves
+ *   its time, which the second stat sees), and the second stat came in a
+ *   later second than that write (a write after it then moves the time by a
+ *   second at least). The clock is the one the file system stamps files
+ *   with (the coarse real-time clock). Otherwise the entry keeps no time and
+ *   the next pass reads the file once more; a large file, whose reading
+ *   takes a second or more, is not read again for having been written just
+ *   before the commit.
  * - Names that are not UTF-8 or longer than 255 bytes, and names the file
  *   system refuses, are skipped and recorded as sync errors of the path; they
  *   never stop the walk.
@@ -303,12 +311,42 @@ bool same_stat(const struct stat &a, const struct stat &b)
            same_time(ctim(a), ctim(b));
 }
 
+/* Now, by the clock that stamps file times (see DESIGN). */
+struct timespec file_clock_now()
+{
+    struct timespec ts;
+#ifdef CLOCK_REALTIME_COARSE
+    clock_gettime(CLOCK_REALTIME_COARSE, &ts);
+#else
+    clock_gettime(CLOCK_REALTIME, &ts);
+#endif
+    return ts;
+}
+
+/* Whether an entry may keep the time of the file indexed with stat data st,
+ * read from read_start on and stat-ed again unchanged at checked (see
+ * DESIGN). */
+bool time_can_stay(const struct stat &st, const struct timespec &read_start,
+                   const struct timespec &checked)
+{
+#ifdef CLOCK_REALTIME_COARSE
+    const struct timespec &m = mtim(st);
+    bool before_tick =
+        m.tv_sec < read_start.tv_sec || (m.tv_sec == read_start.tv_sec && m.tv_nsec < read_start.tv_nsec);
+    return before_tick && checked.tv_sec > st.st_mtime;
+#else
+    /* Without the file system's own clock, a whole second of margin. */
+    (void) checked;
+    return st.st_mtime < read_start.tv_sec;
+#endif
+}
+
 /* A file handed to a reader thread, and what the thread found. */
 struct FileRead {
     std::string path;
     std::string full;
     struct stat st; /* as the walk saw it */
-    time_t read_start = 0;
+    struct timespec read_start = {0, 0};
     int rc = -1;
     int report = 1;
     unsigned char sha1[20] = {0};
@@ -345,7 +383,7 @@ int add_stable_to_index(Walk &w, const std::string &path, const std::string &ful
                         gboolean *added, int *report, FileRead *read = nullptr)
 {
     for (int attempt = 0;; attempt++) {
-        time_t read_start = time(NULL);
+        struct timespec read_start = file_clock_now();
         gboolean this_added = FALSE;
         ReadArg arg{read, report};
         bool from_thread = read && !read->used;
@@ -361,10 +399,11 @@ int add_stable_to_index(Walk &w, const std::string &path, const std::string &ful
         if (!this_added)
             return 0;
         IndexCacheEntry *ce = index_name_exists(w.istate, path.c_str(), FALSE);
+        struct timespec checked = file_clock_now();
         struct stat after;
         bool moved = nimb_stat(full.c_str(), &after) != 0 || !same_stat(*st, after);
         if (!moved) {
-            if (ce && st->st_mtime >= read_start)
+            if (ce && !time_can_stay(*st, read_start, checked))
                 ce->ce_mtime = 0;
             return 0;
         }
@@ -594,7 +633,7 @@ private:
     {
         auto *read = static_cast<FileRead *>(data);
         auto *self = static_cast<ContentReader *>(user_data);
-        read->read_start = time(NULL);
+        read->read_start = file_clock_now();
         read->rc = index_cb(self->repo_id_, self->version_, read->full.c_str(), read->sha1,
                             self->crypt_, TRUE, &read->report);
         std::lock_guard<std::mutex> lock(self->mutex_);

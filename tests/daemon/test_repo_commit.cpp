@@ -22,14 +22,19 @@
 
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <glib/gstdio.h>
 #include <sqlite3.h>
 #include <time.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <sys/syscall.h>
+
 #include <atomic>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -74,6 +79,24 @@ extern "C" int syncfs(int fd) __THROW
         return -1;
     }
     return real(fd);
+}
+
+/* Readings of the coarse real-time clock (the one file times come from)
+ * that the next calls get, in order; the real clock once they are used up. */
+std::mutex file_clock_mutex;
+std::deque<struct timespec> file_clock_script;
+
+extern "C" int clock_gettime(clockid_t clock, struct timespec *ts) __THROW
+{
+    if (clock == CLOCK_REALTIME_COARSE) {
+        std::lock_guard<std::mutex> lock(file_clock_mutex);
+        if (!file_clock_script.empty()) {
+            *ts = file_clock_script.front();
+            file_clock_script.pop_front();
+            return 0;
+        }
+    }
+    return (int) syscall(SYS_clock_gettime, clock, ts);
 }
 
 extern "C" time_t time(time_t *out) __THROW
@@ -400,6 +423,55 @@ TEST_F(CommitTest, RewriteInTheSecondOfTheIndexIsCommitted)
     ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
     EXPECT_FALSE(commit(true).empty());
     EXPECT_EQ(stored(tree()["a.txt"].id), "omega");
+}
+
+/* A file written just before the commit keeps its time in the index when its
+ * reading began in a later clock tick and its second stat came in a later
+ * second: the next commit trusts its stat data and does not read it again
+ * (seen here by a rewrite in place that puts size and time back, which only
+ * a reading finds). Had the second stat come in the second of the write, the
+ * next commit reads it again. */
+TEST_F(CommitTest, FileWrittenJustBeforeTheCommitIsReadOnceWhenItsTimeIsSafe)
+{
+    nimb_index_threads = 1; /* the clock readings come in walk order */
+    const time_t written = 1600000000;
+    fixed_now = written; /* the commit runs in the second of the write */
+    struct timespec times[2] = {{written, 300000000}, {written, 300000000}};
+    auto write_at = [&](const std::string &data) {
+        put("a.bin", data);
+        ASSERT_EQ(utimensat(AT_FDCWD, at("a.bin").c_str(), times, 0), 0);
+    };
+    struct Case {
+        struct timespec read_start, checked;
+        bool read_again;
+    } cases[] = {
+        {{written, 400000000}, {written + 1, 100000000}, false},
+        {{written, 400000000}, {written, 900000000}, true},     /* checked in the same second */
+        {{written, 300000000}, {written + 1, 100000000}, true}, /* read in the tick of the write */
+    };
+    int round = 0;
+    for (const Case &c : cases) {
+        std::string first(1000, (char) ('a' + round++));
+        write_at(first);
+        {
+            std::lock_guard<std::mutex> lock(file_clock_mutex);
+            file_clock_script = {c.read_start, c.checked};
+        }
+        ASSERT_FALSE(commit(true).empty());
+        {
+            std::lock_guard<std::mutex> lock(file_clock_mutex);
+            EXPECT_TRUE(file_clock_script.empty()); /* both readings were taken */
+            file_clock_script.clear();
+        }
+        std::string second(1000, (char) ('a' + round++));
+        write_at(second);
+        std::string id = commit(true);
+        EXPECT_EQ(!id.empty(), c.read_again) << "case " << (&c - cases);
+        EXPECT_EQ(stored(tree()["a.bin"].id), c.read_again ? second : first);
+        /* Leave the index agreeing with the file for the next case. */
+        put("a.bin", "x");
+        commit(true);
+    }
 }
 
 TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
