@@ -20,7 +20,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
-IDLE_SECONDS = 20
+IDLE_SECONDS = int(os.environ.get("IDLE_SECONDS", "20"))
 
 
 def generate(root, files):
@@ -38,6 +38,21 @@ def proc_status(pid):
             key, _, value = line.partition(":")
             out[key] = value.strip()
     return out
+
+
+def largest_mappings(pid, n=8):
+    """The n mappings of the process holding the most resident memory:
+    [(kB, name)], anonymous ones named by their address range."""
+    out, name = [], None
+    with open("/proc/%d/smaps" % pid) as f:
+        for line in f:
+            first = line.split()[0]
+            if "-" in first and not first.endswith(":"):
+                parts = line.split()
+                name = parts[5] if len(parts) > 5 else "[anon %s]" % parts[0]
+            elif first == "Rss:":
+                out.append((int(line.split()[1]), name))
+    return sorted(out, reverse=True)[:n]
 
 
 def cpu_seconds(pid):
@@ -87,8 +102,11 @@ def main():
         hwm_mib = int(status["VmHWM"].split()[0]) / 1024
         print("daemon idle: RSS %.1f MiB (peak %.1f MiB), %.2f%% of a core, %s threads"
               % (rss_mib, hwm_mib, idle_cpu * 100, status["Threads"]))
-        print("goal: RSS < 100 MiB with 10 libraries of 100,000 files: %s"
-              % ("met" if rss_mib < 100 else "not met"))
+        if os.environ.get("IDLE_DETAIL"):
+            for kib, name in largest_mappings(pid):
+                print("  %8.1f MiB  %s" % (kib / 1024, name))
+        print("goal: RSS < 100 MiB with 10 libraries of 100,000 files (this run: %d of %d): %s"
+              % (n_libs, n_files, "met" if rss_mib < 100 else "not met"))
     finally:
         if daemon:
             daemon.stop()

@@ -9,6 +9,7 @@
 
 #include <jansson.h>
 
+#include <stddef.h>
 #include <string.h>
 
 #include <functional>
@@ -116,6 +117,77 @@ bool plain_path(const char *path)
     return true;
 }
 
+/* The nodes of one trie, in blocks of their own rather than one allocation
+ * each: a library keeps its nodes while the daemon runs, and spread among
+ * the allocator's arenas between the short-lived allocations of the commits
+ * and transfers that made them, they would keep those arenas' pages from
+ * going back to the system. Sizes are rounded to 8 bytes; a freed node is
+ * kept for the next one of its size. */
+class NodePool
+{
+public:
+    NodePool() = default;
+    ~NodePool()
+    {
+        for (void *block : blocks_)
+            g_free(block);
+    }
+    NodePool(const NodePool &) = delete;
+    NodePool &operator=(const NodePool &) = delete;
+
+    void *alloc(size_t size)
+    {
+        size_t units = (size + 7) / 8;
+        if (units > MAX_UNITS)
+            return g_malloc0(size);
+        if (units < free_.size() && free_[units]) {
+            void *p = free_[units];
+            free_[units] = *static_cast<void **>(p);
+            memset(p, 0, units * 8);
+            return p;
+        }
+        if (blocks_.empty() || used_ + units * 8 > BLOCK_SIZE) {
+            blocks_.push_back(g_malloc(BLOCK_SIZE));
+            used_ = 0;
+        }
+        void *p = static_cast<char *>(blocks_.back()) + used_;
+        used_ += units * 8;
+        memset(p, 0, units * 8);
+        return p;
+    }
+
+    /* Whether nodes of this size come from the blocks (the others are
+     * allocated one by one and must each be released). */
+    static bool pooled(size_t size) { return (size + 7) / 8 <= MAX_UNITS; }
+
+    void release(void *p, size_t size)
+    {
+        size_t units = (size + 7) / 8;
+        if (units > MAX_UNITS) {
+            g_free(p);
+            return;
+        }
+        if (free_.size() <= units)
+            free_.resize(units + 1, nullptr);
+        *static_cast<void **>(p) = free_[units];
+        free_[units] = p;
+    }
+
+private:
+    /* Blocks this large get their own mapping from the allocator. */
+    static constexpr size_t BLOCK_SIZE = 256 * 1024;
+    static constexpr size_t MAX_UNITS = 64; /* longer names: one allocation each */
+
+    std::vector<void *> blocks_;
+    size_t used_ = 0;
+    std::vector<void *> free_; /* by size in 8-byte units; linked through the nodes */
+};
+
+size_t node_size(size_t name_len)
+{
+    return offsetof(PathNode, name) + name_len + 1;
+}
+
 /* Nodes by (parent, name): linear probing over slots, each with 16 bits of
  * the hash beside it so that a probe reads a node only when those agree. */
 class PathTrie
@@ -124,8 +196,11 @@ public:
     PathTrie() = default;
     ~PathTrie()
     {
+        /* The pool frees its blocks; nodes with the longest names were
+         * allocated on their own. */
         for (PathNode *n : slots_)
-            g_free(n);
+            if (n && !NodePool::pooled(node_size(strlen(n->name))))
+                pool_.release(n, node_size(strlen(n->name)));
     }
     PathTrie(const PathTrie &) = delete;
     PathTrie &operator=(const PathTrie &) = delete;
@@ -154,7 +229,7 @@ public:
             return n;
         if ((used_ + 1) * 10 > slots_.size() * 7)
             resize(slots_.empty() ? 16 : slots_.size() * 2);
-        n = static_cast<PathNode *>(g_malloc0(sizeof(PathNode) + c.len + 1));
+        n = static_cast<PathNode *>(pool_.alloc(node_size(c.len)));
         n->parent = parent;
         memcpy(n->name, c.p, c.len);
         n->name[c.len] = '\0';
@@ -185,7 +260,7 @@ public:
         while (n && n->status == SYNC_STATUS_NONE && n->trees == 0 && n->children == 0) {
             PathNode *parent = n->parent;
             erase(n);
-            g_free(n);
+            pool_.release(n, node_size(strlen(n->name)));
             if (parent)
                 parent->children--;
             n = parent;
@@ -252,6 +327,7 @@ private:
         }
     }
 
+    NodePool pool_;
     std::vector<PathNode *> slots_;
     std::vector<guint16> tags_;
     size_t used_ = 0;

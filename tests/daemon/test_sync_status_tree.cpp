@@ -278,7 +278,9 @@ std::map<std::string, std::string> listed_paths(ActivePaths *table)
  * do a few thousand paths coming and going in one folder. */
 TEST_F(ActivePathsTest, MatchesThePlainDescriptionOverManyChanges)
 {
-    std::vector<std::string> universe = {"", "/a", "a/", "a//b", "b//c/"};
+    const std::string long_name(600, 'n'); /* a node too large for the pooled sizes */
+    std::vector<std::string> universe = {"",        "/a", "a/", "a//b", "b//c/", long_name,
+                                         long_name + "/a"};
     const char *names[] = {"a", "b", "c"};
     for (const char *x : names) {
         universe.push_back(x);
