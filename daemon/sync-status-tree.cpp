@@ -11,6 +11,7 @@
 
 #include <stddef.h>
 #include <string.h>
+#include <sys/mman.h>
 
 #include <functional>
 #include <map>
@@ -130,7 +131,7 @@ public:
     ~NodePool()
     {
         for (void *block : blocks_)
-            g_free(block);
+            munmap(block, BLOCK_SIZE);
     }
     NodePool(const NodePool &) = delete;
     NodePool &operator=(const NodePool &) = delete;
@@ -147,7 +148,14 @@ public:
             return p;
         }
         if (blocks_.empty() || used_ + units * 8 > BLOCK_SIZE) {
-            blocks_.push_back(g_malloc(BLOCK_SIZE));
+            /* Mapped on their own, never from an arena of the allocator
+             * (which would place blocks this large there once larger ones
+             * were freed). */
+            void *block = mmap(NULL, BLOCK_SIZE, PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (block == MAP_FAILED)
+                g_error("%s(%d): Out of memory for path statuses.\n", NIMB_FILE, __LINE__);
+            blocks_.push_back(block);
             used_ = 0;
         }
         void *p = static_cast<char *>(blocks_.back()) + used_;
@@ -174,7 +182,6 @@ public:
     }
 
 private:
-    /* Blocks this large get their own mapping from the allocator. */
     static constexpr size_t BLOCK_SIZE = 256 * 1024;
     static constexpr size_t MAX_UNITS = 64; /* longer names: one allocation each */
 
@@ -227,7 +234,9 @@ public:
         PathNode *n = find(parent, c);
         if (n)
             return n;
-        if ((used_ + 1) * 10 > slots_.size() * 7)
+        /* Up to 7 in 8 slots in use: the tags keep long probes cheap, and a
+         * library's table is its largest part after the nodes. */
+        if ((used_ + 1) * 8 > slots_.size() * 7)
             resize(slots_.empty() ? 16 : slots_.size() * 2);
         n = static_cast<PathNode *>(pool_.alloc(node_size(c.len)));
         n->parent = parent;
