@@ -33,6 +33,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -285,6 +286,39 @@ protected:
         }
         g_list_free_full(errors, g_object_unref);
         return n;
+    }
+
+    /* Sets every time below root to one second, files first, then folders
+     * from the deepest. */
+    static void fix_times(const std::string &root)
+    {
+        gchar *out = NULL;
+        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
+        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
+        g_free(out);
+    }
+
+    /* A second library (REPO_ID2) on a folder of its own; `make` fills both
+     * folders alike. */
+    NimbRepo *twin_library(const std::function<void(const std::string &)> &make,
+                           WtStatus **status)
+    {
+        make(lib());
+        const std::string lib2 = tmp_.sub("library2");
+        make(lib2);
+        *status = create_wt_status(REPO_ID2);
+        return add_library(REPO_ID2, lib2);
+    }
+
+    /* Whole-tree commits of this library on one thread and of the twin on
+     * eight: {serial, parallel} commit ids. */
+    std::pair<std::string, std::string> commit_on_one_and_eight(NimbRepo *twin, WtStatus *status)
+    {
+        nimb_index_threads = 1;
+        std::string serial = commit(true);
+        nimb_index_threads = 8;
+        std::string parallel = commit_repo(twin, status, true);
+        return {serial, parallel};
     }
 
     NimbRepo *repo_ = nullptr;
@@ -892,13 +926,6 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
 
     /* Folders, empty files and folders, a folder holding only an ignored
      * file, and contents that repeat (so threads store one block at once). */
-    /* Times fixed, files first, then folders from the deepest. */
-    auto fix_times = [](const std::string &root) {
-        gchar *out = NULL;
-        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
-        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
-        g_free(out);
-    };
     auto make_tree = [&](const std::string &root) {
         std::mt19937 rng(11);
         std::vector<std::string> contents;
@@ -923,18 +950,13 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
         write_file(root + "/only-ignored/x.tmp", "x");
         fix_times(root);
     };
-    make_tree(lib());
-    const std::string lib2 = tmp_.sub("library2");
-    make_tree(lib2);
-    NimbRepo *repo2 = add_library(REPO_ID2, lib2);
+    WtStatus *status2 = nullptr;
+    NimbRepo *repo2 = twin_library(make_tree, &status2);
     ASSERT_NE(repo2, nullptr);
-    WtStatus *status2 = create_wt_status(REPO_ID2);
+    const std::string lib2 = tmp_.sub("library2");
 
     /* A whole commit of each... */
-    nimb_index_threads = 1;
-    std::string serial = commit(true);
-    nimb_index_threads = 8;
-    std::string parallel = commit_repo(repo2, status2, true);
+    auto [serial, parallel] = commit_on_one_and_eight(repo2, status2);
     ASSERT_FALSE(serial.empty());
     EXPECT_EQ(parallel, serial);
 
@@ -971,12 +993,6 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
 TEST_F(CommitTest, LargeWholeTreeScansOnThreadsCommitAsOnOne)
 {
     fixed_now = 1700000000;
-    auto fix_times = [](const std::string &root) {
-        gchar *out = NULL;
-        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
-        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
-        g_free(out);
-    };
     nimb_index_stat_batch = 50; /* a few threads for a few hundred files */
     const int files = 400;
     auto file = [](int i) { return "d" + std::to_string(i % 30) + "/f" + std::to_string(i); };
@@ -1003,29 +1019,19 @@ TEST_F(CommitTest, LargeWholeTreeScansOnThreadsCommitAsOnOne)
         ASSERT_EQ(system(("rm -rf '" + root + "/gone'").c_str()), 0);
         fix_times(root);
     };
-    make_tree(lib());
-    const std::string lib2 = tmp_.sub("library2");
-    make_tree(lib2);
-    NimbRepo *repo2 = add_library(REPO_ID2, lib2);
+    WtStatus *status2 = nullptr;
+    NimbRepo *repo2 = twin_library(make_tree, &status2);
     ASSERT_NE(repo2, nullptr);
-    WtStatus *status2 = create_wt_status(REPO_ID2);
-
-    nimb_index_threads = 1;
-    std::string serial = commit(true);
-    nimb_index_threads = 8;
-    std::string parallel = commit_repo(repo2, status2, true);
-    ASSERT_FALSE(serial.empty());
-    EXPECT_EQ(parallel, serial);
+    auto first = commit_on_one_and_eight(repo2, status2);
+    ASSERT_FALSE(first.first.empty());
+    EXPECT_EQ(first.second, first.first);
     EXPECT_EQ(commit_repo(repo2, status2, true), ""); /* nothing changed */
 
     change_tree(lib());
-    change_tree(lib2);
-    nimb_index_threads = 1;
-    serial = commit(true);
-    nimb_index_threads = 8;
-    parallel = commit_repo(repo2, status2, true);
-    ASSERT_FALSE(serial.empty());
-    EXPECT_EQ(parallel, serial);
+    change_tree(tmp_.sub("library2"));
+    auto second = commit_on_one_and_eight(repo2, status2);
+    ASSERT_FALSE(second.first.empty());
+    EXPECT_EQ(second.second, second.first);
 
     Tree t = tree();
     EXPECT_EQ(stored(t[file(97)].id), "edited 97");
