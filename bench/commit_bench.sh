@@ -187,21 +187,22 @@ bench_tree() {
     done
 }
 
-# Tree 3 after its first commit: the file rewritten in both copies, committed
-# at once, then committed again 3 s after the rewrite.
+# Tree 3 after its first commit: the file rewritten in both copies, our
+# commit at once and again 3 s after the rewrite, then git's two commits
+# (git takes far longer than 3 s on this file).
 bench_rewrite() {
-    local start ours
+    local start rewritten quiet
     python3 "$root/bench/gen_tree.py" rewrite "$seed" "$tree" "$gitcopy"
     start=$(date +%s.%N)
+    rewritten=$(us "$data" "$tree")
+    sleep "$(awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN { d = s + 3 - n; print (d > 0 ? d : 0) }')"
+    quiet=$(us "$data" "$tree")
     echo " rewritten"
-    ours=$(us "$data" "$tree")
-    line "us" "$ours" "$ours"
-    has_peer git && line "git" "$(git_commit "$gitcopy")" "$ours"
-    sleep "$(awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN { d = s + 3 - n; print d > 0 ? d : 0 }')"
+    line "us" "$rewritten" "$rewritten"
+    has_peer git && line "git" "$(git_commit "$gitcopy")" "$rewritten"
     echo " no change, 3 s after the rewrite"
-    ours=$(us "$data" "$tree")
-    line "us" "$ours" "$ours"
-    has_peer git && line "git" "$(git_commit "$gitcopy")" "$ours"
+    line "us" "$quiet" "$quiet"
+    has_peer git && line "git" "$(git_commit "$gitcopy")" "$quiet"
 }
 
 mkdir -p "$tmp/conf"
