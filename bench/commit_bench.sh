@@ -8,7 +8,9 @@
 #   3. one file of 2 GiB.
 # For each tree: the first commit of a fresh library, then (trees 1 and 2) a
 # commit with no change and one after changing 1% of the files (new bytes at
-# their start). Peers: `git add -A && git commit`, `restic backup` into a
+# their start), and (tree 3) a commit right after the file was rewritten and
+# one with no change 3 s after the rewrite (which must not read the file
+# again). Peers: `git add -A && git commit`, `restic backup` into a
 # fresh repository, `cp -a` + `sync` (the floor: copying the bytes and making
 # them durable; first commit only), and our commit under `eatmydata` (no
 # flush reaches the disk: what durability costs; first commit only).
@@ -170,7 +172,10 @@ bench_tree() {
     warm "$tree"
     line "cp -a + sync" "$(cp_sync "$tree")" "$ours"
     rm -rf "$tmp/cp" "$tmp/data-eat"
-    [ "$rounds" = once ] && return
+    if [ "$rounds" = rewrite ]; then
+        bench_rewrite
+        return
+    fi
 
     for round in "no change" "1% changed"; do
         [ "$round" = "1% changed" ] && change_one_percent "$tree" "$gitcopy"
@@ -182,11 +187,30 @@ bench_tree() {
     done
 }
 
+# Tree 3 after its first commit: the file rewritten in both copies, our
+# commit at once and again 3 s after the rewrite, then git's two commits
+# (git takes far longer than 3 s on this file).
+bench_rewrite() {
+    local start rewritten quiet
+    python3 "$root/bench/gen_tree.py" rewrite "$seed" "$tree" "$gitcopy"
+    start=$(date +%s.%N)
+    rewritten=$(us "$data" "$tree")
+    sleep "$(awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN { d = s + 3 - n; print (d > 0 ? d : 0) }')"
+    quiet=$(us "$data" "$tree")
+    echo " rewritten"
+    line "us" "$rewritten" "$rewritten"
+    has_peer git && line "git" "$(git_commit "$gitcopy")" "$rewritten"
+    echo " no change, 3 s after the rewrite"
+    line "us" "$quiet" "$quiet"
+    has_peer git && line "git" "$(git_commit "$gitcopy")" "$quiet"
+}
+
 mkdir -p "$tmp/conf"
 echo "scale $scale, $(nproc) cores; one run per figure"
 bench_tree mixed "20,000 files, 1 GiB"
 bench_tree small "100,000 files of 1-4 KiB"
-bench_tree single "one 2 GiB file" once
+bench_tree single "one 2 GiB file" rewrite
 echo
 echo "goals: tree 1 first commit us/cp <= 1.5; tree 2 us/cp <= 2 and us/git < 1;"
-echo "no change and 1% changed us/git <= 1; tree 3 us/cp <= 1.3; flush (us - eatmydata) <= 20% of us"
+echo "no change and 1% changed us/git <= 1; tree 3 us/cp <= 1.3; flush (us - eatmydata) <= 20% of us;"
+echo "tree 1 first commit on 4 cores or more; no change 3 s after the rewrite far below the rewrite's commit"

@@ -8,6 +8,9 @@ gen_tree.py generate ROOT KIND SCALE SEED
 gen_tree.py change SEED ROOT [ROOT...]
     Changes 1% of the files of the first ROOT (new bytes at their start), and
     the same files of the other roots alike.
+gen_tree.py rewrite SEED ROOT [ROOT...]
+    Rewrites every file of the first ROOT whole with new bytes of the same
+    length, and the same files of the other roots alike.
 """
 import os
 import random
@@ -53,10 +56,29 @@ def change_one_percent(seed, roots):
                 f.write(data)
 
 
+def rewrite(seed, roots):
+    first = roots[0]
+    files = sorted(os.path.relpath(os.path.join(d, f), first)
+                   for d, _, fs in os.walk(first) for f in fs)
+    rng = random.Random(seed + 2)
+    for rel in files:
+        left = os.path.getsize(os.path.join(first, rel))
+        outs = [open(os.path.join(top, rel), "r+b") for top in roots]
+        while left:
+            data = rng.randbytes(min(left, 64 << 20))
+            for f in outs:
+                f.write(data)
+            left -= len(data)
+        for f in outs:
+            f.close()
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 6 and sys.argv[1] == "generate":
         generate(sys.argv[2], sys.argv[3], float(sys.argv[4]), int(sys.argv[5]))
     elif len(sys.argv) >= 4 and sys.argv[1] == "change":
         change_one_percent(int(sys.argv[2]), sys.argv[3:])
+    elif len(sys.argv) >= 4 and sys.argv[1] == "rewrite":
+        rewrite(int(sys.argv[2]), sys.argv[3:])
     else:
         sys.exit(__doc__)

@@ -174,6 +174,25 @@ int open_unnamed(const std::string &dir)
 #endif
 }
 
+/* A large stored file starts its way to the disk as soon as it is written:
+ * the flush of the commit that follows (one syncfs) then finds most of its
+ * bytes written already, instead of writing them all while the commit
+ * waits. Small files are left to that flush, which writes them together:
+ * one request each would make a tree of many small files wait on the
+ * disk's requests per second. */
+const size_t WRITEBACK_FROM = 256 * 1024;
+
+void start_writeback(int fd, size_t len)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (len >= WRITEBACK_FROM)
+        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); /* a hint: failures change nothing */
+#else
+    (void) fd;
+    (void) len;
+#endif
+}
+
 /* Gives the unnamed file `fd` the name `to`; -1 with errno (EEXIST when the
  * name is taken). Without /proc the file cannot be named: ENOTSUP. */
 int link_unnamed(int fd, const char *to)
@@ -285,7 +304,10 @@ int sharded_store_file(const char *path, const void *data, size_t len, const cha
     }
 
     int ret = -1;
-    if (writen(fd, data, len) < 0) {
+    bool written = writen(fd, data, len) >= 0;
+    if (written)
+        start_writeback(fd, len);
+    if (!written) {
         nimb_warning("[%s] Failed to write %s: %s.\n", label, path, strerror(errno));
     } else if (link_unnamed(fd, path) == 0) {
         ret = 1;

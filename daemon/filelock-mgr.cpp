@@ -95,6 +95,10 @@ int lock_value(NimbFilelockManager *mgr, const char *repo_id, const char *path, 
 {
     std::lock_guard<std::mutex> table(mgr->priv->table_lock);
     *found = false;
+    /* Without any lock no key needs to be built: the walk asks for every
+     * path. */
+    if (mgr->priv->repos.empty())
+        return 0;
     auto r = mgr->priv->repos.find(repo_id);
     if (r == mgr->priv->repos.end())
         return 0;

@@ -22,10 +22,65 @@
 namespace
 {
 
-bool match_any(GPatternSpec **specs, const char *name)
+/* The character after p, never past the terminator (names that are not
+ * UTF-8 are stepped through byte by byte). */
+const char *next_char(const char *p)
 {
-    for (GPatternSpec **p = specs; p && *p; p++)
-        if (g_pattern_spec_match_string(*p, name))
+    p++;
+    while ((static_cast<unsigned char>(*p) & 0xC0) == 0x80)
+        p++;
+    return p;
+}
+
+/* A glob as GLib's pattern specs match it: "*" any run of characters (also
+ * "/"), "?" one UTF-8 character, every other byte itself, the whole name.
+ * Our own loop rather than GLib's: the walk asks for every name, and GLib
+ * reverses the name for each pattern anchored at its end. */
+bool glob_match(const char *pattern, const char *name)
+{
+    const char *star = nullptr, *resume = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = ++pattern;
+            resume = name;
+        } else if (*pattern == '?') {
+            pattern++;
+            name = next_char(name);
+        } else if (*pattern == *name) {
+            pattern++;
+            name++;
+        } else if (star) {
+            /* Let the last "*" take one more character. */
+            pattern = star;
+            resume = next_char(resume);
+            name = resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*')
+        pattern++;
+    return !*pattern;
+}
+
+/* A pattern's first and last bytes, when they are not wildcards, must be the
+ * name's: most names fail there before the loop. */
+bool ends_fit(const char *pattern, const char *name, size_t name_len)
+{
+    size_t plen = strlen(pattern);
+    if (plen == 0 || name_len == 0)
+        return true;
+    char first = pattern[0], last = pattern[plen - 1];
+    if (first != '*' && first != '?' && first != name[0])
+        return false;
+    return last == '*' || last == '?' || last == name[name_len - 1];
+}
+
+bool match_any(const char *const *patterns, const char *name)
+{
+    size_t len = strlen(name);
+    for (const char *const *p = patterns; p && *p; p++)
+        if (ends_fit(*p, name, len) && glob_match(*p, name))
             return true;
     return false;
 }

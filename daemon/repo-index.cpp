@@ -10,9 +10,17 @@
  * - A file that changes while it is read would leave content in the store
  *   that matches none of its states, under stat data that make the next pass
  *   believe it unchanged. After indexing, the file is stat-ed again; when it
- *   moved it is read again (a few times), and an entry whose file was written
- *   in the second of its reading keeps no modification time, so that the next
- *   pass reads it once more (the index keeps whole seconds only).
+ *   moved it is read again (a few times). The index keeps whole seconds only,
+ *   so an entry keeps its modification time only when no later write can
+ *   leave the stat data as they are: the file was written before the clock
+ *   tick in which its reading began (a write during the reading then moves
+ *   its time, which the second stat sees), and the second stat came in a
+ *   later second than that write (a write after it then moves the time by a
+ *   second at least). The clock is the one the file system stamps files
+ *   with (the coarse real-time clock). Otherwise the entry keeps no time and
+ *   the next pass reads the file once more; a large file, whose reading
+ *   takes a second or more, is not read again for having been written just
+ *   before the commit.
  * - Names that are not UTF-8 or longer than 255 bytes, and names the file
  *   system refuses, are skipped and recorded as sync errors of the path; they
  *   never stop the walk.
@@ -30,7 +38,15 @@
  *   the partial-commit limit: once the sizes of the files in flight could
  *   reach it, they are added before the walk goes on, so the limit falls
  *   where the serial walk puts it. Every walk adds all its files before it
- *   returns. */
+ *   returns.
+ * - A whole-tree scan pays per unchanged file what a stat and a lookup cost.
+ *   Its removal pass stats every indexed path through a descriptor of the
+ *   path's folder (one component for the kernel to resolve, not the whole
+ *   path), on several threads for a large index, and marks the entries whose
+ *   files it found unchanged (CE_UPTODATE). The add walk that follows trusts
+ *   those marks: such a file is neither stat-ed nor looked at again, as if
+ *   the walk had stat-ed it at the time of the removal pass. Everything else
+ *   is stat-ed in the open folder by its name as listed. */
 #include "repo-index.h"
 #include "owned.h"
 
@@ -52,20 +68,25 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <condition_variable>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 gint64 nimb_commit_size_limit = 104857600;
 int nimb_index_threads = 0;
+unsigned int nimb_index_stat_batch = 4096;
 
 namespace
 {
@@ -80,10 +101,6 @@ const int FILE_MODE = S_IFREG;
 const int DIR_MODE = S_IFDIR;
 /* Reads of a file that keeps changing before it is left to the next pass. */
 const int MAX_REREADS = 3;
-
-/* Stat data of the indexed files, taken by the removal pass of a whole-tree
- * scan and used by its add walk, so that each file is stat-ed once. */
-using StatCache = std::unordered_map<std::string, struct stat>;
 
 class ContentReader;
 
@@ -102,7 +119,7 @@ struct Walk {
     std::set<std::pair<dev_t, ino_t>> on_path; /* folders of the current walk path */
     std::set<std::pair<dev_t, ino_t>> loops_logged;
     bool changeset_failed = false;
-    const StatCache *stat_cache = nullptr;
+    bool trust_uptodate = false; /* CE_UPTODATE marks of this scan's removal pass */
     ContentReader *reader = nullptr; /* NULL: files are read on this thread */
 
     bool startup() const { return options && options->startup_scan; }
@@ -144,17 +161,26 @@ std::string join_rel(const std::string &dir, const char *name)
     return dir.empty() ? std::string(name) : dir + "/" + name;
 }
 
-/* The name as it goes into a relative path: form C, or the bytes as read
- * when they are not UTF-8 (such names are refused by the name rule). */
-std::string nfc_name(const char *name)
+/* Appends the name as it goes into a relative path: form C, or the bytes as
+ * read when they are not UTF-8 (such names are refused by the name rule). */
+void append_nfc(std::string &out, const char *name)
 {
     const char *p = name;
     while (*p && static_cast<unsigned char>(*p) < 0x80)
         p++;
-    if (!*p)
-        return std::string(name); /* ASCII is its own form C */
+    if (!*p) {
+        out.append(name, p - name); /* ASCII is its own form C */
+        return;
+    }
     GStr n(normalize_utf8_path(name));
-    return n ? std::string(n.get()) : std::string(name);
+    out.append(n ? n.get() : name);
+}
+
+std::string nfc_name(const char *name)
+{
+    std::string out;
+    append_nfc(out, name);
+    return out;
 }
 
 bool is_ascii(const std::string &s)
@@ -226,6 +252,15 @@ bool is_symlink(const std::string &full)
     return lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+/* is_symlink for an entry as its folder listed it: the listing's type where
+ * the file system gives one (DT_UNKNOWN otherwise). */
+bool is_symlink(const std::string &full, unsigned char d_type)
+{
+    if (d_type == DT_LNK)
+        return true;
+    return d_type == DT_UNKNOWN && is_symlink(full);
+}
+
 bool lock_on_server(const char *repo_id, const char *path)
 {
     return nimbrel->filelock_mgr &&
@@ -276,12 +311,42 @@ bool same_stat(const struct stat &a, const struct stat &b)
            same_time(ctim(a), ctim(b));
 }
 
+/* Now, by the clock that stamps file times (see DESIGN). */
+struct timespec file_clock_now()
+{
+    struct timespec ts;
+#ifdef CLOCK_REALTIME_COARSE
+    clock_gettime(CLOCK_REALTIME_COARSE, &ts);
+#else
+    clock_gettime(CLOCK_REALTIME, &ts);
+#endif
+    return ts;
+}
+
+/* Whether an entry may keep the time of the file indexed with stat data st,
+ * read from read_start on and stat-ed again unchanged at checked (see
+ * DESIGN). */
+bool time_can_stay(const struct stat &st, const struct timespec &read_start,
+                   const struct timespec &checked)
+{
+#ifdef CLOCK_REALTIME_COARSE
+    const struct timespec &m = mtim(st);
+    bool before_tick =
+        m.tv_sec < read_start.tv_sec || (m.tv_sec == read_start.tv_sec && m.tv_nsec < read_start.tv_nsec);
+    return before_tick && checked.tv_sec > st.st_mtime;
+#else
+    /* Without the file system's own clock, a whole second of margin. */
+    (void) checked;
+    return st.st_mtime < read_start.tv_sec;
+#endif
+}
+
 /* A file handed to a reader thread, and what the thread found. */
 struct FileRead {
     std::string path;
     std::string full;
     struct stat st; /* as the walk saw it */
-    time_t read_start = 0;
+    struct timespec read_start = {0, 0};
     int rc = -1;
     int report = 1;
     unsigned char sha1[20] = {0};
@@ -318,7 +383,7 @@ int add_stable_to_index(Walk &w, const std::string &path, const std::string &ful
                         gboolean *added, int *report, FileRead *read = nullptr)
 {
     for (int attempt = 0;; attempt++) {
-        time_t read_start = time(NULL);
+        struct timespec read_start = file_clock_now();
         gboolean this_added = FALSE;
         ReadArg arg{read, report};
         bool from_thread = read && !read->used;
@@ -334,10 +399,11 @@ int add_stable_to_index(Walk &w, const std::string &path, const std::string &ful
         if (!this_added)
             return 0;
         IndexCacheEntry *ce = index_name_exists(w.istate, path.c_str(), FALSE);
+        struct timespec checked = file_clock_now();
         struct stat after;
         bool moved = nimb_stat(full.c_str(), &after) != 0 || !same_stat(*st, after);
         if (!moved) {
-            if (ce && st->st_mtime >= read_start)
+            if (ce && !time_can_stay(*st, read_start, checked))
                 ce->ce_mtime = 0;
             return 0;
         }
@@ -398,10 +464,12 @@ void add_file_content(Walk &w, const std::string &path, const std::string &full,
 bool hand_to_reader(Walk &w, const std::string &path, const std::string &full,
                     const struct stat &st);
 
-/* `path` is the library path, `full` the file's path on disk. */
-void add_file(Walk &w, const std::string &path, const std::string &full, struct stat *st)
+/* `path` is the library path, `full` the file's path on disk; d_type as its
+ * folder listed it. */
+void add_file(Walk &w, const std::string &path, const std::string &full, struct stat *st,
+              unsigned char d_type = DT_UNKNOWN)
 {
-    if (nimbrel->ignore_symlinks && is_symlink(full))
+    if (nimbrel->ignore_symlinks && is_symlink(full, d_type))
         return;
 
     gboolean writable =
@@ -447,6 +515,44 @@ void add_file(Walk &w, const std::string &path, const std::string &full, struct 
     if (w.reader && needs_reading(w.istate, path, st) && hand_to_reader(w, path, full, *st))
         return;
     add_file_content(w, path, full, st, nullptr);
+}
+
+/* add_file for a file this scan's removal pass found unchanged (ce, marked
+ * CE_UPTODATE): the same outcome without a stat or a look at the content.
+ * `dir_full` is its folder on disk, `name` its name as listed there. */
+void add_known_file(Walk &w, const std::string &path, IndexCacheEntry *ce,
+                    const std::string &dir_full, const char *name, unsigned char d_type)
+{
+    if (w.options && w.options->fset && locked_file_set_contains(w.options->fset, path.c_str())) {
+        /* Whether the file goes on depends on its time: the slow way. */
+        std::string full = dir_full + "/" + name;
+        struct stat st;
+        if (nimb_stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            add_file(w, path, full, &st, d_type);
+        return;
+    }
+    if (nimbrel->ignore_symlinks && is_symlink(dir_full + "/" + name, d_type))
+        return;
+    gboolean writable =
+        w.options ? is_path_writable(w.repo_id, w.options->is_repo_ro, path.c_str()) : TRUE;
+    bool locked = lock_on_server(w.repo_id, path.c_str());
+    bool reported = false;
+    if (w.startup()) {
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_SYNCED);
+        reported = true;
+    }
+    if (locked || !writable)
+        return;
+    /* An indexed name needs no check of the names other systems cannot
+     * store, and an unchanged file is not read. */
+    if (w.remain_files && *w.remain_files) {
+        if (w.total_size)
+            *w.total_size += (gint64) ce->ce_size;
+        g_queue_push_tail(*w.remain_files, g_strdup(path.c_str()));
+        return;
+    }
+    if (!reported)
+        nimb_repo_index_set_path_status(w.repo_id, path.c_str(), FILE_MODE, SYNC_STATUS_SYNCED);
 }
 
 /* ContentReader: hands changed files to a pool of threads and adds them to
@@ -527,7 +633,7 @@ private:
     {
         auto *read = static_cast<FileRead *>(data);
         auto *self = static_cast<ContentReader *>(user_data);
-        read->read_start = time(NULL);
+        read->read_start = file_clock_now();
         read->rc = index_cb(self->repo_id_, self->version_, read->full.c_str(), read->sha1,
                             self->crypt_, TRUE, &read->report);
         std::lock_guard<std::mutex> lock(self->mutex_);
@@ -623,26 +729,27 @@ void add_dir_recursive(Walk &w, const std::string &path, const std::string &full
         check_windows_name(w.repo_id, w.istate, path);
 
     int n_total = 0, n_counted = 0;
+    /* One buffer for the entries' library paths. */
+    std::string sub = path.empty() ? std::string() : path + "/";
+    const size_t sub_base = sub.size();
     struct dirent *de;
     while ((de = next_entry(dir.get())) != NULL) {
         n_total++;
-        std::string sub = join_rel(path, nfc_name(de->d_name).c_str());
-        std::string sub_full = full + "/" + de->d_name;
-        /* A whole-tree scan has the indexed files' stat data already; other
-         * entries are stat-ed in the open folder by their name as stored,
-         * rather than by resolving the whole path again. */
-        struct stat sub_st;
-        const struct stat *known = nullptr;
-        if (w.stat_cache) {
-            auto it = w.stat_cache->find(sub);
-            if (it != w.stat_cache->end())
-                known = &it->second;
+        sub.resize(sub_base);
+        append_nfc(sub, de->d_name);
+        /* A file the removal pass of this scan found unchanged is taken as
+         * it found it; other entries are stat-ed in the open folder by their
+         * name as stored, rather than by resolving the whole path again. */
+        IndexCacheEntry *known = nullptr;
+        if (w.trust_uptodate) {
+            IndexCacheEntry *ce = index_name_exists(w.istate, sub.c_str(), FALSE);
+            if (ce && (ce->ce_flags & CE_UPTODATE))
+                known = ce;
         }
-        if (known) {
-            sub_st = *known;
-        } else if (fstatat(dirfd(dir.get()), de->d_name, &sub_st, 0) < 0) {
+        struct stat sub_st;
+        if (!known && fstatat(dirfd(dir.get()), de->d_name, &sub_st, 0) < 0) {
             int err = errno;
-            nimb_warning("Failed to stat %s: %s.\n", sub_full.c_str(), strerror(err));
+            nimb_warning("Failed to stat %s/%s: %s.\n", full.c_str(), de->d_name, strerror(err));
             if (!ignored && (err == ENAMETOOLONG || err == EILSEQ))
                 report_error(w.repo_id, sub, SYNC_ERROR_ID_INVALID_PATH);
             continue;
@@ -657,18 +764,20 @@ void add_dir_recursive(Walk &w, const std::string &path, const std::string &full
         if (sub_ignored) {
             if (!w.startup())
                 continue;
-            if (S_ISDIR(sub_st.st_mode))
-                add_dir_recursive(w, sub, sub_full, &sub_st, true);
-            else if (S_ISREG(sub_st.st_mode))
+            if (known || S_ISREG(sub_st.st_mode))
                 nimb_repo_index_set_path_status(w.repo_id, sub.c_str(), FILE_MODE,
                                                 SYNC_STATUS_IGNORED);
+            else if (S_ISDIR(sub_st.st_mode))
+                add_dir_recursive(w, sub, full + "/" + de->d_name, &sub_st, true);
             continue;
         }
         n_counted++;
-        if (S_ISDIR(sub_st.st_mode))
-            add_dir_recursive(w, sub, sub_full, &sub_st, false);
+        if (known)
+            add_known_file(w, sub, known, full, de->d_name, de->d_type);
+        else if (S_ISDIR(sub_st.st_mode))
+            add_dir_recursive(w, sub, full + "/" + de->d_name, &sub_st, false);
         else if (S_ISREG(sub_st.st_mode))
-            add_file(w, sub, sub_full, &sub_st);
+            add_file(w, sub, full + "/" + de->d_name, &sub_st, de->d_type);
     }
 
     if (ignored) {
@@ -747,11 +856,6 @@ bool folder_has_syncable_entry(const std::string &full, GList *ignore_list, bool
             return true;
     }
     return false;
-}
-
-bool gone(int rc, int err)
-{
-    return rc < 0 && (err == ENOENT || err == ENOTDIR);
 }
 
 } // namespace
@@ -895,11 +999,141 @@ int add_remain_file(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt, GLi
 namespace
 {
 
+/* stat(2) of library paths of one folder after another through a descriptor
+ * of the folder, so that the kernel resolves one component per file instead
+ * of the whole path. Paths that are not ASCII go the way of DiskPaths (form-D
+ * names on disk). Errors are those of a stat of the whole path. */
+class FolderStat
+{
+public:
+    explicit FolderStat(const char *worktree) : worktree_(worktree), disk_(worktree) {}
+    ~FolderStat() { close_folder(); }
+    FolderStat(const FolderStat &) = delete;
+    FolderStat &operator=(const FolderStat &) = delete;
+
+    int stat(const char *rel, struct stat *st)
+    {
+        size_t len = strlen(rel);
+        if (!is_ascii(rel, len)) {
+            std::string full = disk_.full(rel);
+            return nimb_stat(full.c_str(), st);
+        }
+        const char *slash = static_cast<const char *>(memrchr(rel, '/', len));
+        size_t dir_len = slash ? (size_t) (slash - rel) : 0;
+        if (!have_ || dir_len != dir_rel_.size() || memcmp(rel, dir_rel_.data(), dir_len) != 0)
+            open_folder(rel, dir_len);
+        if (fd_ >= 0) {
+            int rc;
+            do
+                rc = fstatat(fd_, slash ? slash + 1 : rel, st, 0);
+            while (rc < 0 && errno == EINTR);
+            return rc;
+        }
+        if (open_errno_ == ENOENT || open_errno_ == ENOTDIR || open_errno_ == EACCES) {
+            errno = open_errno_; /* what a stat of the whole path would say */
+            return -1;
+        }
+        return nimb_stat((worktree_ + "/" + rel).c_str(), st);
+    }
+
+private:
+    static bool is_ascii(const char *s, size_t len)
+    {
+        for (size_t i = 0; i < len; i++)
+            if (static_cast<unsigned char>(s[i]) >= 0x80)
+                return false;
+        return true;
+    }
+
+    void open_folder(const char *rel, size_t dir_len)
+    {
+        close_folder();
+        have_ = true;
+        dir_rel_.assign(rel, dir_len);
+        std::string full = dir_len ? worktree_ + "/" + dir_rel_ : worktree_;
+#ifdef O_PATH
+        const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+        do
+            fd_ = open(full.c_str(), flags);
+        while (fd_ < 0 && errno == EINTR);
+        open_errno_ = fd_ < 0 ? errno : 0;
+    }
+
+    void close_folder()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+
+    std::string worktree_;
+    DiskPaths disk_;
+    bool have_ = false;
+    std::string dir_rel_;
+    int fd_ = -1;
+    int open_errno_ = 0;
+};
+
+/* What a stat of an indexed path found. */
+enum class Found : unsigned char { ERROR, GONE, FILE_SAME, FILE, DIR, OTHER };
+
+/* Stat threads at most: beyond, the kernel's folder lookups contend. */
+const int STAT_THREADS_MAX = 8;
+
+/* Stats every indexed path; FILE_SAME where the entry matches its file as
+ * add_to_index would find it unchanged. The index is only read. */
+std::vector<Found> stat_entries(IndexState *istate, const char *worktree)
+{
+    std::vector<Found> found(istate->cache_nr);
+    auto run = [istate, worktree, &found](unsigned int begin, unsigned int end) {
+        FolderStat folders(worktree);
+        for (unsigned int i = begin; i < end; i++) {
+            IndexCacheEntry *ce = istate->cache[i];
+            struct stat st;
+            if (folders.stat(ce->name, &st) < 0) {
+                found[i] = (errno == ENOENT || errno == ENOTDIR) ? Found::GONE : Found::ERROR;
+            } else if (S_ISDIR(st.st_mode)) {
+                found[i] = Found::DIR;
+            } else if (!S_ISREG(st.st_mode)) {
+                found[i] = Found::OTHER;
+            } else {
+                bool same = S_ISREG(ce->ce_mode) && ce_stage(ce) == 0 &&
+                            ie_match_stat(ce, &st,
+                                          CE_MATCH_IGNORE_VALID | CE_MATCH_RACY_IS_DIRTY |
+                                              CE_MATCH_IGNORE_SKIP_WORKTREE) == 0 &&
+                            !ie_is_racily_clean(istate, ce);
+                found[i] = same ? Found::FILE_SAME : Found::FILE;
+            }
+        }
+    };
+    int threads = nimb_index_threads > 0 ? nimb_index_threads : (int) g_get_num_processors();
+    threads = std::min({threads, STAT_THREADS_MAX,
+                        (int) (istate->cache_nr / std::max(nimb_index_stat_batch, 1u)) + 1});
+    if (threads <= 1) {
+        run(0, istate->cache_nr);
+        return found;
+    }
+    std::vector<std::thread> pool;
+    unsigned int step = (istate->cache_nr + threads - 1) / threads;
+    for (unsigned int begin = step; begin < istate->cache_nr; begin += step)
+        pool.emplace_back(run, begin, std::min(begin + step, istate->cache_nr));
+    run(0, std::min(step, istate->cache_nr));
+    for (std::thread &t : pool)
+        t.join();
+    return found;
+}
+
+/* mark_unchanged: set CE_UPTODATE on the entries of files found unchanged
+ * (for the add walk of a whole-tree scan). */
 int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_list,
                         LockedFileSet *fset, const char *repo_id, gboolean is_repo_ro,
-                        ChangeSet *changeset, StatCache *stat_cache)
+                        ChangeSet *changeset, bool mark_unchanged)
 {
     int rc = 0;
+    std::vector<Found> found = stat_entries(istate, worktree);
     DiskPaths disk(worktree);
     for (unsigned int i = 0; i < istate->cache_nr; i++) {
         IndexCacheEntry *ce = istate->cache[i];
@@ -910,28 +1144,27 @@ int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_
                           ce->name);
             continue;
         }
-        std::string full = disk.full(ce->name);
-        struct stat st;
-        int ret = nimb_stat(full.c_str(), &st);
-        int err = errno;
-        if (ret == 0 && stat_cache && S_ISREG(st.st_mode))
-            stat_cache->emplace(ce->name, st);
+        Found f = found[i];
+        if (mark_unchanged && f == Found::FILE_SAME)
+            ce->ce_flags |= CE_UPTODATE;
         if (ce->ce_ctime == 0 && ce_stage(ce) == 0)
             continue; /* never written to disk */
 
         if (S_ISDIR(ce->ce_mode)) {
-            if (gone(ret, err) || (ret == 0 && !S_ISDIR(st.st_mode))) {
+            if (f == Found::GONE || f == Found::FILE || f == Found::FILE_SAME ||
+                f == Found::OTHER) {
                 ce->ce_flags |= CE_REMOVE;
                 if (changeset && remove_from_changeset(changeset, 'C', ce->name, TRUE, "") < 0)
                     rc = -1;
                 continue;
             }
             bool unreadable = false;
-            if (folder_has_syncable_entry(full, ignore_list, &unreadable) || unreadable)
+            if (folder_has_syncable_entry(disk.full(ce->name), ignore_list, &unreadable) ||
+                unreadable)
                 ce->ce_flags |= CE_REMOVE;
             continue;
         }
-        if (gone(ret, err) || (ret == 0 && !S_ISREG(st.st_mode))) {
+        if (f == Found::GONE || f == Found::DIR || f == Found::OTHER) {
             if (fset && locked_file_set_contains(fset, ce->name))
                 continue;
             ce->ce_flags |= CE_REMOVE;
@@ -943,6 +1176,12 @@ int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_
     return rc;
 }
 
+void clear_uptodate(IndexState *istate)
+{
+    for (unsigned int i = 0; i < istate->cache_nr; i++)
+        istate->cache[i]->ce_flags &= ~CE_UPTODATE;
+}
+
 } // namespace
 
 int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
@@ -950,7 +1189,7 @@ int remove_deleted(IndexState *istate, const char *worktree, GList *ignore_list,
                    ChangeSet *changeset)
 {
     return remove_deleted_impl(istate, worktree, ignore_list, fset, repo_id, is_repo_ro, changeset,
-                               NULL);
+                               false);
 }
 
 int index_whole_worktree(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt,
@@ -961,14 +1200,14 @@ int index_whole_worktree(NimbRepo *repo, IndexState *istate, NimbrelCrypt *crypt
     GStr modifier(nimb_repo_get_email(repo));
     if (!worktree)
         return -1;
-    StatCache stat_cache;
     int rc = remove_deleted_impl(istate, worktree.get(), ignore_list, fset, repo->id,
-                                 repo->is_readonly, repo->changeset, &stat_cache);
+                                 repo->is_readonly, repo->changeset, true);
     IndexAddOptions options = {fset, repo->changeset, repo->is_readonly, startup_scan};
     Walk w = repo_walk(repo, worktree.get(), modifier.get(), istate, crypt, ignore_list, total_size,
                        remain_files, &options);
-    w.stat_cache = &stat_cache;
+    w.trust_uptodate = true;
     add_recursive_read(w, "");
+    clear_uptodate(istate);
     return (rc < 0 || w.changeset_failed) ? -1 : 0;
 }
 

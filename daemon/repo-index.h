@@ -29,6 +29,11 @@ extern gint64 nimb_commit_size_limit;
  * thread. Written only before commits run (tests set it). */
 extern int nimb_index_threads;
 
+/* Indexed paths per thread that stats them in a whole-tree scan (the scan
+ * uses up to 8 such threads, as many as nimb_index_threads allows): 4096.
+ * Written only before commits run (tests lower it). */
+extern unsigned int nimb_index_stat_batch;
+
 typedef struct IndexAddOptions {
     struct LockedFileSet *fset;   /* may be NULL */
     struct _ChangeSet *changeset; /* may be NULL */

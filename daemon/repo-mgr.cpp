@@ -71,8 +71,8 @@ struct RepoMgrThreads {
     bool office_lock_started = false;
 };
 
-GPatternSpec **ignore_patterns = NULL;
-GPatternSpec **office_temp_ignore_patterns = NULL;
+const char *const *ignore_patterns = NULL;
+const char *const *office_temp_ignore_patterns = NULL;
 GRegex *conflict_pattern = NULL;
 GRegex *office_lock_pattern = NULL;
 GRegex *libre_office_lock_pattern = NULL;
@@ -117,16 +117,9 @@ void copy_fixed(char *dst, size_t size, const char *src)
     g_strlcpy(dst, src ? src : "", size);
 }
 
-const char *const IGNORE_PATTERNS[] = {"*~", "*.sbak", "#*#", "Thumbs.db", ".DS_Store", "._*"};
-const char *const OFFICE_TEMP_PATTERNS[] = {"~$*", "*.tmp", ".~lock*#", ".~*"};
-
-GPatternSpec **compile_globs(const char *const *patterns, size_t n)
-{
-    GPatternSpec **specs = g_new0(GPatternSpec *, n + 1);
-    for (size_t i = 0; i < n; i++)
-        specs[i] = g_pattern_spec_new(patterns[i]);
-    return specs;
-}
+const char *const IGNORE_PATTERNS[] = {"*~",        "*.sbak", "#*#", "Thumbs.db",
+                                       ".DS_Store", "._*",    NULL};
+const char *const OFFICE_TEMP_PATTERNS[] = {"~$*", "*.tmp", ".~lock*#", ".~*", NULL};
 
 GRegex *compile_regex(const char *pattern, const char *failure_format)
 {
@@ -143,9 +136,8 @@ void compile_name_patterns()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        ignore_patterns = compile_globs(IGNORE_PATTERNS, G_N_ELEMENTS(IGNORE_PATTERNS));
-        office_temp_ignore_patterns =
-            compile_globs(OFFICE_TEMP_PATTERNS, G_N_ELEMENTS(OFFICE_TEMP_PATTERNS));
+        ignore_patterns = IGNORE_PATTERNS;
+        office_temp_ignore_patterns = OFFICE_TEMP_PATTERNS;
         conflict_pattern =
             compile_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
         office_lock_pattern =

@@ -129,10 +129,13 @@ struct _NimbRepoManager {
     pthread_rwlock_t block_map_lock;
 };
 
-/* Process-wide name patterns, compiled by nimb_repo_manager_new and only read
- * afterwards. A regular expression that failed to compile is NULL. */
-extern GPatternSpec **ignore_patterns;             /* NULL-terminated */
-extern GPatternSpec **office_temp_ignore_patterns; /* NULL-terminated */
+/* Process-wide name patterns, set up by nimb_repo_manager_new and only read
+ * afterwards. The globs follow GLib's pattern specs ("*" any run of
+ * characters, "?" one character, nothing else special) and are matched by
+ * the ignore rules (repo-ignore). A regular expression that failed to compile
+ * is NULL. */
+extern const char *const *ignore_patterns;             /* NULL-terminated */
+extern const char *const *office_temp_ignore_patterns; /* NULL-terminated */
 extern GRegex *conflict_pattern;
 extern GRegex *office_lock_pattern;
 extern GRegex *libre_office_lock_pattern;

@@ -337,6 +337,10 @@ static gboolean path_writable(NimbRepoManager *mgr, const char *repo_id, gboolea
                               const char *path)
 {
     MutexGuard lock(&mgr->perm_lock);
+    /* Only libraries of professional servers have folder permissions; the
+     * walk asks for every path. */
+    if (g_hash_table_size(mgr->user_perms) == 0 && g_hash_table_size(mgr->group_perms) == 0)
+        return !is_readonly;
     gpointer user, group;
     gboolean has_user = g_hash_table_lookup_extended(mgr->user_perms, repo_id, NULL, &user);
     gboolean has_group = g_hash_table_lookup_extended(mgr->group_perms, repo_id, NULL, &group);

@@ -619,6 +619,8 @@ void *commit_job(void *vdata)
     } else {
         res->changed = FALSE;
     }
+    /* A whole-tree commit of a large library frees its index and walk here. */
+    nimb_util_release_free_memory();
     return res;
 }
 
@@ -1180,6 +1182,7 @@ bool transfer_finished(NimbSyncManager *mgr, HttpTxTask *tx, SyncTask *task)
 void on_repo_http_fetched(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
 {
     auto *mgr = static_cast<NimbSyncManager *>(vmgr);
+    nimb_util_release_free_memory(); /* what the download and its checkout freed */
     if (tx->is_clone)
         return; /* the clone manager's */
     SyncInfo *info = get_or_create_info(mgr, tx->repo_id);
@@ -1195,6 +1198,7 @@ void on_repo_http_fetched(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
 void on_repo_http_uploaded(NimbrelSession *, HttpTxTask *tx, gpointer vmgr)
 {
     auto *mgr = static_cast<NimbSyncManager *>(vmgr);
+    nimb_util_release_free_memory(); /* what the upload freed */
     SyncInfo *info = get_or_create_info(mgr, tx->repo_id);
     SyncTask *task = info->current_task;
     g_return_if_fail(task != NULL && info->in_sync);

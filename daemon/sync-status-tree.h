@@ -31,23 +31,15 @@ typedef enum {
 
 /* ---- trees of paths ("/"-separated, no leading or trailing "/") ---- */
 
-typedef struct SyncStatusDir {
-    GHashTable *dirents; /* name (owned) -> SyncStatusDirent (owned) */
-} SyncStatusDir;
-
-typedef struct SyncStatusDirent {
-    char *name;
-    int mode;              /* file-type bits: 0x4000 for a folder */
-    SyncStatusDir *subdir; /* folders only */
-} SyncStatusDirent;
-
-typedef struct SyncStatusTree {
-    SyncStatusDir *root;
-} SyncStatusTree;
+/* A set of paths with the folders above them: a folder exists as long as a
+ * path was added below it. */
+typedef struct SyncStatusTree SyncStatusTree;
 
 SyncStatusTree *sync_status_tree_new(void);
 void sync_status_tree_free(SyncStatusTree *tree);
-/* Adds the path and the folders above it; an existing entry never changes. */
+/* Adds the path and the folders above it; an existing entry never changes
+ * (a file entry stays a file, and nothing is added below it). mode: the
+ * path's file-type bits; 0x4000 makes it a folder. */
 void sync_status_tree_add(SyncStatusTree *tree, const char *path, int mode);
 /* Removes the path, and the folders above it that become empty; a folder is
  * removed only when nothing is left below it. */
@@ -57,18 +49,13 @@ gboolean sync_status_tree_exists(SyncStatusTree *tree, const char *path);
 
 /* ---- the table of active paths ---- */
 
-/* One library's reported statuses. A path is in `syncing_tree` exactly while
- * its status is syncing and in `synced_tree` exactly while it is synced. */
-typedef struct ActivePathsInfo {
-    GHashTable *paths; /* path (owned) -> PathSyncStatus */
-    SyncStatusTree *syncing_tree;
-    SyncStatusTree *synced_tree;
-} ActivePathsInfo;
-
 struct _NimbrelSession;
 
-/* Library id -> ActivePathsInfo under one mutex, which is never held together
- * with another lock of the daemon. The sync manager owns one. */
+/* Per library id, the statuses reported for its paths and the trees of its
+ * syncing and synced paths (a path is in the syncing tree exactly while its
+ * status is syncing, in the synced tree exactly while it is synced), under
+ * one mutex, which is never held together with another lock of the daemon.
+ * The sync manager owns one. */
 typedef struct ActivePaths ActivePaths;
 
 ActivePaths *active_paths_new(struct _NimbrelSession *session);

@@ -6,6 +6,9 @@
 
 #include <errno.h>
 #include <event2/util.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fcntl.h>
 #include <openssl/sha.h>
 #include <pthread.h>
@@ -1017,4 +1020,20 @@ int json_object_set_string_member(json_t *object, const char *key, const char *v
 int json_object_set_int_member(json_t *object, const char *key, gint64 value)
 {
     return json_object_set_new(object, key, json_integer(value));
+}
+
+/* ---- memory ---- */
+
+void nimb_util_release_free_memory(void)
+{
+#ifdef __GLIBC__
+    /* glibc keeps freed memory in each thread's arena (there is one per
+     * worker thread that allocated) and returns only the top of the main
+     * heap by itself; malloc_trim walks every arena and gives back the free
+     * pages inside them too. Below the threshold the walk is not worth it. */
+    const size_t RELEASE_FROM = 8 << 20;
+    struct mallinfo2 info = mallinfo2();
+    if (info.fordblks >= RELEASE_FROM)
+        malloc_trim(0);
+#endif
 }

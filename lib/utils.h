@@ -147,6 +147,13 @@ int json_object_set_int_member(json_t *object, const char *key, gint64 value);
  * thread could be made (data is then still the caller's). */
 int nimb_start_detached_thread(void *(*func)(void *), void *data);
 
+/* ---- memory ---- */
+/* Hands memory freed by a large job (a commit of a large library, a
+ * transfer) back to the system when much of it lies free in the allocator's
+ * arenas, so that an idle daemon does not keep its peak size. Any thread;
+ * does nothing where the allocator cannot do it. */
+void nimb_util_release_free_memory(void);
+
 /* ---- time and processes ---- */
 gint64 get_current_time(void);
 gboolean process_is_running(const char *name);

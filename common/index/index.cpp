@@ -23,8 +23,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -87,13 +91,65 @@ IndexCacheEntry *alloc_entry(const char *name, size_t len)
 }
 
 /* g_utf8_strdown expects valid UTF-8 and may step over the terminator of a
- * truncated sequence; names from a file are not guaranteed to be valid. */
+ * truncated sequence; names from a file are not guaranteed to be valid.
+ * ASCII without "I" lowers letter by letter in every locale (only Turkic ones
+ * lower "I" differently), which is most paths and far cheaper. */
 char *lower_name(const char *name)
 {
+    const char *p = name;
+    while (*p && static_cast<unsigned char>(*p) < 0x80 && *p != 'I')
+        p++;
+    if (!*p) {
+        size_t len = p - name;
+        char *out = static_cast<char *>(g_malloc(len + 1));
+        for (size_t i = 0; i < len; i++) {
+            char c = name[i];
+            out[i] = (c >= 'A' && c <= 'Z') ? (char) (c - 'A' + 'a') : c;
+        }
+        out[len] = '\0';
+        return out;
+    }
     if (g_utf8_validate(name, -1, nullptr))
         return g_utf8_strdown(name, -1);
     return g_ascii_strdown(name, -1);
 }
+
+/* Hash of a name over several bytes per step: the tables hold every path of
+ * a library and a walk looks each one up. */
+guint name_hash_func(gconstpointer key)
+{
+    return (guint) std::hash<std::string_view>()(std::string_view(static_cast<const char *>(key)));
+}
+
+/* SHA-1 through libcrypto, which uses the processor's SHA instructions where
+ * there are some: the whole index is hashed on every read and write. */
+class Sha1
+{
+public:
+    Sha1() : ctx_(EVP_MD_CTX_new())
+    {
+        ok_ = ctx_ && EVP_DigestInit_ex(ctx_, EVP_sha1(), nullptr) == 1;
+    }
+    ~Sha1() { EVP_MD_CTX_free(ctx_); }
+    Sha1(const Sha1 &) = delete;
+    Sha1 &operator=(const Sha1 &) = delete;
+
+    void update(const void *data, size_t n)
+    {
+        ok_ = ok_ && EVP_DigestUpdate(ctx_, data, n) == 1;
+    }
+    /* False when libcrypto failed (out of memory): no digest then. */
+    bool finish(unsigned char digest[INDEX_SHA1_SIZE])
+    {
+        unsigned int len = 0;
+        ok_ = ok_ && EVP_DigestFinal_ex(ctx_, digest, &len) == 1 && len == INDEX_SHA1_SIZE;
+        return ok_;
+    }
+
+private:
+    EVP_MD_CTX *ctx_;
+    bool ok_;
+};
 
 /* A modifier is one line of the "\n"-separated modifiers extension; a line
  * break inside it would shift every later modifier and make the file
@@ -171,12 +227,29 @@ bool has_entries_below(const IndexState *istate, const char *path)
     return end > start;
 }
 
+/* The exact table borrows each entry's own name as its key (an entry leaves
+ * the table before it is freed, and g_hash_table_replace moves the key to the
+ * entry that takes a name over). */
 void ensure_tables(IndexState *istate)
 {
     if (!istate->name_hash)
-        istate->name_hash = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, nullptr);
-    if (!istate->i_name_hash)
-        istate->i_name_hash = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, nullptr);
+        istate->name_hash = g_hash_table_new(name_hash_func, g_str_equal);
+}
+
+/* The table that ignores letter case, which owns lower-cased copies. It is
+ * made when first needed: a lookup ignoring case (only work trees that
+ * ignore case ask) or the first change after reading. Until then the entries
+ * were inserted in array order, so made from the array it is the table that
+ * inserting them one by one gives. */
+GHashTable *lower_table(IndexState *istate)
+{
+    if (!istate->i_name_hash) {
+        istate->i_name_hash = g_hash_table_new_full(name_hash_func, g_str_equal, g_free, nullptr);
+        for (unsigned int i = 0; i < istate->cache_nr; i++)
+            g_hash_table_replace(istate->i_name_hash, lower_name(istate->cache[i]->name),
+                                 istate->cache[i]);
+    }
+    return istate->i_name_hash;
 }
 
 void grow_if_full(IndexState *istate, unsigned int extra)
@@ -301,12 +374,9 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         return false;
     }
     unsigned char digest[INDEX_SHA1_SIZE];
-    gsize digest_len = sizeof(digest);
-    GChecksum *ctx = g_checksum_new(G_CHECKSUM_SHA1);
-    g_checksum_update(ctx, data, size - INDEX_SHA1_SIZE);
-    g_checksum_get_digest(ctx, digest, &digest_len);
-    g_checksum_free(ctx);
-    if (memcmp(digest, data + size - INDEX_SHA1_SIZE, INDEX_SHA1_SIZE) != 0) {
+    Sha1 ctx;
+    ctx.update(data, size - INDEX_SHA1_SIZE);
+    if (!ctx.finish(digest) || memcmp(digest, data + size - INDEX_SHA1_SIZE, INDEX_SHA1_SIZE) != 0) {
         g_critical("bad index file sha1 signature\n");
         return false;
     }
@@ -372,7 +442,8 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         }
         ce->ce_flags = (flags & ~CE_NAMEMASK) | create_ce_flags(len, 0);
         istate->cache[istate->cache_nr++] = ce;
-        add_name_hash(istate, ce);
+        /* Only the exact table: see lower_table. */
+        g_hash_table_replace(istate->name_hash, ce->name, ce);
         off += esize;
     }
 
@@ -411,8 +482,7 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
 class IndexWriter
 {
 public:
-    explicit IndexWriter(int fd) : fd_(fd), ctx_(g_checksum_new(G_CHECKSUM_SHA1)) {}
-    ~IndexWriter() { g_checksum_free(ctx_); }
+    explicit IndexWriter(int fd) : fd_(fd) {}
     IndexWriter(const IndexWriter &) = delete;
     IndexWriter &operator=(const IndexWriter &) = delete;
 
@@ -426,7 +496,7 @@ public:
             p += take;
             n -= take;
             if (len_ == WRITE_BUFFER_SIZE) {
-                g_checksum_update(ctx_, buf_, len_);
+                ctx_.update(buf_, len_);
                 if (!flush())
                     return false;
             }
@@ -437,10 +507,10 @@ public:
     /* Hashes what is left and appends the digest. */
     bool finish()
     {
-        g_checksum_update(ctx_, buf_, len_);
+        ctx_.update(buf_, len_);
         unsigned char digest[INDEX_SHA1_SIZE];
-        gsize digest_len = sizeof(digest);
-        g_checksum_get_digest(ctx_, digest, &digest_len);
+        if (!ctx_.finish(digest))
+            return false;
         if (WRITE_BUFFER_SIZE - len_ < INDEX_SHA1_SIZE && !flush())
             return false;
         memcpy(buf_ + len_, digest, INDEX_SHA1_SIZE);
@@ -458,7 +528,7 @@ private:
     }
 
     int fd_;
-    GChecksum *ctx_;
+    Sha1 ctx_;
     unsigned char buf_[WRITE_BUFFER_SIZE];
     size_t len_ = 0;
 };
@@ -649,10 +719,10 @@ IndexCacheEntry *index_name_exists(IndexState *istate, const char *name, gboolea
             return nullptr;
         return static_cast<IndexCacheEntry *>(g_hash_table_lookup(istate->name_hash, name));
     }
-    if (!istate->i_name_hash)
+    if (!istate->name_hash)
         return nullptr;
     char *lower = lower_name(name);
-    auto *ce = static_cast<IndexCacheEntry *>(g_hash_table_lookup(istate->i_name_hash, lower));
+    auto *ce = static_cast<IndexCacheEntry *>(g_hash_table_lookup(lower_table(istate), lower));
     g_free(lower);
     return ce;
 }
@@ -746,17 +816,19 @@ gboolean verify_path(const char *path)
 void add_name_hash(IndexState *istate, IndexCacheEntry *ce)
 {
     ensure_tables(istate);
-    g_hash_table_replace(istate->name_hash, g_strdup(ce->name), ce);
-    g_hash_table_replace(istate->i_name_hash, lower_name(ce->name), ce);
+    /* Made first, from the array as it was before this change. */
+    GHashTable *lower = lower_table(istate);
+    g_hash_table_replace(istate->name_hash, ce->name, ce);
+    g_hash_table_replace(lower, lower_name(ce->name), ce);
 }
 
 void remove_name_hash(IndexState *istate, IndexCacheEntry *ce)
 {
     if (istate->name_hash && g_hash_table_lookup(istate->name_hash, ce->name) == ce)
         g_hash_table_remove(istate->name_hash, ce->name);
-    if (istate->i_name_hash) {
+    if (istate->name_hash) {
         char *lower = lower_name(ce->name);
-        g_hash_table_remove(istate->i_name_hash, lower);
+        g_hash_table_remove(lower_table(istate), lower);
         g_free(lower);
     }
 }
@@ -1024,6 +1096,7 @@ int rename_index_entries(IndexState *istate, const char *src, const char *dst, g
     const std::string key = single ? dst_name : dst_name + "/";
     int pos = name_pos(istate, key.c_str(), key.size(), 0);
     unsigned int ipos = pos >= 0 ? (unsigned int) pos : (unsigned int) (-pos - 1);
+    lower_table(istate); /* from the array while it is whole */
     memmove(istate->cache + ipos + copies.size(), istate->cache + ipos,
             (istate->cache_nr - ipos) * sizeof(IndexCacheEntry *));
     for (size_t i = 0; i < copies.size(); i++) {

@@ -25,6 +25,9 @@ extern "C" {
 #define CE_VALID (0x8000)
 /* Only the low 16 bits are stored in the index file; the rest live in memory. */
 #define CE_REMOVE (0x20000)
+/* Set by a whole-tree scan on entries whose files it found unchanged, for
+ * the rest of that scan; never set by this module and never written. */
+#define CE_UPTODATE (0x40000)
 #define CE_ADDED (0x80000)
 #define CE_UNUSED_1 (0x1000000)
 #define CE_UNUSED_2 (0x2000000)
@@ -71,7 +74,8 @@ typedef struct IndexState {
     gint64 timestamp; /* mtime of the index file in seconds; 0 without one */
     gboolean initialized;
     GHashTable *name_hash;   /* exact name -> entry */
-    GHashTable *i_name_hash; /* lower-cased name -> entry, last inserted wins */
+    GHashTable *i_name_hash; /* lower-cased name -> entry, last inserted wins; made
+                                when first needed (see index.cpp) */
     gboolean has_modifier;   /* write the modifiers extension */
 } IndexState;
 

@@ -22,14 +22,20 @@
 
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <glib/gstdio.h>
 #include <sqlite3.h>
 #include <time.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <sys/syscall.h>
+
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -76,6 +82,24 @@ extern "C" int syncfs(int fd) __THROW
     return real(fd);
 }
 
+/* Readings of the coarse real-time clock (the one file times come from)
+ * that the next calls get, in order; the real clock once they are used up. */
+std::mutex file_clock_mutex;
+std::deque<struct timespec> file_clock_script;
+
+extern "C" int clock_gettime(clockid_t clock, struct timespec *ts) __THROW
+{
+    if (clock == CLOCK_REALTIME_COARSE) {
+        std::lock_guard<std::mutex> lock(file_clock_mutex);
+        if (!file_clock_script.empty()) {
+            *ts = file_clock_script.front();
+            file_clock_script.pop_front();
+            return 0;
+        }
+    }
+    return (int) syscall(SYS_clock_gettime, clock, ts);
+}
+
 extern "C" time_t time(time_t *out) __THROW
 {
     time_t now = fixed_now.load();
@@ -116,6 +140,7 @@ protected:
         wt_status_unref(status_);
         nimb_commit_size_limit = 104857600;
         nimb_index_threads = 0;
+        nimb_index_stat_batch = 4096;
         fixed_now = 0;
         flush_probe = FlushProbe();
         SessionTest::TearDown();
@@ -263,6 +288,39 @@ protected:
         return n;
     }
 
+    /* Sets every time below root to one second, files first, then folders
+     * from the deepest. */
+    static void fix_times(const std::string &root)
+    {
+        gchar *out = NULL;
+        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
+        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
+        g_free(out);
+    }
+
+    /* A second library (REPO_ID2) on a folder of its own; `make` fills both
+     * folders alike. */
+    NimbRepo *twin_library(const std::function<void(const std::string &)> &make,
+                           WtStatus **status)
+    {
+        make(lib());
+        const std::string lib2 = tmp_.sub("library2");
+        make(lib2);
+        *status = create_wt_status(REPO_ID2);
+        return add_library(REPO_ID2, lib2);
+    }
+
+    /* Whole-tree commits of this library on one thread and of the twin on
+     * eight: {serial, parallel} commit ids. */
+    std::pair<std::string, std::string> commit_on_one_and_eight(NimbRepo *twin, WtStatus *status)
+    {
+        nimb_index_threads = 1;
+        std::string serial = commit(true);
+        nimb_index_threads = 8;
+        std::string parallel = commit_repo(twin, status, true);
+        return {serial, parallel};
+    }
+
     NimbRepo *repo_ = nullptr;
     WtStatus *status_ = nullptr;
 };
@@ -399,6 +457,55 @@ TEST_F(CommitTest, RewriteInTheSecondOfTheIndexIsCommitted)
     ASSERT_EQ(utime(at("a.txt").c_str(), &times), 0);
     EXPECT_FALSE(commit(true).empty());
     EXPECT_EQ(stored(tree()["a.txt"].id), "omega");
+}
+
+/* A file written just before the commit keeps its time in the index when its
+ * reading began in a later clock tick and its second stat came in a later
+ * second: the next commit trusts its stat data and does not read it again
+ * (seen here by a rewrite in place that puts size and time back, which only
+ * a reading finds). Had the second stat come in the second of the write, the
+ * next commit reads it again. */
+TEST_F(CommitTest, FileWrittenJustBeforeTheCommitIsReadOnceWhenItsTimeIsSafe)
+{
+    nimb_index_threads = 1; /* the clock readings come in walk order */
+    const time_t written = 1600000000;
+    fixed_now = written; /* the commit runs in the second of the write */
+    struct timespec times[2] = {{written, 300000000}, {written, 300000000}};
+    auto write_at = [&](const std::string &data) {
+        put("a.bin", data);
+        ASSERT_EQ(utimensat(AT_FDCWD, at("a.bin").c_str(), times, 0), 0);
+    };
+    struct Case {
+        struct timespec read_start, checked;
+        bool read_again;
+    } cases[] = {
+        {{written, 400000000}, {written + 1, 100000000}, false},
+        {{written, 400000000}, {written, 900000000}, true},     /* checked in the same second */
+        {{written, 300000000}, {written + 1, 100000000}, true}, /* read in the tick of the write */
+    };
+    int round = 0;
+    for (const Case &c : cases) {
+        std::string first(1000, (char) ('a' + round++));
+        write_at(first);
+        {
+            std::lock_guard<std::mutex> lock(file_clock_mutex);
+            file_clock_script = {c.read_start, c.checked};
+        }
+        ASSERT_FALSE(commit(true).empty());
+        {
+            std::lock_guard<std::mutex> lock(file_clock_mutex);
+            EXPECT_TRUE(file_clock_script.empty()); /* both readings were taken */
+            file_clock_script.clear();
+        }
+        std::string second(1000, (char) ('a' + round++));
+        write_at(second);
+        std::string id = commit(true);
+        EXPECT_EQ(!id.empty(), c.read_again) << "case " << (&c - cases);
+        EXPECT_EQ(stored(tree()["a.bin"].id), c.read_again ? second : first);
+        /* Leave the index agreeing with the file for the next case. */
+        put("a.bin", "x");
+        commit(true);
+    }
 }
 
 TEST_F(CommitTest, EventsCommitRenamesDeletesAndSkipRepeats)
@@ -819,13 +926,6 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
 
     /* Folders, empty files and folders, a folder holding only an ignored
      * file, and contents that repeat (so threads store one block at once). */
-    /* Times fixed, files first, then folders from the deepest. */
-    auto fix_times = [](const std::string &root) {
-        gchar *out = NULL;
-        std::string cmd = "find '" + root + "' -depth -exec touch -h -d @1600000000 {} +";
-        ASSERT_TRUE(g_spawn_command_line_sync(cmd.c_str(), &out, NULL, NULL, NULL));
-        g_free(out);
-    };
     auto make_tree = [&](const std::string &root) {
         std::mt19937 rng(11);
         std::vector<std::string> contents;
@@ -850,18 +950,13 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
         write_file(root + "/only-ignored/x.tmp", "x");
         fix_times(root);
     };
-    make_tree(lib());
-    const std::string lib2 = tmp_.sub("library2");
-    make_tree(lib2);
-    NimbRepo *repo2 = add_library(REPO_ID2, lib2);
+    WtStatus *status2 = nullptr;
+    NimbRepo *repo2 = twin_library(make_tree, &status2);
     ASSERT_NE(repo2, nullptr);
-    WtStatus *status2 = create_wt_status(REPO_ID2);
+    const std::string lib2 = tmp_.sub("library2");
 
     /* A whole commit of each... */
-    nimb_index_threads = 1;
-    std::string serial = commit(true);
-    nimb_index_threads = 8;
-    std::string parallel = commit_repo(repo2, status2, true);
+    auto [serial, parallel] = commit_on_one_and_eight(repo2, status2);
     ASSERT_FALSE(serial.empty());
     EXPECT_EQ(parallel, serial);
 
@@ -888,6 +983,65 @@ TEST_F(CommitTest, ParallelAndSerialReadingGiveTheSameCommits)
         parallel_parts.push_back(commit_repo(repo2, status2, false));
     EXPECT_GT(serial_parts.size(), 3u);
     EXPECT_EQ(parallel_parts, serial_parts);
+    wt_status_unref(status2);
+}
+
+/* A whole-tree scan of a larger index (its removal pass stats on several
+ * threads and the walk takes unchanged files as that pass found them) commits
+ * what a scan on one thread commits, deletions, type changes and edits
+ * included. */
+TEST_F(CommitTest, LargeWholeTreeScansOnThreadsCommitAsOnOne)
+{
+    fixed_now = 1700000000;
+    nimb_index_stat_batch = 50; /* a few threads for a few hundred files */
+    const int files = 400;
+    auto file = [](int i) { return "d" + std::to_string(i % 30) + "/f" + std::to_string(i); };
+    auto make_tree = [&](const std::string &root) {
+        for (int i = 0; i < files; i++) {
+            g_mkdir_with_parents((root + "/d" + std::to_string(i % 30)).c_str(), 0755);
+            write_file(root + "/" + file(i), "content " + std::to_string(i));
+        }
+        g_mkdir_with_parents((root + "/gone/deep").c_str(), 0755);
+        write_file(root + "/gone/deep/x", "x");
+        fix_times(root);
+    };
+    auto change_tree = [&](const std::string &root) {
+        for (int i = 0; i < files; i += 97)
+            write_file(root + "/" + file(i), "edited " + std::to_string(i));
+        for (int i = 5; i < files; i += 41)
+            g_unlink((root + "/" + file(i)).c_str());
+        /* A file becomes a folder, a folder a file, a folder goes. */
+        g_unlink((root + "/" + file(7)).c_str());
+        g_mkdir_with_parents((root + "/" + file(7)).c_str(), 0755);
+        write_file(root + "/" + file(7) + "/inside", "inside");
+        ASSERT_EQ(system(("rm -rf '" + root + "/d29'").c_str()), 0);
+        write_file(root + "/d29", "was a folder");
+        ASSERT_EQ(system(("rm -rf '" + root + "/gone'").c_str()), 0);
+        fix_times(root);
+    };
+    WtStatus *status2 = nullptr;
+    NimbRepo *repo2 = twin_library(make_tree, &status2);
+    ASSERT_NE(repo2, nullptr);
+    auto first = commit_on_one_and_eight(repo2, status2);
+    ASSERT_FALSE(first.first.empty());
+    EXPECT_EQ(first.second, first.first);
+    EXPECT_EQ(commit_repo(repo2, status2, true), ""); /* nothing changed */
+
+    change_tree(lib());
+    change_tree(tmp_.sub("library2"));
+    auto second = commit_on_one_and_eight(repo2, status2);
+    ASSERT_FALSE(second.first.empty());
+    EXPECT_EQ(second.second, second.first);
+
+    Tree t = tree();
+    EXPECT_EQ(stored(t[file(97)].id), "edited 97");
+    EXPECT_EQ(stored(t[file(1)].id), "content 1");
+    EXPECT_EQ(t.count(file(5)), 0u);
+    EXPECT_TRUE(t[file(7)].is_dir);
+    EXPECT_EQ(stored(t[file(7) + "/inside"].id), "inside");
+    EXPECT_FALSE(t["d29"].is_dir);
+    EXPECT_EQ(t.count("d29/f29"), 0u);
+    EXPECT_EQ(t.count("gone"), 0u);
     wt_status_unref(status2);
 }
 

@@ -9,6 +9,9 @@
 
 #include <glib/gstdio.h>
 
+#include <string>
+#include <vector>
+
 using testsupport::write_file;
 
 namespace
@@ -69,6 +72,40 @@ TEST_F(IgnoreTest, NameRules)
     EXPECT_TRUE(log.contains("contains non-UTF8 characters, skip."));
     EXPECT_TRUE(nimb_repo_manager_is_ignored_hidden_file(".DS_Store"));
     EXPECT_FALSE(nimb_repo_manager_is_ignored_hidden_file("a.tmp"));
+}
+
+/* The name patterns match as GLib's pattern specs do, over names made of the
+ * pieces the patterns are made of (and a two-byte character for "?"). */
+TEST_F(IgnoreTest, NamePatternsMatchAsGLibPatternSpecsDo)
+{
+    session_->sync_extra_temp_file = FALSE;
+    const char *pieces[] = {"~", "#", ".", "$", "a", "\xc3\xa9", "sbak", "tmp",
+                            "lock", "_", "Thumbs.db", ".DS_Store", ".~", "~$"};
+    auto globs = [](const char *const *patterns, const std::string &name) {
+        for (const char *const *p = patterns; *p; p++)
+            if (g_pattern_match_simple(*p, name.c_str()))
+                return true;
+        return false;
+    };
+    std::vector<std::string> names = {""};
+    for (int len = 0; len < 3; len++) {
+        std::vector<std::string> longer;
+        for (const std::string &n : names)
+            for (const char *piece : pieces)
+                longer.push_back(n + piece);
+        names.insert(names.end(), longer.begin(), longer.end());
+    }
+    int ignored = 0;
+    for (const std::string &name : names) {
+        if (name.empty())
+            continue;
+        bool hidden = globs(ignore_patterns, name);
+        bool expected = hidden || globs(office_temp_ignore_patterns, name);
+        ASSERT_EQ(nimb_repo_manager_is_ignored_hidden_file(name.c_str()) != FALSE, hidden) << name;
+        ASSERT_EQ(should_ignore(NULL, name.c_str(), NULL) != FALSE, expected) << name;
+        ignored += expected;
+    }
+    EXPECT_GT(ignored, 100); /* the pieces do make ignored names */
 }
 
 TEST_F(IgnoreTest, IgnoreFile)

@@ -6,8 +6,12 @@
 #include "sync-status-tree.h"
 
 #include <gtest/gtest.h>
+#include <jansson.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,8 +41,12 @@ TEST(SyncStatusTree, FoldersExistWhilePathsBelowThem)
     EXPECT_FALSE(tree.has("a/b/c")); /* emptied folders go */
     EXPECT_TRUE(tree.has("a/b"));
     sync_status_tree_del(tree.t, "a/b/e");
-    EXPECT_FALSE(tree.has("a"));
-    EXPECT_EQ(g_hash_table_size(tree.t->root->dirents), 0u);
+    for (const char *gone : {"a", "a/b", "a/b/e", "a/b/c/d"})
+        EXPECT_FALSE(tree.has(gone)) << gone;
+    /* Emptied, the tree takes paths as a new one does. */
+    sync_status_tree_add(tree.t, "a", FILE_MODE);
+    EXPECT_TRUE(tree.has("a"));
+    EXPECT_FALSE(tree.has("a/b"));
 }
 
 TEST(SyncStatusTree, FolderPathsAndExistingEntries)
@@ -117,6 +125,224 @@ TEST_F(ActivePathsTest, FolderStatusFollowsWhatLiesBelow)
 
     active_paths_remove_info(table, REPO);
     EXPECT_EQ(file("a/b/c/d"), SYNC_STATUS_NONE);
+}
+
+/* The table as the statuses and trees are described: a map of path texts
+ * and two trees of named entries, walked component by component. */
+class PlainModel
+{
+public:
+    void update(const std::string &path, int mode, int status)
+    {
+        auto it = paths_.find(path);
+        if (it != paths_.end()) {
+            if (it->second == status)
+                return;
+            if (it->second == SYNC_STATUS_SYNCING)
+                del(trees_[0], path);
+            else if (it->second == SYNC_STATUS_SYNCED)
+                del(trees_[1], path);
+        }
+        paths_[path] = status;
+        if (status == SYNC_STATUS_SYNCING)
+            add(trees_[0], path, mode);
+        else if (status == SYNC_STATUS_SYNCED)
+            add(trees_[1], path, mode);
+    }
+    void remove(const std::string &path)
+    {
+        paths_.erase(path);
+        del(trees_[0], path);
+        del(trees_[1], path);
+    }
+    int lookup(const std::string &path, bool is_dir) const
+    {
+        auto it = paths_.find(path);
+        if (it != paths_.end())
+            return it->second;
+        if (!is_dir)
+            return SYNC_STATUS_NONE;
+        if (exists(trees_[0], path))
+            return SYNC_STATUS_SYNCING;
+        return exists(trees_[1], path) ? SYNC_STATUS_SYNCED : SYNC_STATUS_NONE;
+    }
+    const std::map<std::string, int> &paths() const { return paths_; }
+
+private:
+    struct Dir;
+    struct Ent {
+        std::unique_ptr<Dir> sub; /* folders only */
+    };
+    struct Dir {
+        std::map<std::string, Ent> ents;
+    };
+
+    static std::vector<std::string> split(const std::string &path)
+    {
+        std::vector<std::string> out;
+        size_t start = 0;
+        while (start <= path.size()) {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos)
+                end = path.size();
+            if (end > start)
+                out.push_back(path.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    }
+    static void add(Dir &root, const std::string &path, int mode)
+    {
+        Dir *dir = &root;
+        std::vector<std::string> comps = split(path);
+        for (size_t i = 0; i < comps.size(); i++) {
+            bool last = i + 1 == comps.size();
+            auto it = dir->ents.find(comps[i]);
+            if (it != dir->ents.end()) {
+                if (!it->second.sub || last)
+                    return;
+            } else {
+                Ent ent;
+                if (!last || (mode & 0xF000) == 0x4000)
+                    ent.sub = std::make_unique<Dir>();
+                it = dir->ents.emplace(comps[i], std::move(ent)).first;
+                if (last)
+                    return;
+            }
+            dir = it->second.sub.get();
+        }
+    }
+    static void del_below(Dir &dir, const std::vector<std::string> &comps, size_t i)
+    {
+        auto it = dir.ents.find(comps[i]);
+        if (it == dir.ents.end())
+            return;
+        bool last = i + 1 == comps.size();
+        if (it->second.sub) {
+            if (!last)
+                del_below(*it->second.sub, comps, i + 1);
+            if (it->second.sub->ents.empty())
+                dir.ents.erase(it);
+        } else if (last) {
+            dir.ents.erase(it);
+        }
+    }
+    static void del(Dir &root, const std::string &path)
+    {
+        std::vector<std::string> comps = split(path);
+        if (!comps.empty())
+            del_below(root, comps, 0);
+    }
+    static bool exists(const Dir &root, const std::string &path)
+    {
+        std::vector<std::string> comps = split(path);
+        const Dir *dir = &root;
+        for (size_t i = 0; i < comps.size(); i++) {
+            bool last = i + 1 == comps.size();
+            auto it = dir->ents.find(comps[i]);
+            if (it == dir->ents.end())
+                return false;
+            if (!it->second.sub || last)
+                return last;
+            dir = it->second.sub.get();
+        }
+        return false;
+    }
+
+    std::map<std::string, int> paths_;
+    Dir trees_[2];
+};
+
+std::map<std::string, std::string> listed_paths(ActivePaths *table)
+{
+    std::map<std::string, std::string> out;
+    char *text = active_paths_list_json(table);
+    json_t *array = json_loads(text, 0, NULL);
+    g_free(text);
+    size_t i, j;
+    json_t *repo, *entry;
+    json_array_foreach(array, i, repo)
+    {
+        json_array_foreach(json_object_get(repo, "paths"), j, entry)
+        {
+            out[json_string_value(json_object_get(entry, "path"))] =
+                json_string_value(json_object_get(entry, "status"));
+        }
+    }
+    json_decref(array);
+    return out;
+}
+
+/* Random reports and removals (fixed seed) over paths that share folders,
+ * odd spellings among them, give what the plain description gives, and so
+ * do a few thousand paths coming and going in one folder. */
+TEST_F(ActivePathsTest, MatchesThePlainDescriptionOverManyChanges)
+{
+    const std::string long_name(600, 'n'); /* a node too large for the pooled sizes */
+    std::vector<std::string> universe = {"",        "/a", "a/", "a//b", "b//c/", long_name,
+                                         long_name + "/a"};
+    const char *names[] = {"a", "b", "c"};
+    for (const char *x : names) {
+        universe.push_back(x);
+        for (const char *y : names) {
+            universe.push_back(std::string(x) + "/" + y);
+            for (const char *z : names)
+                universe.push_back(std::string(x) + "/" + y + "/" + z);
+        }
+    }
+    PlainModel model;
+    GRand *rng = g_rand_new_with_seed(40);
+    auto check = [&](int step) {
+        for (const std::string &p : universe) {
+            for (bool is_dir : {false, true}) {
+                ASSERT_EQ((int) active_paths_lookup(table, REPO, p.c_str(), is_dir),
+                          model.lookup(p, is_dir))
+                    << "step " << step << " path '" << p << "'" << (is_dir ? " as folder" : "");
+            }
+        }
+    };
+    for (int step = 0; step < 3000; step++) {
+        const std::string &p = universe[g_rand_int_range(rng, 0, (int) universe.size())];
+        if (g_rand_int_range(rng, 0, 10) < 6) {
+            int mode = g_rand_boolean(rng) ? DIR_MODE : FILE_MODE;
+            int status = g_rand_int_range(rng, SYNC_STATUS_SYNCING, SYNC_STATUS_SYNCED + 1);
+            active_paths_update(table, REPO, p.c_str(), mode, status);
+            model.update(p, mode, status);
+        } else {
+            active_paths_delete(table, REPO, p.c_str());
+            model.remove(p);
+        }
+        check(step);
+        if (HasFatalFailure())
+            break;
+    }
+    EXPECT_EQ(active_paths_number(table), model.paths().size());
+    std::map<std::string, std::string> expected;
+    for (const auto &p : model.paths())
+        expected[p.first] = path_sync_status_to_str(p.second);
+    EXPECT_EQ(listed_paths(table), expected);
+
+    /* Many paths: the library's table grows and shrinks again. */
+    std::vector<std::string> many;
+    for (int i = 0; i < 5000; i++)
+        many.push_back("big/f" + std::to_string(i));
+    for (const std::string &p : many)
+        active_paths_update(table, REPO, p.c_str(), FILE_MODE, SYNC_STATUS_SYNCED);
+    EXPECT_EQ(dir("big"), SYNC_STATUS_SYNCED);
+    for (int i = (int) many.size() - 1; i > 0; i--)
+        std::swap(many[i], many[g_rand_int_range(rng, 0, i + 1)]);
+    for (size_t i = 0; i + 1 < many.size(); i++) {
+        active_paths_delete(table, REPO, many[i].c_str());
+        if (i % 499 == 0) {
+            EXPECT_EQ(file(many[i].c_str()), SYNC_STATUS_NONE);
+            EXPECT_EQ(file(many[i + 1].c_str()), SYNC_STATUS_SYNCED) << many[i + 1];
+        }
+    }
+    EXPECT_EQ(dir("big"), SYNC_STATUS_SYNCED);
+    active_paths_delete(table, REPO, many.back().c_str());
+    EXPECT_EQ(dir("big"), SYNC_STATUS_NONE);
+    EXPECT_EQ(active_paths_number(table), model.paths().size());
+    g_rand_free(rng);
 }
 
 /* The word the client gets for paths in every state, and for the root. */

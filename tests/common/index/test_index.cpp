@@ -623,6 +623,34 @@ TEST(IndexOps, LetterCaseVariantsFollowTheFileSystem)
     }
 }
 
+/* Of names that differ only in letter case, a lookup ignoring case finds the
+ * one inserted last: in file order after reading, then the later insertions;
+ * removing either name removes the lower-cased key. */
+TEST(IndexOps, LookupIgnoringCaseFindsTheLastInserted)
+{
+    TempDir dir;
+    Index idx;
+    ASSERT_EQ(read_index_from(idx.get(), dir.sub("none").c_str(), 1), 0);
+    for (const char *n : {"readme", "README"})
+        ASSERT_EQ(add_index_entry(idx.get(), entry(n, 0100644, "me"), 3), 0);
+    EXPECT_STREQ(index_name_exists(idx.get(), "ReadMe", TRUE)->name, "README");
+    save(idx.get(), dir.sub("index"));
+
+    for (bool asked_first : {false, true}) {
+        Index back;
+        ASSERT_EQ(read_index_from(back.get(), dir.sub("index").c_str(), 1), 2);
+        if (asked_first) {
+            EXPECT_STREQ(index_name_exists(back.get(), "ReadMe", TRUE)->name, "readme");
+        }
+        /* Sorts between the two, inserted after both. */
+        ASSERT_EQ(add_index_entry(back.get(), entry("Readme", 0100644, "me"), 3), 0);
+        EXPECT_STREQ(index_name_exists(back.get(), "ReadMe", TRUE)->name, "Readme");
+        ASSERT_EQ(remove_file_from_index(back.get(), "README"), 0);
+        EXPECT_EQ(index_name_exists(back.get(), "ReadMe", TRUE), nullptr) << asked_first;
+        EXPECT_STREQ(index_name_exists(back.get(), "readme", FALSE)->name, "readme");
+    }
+}
+
 TEST(IndexOps, RemoveWithPrefix)
 {
     TempDir dir;
