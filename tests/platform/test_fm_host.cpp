@@ -43,6 +43,22 @@ protected:
     }
     std::string socketPath() const { return dir_.sub(kFinderSyncMachPortName); }
 
+    /* A plain seqpacket socket bound (`bind`) or connected to the service's
+     * path, past the transport's own checks; -1 on failure. */
+    int rawSocket(bool bind_it) const
+    {
+        int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        struct sockaddr_un addr = {};
+        addr.sun_family = AF_UNIX;
+        strcpy(addr.sun_path, socketPath().c_str());
+        auto *a = reinterpret_cast<sockaddr *>(&addr);
+        if ((bind_it ? bind(fd, a, sizeof(addr)) : connect(fd, a, sizeof(addr))) < 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
     /* A message of `len` bytes whose header asks for a reply when `reply`. */
     static std::vector<uint8_t> message(size_t len, bool reply, uint32_t id = 7)
     {
@@ -166,11 +182,8 @@ TEST_F(FmHostTest, StartRule)
     EXPECT_EQ(NIMB_FM_INVALID_DEST, r);
 
     /* A stale socket (bound, nobody listening) is replaced. */
-    int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    struct sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    strcpy(addr.sun_path, socketPath().c_str());
-    ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)));
+    int fd = rawSocket(true);
+    ASSERT_GE(fd, 0);
     close(fd);
     {
         auto host = NimbFmHost::open(&err);
@@ -211,11 +224,8 @@ TEST_F(FmHostTest, OtherUsersAreRefusedByBothEnds)
     EXPECT_EQ(NIMB_FM_INVALID_DEST, r);
 
     /* The host refuses a peer of another user: its message never arrives. */
-    int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    struct sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    strcpy(addr.sun_path, socketPath().c_str());
-    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)));
+    int fd = rawSocket(false);
+    ASSERT_GE(fd, 0);
     std::vector<uint8_t> m = message(1092, true);
     send(fd, m.data(), m.size(), MSG_NOSIGNAL);
     std::thread waker([&] {
