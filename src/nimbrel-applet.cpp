@@ -13,6 +13,7 @@
 #include "message-poller.h"
 #include "modal.h"
 #include "paths.h"
+#include "finder-sync/finder-sync-listener.h"
 #include "pending-core.h"
 #include "process-singletons.h"
 #include "process-utils.h"

@@ -48,7 +48,3 @@ inline void AccountManager::updateServerInfoForAllAccounts() {}
 inline void AccountManager::updateAccountServerInfo(const Account &account) {}
 inline void AccountManager::updateAccountInfo(const Account &account, const AccountInfo &info) {}
 inline void AccountManager::getSyncedReposToken(const Account &account) {}
-
-// Stand-ins until the file-manager host lands: no listener is started.
-inline void finderSyncListenerStart() {}
-inline void finderSyncListenerStop() {}

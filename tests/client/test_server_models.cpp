@@ -4,6 +4,7 @@
 // users keyed by e-mail.
 #include "json-map.h"
 #include "server-api/commit-details.h"
+#include "server-api/nimb-dirent.h"
 #include "server-api/nimb-event.h"
 #include "server-api/nimbrel-user.h"
 #include "server-api/repo-download-info.h"
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void usersKeyedByEmail();
     void downloadInfo_data();
     void downloadInfo();
+    void dirent_data();
+    void dirent();
 };
 
 void ServerModelsTest::serverRepo_data()
@@ -342,6 +345,59 @@ void ServerModelsTest::starredItem()
     const StarredItem item = second_form ? StarredItem::fromJSONV2(object.get(), nullptr)
                                          : StarredItem::fromJSON(object.get(), nullptr);
     QCOMPARE(describe(item), want);
+}
+
+void ServerModelsTest::dirent_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("want");
+
+    // type readonly id name size mtime locked by-me owner-shown lock_time modifier
+    QTest::newRow("file, all members")
+        << QByteArray(R"({"id": "f1", "name": "a.txt", "type": "file", "size": 12,
+                          "permission": "r", "mtime": 1700000000, "is_locked": 1,
+                          "lock_owner": "u@x", "lock_owner_name": "Ann", "lock_time": 5,
+                          "locked_by_me": true, "modifier_name": "Bob"})")
+        << "1 1 f1 a.txt 12 1700000000 1 1 Ann 5 Bob";
+    QTest::newRow("owner without a name")
+        << QByteArray(R"({"type": "file", "is_locked": true, "lock_owner": "u@x"})")
+        << "1 0   0 0 1 0 u@x 0 ";
+    QTest::newRow("dir keeps size 0, rw writable")
+        << QByteArray(R"({"type": "dir", "size": 9, "permission": "rw", "is_locked": 0})")
+        << "0 0   0 0 0 0  0 ";
+    QTest::newRow("File is a folder")
+        << QByteArray(R"({"type": "File", "size": 9, "permission": "R"})") << "0 0   0 0 0 0  0 ";
+    QTest::newRow("nothing") << QByteArray("{}") << "0 0   0 0 0 0  0 ";
+    QTest::newRow("mistyped") << QByteArray(R"({"name": 3, "mtime": "1", "is_locked": "yes"})")
+                              << "0 0   0 0 0 0  0 ";
+}
+
+void ServerModelsTest::dirent()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, want);
+    const NimbDirent d = NimbDirent::fromJSON(parse(json).get(), nullptr);
+    const QString got = QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+                            .arg(int(d.type))
+                            .arg(int(d.readonly))
+                            .arg(d.id, d.name)
+                            .arg(d.size)
+                            .arg(d.mtime)
+                            .arg(int(d.is_locked))
+                            .arg(int(d.locked_by_me))
+                            .arg(d.getLockOwnerDisplayString())
+                            .arg(d.lock_time)
+                            .arg(d.modifier_name);
+    QCOMPARE(got, want);
+
+    const JsonPtr list = parse(R"([{"name": "a"}, 3, {"name": "b"}])");
+    const QList<NimbDirent> all = NimbDirent::listFromJSON(list.get(), nullptr);
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all[2].name, QString("b"));
+    QVERIFY(NimbDirent::listFromJSON(parse(R"({"name": "a"})").get(), nullptr).isEmpty());
+    const NimbDirent made = NimbDirent::file("x", 7);
+    QVERIFY(made.type == NimbDirent::File && made.size == 7 && made.mtime > 0);
+    QVERIFY(NimbDirent::dir("y").isDir());
 }
 
 void ServerModelsTest::usersKeyedByEmail()

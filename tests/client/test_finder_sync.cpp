@@ -1,0 +1,336 @@
+// The file-manager extension's host: the byte formats (tables of replies and
+// status words), and the listener over its real socket, answering from the
+// real daemon with a library synced from the test server.
+#include "client-test-support.h"
+#include "configurator.h"
+#include "daemon-manager.h"
+#include "finder-sync/finder-sync-host.h"
+#include "finder-sync/finder-sync-listener.h"
+#include "finder-sync/finder-sync-protocol.h"
+#include "fm-host.h"
+#include "rest-test-server.h"
+#include "rpc/clone-task.h"
+#include "rpc/local-repo.h"
+#include "rpc/nimbrel-rpc-client.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace
+{
+
+const int kLimitMs = 120000;
+const char kEmail[] = "a@example.com";
+const char kRepoId[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+uint32_t u32(const QByteArray &b, int at)
+{
+    return nimb_fm_get_u32(reinterpret_cast<const uint8_t *>(b.constData()) + at);
+}
+
+// A request as the extension builds it; `reply` puts a reply port in it.
+QByteArray request(uint32_t command, const QByteArray &repo_id, const QByteArray &path,
+                   bool reply = true, uint32_t version = kFinderSyncProtocolVersion,
+                   int size = kFinderSyncRequestSize)
+{
+    QByteArray r(size, '\0');
+    auto *p = reinterpret_cast<uint8_t *>(r.data());
+    NimbFmHeader h;
+    h.bits = 0x1513;
+    h.size = uint32_t(kFinderSyncRequestSize);
+    h.local_port = reply ? 77 : 0;
+    h.id = 500;
+    nimb_fm_write_header(p, h);
+    if (size >= kFinderSyncRequestSize) {
+        nimb_fm_put_u32(p + 24, version);
+        nimb_fm_put_u32(p + 28, command);
+        memcpy(p + kFinderSyncRepoIdOffset, repo_id.constData(),
+               size_t(qMin(repo_id.size(), kFinderSyncRepoIdSize)));
+        memcpy(p + kFinderSyncPathOffset, path.constData(),
+               size_t(qMin(path.size(), kFinderSyncPathSize)));
+    }
+    return r;
+}
+
+LocalRepo repoAt(const QString &id, const QString &worktree, int major, int minor, int patch,
+                 LocalRepo::SyncState state = LocalRepo::SYNC_STATE_SYNCHRONIZED)
+{
+    LocalRepo repo;
+    repo.id = id;
+    repo.worktree = worktree;
+    repo.sync_state = state;
+    repo.account.serverInfo.majorVersion = major;
+    repo.account.serverInfo.minorVersion = minor;
+    repo.account.serverInfo.patchVersion = patch;
+    return repo;
+}
+
+// The extension's side of one exchange: sends `req` and reads the answer
+// (empty when none came within `wait_ms`).
+QByteArray exchange(NimbFmPeer *peer, const QByteArray &req, int wait_ms = 30000)
+{
+    if (peer->send(reinterpret_cast<const uint8_t *>(req.constData()), size_t(req.size()),
+                   wait_ms) != NIMB_FM_OK)
+        return QByteArray("send failed");
+    std::vector<uint8_t> got;
+    size_t real = 0;
+    if (peer->receive(&got, kNimbFmMaxMessage, wait_ms, &real) != NIMB_FM_OK)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(got.data()), int(got.size()));
+}
+
+int poseAsOther(int, unsigned *uid)
+{
+    *uid = getuid() + 1;
+    return 0;
+}
+
+// The whole client with its daemon and one library of the test server
+// synced into <worktree>/Lib.
+class FinderWorld
+{
+public:
+    FinderWorld() : home(kPreconfigure), applet(&boxes)
+    {
+        server.controlObject("POST", "/accounts",
+                             json({{"email", kEmail}, {"password", "secret"}}));
+    }
+
+    bool start()
+    {
+        QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
+        applet->start();
+        return started.wait(kLimitMs) &&
+               waitUntil([] { return finderSyncCurrentHost() != nullptr; }, kLimitMs);
+    }
+
+    std::shared_ptr<NimbrelRpcClient> rpc() { return applet->rpcClient(); }
+
+    // Clones a new library holding `files`; its id, or "" on failure.
+    QString addLibrary(const QMap<QString, QString> &files)
+    {
+        QJsonObject info =
+            server.controlObject("POST", "/repos", json({{"owner", kEmail}, {"name", "Lib"}}));
+        const QString id = info.value("repo_id").toString();
+        QDir().mkpath(home.path("seed"));
+        for (auto it = files.begin(); it != files.end(); ++it)
+            home.writeFile("seed/" + it.key(), it.value().toUtf8());
+        server.controlObject("POST", "/repos/" + id + "/commit-folder",
+                             json({{"folder", home.path("seed")}, {"email", kEmail}}));
+        folder = applet->configurator()->worktreeDir() + "/Lib";
+        const QJsonObject more{{"server_url", server.url("").toString()}};
+        QString error;
+        if (!waitUntil(
+                [&] {
+                    error.clear();
+                    return rpc()->cloneRepo(id, info.value("version").toInt(), "Lib", folder,
+                                            info.value("token").toString(), QString(), QString(),
+                                            kEmail, QString(), 0, QString::fromUtf8(json(more)),
+                                            &error) == 0 ||
+                           !error.isEmpty();
+                },
+                kLimitMs) ||
+            !error.isEmpty())
+            return QString();
+        QString state;
+        waitUntil(
+            [&] {
+                std::vector<CloneTask> tasks;
+                rpc()->getCloneTasks(&tasks);
+                for (const CloneTask &t : tasks)
+                    if (t.repo_id == id)
+                        state = t.state;
+                return state == "done" || state == "error";
+            },
+            kLimitMs);
+        return state == "done" ? id : QString();
+    }
+
+    TestHome home;
+    BoxAnswers boxes;
+    TestApplet applet;
+    RestTestServer server;
+    QString folder;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<LocalRepo>)
+
+class FinderSyncTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void watchSetBytes_data();
+    void watchSetBytes();
+    void statusWords();
+    void requestFields_data();
+    void requestFields();
+    void statusReplyHeader();
+    void listenerWithDaemon();
+};
+
+void FinderSyncTest::watchSetBytes_data()
+{
+    QTest::addColumn<std::vector<LocalRepo>>("repos");
+    QTest::addColumn<QByteArray>("want");
+
+    const QByteArray id(kRepoId);
+    QTest::newRow("empty") << std::vector<LocalRepo>{} << QByteArray(24, '\0');
+    QTest::newRow("6.3.0, 99 bytes to 100")
+        << std::vector<LocalRepo>{repoAt(kRepoId, "/Users/a/Lib", 6, 3, 0)}
+        << QByteArray(24, '\0') + id + "/Users/a/Lib\tinternal-link-supported" + '\0' + '\4' +
+               '\0' + '\0';
+    QTest::newRow("6.2.9 unsupported")
+        << std::vector<LocalRepo>{repoAt(kRepoId, "/L", 6, 2, 9, LocalRepo::SYNC_STATE_ERROR)}
+        << QByteArray(24, '\0') + id + "/L\tinternal-link-unsupported" + '\0' + '\5' + '\0' +
+               QByteArray(1, '\0');
+    QTest::newRow("7.0.0, short id padded")
+        << std::vector<LocalRepo>{repoAt("abc", "/L", 7, 0, 0, LocalRepo::SYNC_STATE_AUTO_SYNC_OFF)}
+        << QByteArray(24, '\0') + "abc" + QByteArray(33, '\0') + "/L\tinternal-link-supported" +
+               '\0' + '\0' + '\0' + QByteArray(3, '\0');
+}
+
+void FinderSyncTest::watchSetBytes()
+{
+    QFETCH(std::vector<LocalRepo>, repos);
+    QFETCH(QByteArray, want);
+    const QByteArray got = finderSyncWatchSetRecords(repos, 24, -1);
+    QCOMPARE(got.toHex(), want.toHex());
+    QCOMPARE(got.size() % 4, 0);
+    if (!repos.empty())
+        QCOMPARE(finderSyncWatchSetRecords(repos, 24, 0).size(), 24);
+}
+
+void FinderSyncTest::statusWords()
+{
+    const QStringList words{"none",     "syncing", "error",  "ignored",     "synced",
+                            "readonly", "paused",  "locked", "locked_by_me"};
+    for (int i = 0; i < words.size(); ++i)
+        QCOMPARE(int(finderSyncPathStatusFromWord(words[i])), i);
+    for (const char *other : {"Synced", "SYNCED", "", "synced ", "unknown"})
+        QCOMPARE(int(finderSyncPathStatusFromWord(other)), int(PATH_STATUS_NONE));
+}
+
+void FinderSyncTest::requestFields_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("want");
+
+    QTest::newRow("plain") << QByteArray("docs/a.txt") << true << "docs/a.txt";
+    QTest::newRow("folder") << QByteArray("/home/a/Lib/docs/") << true << "/home/a/Lib/docs/";
+    QTest::newRow("utf-8") << QByteArray("d\xc3\xa9j\xc3\xa0.txt") << true << "d\u00e9j\u00e0.txt";
+    QTest::newRow("dot-dot") << QByteArray("/home/a/Lib/../x") << false << "";
+    QTest::newRow("dot") << QByteArray("docs/./a") << false << "";
+    QTest::newRow("no zero byte") << QByteArray(1024, 'a') << false << "";
+    QTest::newRow("dots in a name") << QByteArray("a..b/...") << true << "a..b/...";
+}
+
+void FinderSyncTest::requestFields()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, ok);
+    QFETCH(QString, want);
+    QString got;
+    QCOMPARE(finderSyncRequestPath(request(2, kRepoId, path), &got), ok);
+    if (ok)
+        QCOMPARE(got, want);
+    QCOMPARE(finderSyncRequestRepoId(request(2, kRepoId, path)), QString(kRepoId));
+    QCOMPARE(finderSyncRequestRepoId(request(2, "short", path)), QString("short"));
+}
+
+void FinderSyncTest::statusReplyHeader()
+{
+    QByteArray req = request(2, kRepoId, "a");
+    nimb_fm_put_u32(reinterpret_cast<uint8_t *>(req.data()) + 8, 31);
+    const QByteArray reply = finderSyncStatusReply(req, PATH_STATUS_LOCKED_BY_ME);
+    QCOMPARE(reply.size(), 36);
+    QCOMPARE(u32(reply, 0), 0x13u);
+    QCOMPARE(u32(reply, 4), 36u);
+    QCOMPARE(u32(reply, 8), 31u);
+    QCOMPARE(u32(reply, 12), 0u);
+    QCOMPARE(u32(reply, 16), 0u);
+    QCOMPARE(u32(reply, 20), 501u);
+    QCOMPARE(reply.mid(24, 8), QByteArray(8, '\0'));
+    QCOMPARE(u32(reply, 32), 8u);
+}
+
+void FinderSyncTest::listenerWithDaemon()
+{
+    FinderWorld world;
+    QVERIFY(world.start());
+    NimbFmResult r;
+    std::unique_ptr<NimbFmPeer> peer;
+    // The listener thread registers its port on its own.
+    QVERIFY(waitUntil([&] { return (peer = NimbFmPeer::connect(&r)) != nullptr; }, kLimitMs));
+
+    // No library yet: the header alone.
+    QByteArray reply = exchange(peer.get(), request(0, "", ""));
+    QCOMPARE(reply.size(), 24);
+    QCOMPARE(u32(reply, 4), 24u);
+    QCOMPARE(u32(reply, 0), kNimbFmReplyBits);
+    QCOMPARE(u32(reply, 20), 501u);
+
+    const QString id = world.addLibrary({{"a.txt", "a"}, {"docs/b.txt", "b"}});
+    QVERIFY(!id.isEmpty());
+    const QByteArray id8 = id.toUtf8();
+    reply = exchange(peer.get(), request(0, "", ""));
+    const QByteArray text = world.folder.toUtf8() + "\tinternal-link-unsupported";
+    QCOMPARE(int(u32(reply, 4)), reply.size());
+    QCOMPARE(reply.size(), (24 + 36 + text.size() + 3 + 3) / 4 * 4);
+    QCOMPARE(reply.mid(24, 36), id8);
+    QCOMPARE(reply.mid(60, text.size()), text);
+
+    // Statuses, as the daemon words them.
+    auto status = [&](const QByteArray &path) {
+        const QByteArray got = exchange(peer.get(), request(2, id8, path));
+        return got.size() == 36 ? int(u32(got, 32)) : -1;
+    };
+    QVERIFY(waitUntil([&] { return status("a.txt") == PATH_STATUS_SYNCED; }, kLimitMs));
+    QCOMPARE(status("docs/"), int(PATH_STATUS_SYNCED));
+    QCOMPARE(status("/"), int(PATH_STATUS_SYNCED));
+    QCOMPARE(status("../a.txt"), int(PATH_STATUS_NONE));
+    world.rpc()->setRepoAutoSync(id, false);
+    QVERIFY(waitUntil([&] { return status("/") == PATH_STATUS_PAUSED; }, kLimitMs));
+
+    // Dropped unanswered: wrong sizes, an unknown command, no reply port.
+    for (const QByteArray &bad :
+         {request(0, "", "", true, 4, 1091), request(0, "", "", true, 4, 1093), request(11, "", ""),
+          request(0, "", "", false), request(2, id8, "a.txt", false)})
+        QCOMPARE(exchange(peer.get(), bad, 300), QByteArray());
+    // ... and the listener still answers.
+    QCOMPARE(status("/"), int(PATH_STATUS_PAUSED));
+
+    // A daemon restart swaps the host's client; answers go on.
+    Q_EMIT world.applet->daemonManager()->daemonRestarted();
+    QCOMPARE(status("/"), int(PATH_STATUS_PAUSED));
+
+    // A peer of another user is refused.
+    nimb_fm_peer_uid = poseAsOther;
+    QVERIFY(!NimbFmPeer::connect(&r));
+    nimb_fm_peer_uid = nimb_fm_peer_uid_real;
+
+    // A live listener keeps its socket: a second host cannot take it.
+    int err = 0;
+    QVERIFY(!NimbFmHost::open(&err));
+    QCOMPARE(err, EADDRINUSE);
+
+    // Version 3 stops the listener: the flag drops, the host goes, the
+    // service disappears.
+    QCOMPARE(exchange(peer.get(), request(0, "", "", true, 3), 300), QByteArray());
+    QVERIFY(waitUntil([] { return finderSyncCurrentHost() == nullptr; }, kLimitMs));
+    QCOMPARE(finderSyncListenerRunning(), 0);
+    QVERIFY(waitUntil([&] { return !NimbFmPeer::connect(&r); }, kLimitMs));
+}
+
+QTEST_MAIN(FinderSyncTest)
+#include "test_finder_sync.moc"
