@@ -27,13 +27,6 @@ fi
 # The targets write objects and index files: a memory-backed folder keeps
 # every input fast.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-# GSlice keeps a cache per thread (2032 bytes) reachable only from the
-# thread's own slot; GLib's shared pool threads, which the daemon's worker
-# pools use, end on GLib's schedule, and one ending during an input's leak
-# check shows the cache as leaked. Plain mallocs also let the sanitizer see
-# leaked list and table nodes that the slice cache would hide. GLib reads
-# this when it loads, so it is set here, not in the targets.
-export G_SLICE=always-malloc
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
