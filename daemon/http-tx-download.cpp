@@ -392,6 +392,15 @@ bool DownloadJob::move_branches(NimbCommit *commit)
         fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
         return false;
     }
+    /* Checked before "master" moves: a download that fails must leave
+     * "master" where it was, or the next sync takes the server head as
+     * already merged. */
+    BranchRef head(nimb_repo_get_head(repo.get()));
+    if (!head) {
+        nimb_warning("Repo %.8s has no head branch.\n", commit->repo_id);
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return false;
+    }
     nimb_branch_set_commit(master.get(), commit->commit_id);
     if (nimb_branch_manager_update_branch(bm, master.get()) < 0 ||
         nimb_repo_set_head_commit(repo.get(), commit->commit_id) < 0) {

@@ -80,6 +80,11 @@ std::optional<std::string> form_c(const std::string &s)
 {
     if (!has_non_ascii(s))
         return s;
+    /* GLib normalises invalid bytes without complaint: an overlong "\xc0\x80"
+     * becomes a NUL that cuts the name short, so "src\xc0\x80x" would match
+     * an entry "src". */
+    if (!g_utf8_validate(s.data(), (gssize) s.size(), NULL))
+        return std::nullopt;
     gchar *n = g_utf8_normalize(s.data(), (gssize) s.size(), G_NORMALIZE_NFC);
     if (!n)
         return std::nullopt;

@@ -912,6 +912,22 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
         EXPECT_EQ(std::string(br->commit_id), head) << b;
         nimb_branch_unref(br);
     }
+
+    /* The record has its folder but not yet the head the clone manager's
+     * finishing step gives it: a download over it fails and moves no
+     * branch. */
+    ASSERT_EQ(nimb_repo_manager_set_repo_worktree(session_->repo_mgr, repo.get(), folder.c_str()),
+              0);
+    std::swap(repo_id, other);
+    std::swap(token, other_token);
+    std::string next = server_commit({{{"docs", "a.txt"}, "beta"}});
+    e = download();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+    EXPECT_EQ(branch("master"), head);
+    EXPECT_EQ(branch("local"), head);
+    std::swap(repo_id, other);
+    std::swap(token, other_token);
 }
 
 TEST_F(DownloadTest, EncryptedCloneDecryptsWithTheKeyKeptForIt)

@@ -28,9 +28,23 @@ namespace fuzz
 
 inline void drop_log(const gchar *, GLogLevelFlags, const gchar *, gpointer) {}
 
-/* Warnings about bad input are the expected outcome; FUZZ_LOG=1 shows them. */
+/* The daemon's worker pools run on GLib's shared pool threads, which nobody
+ * joins: past two idle ones, or after 15 s idle, a thread ends on its own,
+ * during whatever input runs then. Its per-thread slice cache (2032 bytes)
+ * is freed as it ends, and libFuzzer's leak check of that input can catch it
+ * half-way and report it as leaked. Idle threads are kept for good instead;
+ * the pools bound how many there are. */
+inline void keep_pool_threads()
+{
+    g_thread_pool_set_max_unused_threads(-1);
+    g_thread_pool_set_max_idle_time(0);
+}
+
+/* Warnings about bad input are the expected outcome; FUZZ_LOG=1 shows them.
+ * Every target calls this first, so it also keeps the pool threads. */
 inline void quiet_logs()
 {
+    keep_pool_threads();
     if (!g_getenv("FUZZ_LOG"))
         g_log_set_default_handler(drop_log, nullptr);
 }

@@ -774,6 +774,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         nimb_repo_manager_set_repo_worktree(mgr, repo.get(), lib().c_str());
         nimb_repo_manager_set_repo_email(mgr, repo.get(), "alice@example.com");
         nimb_repo_manager_set_repo_token(mgr, repo.get(), "token");
+        /* The clone download leaves the record without a head: the
+         * finishing step gives it one, at "local". */
+        BranchRef local(nimb_branch_manager_get_branch(session->branch_mgr, fuzz::REPO, "local"));
+        if (local)
+            nimb_repo_set_head(repo.get(), local.get());
         std::vector<std::string> edits;
         if (flags & kFlagLocalEdits)
             edits = local_edits(first_expected);

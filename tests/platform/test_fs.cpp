@@ -118,6 +118,13 @@ TEST(FsNames, FormDFileFoundAndRenamedThroughFormCPath)
     write_file(tmp.sub("bad\xff"), "x");
     EXPECT_EQ(nimb_fs_exists(tmp.sub("bad\xff").c_str()), 1);
     EXPECT_EQ(nimb_fs_exists(tmp.sub("bad\xfe").c_str()), 0);
+    /* An overlong NUL must not cut the name short onto another entry, in a
+     * question or in a call that changes the folder. */
+    write_file(tmp.sub("keep"), "mine");
+    const std::string overlong = tmp.sub("keep\xc0\x80x");
+    EXPECT_EQ(nimb_fs_exists(overlong.c_str()), 0);
+    EXPECT_EQ(nimb_fs_unlink(overlong.c_str()), -1);
+    EXPECT_EQ(read_file(tmp.sub("keep")), "mine");
 }
 
 /* A checkout asks for every folder of a deep path in turn (exists? else
