@@ -561,7 +561,10 @@ void AccountManager::updateServerInfoForAllAccounts()
 
 void AccountManager::updateAccountServerInfo(const Account &account)
 {
+    // Owned by the manager while it runs, so that one still in flight when
+    // the manager goes (at quit) goes with it.
     auto *request = new ServerInfoRequest(account);
+    request->setParent(this);
     connect(request, &ServerInfoRequest::success, this, &AccountManager::serverInfoSuccess);
     connect(request, &NimbrelApiRequest::failed, this, &AccountManager::serverInfoFailed);
     request->send();
@@ -671,6 +674,7 @@ void AccountManager::sendGetRepoTokensRequet(const Account &account, const QStri
                                              int tries)
 {
     auto *request = new GetRepoTokensRequest(account, repo_ids, tries, 50);
+    request->setParent(this);
     connect(request, &GetRepoTokensRequest::success, this,
             &AccountManager::onGetRepoTokensSuccess);
     connect(request, &NimbrelApiRequest::failed, this, &AccountManager::onGetRepoTokensFailed);
