@@ -2,6 +2,7 @@
 // the test server and the real daemon: server information stored, told to
 // the daemon ("is_pro") and signalled only when it changed, and the library
 // sync tokens a logged-out account lost fetched again, each failure boxed.
+#include "account-test-support.h"
 #include "api-test-support.h"
 #include "client-test-support.h"
 #include "daemon-test-support.h"
@@ -29,45 +30,6 @@ QByteArray compact(const QJsonObject &o)
 {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
-
-// The rows of `sql` on the database at `path`, each as its columns joined by
-// "|".
-QStringList query(const QString &path, const QString &sql)
-{
-    QStringList rows;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                        nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList columns;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                columns << QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)));
-            rows << columns.join('|');
-        }
-    } else {
-        rows << QString("error: ") + sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}
-
-// The manager's signals in order.
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(AccountManager *m)
-    {
-        connect(m, &AccountManager::beforeAccountSwitched, this, [this] { names << "before"; });
-        connect(m, &AccountManager::accountsChanged, this, [this] { names << "changed"; });
-        connect(m, &AccountManager::accountInfoUpdated, this,
-                [this](const Account &a) { names << "info " + a.username; });
-    }
-    QStringList names;
-};
 
 // The test server with two users, and a client whose daemon runs with the
 // libraries planted for it.
@@ -192,9 +154,8 @@ void AccountRefreshTest::serverInfoChangedAndUnchanged()
     QCOMPARE(entry(m, f.bob).serverInfo.customBrand, QString("Brand"));
     QCOMPARE(f.isPro(), QStringList({f.server.url("").toString() + "|true",
                                      f.server.url("", "localhost").toString() + "|true"}));
-    const QStringList rows = {"custom-brand|Brand", "custom-logo|",
-                              "encrypted_library_version|2", "features|nimbrel-pro,file-search",
-                              "version|9.0.5"};
+    const QStringList rows = {"custom-brand|Brand", "custom-logo|", "encrypted_library_version|2",
+                              "features|nimbrel-pro,file-search", "version|9.0.5"};
     const QString rows_sql = "SELECT key, value FROM ServerInfo WHERE username = '%1' ORDER BY key";
     QCOMPARE(query(f.accountsDb(), rows_sql.arg(kAlice)), rows);
     QCOMPARE(query(f.accountsDb(), rows_sql.arg(kBob)), rows);
@@ -279,8 +240,8 @@ void AccountRefreshTest::missingSyncTokensFetched()
     AccountManager *m = f.manager();
     // The daemon knows each library's user by the display name the download
     // information gave it.
-    for (const auto &[id, name] : {std::pair{a1, "Alice"}, std::pair{a2, "Alice"},
-                                   std::pair{b1, "Bob"}})
+    for (const auto &[id, name] :
+         {std::pair{a1, "Alice"}, std::pair{a2, "Alice"}, std::pair{b1, "Bob"}})
         QCOMPARE(f.rpc()->setRepoProperty(id, "username", name), 0);
 
     // Both users on one host logged out; Alice's A2 got its token back some
