@@ -3,7 +3,12 @@
 #include "configurator.h"
 #include "dialogs/pending-dialogs.h"
 #include "nimbrel-applet.h"
+#include "pending-core.h"
+#include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "server-api/account-requests.h"
+#include "server-api/api-error.h"
+#include "server-api/repo-tokens-request.h"
 #include "sqlite-utils.h"
 
 #include <QCoreApplication>
@@ -535,4 +540,172 @@ void AccountManager::onAccountsChanged()
 {
     QMutexLocker lock(&cache_mutex_);
     account_cache_.clear();
+}
+
+void AccountManager::storeServerInfoRows(
+    const Account &account, const std::vector<std::pair<const char *, QByteArray>> &rows)
+{
+    for (const auto &[key, value] : rows) {
+        execSql(sqlite3_mprintf("REPLACE INTO ServerInfo(url, username, key, value) VALUES (%Q, "
+                                "%Q, %Q, %Q)",
+                                urlKey(account).constData(), userKey(account).constData(), key,
+                                value.constData()));
+    }
+}
+
+void AccountManager::updateServerInfoForAllAccounts()
+{
+    for (const Account &account : accounts())
+        updateAccountServerInfo(account);
+}
+
+void AccountManager::updateAccountServerInfo(const Account &account)
+{
+    // Owned by the manager while it runs, so that one still in flight when
+    // the manager goes (at quit) goes with it.
+    auto *request = new ServerInfoRequest(account);
+    request->setParent(this);
+    connect(request, &ServerInfoRequest::success, this, &AccountManager::serverInfoSuccess);
+    connect(request, &NimbrelApiRequest::failed, this, &AccountManager::serverInfoFailed);
+    request->send();
+}
+
+void AccountManager::serverInfoSuccess(const ServerInfo &info)
+{
+    auto *request = qobject_cast<ServerInfoRequest *>(sender());
+    request->deleteLater();
+    const Account account = request->account();
+    storeServerInfoRows(account,
+                        {{"version", info.getVersionString().toUtf8()},
+                         {"encrypted_library_version", number(info.encryptedLibraryVersion)},
+                         {"features", info.getFeatureStrings().join(',').toUtf8()},
+                         {"custom-logo", info.customLogo.toUtf8()},
+                         {"custom-brand", info.customBrand.toUtf8()}});
+    // Compared with what the account had when it asked: an unchanged reply
+    // neither bothers the daemon nor redraws the views.
+    if (info == account.serverInfo)
+        return;
+
+    QUrl server_url = account.serverUrl;
+    server_url.setPath("/");
+    if (const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient())
+        rpc->setServerProperty(server_url, "is_pro", info.proEdition ? "true" : "false");
+
+    bool is_current = false;
+    {
+        QMutexLocker lock(&accounts_mutex_);
+        auto it = std::find(accounts_.begin(), accounts_.end(), account);
+        if (it == accounts_.end())
+            return;
+        is_current = it == accounts_.begin();
+        if (!is_current)
+            it->serverInfo = info;
+    }
+    if (!is_current)
+        return;
+    Q_EMIT beforeAccountSwitched();
+    {
+        // Found again: a receiver of the signal may have changed the list.
+        QMutexLocker lock(&accounts_mutex_);
+        auto it = std::find(accounts_.begin(), accounts_.end(), account);
+        if (it != accounts_.end())
+            it->serverInfo = info;
+    }
+    Q_EMIT accountsChanged();
+}
+
+void AccountManager::serverInfoFailed(const ApiError &error)
+{
+    sender()->deleteLater();
+    qWarning("update server info failed %s\n", error.toString().toUtf8().constData());
+}
+
+void AccountManager::updateAccountInfo(const Account &account, const AccountInfo &info)
+{
+    storeServerInfoRows(account, {{"storage.total", number(info.totalStorage)},
+                                  {"storage.used", number(info.usedStorage)},
+                                  {"name", info.name.toUtf8()},
+                                  {"email", info.email.toUtf8()},
+                                  {"contact_email", info.contactEmail.toUtf8()}});
+    Account entry;
+    {
+        QMutexLocker lock(&accounts_mutex_);
+        auto it = std::find(accounts_.begin(), accounts_.end(), account);
+        if (it == accounts_.end())
+            return;
+        it->accountInfo.email = info.email;
+        it->accountInfo.name = info.name;
+        it->accountInfo.contactEmail = info.contactEmail;
+        it->accountInfo.totalStorage = info.totalStorage;
+        it->accountInfo.usedStorage = info.usedStorage;
+        entry = *it;
+    }
+    Q_EMIT accountInfoUpdated(entry);
+}
+
+void AccountManager::getSyncedReposToken(const Account &account)
+{
+    const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
+    std::vector<LocalRepo> repos;
+    if (!rpc || rpc->listLocalRepos(&repos) < 0)
+        return;
+    const QString host = account.serverUrl.host(QUrl::FullyDecoded);
+    QStringList ids;
+    for (const LocalRepo &repo : repos) {
+        QString server_url;
+        if (rpc->getRepoProperty(repo.id, "server-url", &server_url) < 0 ||
+            QUrl(server_url).host(QUrl::FullyDecoded) != host)
+            continue;
+        // The download information gave the daemon the display name.
+        QString username;
+        if (rpc->getRepoProperty(repo.id, "username", &username) == 0 &&
+            username != account.accountInfo.name)
+            continue;
+        QString token;
+        if (rpc->getRepoProperty(repo.id, "token", &token) == 0 && !token.isEmpty())
+            continue;
+        ids << repo.id;
+    }
+    if (!ids.isEmpty())
+        sendGetRepoTokensRequet(account, ids, 3);
+}
+
+void AccountManager::sendGetRepoTokensRequet(const Account &account, const QStringList &repo_ids,
+                                             int tries)
+{
+    auto *request = new GetRepoTokensRequest(account, repo_ids, tries, 50);
+    request->setParent(this);
+    connect(request, &GetRepoTokensRequest::success, this,
+            &AccountManager::onGetRepoTokensSuccess);
+    connect(request, &NimbrelApiRequest::failed, this, &AccountManager::onGetRepoTokensFailed);
+    request->send();
+}
+
+void AccountManager::onGetRepoTokensSuccess()
+{
+    auto *request = qobject_cast<GetRepoTokensRequest *>(sender());
+    request->deleteLater();
+    const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
+    if (!rpc)
+        return;
+    // A QMap iterates in ascending order of library id.
+    const QMap<QString, QString> &tokens = request->repoTokens();
+    for (auto it = tokens.constBegin(); it != tokens.constEnd(); ++it)
+        rpc->setRepoToken(it.key(), it.value());
+}
+
+void AccountManager::onGetRepoTokensFailed(const ApiError &error)
+{
+    auto *request = qobject_cast<GetRepoTokensRequest *>(sender());
+    // Read before the box: its event loop may run the deferred deletion.
+    const Account account = request->account();
+    const QStringList repo_ids = request->repoIds();
+    const int tries = request->tries();
+    request->deleteLater();
+    qWarning("retry get repo tokens request, error = %s", error.toString().toUtf8().constData());
+    // The box comes before the next try, so the user sees every failure.
+    nimbApplet->warningBox(
+        tr("Failed to get repo sync information from server: %1").arg(error.toString()));
+    if (tries > 0)
+        sendGetRepoTokensRequet(account, repo_ids, tries - 1);
 }

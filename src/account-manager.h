@@ -36,10 +36,12 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 #include <sqlite3.h>
 
+class ApiError;
 class NimbrelRpcClient;
 
 class AccountManager : public QObject
@@ -104,11 +106,21 @@ public:
     // logged-in account.
     void invalidateCurrentLogin();
 
-    // Server information, profile and library sync tokens (see the end of
-    // this file).
+    // Server information, profile and library sync tokens.
+    //
+    // A ServerInfoRequest for every account, in list order.
     void updateServerInfoForAllAccounts();
+    // Fetches the account's server information: its five rows are stored;
+    // when it differs from what `account` had, the daemon is told "is_pro"
+    // and the entry takes it (beforeAccountSwitched and accountsChanged for
+    // the current account only).
     void updateAccountServerInfo(const Account &account);
+    // Stores profile and quota in the account's rows and its entry, then
+    // accountInfoUpdated; no signal when the account is not in the list.
     void updateAccountInfo(const Account &account, const AccountInfo &info);
+    // Fetches the sync tokens the daemon lacks for the account's libraries
+    // and hands them to the daemon; a warning box at every failure, three
+    // further tries.
     void getSyncedReposToken(const Account &account);
 
 public Q_SLOTS:
@@ -128,6 +140,11 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onAccountsChanged();
+    // The outcomes of the requests above; the request is the sender.
+    void serverInfoSuccess(const ServerInfo &info);
+    void serverInfoFailed(const ApiError &error);
+    void onGetRepoTokensSuccess();
+    void onGetRepoTokensFailed(const ApiError &error);
 
 private:
     void loadAccounts();
@@ -136,6 +153,10 @@ private:
     // Runs one statement built by sqlite3_mprintf (takes `sql`); nothing
     // without a database.
     void execSql(char *sql);
+    // REPLACE INTO ServerInfo, one row per (key, value), in order.
+    void storeServerInfoRows(const Account &account,
+                             const std::vector<std::pair<const char *, QByteArray>> &rows);
+    void sendGetRepoTokensRequet(const Account &account, const QStringList &repo_ids, int tries);
     // The entries without automatic login, copied under the mutex.
     std::vector<Account> accountsWithoutAutomaticLogin() const;
 
@@ -145,7 +166,3 @@ private:
     mutable QMutex accounts_mutex_;
     QMutex cache_mutex_;
 };
-
-// The bodies of the server-information, profile and sync-token operations
-// stand in pending-core.h until they land.
-#include "pending-core.h"

@@ -40,11 +40,3 @@ public:
     void refresh() {}
 };
 
-// Stand-ins until account refresh and library sync tokens land: no request
-// is sent and nothing is stored or emitted, so every account keeps the
-// server information and profile it was loaded with, and a re-logged
-// account's libraries get no sync token the daemon lacks.
-inline void AccountManager::updateServerInfoForAllAccounts() {}
-inline void AccountManager::updateAccountServerInfo(const Account &account) {}
-inline void AccountManager::updateAccountInfo(const Account &account, const AccountInfo &info) {}
-inline void AccountManager::getSyncedReposToken(const Account &account) {}

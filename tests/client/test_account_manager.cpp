@@ -4,6 +4,7 @@
 // rows, logging out when the server refuses the token, and quitting; with
 // the real daemon where the manager calls it (sync tokens, the library's
 // account, the application's start-up account steps).
+#include "account-test-support.h"
 #include "api-test-support.h"
 #include "client-test-support.h"
 #include "modal.h"
@@ -60,30 +61,6 @@ bool execSql(const QString &path, const QStringList &sqls)
     return ok;
 }
 
-// The rows of `sql`, each as its columns joined by "|" (NULL as "NULL").
-QStringList query(const QString &path, const QString &sql)
-{
-    QStringList rows;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList columns;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-                columns << (text ? QString::fromUtf8(text) : QString("NULL"));
-            }
-            rows << columns.join('|');
-        }
-    } else {
-        rows << QString("error: ") + sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}
-
 // The stored accounts, ordered by user name: url, user name, token, the two
 // flags and the second-factor token.
 QStringList accountRows(const QString &path)
@@ -110,23 +87,6 @@ Account account(const QString &name, const QString &token, bool automatic = true
     return Account(QUrl("https://" + name + ".example/"), name + "@example.com", token, 0, false,
                    automatic);
 }
-
-// The manager's signals in the order they came, with the account of those
-// that carry one.
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(AccountManager *m)
-    {
-        connect(m, &AccountManager::beforeAccountSwitched, this, [this] { names << "before"; });
-        connect(m, &AccountManager::accountsChanged, this, [this] { names << "changed"; });
-        connect(m, &AccountManager::accountAboutToRelogin, this,
-                [this](const Account &a) { names << "aboutToRelogin " + a.username; });
-        connect(m, &AccountManager::accountRequireRelogin, this,
-                [this](const Account &a) { names << "requireRelogin " + a.username; });
-    }
-    QStringList names;
-};
 
 // A client home whose manager has started on an empty database (no daemon).
 struct ManagerFixture {
