@@ -288,7 +288,9 @@ int write_file(FileTxData *d, FileTxTask *t)
     gint64 offset = 0;
     int index = 0;
     std::unique_ptr<CheckoutBlockAux, AuxFree> aux(make_aux(task));
-    if (!d->crypt) {
+    /* Only a large file resumes; the size its entry gives saves every
+     * smaller one the look for a partial file. */
+    if (!d->crypt && t->de->size > RESUME_MIN_FILE_SIZE) {
         check_and_get_block_offset(s->repo_mgr, aux.get(), d->repo_id, d->repo_version, file_id,
                                    t->path.c_str(), &offset, &index);
         add_done_bytes(task, offset);
@@ -462,6 +464,7 @@ private:
     void delete_file(const char *path, const IndexCacheEntry *ce);
     void delete_as_server(const char *path, bool is_dir);
     IndexCacheEntry *take_entry(DiffEntry *de, bool *is_new);
+    bool checkout_path(const char *rel, std::string *path);
     void apply_result(FileTxTask *t);
 
     HttpTxTask *task_;
@@ -477,6 +480,8 @@ private:
     GHashTable *known_free_;
     std::unordered_set<std::string> reported_;
     std::vector<std::string> queued_;
+    /* Folders this pass has made or found for a file's path. */
+    std::unordered_set<std::string> made_dirs_;
     bool case_insensitive_ = false;
     FileTxData shared_{};
     GThreadPool *pool_ = nullptr;
@@ -854,6 +859,26 @@ IndexCacheEntry *Checkout::take_entry(DiffEntry *de, bool *is_new)
     return ce;
 }
 
+/* The absolute path of a file to write, its parent folders made; false when
+ * a folder cannot be made. Files come folder by folder: a folder already
+ * made or found for an earlier file of this pass is not looked at again (one
+ * removed meanwhile fails that file's write, which the next sync repeats). */
+bool Checkout::checkout_path(const char *rel, std::string *path)
+{
+    const char *slash = strrchr(rel, '/');
+    std::string parent = slash ? std::string(rel, (size_t) (slash - rel)) : std::string();
+    if (parent.empty() || made_dirs_.count(parent)) {
+        *path = worktree_ + "/" + rel;
+        return true;
+    }
+    GStr full(build_checkout_path(worktree_.c_str(), rel, (int) strlen(rel)));
+    if (!full)
+        return false;
+    made_dirs_.insert(parent);
+    *path = full.get();
+    return true;
+}
+
 FetchCheckoutResult Checkout::file_pass()
 {
     for (GList *p = results_; p; p = p->next) {
@@ -897,10 +922,8 @@ FetchCheckoutResult Checkout::file_pass()
             }
             g_free(conflict);
             if (!t->skip) {
-                GStr path(build_checkout_path(worktree_.c_str(), de->name, (int) strlen(de->name)));
-                if (!path)
+                if (!checkout_path(de->name, &t->path))
                     continue; /* the task frees a new entry */
-                t->path = path.get();
             }
             queued_.push_back(t->rel);
             if (pending_.count(t->rel))
