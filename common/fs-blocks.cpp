@@ -645,11 +645,6 @@ private:
                          path_.c_str(), args_->file_id);
             return FETCH_CHECKOUT_FAILED;
         }
-        /* A download flushes the folder's file system once, at its end:
-         * writing each file out as soon as it is complete, while later files
-         * still arrive, leaves little for that flush to wait for. Only a
-         * hint: a failure changes nothing. */
-        nimb_fs_start_writeback(fd.get());
         if (fd.close_now() < 0) {
             nimb_warning("Failed to close %s: %s.\n", tmp_.c_str(), strerror(errno));
             return FETCH_CHECKOUT_FAILED;

@@ -33,6 +33,7 @@
 #include "index/index.h"
 #include "log-macros.h"
 #include "log.h"
+#include "nimb-fs.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
 #include "owned.h"
@@ -47,6 +48,7 @@
 #include "wt-ops.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -386,6 +388,23 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
         nimb_warning("Transfer failed.\n");
     }
     g_async_queue_push(d->results, t);
+}
+
+/* Starts writing a file the checkout wrote to disk. The download flushes
+ * the folder's file system once, at its end; files sent on their way as they
+ * complete, while later ones still arrive, leave that flush little to wait
+ * for. Done on the checkout thread, which mostly waits for results: a worker
+ * would stall its next request whenever the disk's queue is full. Only a
+ * hint: a failure changes nothing. */
+void start_writeback(const std::string &path)
+{
+    int fd = nimb_util_open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (nimb_fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        nimb_fs_start_writeback(fd);
+    close(fd);
 }
 
 /* ---- the checkout ---- */
@@ -1014,6 +1033,8 @@ FetchCheckoutResult Checkout::results_loop()
             nimb_repo_index_set_path_status(
                 task_->repo_id, t->rel.c_str(), (int) t->de->mode,
                 t->result == FETCH_CHECKOUT_FAILED ? SYNC_STATUS_ERROR : SYNC_STATUS_SYNCED);
+        if (t->result == FETCH_CHECKOUT_SUCCESS && !t->no_checkout && !t->path.empty())
+            start_writeback(t->path);
         apply_result(t);
         pending_.erase(t->rel);
         since_save += (guint64) MAX(t->de->size, 0);
