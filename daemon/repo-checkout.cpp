@@ -395,15 +395,14 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
  * complete, while later ones still arrive, leave that flush little to wait
  * for. Done on the checkout thread, which mostly waits for results: a worker
  * would stall its next request whenever the disk's queue is full. Only a
- * hint: a failure changes nothing. */
+ * hint: a failure changes nothing, and whatever took the path meanwhile (a
+ * link, a pipe) is neither followed nor waited for. */
 void start_writeback(const std::string &path)
 {
     int fd = nimb_util_open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return;
-    struct stat st;
-    if (nimb_fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        nimb_fs_start_writeback(fd);
+    nimb_fs_start_writeback(fd);
     close(fd);
 }
 
