@@ -5,14 +5,19 @@
 # folder through the transfer manager, against, in the same run:
 #   - curl GETs of the same blocks from the same server, three at a time over
 #     reused connections (the checkout fetches with three workers): the
-#     transport's floor;
+#     floor of the transport and the test server;
+#   - curl GETs of the same block files from lighttpd, a static server
+#     written in C (skipped when it is not installed): what the transfer
+#     costs when the server is not the limit;
 #   - `rsync -a` of the tree between two local folders.
 # Then 1% of the files change on the server (uploaded again, not timed) and
 # a second download runs; the server's counters show how many blocks it
 # fetched beside the number of blocks that changed.
 # Our figures are bench_download's own: wall and daemon CPU seconds of the
-# download. Goals on an 8-core machine: the first download within 1.5x of
-# `rsync -a`; the second fetches only the changed blocks.
+# download. Every figure is one run after a `sync`, so that nothing written
+# before it is flushed during it. Goals on an 8-core machine: the first
+# download within 1.3x of curl from the test server; the second fetches only
+# the changed blocks.
 # Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
 # for a quick run); BENCH_DIR (default build-bench/run); SEED (default 12345).
 # Usage: bench/download_bench.sh
@@ -51,6 +56,7 @@ publish() {
 }
 
 us() { # head
+    sync
     "$build/bench/bench_download" "$tmp/data" "$tmp/conf" "$tmp/lib" "$url" "$repo_id" "$token" \
         "$tmp/$start" "$1" >"$tmp/out" 2>"$tmp/us.log" || {
         echo "failed: bench_download" >&2
@@ -81,11 +87,23 @@ cmp -s <(cd "$tree" && find . -type f -exec md5sum {} + | sort) \
     exit 1
 }
 
-awk -v u="$url/nimbhttp/repo/$repo_id/block/" '{ printf "url = \"%s%s\"\noutput = \"/dev/null\"\n", u, $0 }' \
-    "$tmp/blocks1" >"$tmp/curl.cfg"
-line "curl GET (3 parallel)" "$(timed curl -sf --parallel --parallel-max 3 \
-    -H "Nimbrel-Repo-Token: $token" -K "$tmp/curl.cfg")" "$ours"
-[ -n "$have_rsync" ] && line "rsync -a" "$(timed rsync -a "$tree/" "$tmp/rsync/")" "$ours"
+first=$ours
+
+# Prints the curl config that GETs every block of the first tree from $1.
+block_gets_from() {
+    awk -v u="$1" '{ printf "url = \"%s%s\"\noutput = \"/dev/null\"\n", u, $0 }' "$tmp/blocks1"
+}
+block_gets_from "$url/nimbhttp/repo/$repo_id/block/" >"$tmp/curl.cfg"
+sync
+curl_get=$(timed curl -sf --parallel --parallel-max 3 -H "Nimbrel-Repo-Token: $token" -K "$tmp/curl.cfg")
+line "curl GET (3 parallel)" "$curl_get" "$ours"
+if transfer_bench_start_lighttpd "$tmp/server/repos" "" ""; then
+    block_gets_from "$lighttpd_url/$repo_id/blocks/" >"$tmp/lighttpd.cfg"
+    sync
+    line "curl GET, lighttpd" "$(timed_curl_in_runs "$tmp/lighttpd.cfg" -sf --parallel \
+        --parallel-max 3)" "$ours"
+fi
+[ -n "$have_rsync" ] && sync && line "rsync -a" "$(timed rsync -a "$tree/" "$tmp/rsync/")" "$ours"
 
 echo " 1% changed on the server"
 python3 "$root/bench/gen_tree.py" change "$seed" "$tree"
@@ -97,4 +115,5 @@ ours=$(us "$head2")
 line "us" "$ours" "$ours"
 echo "  fetched: $(block_gets) blocks; new blocks on the server: $changed"
 echo
-echo "goals: first download us/rsync <= 1.5; after 1% changed only the changed blocks travel"
+echo "first download: us/curl GET $(ratio "$first" "$curl_get") (goal <= 1.3)"
+echo "goal after 1% changed: only the changed blocks travel"

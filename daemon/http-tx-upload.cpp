@@ -25,6 +25,8 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +63,12 @@ class UploadJob : public TransferJob
 {
 public:
     explicit UploadJob(HttpTxTask *task) : TransferJob(task) {}
+    ~UploadJob()
+    {
+        stop_walk_ = true;
+        if (block_walk_.valid())
+            block_walk_.wait();
+    }
 
     void run();
 
@@ -70,9 +78,16 @@ private:
     bool compute_size_and_paths();
     void mark_paths(int status);
     bool send_commit();
-    bool compute_fs_list();
     bool check_ids(const char *endpoint, const std::vector<std::string> &ids,
                    std::vector<std::string> *needed);
+    /* The fs objects of one recv-fs package; ok false when one could not be
+     * read (logged). */
+    struct FsPackage {
+        std::string data;
+        int count = 0;
+        bool ok = true;
+    };
+    FsPackage pack_fs_objects(size_t *next);
     bool send_fs_objects();
     bool compute_block_list();
     bool update_server_branch();
@@ -82,15 +97,19 @@ private:
     static int size_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data,
                            gboolean *descend);
     static int fs_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
-    static int fs_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data,
-                         gboolean *descend);
     static int block_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
 
     Commit local_, master_;
     std::map<std::string, int> paths_; /* changed path -> mode */
     gint64 delta_ = 0;
     std::vector<std::string> fs_ids_, needed_fs_, block_ids_, needed_blocks_;
-    std::unordered_set<std::string> seen_;
+    std::unordered_set<std::string> fs_seen_, block_seen_;
+    /* The block list is a walk over every changed file object: it runs on a
+     * helper thread while the job talks to the server about the commit and
+     * the fs objects, and the job takes its result when it needs the list.
+     * `stop_walk_` ends it early when the job ends first. */
+    std::atomic<bool> stop_walk_{false};
+    std::future<bool> block_walk_;
 };
 
 bool UploadJob::load_heads()
@@ -130,14 +149,15 @@ int UploadJob::diff_heads(DiffFileCB file_cb, DiffDirCB dir_cb, void *data)
     opt.data = data;
     const char *roots[] = {local_->root_id, master_->root_id};
     int ret = diff_trees(2, roots, &opt);
-    if (ret < 0)
+    if (ret < 0 && !stop_walk_)
         nimb_warning("Failed to diff local and master head for repo %.8s.\n", task_->repo_id);
     return ret;
 }
 
-int UploadJob::size_file_cb(int, const char *basedir, NimbDirEntry *files[], void *data)
+int UploadJob::size_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data)
 {
     auto *job = static_cast<UploadJob *>(data);
+    fs_file_cb(n, basedir, files, data);
     NimbDirEntry *local = files[0], *master = files[1];
     if (local && master) {
         job->delta_ += local->size - master->size;
@@ -153,18 +173,25 @@ int UploadJob::size_file_cb(int, const char *basedir, NimbDirEntry *files[], voi
     return 0;
 }
 
-int UploadJob::size_dir_cb(int, const char *basedir, NimbDirEntry *dirs[], void *data, gboolean *)
+int UploadJob::size_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data, gboolean *)
 {
     auto *job = static_cast<UploadJob *>(data);
+    fs_file_cb(n, basedir, dirs, data);
     NimbDirEntry *local = dirs[0], *master = dirs[1];
     if (local && is_empty_id(local->id) && (!master || !is_empty_id(master->id)))
         job->paths_[std::string(basedir) + local->name] = PATH_DIR_MODE;
     return 0;
 }
 
+/* One walk over both trees finds the size delta, the changed paths and the
+ * fs objects to send (the list the fs step asks the server about). */
 bool UploadJob::compute_size_and_paths()
 {
-    if (!load_heads() || diff_heads(size_file_cb, size_dir_cb, this) < 0) {
+    if (load_heads()) {
+        fs_ids_.push_back(local_->root_id);
+        fs_seen_.insert(local_->root_id);
+    }
+    if (!local_ || !master_ || diff_heads(size_file_cb, size_dir_cb, this) < 0) {
         nimb_warning("Failed to calculate upload size delta for repo %s.\n", task_->repo_id);
         return false;
     }
@@ -206,22 +233,9 @@ int UploadJob::fs_file_cb(int, const char *, NimbDirEntry *files[], void *data)
     auto *job = static_cast<UploadJob *>(data);
     NimbDirEntry *local = files[0], *master = files[1];
     if (local && !is_empty_id(local->id) && (!master || strcmp(local->id, master->id) != 0) &&
-        job->seen_.insert(local->id).second)
+        job->fs_seen_.insert(local->id).second)
         job->fs_ids_.push_back(local->id);
     return 0;
-}
-
-int UploadJob::fs_dir_cb(int n, const char *basedir, NimbDirEntry *dirs[], void *data, gboolean *)
-{
-    return fs_file_cb(n, basedir, dirs, data);
-}
-
-bool UploadJob::compute_fs_list()
-{
-    seen_.clear();
-    fs_ids_.push_back(local_->root_id);
-    seen_.insert(local_->root_id);
-    return diff_heads(fs_file_cb, fs_dir_cb, this) == 0;
 }
 
 /* Asks the server, in segments of at most 1000 ids, which of the ids it
@@ -281,44 +295,60 @@ bool UploadJob::check_ids(const char *endpoint, const std::vector<std::string> &
     return true;
 }
 
-bool UploadJob::send_fs_objects()
+/* Reads the fs objects from needed_fs_[*next] on into one package of about
+ * PACKAGE_SIZE bytes, advancing *next past them. */
+UploadJob::FsPackage UploadJob::pack_fs_objects(size_t *next)
 {
     NimbObjStore *store = session_->fs_mgr->obj_store;
+    FsPackage pkg;
+    while (*next < needed_fs_.size() && pkg.data.size() < PACKAGE_SIZE) {
+        const std::string &id = needed_fs_[*next];
+        void *raw = NULL;
+        int len = 0;
+        if (nimb_obj_store_read_obj(store, task_->repo_id, version_, id.c_str(), &raw, &len) < 0) {
+            nimb_warning("Failed to read fs object %s in repo %s.\n", id.c_str(), task_->repo_id);
+            pkg.ok = false;
+            return pkg;
+        }
+        GBuf data(static_cast<guint8 *>(raw));
+        guint32 be = GUINT32_TO_BE((guint32) len);
+        pkg.data.append(id);
+        pkg.data.append(reinterpret_cast<const char *>(&be), 4);
+        pkg.data.append(reinterpret_cast<const char *>(data.get()), (size_t) len);
+        (*next)++;
+        pkg.count++;
+    }
+    return pkg;
+}
+
+/* The next package is read while the server takes the one before it, so the
+ * server never waits for our disk. */
+bool UploadJob::send_fs_objects()
+{
     std::string u = url("recv-fs/");
     size_t next = 0;
-    while (next < needed_fs_.size()) {
-        std::string package;
-        int count = 0;
-        while (next < needed_fs_.size() && package.size() < PACKAGE_SIZE) {
-            const std::string &id = needed_fs_[next];
-            void *raw = NULL;
-            int len = 0;
-            if (nimb_obj_store_read_obj(store, task_->repo_id, version_, id.c_str(), &raw, &len) <
-                0) {
-                nimb_warning("Failed to read fs object %s in repo %s.\n", id.c_str(),
-                             task_->repo_id);
-                fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
-                return false;
-            }
-            GBuf data(static_cast<guint8 *>(raw));
-            guint32 be = GUINT32_TO_BE((guint32) len);
-            package.append(id);
-            package.append(reinterpret_cast<const char *>(&be), 4);
-            package.append(reinterpret_cast<const char *>(data.get()), (size_t) len);
-            next++;
-            count++;
-        }
-        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Sending %d fs objects for %s:%s.\n", count,
+    FsPackage pkg = pack_fs_objects(&next);
+    while (pkg.ok && pkg.count > 0) {
+        std::future<FsPackage> following;
+        if (next < needed_fs_.size())
+            following =
+                std::async(std::launch::async, [this, &next] { return pack_fs_objects(&next); });
+        nimbrel_debug(NIMBREL_DEBUG_TRANSFER, "Sending %d fs objects for %s:%s.\n", pkg.count,
                       task_->host, task_->repo_id);
         int status = 0, curl_error = 0;
-        int rc = http_post(conn_->handle, u.c_str(), task_->token, package.data(),
-                           (gint64) package.size(), &status, NULL, NULL, &curl_error);
+        int rc = http_post(conn_->handle, u.c_str(), task_->token, pkg.data.data(),
+                           (gint64) pkg.data.size(), &status, NULL, NULL, &curl_error);
         if (answered(rc, curl_error, status, "POST", u) < 0)
             return false;
         reset_handle();
-        task_->done_fs_objs += count;
+        task_->done_fs_objs += pkg.count;
         if (canceled())
             return false;
+        pkg = following.valid() ? following.get() : FsPackage();
+    }
+    if (!pkg.ok) {
+        fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+        return false;
     }
     return true;
 }
@@ -326,6 +356,8 @@ bool UploadJob::send_fs_objects()
 int UploadJob::block_file_cb(int, const char *, NimbDirEntry *files[], void *data)
 {
     auto *job = static_cast<UploadJob *>(data);
+    if (job->stop_walk_)
+        return -1;
     NimbDirEntry *local = files[0], *master = files[1];
     if (!local || is_empty_id(local->id) || (master && strcmp(local->id, master->id) == 0))
         return 0;
@@ -349,7 +381,7 @@ int UploadJob::block_file_cb(int, const char *, NimbDirEntry *files[], void *dat
     }
     for (guint32 i = 0; i < lf->n_blocks; i++) {
         const char *id = lf->blk_sha1s[i];
-        if (!old.count(id) && job->seen_.insert(id).second)
+        if (!old.count(id) && job->block_seen_.insert(id).second)
             job->block_ids_.push_back(id);
     }
     return 0;
@@ -357,7 +389,6 @@ int UploadJob::block_file_cb(int, const char *, NimbDirEntry *files[], void *dat
 
 bool UploadJob::compute_block_list()
 {
-    seen_.clear();
     return diff_heads(block_file_cb, NULL, this) == 0;
 }
 
@@ -447,6 +478,12 @@ void UploadJob::run()
         fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
         return;
     }
+    /* A commit that leaves the tree as master has it (its root equals
+     * master's) has no objects or blocks to send; its commit still goes out
+     * and the branch still moves. */
+    bool same_root = strcmp(local_->root_id, master_->root_id) == 0;
+    if (!same_root)
+        block_walk_ = std::async(std::launch::async, [this] { return compute_block_list(); });
     mark_paths(SYNC_STATUS_SYNCING);
     if (http_check_permission(task_, conn_, "upload") < 0) {
         nimb_warning("Upload permission denied for repo %.8s on server %s.\n", task_->repo_id,
@@ -469,17 +506,8 @@ void UploadJob::run()
     if (canceled())
         return;
 
-    /* A commit that leaves the tree as master has it (its root equals
-     * master's) has no objects or blocks to send; its commit still goes out
-     * and the branch still moves. */
-    bool same_root = strcmp(local_->root_id, master_->root_id) == 0;
     transition_state(task_, task_->state, HTTP_TASK_RT_STATE_FS);
     if (!same_root) {
-        if (!compute_fs_list()) {
-            nimb_warning("Failed to calculate fs object list for repo %.8s.\n", task_->repo_id);
-            fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
-            return;
-        }
         if (!check_ids("check-fs", fs_ids_, &needed_fs_)) {
             if (!canceled())
                 nimb_warning("Failed to check fs list for repo %.8s.\n", task_->repo_id);
@@ -495,7 +523,7 @@ void UploadJob::run()
 
     transition_state(task_, task_->state, HTTP_TASK_RT_STATE_BLOCK);
     if (!same_root) {
-        if (!compute_block_list()) {
+        if (!block_walk_.get()) {
             nimb_warning("Failed to calculate block list for repo %.8s.\n", task_->repo_id);
             fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
             return;

@@ -33,6 +33,7 @@
 #include "index/index.h"
 #include "log-macros.h"
 #include "log.h"
+#include "nimb-fs.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-session.h"
 #include "owned.h"
@@ -47,6 +48,7 @@
 #include "wt-ops.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,7 +290,9 @@ int write_file(FileTxData *d, FileTxTask *t)
     gint64 offset = 0;
     int index = 0;
     std::unique_ptr<CheckoutBlockAux, AuxFree> aux(make_aux(task));
-    if (!d->crypt) {
+    /* Only a large file resumes; the size its entry gives saves every
+     * smaller one the look for a partial file. */
+    if (!d->crypt && t->de->size > RESUME_MIN_FILE_SIZE) {
         check_and_get_block_offset(s->repo_mgr, aux.get(), d->repo_id, d->repo_version, file_id,
                                    t->path.c_str(), &offset, &index);
         add_done_bytes(task, offset);
@@ -386,6 +390,22 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
     g_async_queue_push(d->results, t);
 }
 
+/* Starts writing a file the checkout wrote to disk. The download flushes
+ * the folder's file system once, at its end; files sent on their way as they
+ * complete, while later ones still arrive, leave that flush little to wait
+ * for. Done on the checkout thread, which mostly waits for results: a worker
+ * would stall its next request whenever the disk's queue is full. Only a
+ * hint: a failure changes nothing, and whatever took the path meanwhile (a
+ * link, a pipe) is neither followed nor waited for. */
+void start_writeback(const std::string &path)
+{
+    int fd = nimb_util_open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    nimb_fs_start_writeback(fd);
+    close(fd);
+}
+
 /* ---- the checkout ---- */
 
 class Checkout
@@ -462,6 +482,7 @@ private:
     void delete_file(const char *path, const IndexCacheEntry *ce);
     void delete_as_server(const char *path, bool is_dir);
     IndexCacheEntry *take_entry(DiffEntry *de, bool *is_new);
+    bool checkout_path(const char *rel, std::string *path);
     void apply_result(FileTxTask *t);
 
     HttpTxTask *task_;
@@ -477,6 +498,8 @@ private:
     GHashTable *known_free_;
     std::unordered_set<std::string> reported_;
     std::vector<std::string> queued_;
+    /* Folders this pass has made or found for a file's path. */
+    std::unordered_set<std::string> made_dirs_;
     bool case_insensitive_ = false;
     FileTxData shared_{};
     GThreadPool *pool_ = nullptr;
@@ -854,6 +877,26 @@ IndexCacheEntry *Checkout::take_entry(DiffEntry *de, bool *is_new)
     return ce;
 }
 
+/* The absolute path of a file to write, its parent folders made; false when
+ * a folder cannot be made. Files come folder by folder: a folder already
+ * made or found for an earlier file of this pass is not looked at again (one
+ * removed meanwhile fails that file's write, which the next sync repeats). */
+bool Checkout::checkout_path(const char *rel, std::string *path)
+{
+    const char *slash = strrchr(rel, '/');
+    std::string parent = slash ? std::string(rel, (size_t) (slash - rel)) : std::string();
+    if (parent.empty() || made_dirs_.count(parent)) {
+        *path = worktree_ + "/" + rel;
+        return true;
+    }
+    GStr full(build_checkout_path(worktree_.c_str(), rel, (int) strlen(rel)));
+    if (!full)
+        return false;
+    made_dirs_.insert(parent);
+    *path = full.get();
+    return true;
+}
+
 FetchCheckoutResult Checkout::file_pass()
 {
     for (GList *p = results_; p; p = p->next) {
@@ -897,10 +940,8 @@ FetchCheckoutResult Checkout::file_pass()
             }
             g_free(conflict);
             if (!t->skip) {
-                GStr path(build_checkout_path(worktree_.c_str(), de->name, (int) strlen(de->name)));
-                if (!path)
+                if (!checkout_path(de->name, &t->path))
                     continue; /* the task frees a new entry */
-                t->path = path.get();
             }
             queued_.push_back(t->rel);
             if (pending_.count(t->rel))
@@ -991,6 +1032,8 @@ FetchCheckoutResult Checkout::results_loop()
             nimb_repo_index_set_path_status(
                 task_->repo_id, t->rel.c_str(), (int) t->de->mode,
                 t->result == FETCH_CHECKOUT_FAILED ? SYNC_STATUS_ERROR : SYNC_STATUS_SYNCED);
+        if (t->result == FETCH_CHECKOUT_SUCCESS && !t->no_checkout && !t->path.empty())
+            start_writeback(t->path);
         apply_result(t);
         pending_.erase(t->rel);
         since_save += (guint64) MAX(t->de->size, 0);

@@ -510,6 +510,11 @@ int nimb_fs_full_sync(int fd)
     return retry_eintr([&] { return fsync(fd); });
 }
 
+int nimb_fs_start_writeback(int fd)
+{
+    return retry_eintr([&] { return sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); });
+}
+
 int64_t nimb_fs_getxattr(const char *path, const char *name, void *value, size_t size)
 {
     const NimbFsXattrCalls *calls = xattr_calls.load();

@@ -56,6 +56,10 @@ int nimb_fs_set_mtime(const char *path, int64_t mtime);
 /* Flushes the file's data to stable storage (the strongest flush the system
  * offers). */
 int nimb_fs_full_sync(int fd);
+/* Starts writing the file's data to storage without waiting for it, so that
+ * a later flush of many files finds most of it written. Where the system
+ * cannot start a write without waiting, does nothing. 0, or -1 with errno. */
+int nimb_fs_start_writeback(int fd);
 
 /* Extended attributes, symbolic links followed. getxattr returns the
  * attribute's length. See the rules above for ENODATA and ENOTSUP. */

@@ -12,6 +12,7 @@
 #include "sync-status-tree.h"
 #include "utils.h"
 #include "log.h"
+#include "obj-store.h"
 #include "owned.h"
 #include "repo-perms.h"
 #include "repo-mgr.h"
@@ -1223,6 +1224,31 @@ TEST_F(UploadTest, CancelDuringBlocksMovesNoBranch)
     ASSERT_TRUE(loop_until([&] { return ended && mgr->n_pending_jobs == 0; }));
     EXPECT_EQ(end.state, HTTP_TASK_STATE_CANCELED);
     EXPECT_EQ(end.error, SYNC_ERROR_ID_NO_ERROR);
+    EXPECT_EQ(count("update-branch"), 0);
+    EXPECT_EQ(branch("master"), head);
+    EXPECT_EQ(server_head(), head);
+}
+
+TEST_F(UploadTest, LocalObjectThatCannotBeReadEndsWithDataCorrupt)
+{
+    fill();
+    std::string id = commit();
+    ASSERT_FALSE(id.empty());
+    NimbCommit *c =
+        nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1, id.c_str());
+    ASSERT_TRUE(c);
+    NimbDirEntry *dent = nimb_fs_manager_get_dirent_by_path(
+        session_->fs_mgr, repo_id.c_str(), 1, c->root_id, "docs/sub/note.txt", NULL);
+    nimb_commit_unref(c);
+    ASSERT_TRUE(dent);
+    nimb_obj_store_delete_obj(session_->fs_mgr->obj_store, repo_id.c_str(), 1, dent->id);
+    nimb_dirent_free(dent);
+
+    clear_counters();
+    End e = upload();
+    EXPECT_EQ(e.state, HTTP_TASK_STATE_ERROR);
+    EXPECT_EQ(e.error, SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);
+    EXPECT_EQ(count("block-put"), 0);
     EXPECT_EQ(count("update-branch"), 0);
     EXPECT_EQ(branch("master"), head);
     EXPECT_EQ(server_head(), head);
