@@ -6,6 +6,7 @@
 // - waits on the event loop that end a broken run instead of hanging.
 #pragma once
 
+#include "configurator.h"
 #include "core-hooks.h"
 #include "daemon-manager.h"
 #include "modal.h"
@@ -213,6 +214,15 @@ public:
     }
     ~TestApplet() { nimbApplet = nullptr; }
     NimbrelApplet *operator->() { return &applet; }
+    // Sets up the folders, starts the application and waits (at most
+    // `limit_ms`, which only bounds a broken run) until its daemon answers.
+    bool startWithDaemon(int limit_ms = 60000)
+    {
+        applet.configurator()->checkInit();
+        QSignalSpy started(applet.daemonManager(), &DaemonManager::daemonStarted);
+        applet.start();
+        return started.wait(limit_ms);
+    }
     NimbrelApplet applet;
 };
 

@@ -244,10 +244,7 @@ void CertsManagerTest::daemonTrustsOnlySavedCertificates()
     TestHome home(kPreconfigure);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
-    applet->configurator()->checkInit();
-    QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
-    applet->start();
-    QVERIFY(started.wait(kAnswerLimitMs));
+    QVERIFY(applet.startWithDaemon(kAnswerLimitMs));
     const std::shared_ptr<NimbrelRpcClient> rpc = applet->rpcClient();
     const QString more_info = QJsonDocument(QJsonObject{{"server_url", server.url("/").toString()}})
                                   .toJson(QJsonDocument::Compact);

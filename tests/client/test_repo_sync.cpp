@@ -96,10 +96,7 @@ void RepoSyncTest::createdLibrariesArriveInFolders()
     TestHome home(kPreconfigure);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
-    applet->configurator()->checkInit();
-    QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
-    applet->start();
-    QVERIFY(started.wait(kAnswerLimitMs));
+    QVERIFY(applet.startWithDaemon(kAnswerLimitMs));
     QVERIFY(applet->rpcClient()->isConnected());
 
     // Each kind of library: how the request is made, and its password.
