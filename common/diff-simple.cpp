@@ -76,8 +76,7 @@ int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, Walk &w,
      * level's path, and so the walk's memory, bounded. */
     std::string new_base = std::string(basedir) + name + "/";
     if (!nimb_tree_path_can_hold_entries(new_base.c_str())) {
-        nimb_warning("Not entering folder \"%.300s\": name or path too long.\n",
-                     new_base.c_str());
+        nimb_warning("Not entering folder \"%.300s\": name or path too long.\n", new_base.c_str());
         return 0;
     }
     DirPtr owned[3];

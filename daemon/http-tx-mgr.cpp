@@ -998,8 +998,8 @@ int http_get(void *handle, const char *url, const char *token, int *rsp_status, 
              gint64 *rsp_size, HttpWriteCB write_cb, void *cb_data, gboolean timeout,
              int timeout_sec, int *transport_error)
 {
-    return http_get_limited(handle, url, token, rsp_status, rsp_content, rsp_size, write_cb, cb_data,
-                            timeout, timeout_sec, transport_error, HTTP_MAX_JSON_BODY);
+    return http_get_limited(handle, url, token, rsp_status, rsp_content, rsp_size, write_cb,
+                            cb_data, timeout, timeout_sec, transport_error, HTTP_MAX_JSON_BODY);
 }
 
 int http_get_limited(void *handle, const char *url, const char *token, int *rsp_status,

@@ -119,7 +119,7 @@ struct Walk {
     std::set<std::pair<dev_t, ino_t>> on_path; /* folders of the current walk path */
     std::set<std::pair<dev_t, ino_t>> loops_logged;
     bool changeset_failed = false;
-    bool trust_uptodate = false; /* CE_UPTODATE marks of this scan's removal pass */
+    bool trust_uptodate = false;     /* CE_UPTODATE marks of this scan's removal pass */
     ContentReader *reader = nullptr; /* NULL: files are read on this thread */
 
     bool startup() const { return options && options->startup_scan; }
@@ -331,8 +331,8 @@ bool time_can_stay(const struct stat &st, const struct timespec &read_start,
 {
 #ifdef CLOCK_REALTIME_COARSE
     const struct timespec &m = mtim(st);
-    bool before_tick =
-        m.tv_sec < read_start.tv_sec || (m.tv_sec == read_start.tv_sec && m.tv_nsec < read_start.tv_nsec);
+    bool before_tick = m.tv_sec < read_start.tv_sec ||
+                       (m.tv_sec == read_start.tv_sec && m.tv_nsec < read_start.tv_nsec);
     return before_tick && checked.tv_sec > st.st_mtime;
 #else
     /* Without the file system's own clock, a whole second of margin. */

@@ -49,11 +49,11 @@ const int TREE_SYNCING = 0;
 const int TREE_SYNCED = 1;
 
 struct PathNode {
-    PathNode *parent;       /* NULL at the top */
-    guint32 children;       /* nodes whose parent this is */
-    guint32 tree_below[2];  /* of those, the ones in each tree */
-    guint8 status;          /* stored for this path; SYNC_STATUS_NONE when none */
-    guint8 trees;           /* in_tree / folder_in_tree bits */
+    PathNode *parent;      /* NULL at the top */
+    guint32 children;      /* nodes whose parent this is */
+    guint32 tree_below[2]; /* of those, the ones in each tree */
+    guint8 status;         /* stored for this path; SYNC_STATUS_NONE when none */
+    guint8 trees;          /* in_tree / folder_in_tree bits */
     char name[];
 };
 
@@ -151,8 +151,8 @@ public:
             /* Mapped on their own, never from an arena of the allocator
              * (which would place blocks this large there once larger ones
              * were freed). */
-            void *block = mmap(NULL, BLOCK_SIZE, PROT_READ | PROT_WRITE,
-                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            void *block =
+                mmap(NULL, BLOCK_SIZE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (block == MAP_FAILED)
                 g_error("%s(%d): Out of memory for path statuses.\n", NIMB_FILE, __LINE__);
             blocks_.push_back(block);
@@ -291,7 +291,10 @@ private:
         size_t h = std::hash<std::string_view>()(std::string_view(c.p, c.len));
         return h ^ ((reinterpret_cast<uintptr_t>(parent) >> 4) * 0x9E3779B97F4A7C15ull);
     }
-    static size_t hash(const PathNode *n) { return hash(n->parent, Comp{n->name, strlen(n->name)}); }
+    static size_t hash(const PathNode *n)
+    {
+        return hash(n->parent, Comp{n->name, strlen(n->name)});
+    }
     static guint16 tag(size_t h) { return (guint16) (h >> 48); }
 
     void place(PathNode *n, size_t h)

@@ -602,8 +602,8 @@ struct WtMonitorPriv {
                 moved_out(ev);
                 return;
             }
-            pending_moves.push_back(PendingMove{
-                ev, std::chrono::steady_clock::now() + std::chrono::milliseconds(MOVE_GRACE_MS)});
+            pending_moves.push_back(PendingMove{ev, std::chrono::steady_clock::now() +
+                                                        std::chrono::milliseconds(MOVE_GRACE_MS)});
             return;
         }
         if (ev.flags & NIMB_WATCH_MOVED_TO) {

@@ -256,10 +256,11 @@ void AccountManager::execSql(char *sql)
 void AccountManager::loadAccounts()
 {
     std::vector<StoredAccount> rows;
-    sqlite_foreach_selected_row(db_,
-                                "SELECT url, username, token, lastVisited, isShibboleth, "
-                                "AutomaticLogin, s2fa_token FROM Accounts ORDER BY lastVisited DESC",
-                                collectAccount, &rows);
+    sqlite_foreach_selected_row(
+        db_,
+        "SELECT url, username, token, lastVisited, isShibboleth, "
+        "AutomaticLogin, s2fa_token FROM Accounts ORDER BY lastVisited DESC",
+        collectAccount, &rows);
     std::vector<Account> list;
     for (StoredAccount &row : rows) {
         SqlText sql(sqlite3_mprintf("SELECT key, value FROM ServerInfo WHERE url = %Q AND "
@@ -369,8 +370,7 @@ int AccountManager::removeAccount(const Account &account)
     bool has_next = false;
     {
         QMutexLocker lock(&accounts_mutex_);
-        accounts_.erase(std::remove(accounts_.begin(), accounts_.end(), account),
-                        accounts_.end());
+        accounts_.erase(std::remove(accounts_.begin(), accounts_.end(), account), accounts_.end());
         if (!accounts_.empty()) {
             next = accounts_.front();
             has_next = true;
@@ -675,8 +675,7 @@ void AccountManager::sendGetRepoTokensRequet(const Account &account, const QStri
 {
     auto *request = new GetRepoTokensRequest(account, repo_ids, tries, 50);
     request->setParent(this);
-    connect(request, &GetRepoTokensRequest::success, this,
-            &AccountManager::onGetRepoTokensSuccess);
+    connect(request, &GetRepoTokensRequest::success, this, &AccountManager::onGetRepoTokensSuccess);
     connect(request, &NimbrelApiRequest::failed, this, &AccountManager::onGetRepoTokensFailed);
     request->send();
 }

@@ -102,8 +102,7 @@ QString Account::getSignature() const
     return md5(serverUrl.host(QUrl::FullyDecoded) + username).left(7);
 }
 
-QHash<QString, QString> getNimbrelLoginParams(const QString &computerName,
-                                              const QString &prefix)
+QHash<QString, QString> getNimbrelLoginParams(const QString &computerName, const QString &prefix)
 {
     QHash<QString, QString> params;
     // The platform this build runs on.

@@ -111,5 +111,4 @@ public:
 // "platform", "device_id", "device_name", "client_version" or
 // "platform_version". The device name is `computerName`, or the host name
 // when that is empty; the device id is the application object's client id.
-QHash<QString, QString> getNimbrelLoginParams(const QString &computerName,
-                                              const QString &prefix);
+QHash<QString, QString> getNimbrelLoginParams(const QString &computerName, const QString &prefix);

@@ -84,8 +84,7 @@ bool I18NHelper::setLanguage(int index)
     // A language of the table has a file of its own. Qt's lookup by locale
     // tries the script form of a name first ("es-Latn-AR", cut back to
     // "es"), so it would give es_AR the file of Spain's Spanish.
-    if (index > 0 &&
-        my_translator_->load(QString(":/i18n/nimbrel_%1.qm").arg(kLanguages[index])))
+    if (index > 0 && my_translator_->load(QString(":/i18n/nimbrel_%1.qm").arg(kLanguages[index])))
         return true;
     if (!my_translator_->load(locale, ":/i18n/nimbrel_", QString(), QString(), QString())) {
         printf("failed to load in the first way\n");

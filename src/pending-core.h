@@ -39,4 +39,3 @@ public:
     void start() {}
     void refresh() {}
 };
-

@@ -134,10 +134,7 @@ public:
     Sha1(const Sha1 &) = delete;
     Sha1 &operator=(const Sha1 &) = delete;
 
-    void update(const void *data, size_t n)
-    {
-        ok_ = ok_ && EVP_DigestUpdate(ctx_, data, n) == 1;
-    }
+    void update(const void *data, size_t n) { ok_ = ok_ && EVP_DigestUpdate(ctx_, data, n) == 1; }
     /* False when libcrypto failed (out of memory): no digest then. */
     bool finish(unsigned char digest[INDEX_SHA1_SIZE])
     {
@@ -376,7 +373,8 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
     unsigned char digest[INDEX_SHA1_SIZE];
     Sha1 ctx;
     ctx.update(data, size - INDEX_SHA1_SIZE);
-    if (!ctx.finish(digest) || memcmp(digest, data + size - INDEX_SHA1_SIZE, INDEX_SHA1_SIZE) != 0) {
+    if (!ctx.finish(digest) ||
+        memcmp(digest, data + size - INDEX_SHA1_SIZE, INDEX_SHA1_SIZE) != 0) {
         g_critical("bad index file sha1 signature\n");
         return false;
     }

@@ -101,8 +101,8 @@ int main(int argc, char **argv)
         bool size_ok = false, size2_ok = fields.value(2) == QLatin1String("-");
         const int size = fields.value(1).toInt(&size_ok);
         const int size2 = size2_ok ? 0 : fields.value(2).toInt(&size2_ok);
-        if (fields.size() < 3 || fields.size() > 4 || !fields[0].endsWith(QLatin1String(".png"))
-            || !size_ok || size <= 0 || !size2_ok || size2 < 0) {
+        if (fields.size() < 3 || fields.size() > 4 || !fields[0].endsWith(QLatin1String(".png")) ||
+            !size_ok || size <= 0 || !size2_ok || size2 < 0) {
             fail(QStringLiteral("expected: PATH.png SIZE (2X-SIZE|-) [SOURCE.svg]"));
             continue;
         }
@@ -115,8 +115,8 @@ int main(int argc, char **argv)
             continue;
         }
         QString error;
-        if (!renderTo(renderer, size, output.filePath(png), &error)
-            || (size2 > 0 && !renderTo(renderer, size2, output.filePath(at2x(png)), &error)))
+        if (!renderTo(renderer, size, output.filePath(png), &error) ||
+            (size2 > 0 && !renderTo(renderer, size2, output.filePath(at2x(png)), &error)))
             fail(error);
         else if (!svg_warnings.isEmpty())
             fail(QStringLiteral("%1: %2").arg(svg, svg_warnings.join(QStringLiteral("; "))));
