@@ -1110,6 +1110,31 @@ int checkout_block_cb(const char *repo_id, const char *block_id, int fd, Nimbrel
     return 0;
 }
 
+namespace
+{
+
+/* True when the bytes [offset, offset + size) of fd hash to block_id. */
+bool partial_block_matches(int fd, gint64 offset, gint64 size, const char *block_id)
+{
+    std::unique_ptr<GChecksum, decltype(&g_checksum_free)> sum(g_checksum_new(G_CHECKSUM_SHA1),
+                                                               g_checksum_free);
+    std::vector<guchar> buf(1 << 20);
+    while (size > 0) {
+        size_t want = (size_t) MIN(size, (gint64) buf.size());
+        ssize_t n = pread(fd, buf.data(), want, (off_t) offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        g_checksum_update(sum.get(), buf.data(), n);
+        offset += n;
+        size -= n;
+    }
+    return g_ascii_strcasecmp(g_checksum_get_string(sum.get()), block_id) == 0;
+}
+
+} // namespace
+
 void check_and_get_block_offset(NimbRepoManager *mgr, CheckoutBlockAux *aux, const char *repo_id,
                                 int repo_version, const char *file_id, const char *file_path,
                                 gint64 *block_offset, int *block_index)
@@ -1169,12 +1194,20 @@ void check_and_get_block_offset(NimbRepoManager *mgr, CheckoutBlockAux *aux, con
         g_hash_table_replace(mgr->block_map_cache, g_strdup(file_id), arr);
         pthread_rwlock_unlock(&mgr->block_map_lock);
     }
+    /* The map only says where blocks would end: a block counts as done
+     * when the partial file's bytes there hash to its id, so that neither a
+     * wrong map nor a damaged partial file puts bytes at the wrong place. */
+    int fd = nimb_util_open(tmp.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
     gint64 offset = 0;
     int index = 0;
-    while (index < (int) sizes.size() && offset + sizes[(size_t) index] <= st.st_size) {
+    while (index < (int) sizes.size() && offset + sizes[(size_t) index] <= st.st_size &&
+           partial_block_matches(fd, offset, sizes[(size_t) index], file->blk_sha1s[index])) {
         offset += sizes[(size_t) index];
         index++;
     }
+    close(fd);
     *block_offset = offset;
     *block_index = index;
 }

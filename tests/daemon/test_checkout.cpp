@@ -790,27 +790,51 @@ TEST_F(DownloadTest, FsObjectsOfSeveralBatches)
     EXPECT_EQ(local("many/f249.txt"), "objects left out once249");
 }
 
-TEST_F(DownloadTest, PartialLargeFileResumesAtItsLastWholeBlock)
+/* A partial file resumes after its last block whose bytes hash to the
+ * block's id: the server's block map only says where blocks would end, and
+ * neither a wrong map nor damaged bytes may place content elsewhere. */
+TEST_F(DownloadTest, PartialLargeFileResumesAfterItsLastVerifiedBlock)
 {
     const size_t MiB = 1 << 20;
-    std::string content = random_bytes(20 * MiB, 7);
-    server_commit_big_file(content, 4 * MiB);
-    std::string file_id = server_file_id("big.bin");
-
-    /* What an interrupted download leaves: two whole blocks and part of
-     * the third, marked with the file id. */
     std::string partial = lib() + "/big.bin~";
-    write_file(partial, content.substr(0, 9 * MiB));
-    std::string attr = file_id + std::string(1, '\0');
-    ASSERT_EQ(setxattr(partial.c_str(), "user.file-id", attr.data(), attr.size(), 0), 0);
+    unsigned seed = 7;
+    struct {
+        const char *what;
+        std::string map; /* empty: the true map */
+        size_t damaged_at; /* a byte of the partial file changed; 0: none */
+        int fetched;       /* blocks fetched */
+    } cases[] = {
+        /* Two whole blocks and part of the third. */
+        {"true map", "", 0, 3},
+        {"second block damaged", "", 5 * MiB, 4},
+        /* The same total, so that it passes for the file; its first
+         * boundaries are not the file's. */
+        {"boundaries moved", "[2097152, 4194304, 6291456, 4194304, 4194304]", 0, 5},
+    };
+    for (auto &c : cases) {
+        /* A new version of the file each time, so that each is a download. */
+        std::string content = random_bytes(20 * MiB, seed++);
+        server_commit_big_file(content, 4 * MiB);
+        std::string file_id = server_file_id("big.bin");
+        std::string bytes = content.substr(0, 9 * MiB);
+        if (c.damaged_at)
+            bytes[c.damaged_at] ^= 1;
+        write_file(partial, bytes);
+        std::string attr = file_id + std::string(1, '\0');
+        ASSERT_EQ(setxattr(partial.c_str(), "user.file-id", attr.data(), attr.size(), 0), 0);
+        if (!c.map.empty())
+            server->fault(R"({"endpoint": "block-map", "status": 200, "body": ")" + c.map +
+                          "\"}");
 
-    json_decref(server->control("DELETE", "/counters"));
-    End e = download();
-    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
-    EXPECT_TRUE(local("big.bin") == content);
-    EXPECT_FALSE(testsupport::path_exists(partial));
-    EXPECT_EQ(count("block-get"), 3); /* blocks 2, 3 and 4 */
-    EXPECT_EQ(count("block-map"), 1);
+        json_decref(server->control("DELETE", "/counters"));
+        End e = download();
+        server->clear_faults();
+        ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << c.what << ": " << e.error;
+        EXPECT_TRUE(local("big.bin") == content) << c.what;
+        EXPECT_FALSE(testsupport::path_exists(partial)) << c.what;
+        EXPECT_EQ(count("block-get"), c.fetched) << c.what;
+        EXPECT_EQ(count("block-map"), 1) << c.what;
+    }
 }
 
 TEST_F(DownloadTest, ErrorAnswerOfABlockNeverEntersThePartialFile)
