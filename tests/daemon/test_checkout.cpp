@@ -800,7 +800,7 @@ TEST_F(DownloadTest, PartialLargeFileResumesAfterItsLastVerifiedBlock)
     unsigned seed = 7;
     struct {
         const char *what;
-        std::string map; /* empty: the true map */
+        std::string map;   /* empty: the true map */
         size_t damaged_at; /* a byte of the partial file changed; 0: none */
         int fetched;       /* blocks fetched */
     } cases[] = {
@@ -823,8 +823,7 @@ TEST_F(DownloadTest, PartialLargeFileResumesAfterItsLastVerifiedBlock)
         std::string attr = file_id + std::string(1, '\0');
         ASSERT_EQ(setxattr(partial.c_str(), "user.file-id", attr.data(), attr.size(), 0), 0);
         if (!c.map.empty())
-            server->fault(R"({"endpoint": "block-map", "status": 200, "body": ")" + c.map +
-                          "\"}");
+            server->fault(R"({"endpoint": "block-map", "status": 200, "body": ")" + c.map + "\"}");
 
         json_decref(server->control("DELETE", "/counters"));
         End e = download();
