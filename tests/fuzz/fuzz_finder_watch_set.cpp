@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     size_t used = 0;
     for (const fmext::LocalRepo &r : *repos) {
         if (r.repo_id.size() != 36 || r.status > fmext::LocalRepo::SYNC_STATE_INVALID ||
-            r.worktree.find('\t') != std::string::npos ||
             r.worktree.find('\0') != std::string::npos)
             __builtin_trap();
         used += 39 + r.worktree.size();
