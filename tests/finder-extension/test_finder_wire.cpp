@@ -90,7 +90,8 @@ TEST(FinderWire, DeserializeWatchSet)
     for (const ParseCase &c : cases) {
         // An exact-size heap copy, so that a read past the payload shows.
         std::unique_ptr<char[]> copy(new char[c.payload.size() + 1]);
-        memcpy(copy.get(), c.payload.data(), c.payload.size());
+        if (!c.payload.empty())
+            memcpy(copy.get(), c.payload.data(), c.payload.size());
         std::unique_ptr<std::vector<LocalRepo>> got(
             deserializeWatchSet(copy.get(), unsigned(c.payload.size())));
         std::vector<std::string> have;
