@@ -299,6 +299,28 @@ private:
     std::vector<std::string> log_;
 };
 
+// A gate a host's answer waits at until the test opens it.
+class Gate
+{
+public:
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return open_; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
 // Runs `fn` on a thread of its own, as the command queue would, and waits.
 inline void offMain(const std::function<void()> &fn)
 {

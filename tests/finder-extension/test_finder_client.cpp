@@ -154,16 +154,13 @@ TEST_F(FinderClientTest, WrongIdResetsTheConnection)
 TEST_F(FinderClientTest, LateReplyDiesWithTheConnection)
 {
     FakeHost host;
-    std::mutex m;
-    std::condition_variable cv;
-    bool client_gave_up = false;
+    Gate client_gave_up;
     // The first status request is answered only after the client gave up on
     // it; later ones at once, with their own status.
     host.setAnswer([&](const NimbFmMessage &msg, const Request &r) -> std::vector<Bytes> {
         Bytes payload(12, 0);
         if (r.path == "late") {
-            std::unique_lock<std::mutex> lock(m);
-            cv.wait(lock, [&] { return client_gave_up; });
+            client_gave_up.wait();
             nimb_fm_put_u32(payload.data() + 8, 7);
         } else {
             nimb_fm_put_u32(payload.data() + 8, 4);
@@ -174,11 +171,7 @@ TEST_F(FinderClientTest, LateReplyDiesWithTheConnection)
     EXPECT_EQ(1u, logged("failed to receive Nimbrel Client's reply"));
     EXPECT_EQ(1u, logged("mach error timed out"));
     EXPECT_EQ(FinderSyncClient::NoPorts, client->state());
-    {
-        std::lock_guard<std::mutex> lock(m);
-        client_gave_up = true;
-    }
-    cv.notify_all();
+    client_gave_up.open();
     ASSERT_TRUE(host.waitFor([](const std::vector<Request> &r) { return r.size() == 1; }));
 
     offMain([&] { client->doGetFileStatus(kId, "next"); });
@@ -230,12 +223,9 @@ TEST_F(FinderClientTest, HostGoneAndBack)
 TEST_F(FinderClientTest, OneWayCommandsAreBoundedWhenTheHostStopsReading)
 {
     FakeHost host;
-    std::mutex m;
-    std::condition_variable cv;
-    bool release = false;
+    Gate release;
     host.setAnswer([&](const NimbFmMessage &, const Request &) -> std::vector<Bytes> {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return release; });
+        release.wait();
         return {};
     });
     // The host takes the first command and then reads nothing more, so the
@@ -247,11 +237,7 @@ TEST_F(FinderClientTest, OneWayCommandsAreBoundedWhenTheHostStopsReading)
             failed = client->state() != FinderSyncClient::Connected;
         }
     });
-    {
-        std::lock_guard<std::mutex> lock(m);
-        release = true;
-    }
-    cv.notify_all();
+    release.open();
     ASSERT_TRUE(failed);
     EXPECT_EQ(1u, logged("failed to send sharing link request for /L/a.txt"));
     EXPECT_EQ(1u, loggedPrefix("mach error timed out from msg id "));

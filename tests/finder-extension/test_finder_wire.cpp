@@ -71,7 +71,8 @@ TEST(FinderWire, DeserializeWatchSet)
     cases.push_back({"tab in the work tree: cut, flag false",
                      record(kId1, "/home/a/L\tx\tinternal-link-supported", 1),
                      {std::string(kId1) + "|/home/a/L|0|1"}});
-    cases.push_back({"trailing tab: one field, the whole text", record(kId1, "/L\t", 3),
+    cases.push_back({"trailing tab: one field, the whole text",
+                     record(kId1, "/L\t", 3),
                      {std::string(kId1) + "|/L\t|0|3"}});
     cases.push_back({"state 200 is invalid",
                      record(kId1, "/L\tinternal-link-supported", 200),
