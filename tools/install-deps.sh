@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-5compat-dev qt6-webengine-dev qt6-tools-dev libquazip1-qt6-dev
   qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev python3-pil
+  libnautilus-extension-dev
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
   xvfb xauth libgl1-mesa-dri
   clang-14 libclang-rt-14-dev

@@ -371,28 +371,49 @@ void NimbFmHost::wake()
 
 std::unique_ptr<NimbFmPeer> NimbFmPeer::connect(NimbFmResult *result)
 {
-    int err = 0;
-    std::string path = nimb_fm_service_path(&err);
-    struct sockaddr_un addr;
-    if (path.empty() || !make_addr(path, &addr)) {
-        *result = NIMB_FM_INVALID_DEST;
+    std::unique_ptr<NimbFmPeer> peer = allocate(result);
+    if (!peer)
         return nullptr;
-    }
+    *result = peer->lookUp();
+    if (*result != NIMB_FM_OK)
+        return nullptr;
+    return peer;
+}
+
+std::unique_ptr<NimbFmPeer> NimbFmPeer::allocate(NimbFmResult *result)
+{
     int fd = new_seqpacket();
     if (fd < 0) {
         *result = NIMB_FM_ERROR;
         return nullptr;
     }
-    err = connect_addr(fd, &addr);
-    if (err != 0 || !own_peer(fd)) {
-        close(fd);
-        *result = (err == 0 || err == ENOENT || err == ECONNREFUSED) ? NIMB_FM_INVALID_DEST
-                                                                     : NIMB_FM_ERROR;
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     *result = NIMB_FM_OK;
     return std::unique_ptr<NimbFmPeer>(new NimbFmPeer(fd));
+}
+
+NimbFmResult NimbFmPeer::lookUp()
+{
+    int err = 0;
+    std::string path = nimb_fm_service_path(&err);
+    struct sockaddr_un addr;
+    if (path.empty() || !make_addr(path, &addr))
+        return NIMB_FM_INVALID_DEST;
+    err = connect_addr(fd_, &addr);
+    if (err == 0 && own_peer(fd_)) {
+        fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        return NIMB_FM_OK;
+    }
+    if (err == 0) {
+        /* Connected to another user's service: that socket is spent; keep
+         * an unconnected one in its place. */
+        int fresh = new_seqpacket();
+        if (fresh < 0)
+            return NIMB_FM_ERROR;
+        dup3(fresh, fd_, O_CLOEXEC);
+        close(fresh);
+    }
+    return (err == 0 || err == ENOENT || err == ECONNREFUSED) ? NIMB_FM_INVALID_DEST
+                                                              : NIMB_FM_ERROR;
 }
 
 NimbFmPeer::~NimbFmPeer()
@@ -422,12 +443,19 @@ NimbFmResult NimbFmPeer::send(const uint8_t *data, size_t len, int timeout_ms)
 }
 
 NimbFmResult NimbFmPeer::receive(std::vector<uint8_t> *out, size_t capacity, int timeout_ms,
-                                 size_t *real_size)
+                                 size_t *real_size, bool leave_large)
 {
     int64_t deadline = now_ms() + timeout_ms;
     out->assign(capacity, 0);
     for (;;) {
-        ssize_t rc = recv(fd_, out->data(), capacity, MSG_TRUNC | MSG_DONTWAIT);
+        /* Peeking first leaves a message that does not fit in the queue. */
+        int flags = MSG_TRUNC | MSG_DONTWAIT | (leave_large ? MSG_PEEK : 0);
+        ssize_t rc = recv(fd_, out->data(), capacity, flags);
+        if (rc > 0 && leave_large && size_t(rc) <= capacity) {
+            do
+                rc = recv(fd_, out->data(), capacity, MSG_TRUNC | MSG_DONTWAIT);
+            while (rc < 0 && errno == EINTR);
+        }
         if (rc > 0) {
             *real_size = size_t(rc);
             if (size_t(rc) > capacity)

@@ -141,6 +141,15 @@ public:
      * is our user. Null with *result NIMB_FM_INVALID_DEST (nothing listens,
      * ENOENT/ECONNREFUSED, or another user's) or NIMB_FM_ERROR. */
     static std::unique_ptr<NimbFmPeer> connect(NimbFmResult *result);
+
+    /* The two halves of connect(), for a sender that keeps its receiving end
+     * while the service is away. allocate (mach_port_allocate): an end not
+     * yet connected; null with *result NIMB_FM_ERROR. */
+    static std::unique_ptr<NimbFmPeer> allocate(NimbFmResult *result);
+    /* bootstrap_look_up on an allocated end: NIMB_FM_OK once connected to a
+     * service of our user; else NIMB_FM_INVALID_DEST or NIMB_FM_ERROR, and
+     * the end stays unconnected, so the call may be repeated. */
+    NimbFmResult lookUp();
     ~NimbFmPeer();
     NimbFmPeer(const NimbFmPeer &) = delete;
     NimbFmPeer &operator=(const NimbFmPeer &) = delete;
@@ -151,11 +160,12 @@ public:
     NimbFmResult send(const uint8_t *data, size_t len, int timeout_ms);
 
     /* mach_msg MACH_RCV_MSG|MACH_RCV_TIMEOUT into at most `capacity` bytes:
-     * NIMB_FM_OK, NIMB_FM_TIMED_OUT, NIMB_FM_TOO_LARGE (the message is
-     * consumed; *real_size holds its size), NIMB_FM_INVALID_DEST (closed)
-     * or NIMB_FM_ERROR. */
+     * NIMB_FM_OK, NIMB_FM_TIMED_OUT, NIMB_FM_TOO_LARGE (*real_size holds its
+     * size; the message is consumed, or with `leave_large`
+     * (MACH_RCV_LARGE) stays queued for a receive with more room),
+     * NIMB_FM_INVALID_DEST (closed) or NIMB_FM_ERROR. */
     NimbFmResult receive(std::vector<uint8_t> *out, size_t capacity, int timeout_ms,
-                         size_t *real_size);
+                         size_t *real_size, bool leave_large = false);
 
     int fd() const { return fd_; }
 

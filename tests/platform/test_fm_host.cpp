@@ -241,3 +241,39 @@ TEST_F(FmHostTest, OtherUsersAreRefusedByBothEnds)
 }
 
 } // namespace
+
+TEST_F(FmHostTest, AllocatedEndLooksUpUntilTheServiceIsThere)
+{
+    NimbFmResult r;
+    auto peer = NimbFmPeer::allocate(&r);
+    ASSERT_TRUE(peer);
+    /* No service yet, and one of another user: the end stays usable. */
+    EXPECT_EQ(NIMB_FM_INVALID_DEST, peer->lookUp());
+    int err = 0;
+    auto host = NimbFmHost::open(&err);
+    ASSERT_TRUE(host);
+    nimb_fm_peer_uid = pose_as_other;
+    EXPECT_EQ(NIMB_FM_INVALID_DEST, peer->lookUp());
+    nimb_fm_peer_uid = nimb_fm_peer_uid_real;
+    ASSERT_EQ(NIMB_FM_OK, peer->lookUp());
+
+    /* A reply too large for the first receive stays queued for the second. */
+    ASSERT_EQ(NIMB_FM_OK, peer->send(message(1092, true).data(), 1092, 1000));
+    NimbFmMessage m;
+    ASSERT_EQ(NIMB_FM_OK, host->receive(&m));
+    std::vector<uint8_t> big(500, 7), small(30, 8);
+    ASSERT_EQ(NIMB_FM_OK, host->send(m.header.remote_port, big.data(), big.size(), &err));
+    std::vector<uint8_t> got;
+    size_t real = 0;
+    EXPECT_EQ(NIMB_FM_TOO_LARGE, peer->receive(&got, 100, 5000, &real, true));
+    EXPECT_EQ(500u, real);
+    EXPECT_EQ(NIMB_FM_OK, peer->receive(&got, real + 8, 5000, &real, true));
+    EXPECT_EQ(big, got);
+    /* A message that fits is taken at once, also when peeking first. */
+    ASSERT_EQ(NIMB_FM_OK, peer->send(message(1092, true).data(), 1092, 1000));
+    ASSERT_EQ(NIMB_FM_OK, host->receive(&m));
+    ASSERT_EQ(NIMB_FM_OK, host->send(m.header.remote_port, small.data(), small.size(), &err));
+    EXPECT_EQ(NIMB_FM_OK, peer->receive(&got, 100, 5000, &real, true));
+    EXPECT_EQ(small, got);
+    EXPECT_EQ(NIMB_FM_TIMED_OUT, peer->receive(&got, 100, 0, &real, true));
+}
