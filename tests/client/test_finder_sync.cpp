@@ -221,9 +221,14 @@ void FinderSyncTest::listenerWithDaemon()
         const QByteArray got = exchange(peer.get(), request(2, id8, path));
         return got.size() == 36 ? int(u32(got, 32)) : -1;
     };
-    QVERIFY(waitUntil([&] { return status("a.txt") == PATH_STATUS_SYNCED; }, kLimitMs));
-    QCOMPARE(status("docs/"), int(PATH_STATUS_SYNCED));
-    QCOMPARE(status("/"), int(PATH_STATUS_SYNCED));
+    // The library may still be syncing its first round a moment after the
+    // clone: every path settles to synced.
+    QVERIFY(waitUntil(
+        [&] {
+            return status("a.txt") == PATH_STATUS_SYNCED &&
+                   status("docs/") == PATH_STATUS_SYNCED && status("/") == PATH_STATUS_SYNCED;
+        },
+        kLimitMs));
     QCOMPARE(status("../a.txt"), int(PATH_STATUS_NONE));
     world.rpc()->setRepoAutoSync(id, false);
     QVERIFY(waitUntil([&] { return status("/") == PATH_STATUS_PAUSED; }, kLimitMs));
