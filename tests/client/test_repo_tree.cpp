@@ -206,6 +206,7 @@ private Q_SLOTS:
     void proxyOrder();
     void refresh();
     void downloadRefreshedEveryTick();
+    void uploadPercentShown();
     void delegateSizes();
     void delegateRows();
     void pinnedHeader();
@@ -216,6 +217,9 @@ private:
     bool start(std::vector<PlantedLibrary> libraries = {});
     // The list the server answers with `entries` forced as its body.
     std::vector<ServerRepo> list(const QJsonArray &entries);
+    // A new library of alice's on the server, handed to the daemon to
+    // download into the worktree; its id, or an empty one on failure.
+    QString startDownload(const QString &name);
 
     std::unique_ptr<RestTestServer> server_;
     Account alice_;
@@ -661,6 +665,19 @@ void RepoTreeTest::refresh()
     tree.tick();
     QCOMPARE(rowSignals(), 0);
 
+    // A row the filter hides: the model reports it; the proxy has no row to
+    // repaint and says nothing of it.
+    tree.proxy->setFilterText("zzz");
+    row->setLocalRepo(stale);
+    proxy_data.clear();
+    tree.tick();
+    QCOMPARE(rowSignals(), 1);
+    for (const QList<QVariant> &args : std::as_const(proxy_data))
+        QVERIFY(args.at(0).toModelIndex().isValid());
+    tree.proxy->setFilterText(QString());
+    tree.view.expandAll();
+    changed.clear();
+
     // Sync now: every row of the library reads "sync initializing", and
     // the next pass over it leaves it alone once.
     tree.model->updateRepoItemAfterSyncNow(kSynced);
@@ -687,34 +704,51 @@ void RepoTreeTest::refresh()
     window->hide();
 }
 
+QString RepoTreeTest::startDownload(const QString &name)
+{
+    const QString id =
+        server_->controlObject("POST", "/repos", compact({{"owner", kAlice}, {"name", name}}))
+            .value("repo_id")
+            .toString();
+    RepoDownloadInfo info;
+    DownloadRepoRequest request(alice_, id, false);
+    bool done = false;
+    connect(&request, &DownloadRepoRequest::success, this, [&](const RepoDownloadInfo &i) {
+        info = i;
+        done = true;
+    });
+    request.send();
+    if (id.isEmpty() || !QTest::qWaitFor([&] { return done; }, kAnswerLimitMs))
+        return QString();
+    const auto rpc = (*applet_)->rpcClient();
+    QString error;
+    // Refused without an error until the daemon's start-up job is done.
+    const bool taken = waitUntil(
+        [&] {
+            error.clear();
+            return rpc->downloadRepo(info.repo_id, info.repo_version, info.repo_name,
+                                     (*applet_)->configurator()->worktreeDir(), info.token,
+                                     QString(), info.magic, info.email, info.random_key,
+                                     info.enc_version, info.more_info, &error) == 0 ||
+                   !error.isEmpty();
+        },
+        kAnswerLimitMs);
+    if (!taken || !error.isEmpty()) {
+        qWarning("download refused: %s", qPrintable(error));
+        return QString();
+    }
+    return id;
+}
+
 void RepoTreeTest::downloadRefreshedEveryTick()
 {
     QVERIFY(start());
-    const QString id =
-        server_->controlObject("POST", "/repos", compact({{"owner", kAlice}, {"name", "Remote"}}))
-            .value("repo_id")
-            .toString();
-    QVERIFY(!id.isEmpty());
-    RepoDownloadInfo info;
-    {
-        DownloadRepoRequest request(alice_, id, false);
-        bool done = false;
-        connect(&request, &DownloadRepoRequest::success, this, [&](const RepoDownloadInfo &i) {
-            info = i;
-            done = true;
-        });
-        request.send();
-        QVERIFY(QTest::qWaitFor([&] { return done; }, kAnswerLimitMs));
-    }
     // The download waits at its first request to the server.
     server_->fault(compact({{"endpoint", "protocol-version"}, {"delay", 600}}));
+    const QString id = startDownload("Remote");
+    QVERIFY(!id.isEmpty());
     const auto rpc = (*applet_)->rpcClient();
     QString error;
-    QCOMPARE(rpc->downloadRepo(info.repo_id, info.repo_version, info.repo_name,
-                               (*applet_)->configurator()->worktreeDir(), info.token, QString(),
-                               info.magic, info.email, info.random_key, info.enc_version,
-                               info.more_info, &error),
-             0);
 
     Tree tree;
     tree.setRepos(list({entry(id, "Remote", "repo", "rw")}));
@@ -740,6 +774,51 @@ void RepoTreeTest::downloadRefreshedEveryTick()
     QCOMPARE(tree.delegate->repoItemToolTip(row), row->downloadTask().state_str);
     (*applet_)->mainWindow()->hide();
     rpc->cancelCloneTask(id, &error);
+    server_->reset();
+}
+
+void RepoTreeTest::uploadPercentShown()
+{
+    QVERIFY(start());
+    const auto rpc = (*applet_)->rpcClient();
+    const QString id = startDownload("Up");
+    QVERIFY(!id.isEmpty());
+    QVERIFY(waitUntil(
+        [&] {
+            LocalRepo local;
+            return rpc->getLocalRepo(id, &local) == 0;
+        },
+        kAnswerLimitMs * 3));
+
+    // A new file whose blocks the server holds back.
+    server_->fault(compact({{"endpoint", "block-put"}, {"delay", 600}}));
+    QFile file((*applet_)->configurator()->worktreeDir() + "/Up/big.bin");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray bytes(3 * 1024 * 1024, 0);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919) ^ (i >> 11));
+    file.write(bytes);
+    file.close();
+    int percent = -1;
+    QVERIFY(waitUntil(
+        [&] {
+            LocalRepo local;
+            int rate = 0;
+            return rpc->getLocalRepo(id, &local) == 0 && local.sync_state_str == "uploading" &&
+                   local.has_data_transfer &&
+                   rpc->getRepoTransferInfo(id, &rate, &percent, nullptr) == 0;
+        },
+        kAnswerLimitMs * 3, [&] { rpc->syncRepoImmediately(id); }));
+
+    Tree tree;
+    tree.setRepos(list({entry(id, "Up", "repo", "rw")}));
+    tree.view.show();
+    tree.view.expandAll();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree.view));
+    RepoItem *row = tree.library("My Libraries", 0);
+    QCOMPARE(row->daemonRepo().sync_state_str, QString("uploading"));
+    QCOMPARE(tree.layout(row).status.text, QString("uploading, %1%").arg(percent));
+    QCOMPARE(tree.layout(row).sync_icon, QString("cloud-sync"));
     server_->reset();
 }
 
