@@ -146,17 +146,17 @@ void RepoTreeModel::setRepos(const std::vector<ServerRepo> &repos)
         }
     }
 
-    std::vector<ServerRepo> recent;
-    recent.reserve(distinct_order.size());
+    std::vector<ServerRepo> newest_first;
+    newest_first.reserve(distinct_order.size());
     for (const QString &id : std::as_const(distinct_order))
-        recent.push_back(distinct.value(id));
-    std::stable_sort(recent.begin(), recent.end(),
+        newest_first.push_back(distinct.value(id));
+    std::stable_sort(newest_first.begin(), newest_first.end(),
                      [](const ServerRepo &a, const ServerRepo &b) { return a.mtime > b.mtime; });
-    const size_t n = std::min(recent.size(), size_t(kMaxRecentlyUpdated));
+    const size_t n = std::min(newest_first.size(), size_t(kMaxRecentlyUpdated));
     for (size_t i = 0; i < n; ++i)
-        recent_updated_category_->appendRow(new RepoItem(recent[i]));
+        recent_updated_category_->appendRow(new RepoItem(newest_first[i]));
 
-    updateLocalReposPerm(recent);
+    updateLocalReposPerm(newest_first);
 }
 
 void RepoTreeModel::checkSharedWithAll()
