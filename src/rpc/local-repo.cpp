@@ -24,6 +24,16 @@ LocalRepo LocalRepo::fromGObject(GObject *record)
     return repo;
 }
 
+bool LocalRepo::operator==(const LocalRepo &other) const
+{
+    return id == other.id && name == other.name && description == other.description &&
+           worktree == other.worktree && encrypted == other.encrypted &&
+           auto_sync == other.auto_sync && sync_state == other.sync_state &&
+           rt_state == other.rt_state && sync_state_str == other.sync_state_str &&
+           sync_error_str == other.sync_error_str && transfer_rate == other.transfer_rate &&
+           transfer_percentage == other.transfer_percentage;
+}
+
 void LocalRepo::setSyncState(const QString &state_word, int error)
 {
     bool in_progress = false;

@@ -6,6 +6,7 @@
 #include "account.h"
 
 #include <QCoreApplication>
+#include <QMetaType>
 #include <QString>
 
 typedef struct _GObject GObject;
@@ -36,6 +37,13 @@ public:
 
     QString getErrorString() const { return sync_error_str; }
 
+    // Equal when what the library tree shows of the library agrees: id,
+    // name, description, worktree, the two flags, the sync state and its
+    // texts, and the transfer. The worktree-invalid flag, version, relay,
+    // account, last sync time and has-transfer flag are left out.
+    bool operator==(const LocalRepo &other) const;
+    bool operator!=(const LocalRepo &other) const { return !(*this == other); }
+
     QString id;
     QString name;
     QString description;
@@ -59,3 +67,5 @@ public:
     int transfer_rate = 0;
     bool has_data_transfer = false;
 };
+
+Q_DECLARE_METATYPE(LocalRepo)

@@ -1,13 +1,16 @@
-// The main window and the tray icon as far as the client's core uses them
-// before their views are written. GUI thread only.
+// The main window, the tray icon and the library tree view as far as the
+// client's core and the library tree's model and delegate use them before
+// their views are written. GUI thread only.
 #pragma once
 
 #include "last-sync-error.h"
 
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTreeView>
 
 #include <functional>
 
@@ -64,4 +67,21 @@ public:
 private:
     TrayState state_ = TRAY_DAEMON_DOWN;
     MessageHook message_hook_;
+};
+
+// Stand-in until the libraries tab's tree view lands: a plain QTreeView that
+// remembers no expanded categories (restoreExpandedCategries does nothing)
+// and takes no drops, so its drop target stays invalid unless a test sets it.
+class RepoTreeView : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit RepoTreeView(QWidget *parent = nullptr) : QTreeView(parent) {}
+    void restoreExpandedCategries() {}
+    // The view index of the library row under a drag; invalid when none.
+    const QModelIndex &dropTarget() const { return drop_target_; }
+    void setDropTarget(const QModelIndex &index) { drop_target_ = index; }
+
+private:
+    QModelIndex drop_target_;
 };

@@ -10,8 +10,10 @@
 #include "sync-error-text.h"
 #include "task.h"
 
+#include <QVariant>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 
 #include <glib-object.h>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void transferPercentages();
     void recordsReadByPropertyName();
     void diffEntriesFiledByStatus();
+    void localRepoEquality();
 };
 
 void DaemonRecordsTest::syncStateWords_data()
@@ -301,6 +304,52 @@ void DaemonRecordsTest::diffEntriesFiledByStatus()
 
     const CommitDetails empty = CommitDetails::fromObjList(nullptr);
     QVERIFY(empty.added_files.empty() && empty.renamed_files.empty());
+}
+
+void DaemonRecordsTest::localRepoEquality()
+{
+    QCOMPARE(QByteArray(QMetaType::fromType<LocalRepo>().name()), QByteArray("LocalRepo"));
+    // Each change: whether two records that differ by it still compare equal.
+    struct Change {
+        const char *field;
+        std::function<void(LocalRepo &)> apply;
+        bool equal;
+    };
+    const QList<Change> changes = {
+        {"id", [](LocalRepo &r) { r.id = "other"; }, false},
+        {"name", [](LocalRepo &r) { r.name = "other"; }, false},
+        {"description", [](LocalRepo &r) { r.description = "other"; }, false},
+        {"worktree", [](LocalRepo &r) { r.worktree = "/other"; }, false},
+        {"encrypted", [](LocalRepo &r) { r.encrypted = true; }, false},
+        {"auto_sync", [](LocalRepo &r) { r.auto_sync = false; }, false},
+        {"sync_state", [](LocalRepo &r) { r.sync_state = LocalRepo::SYNC_STATE_ERROR; }, false},
+        {"rt_state", [](LocalRepo &r) { r.rt_state = "data"; }, false},
+        {"sync_state_str", [](LocalRepo &r) { r.sync_state_str = "other"; }, false},
+        {"sync_error_str", [](LocalRepo &r) { r.sync_error_str = "other"; }, false},
+        {"transfer_rate", [](LocalRepo &r) { r.transfer_rate = 7; }, false},
+        {"transfer_percentage", [](LocalRepo &r) { r.transfer_percentage = 7; }, false},
+        {"worktree_invalid", [](LocalRepo &r) { r.worktree_invalid = true; }, true},
+        {"version", [](LocalRepo &r) { r.version = 9; }, true},
+        {"relay_id", [](LocalRepo &r) { r.relay_id = "other"; }, true},
+        {"account", [](LocalRepo &r) { r.account.username = "other"; }, true},
+        {"last_sync_time", [](LocalRepo &r) { r.last_sync_time = 9; }, true},
+        {"has_data_transfer", [](LocalRepo &r) { r.has_data_transfer = true; }, true},
+    };
+    LocalRepo base;
+    base.id = "id";
+    base.name = "name";
+    base.auto_sync = true;
+    base.sync_state = LocalRepo::SYNC_STATE_IN_PROGRESS;
+    base.rt_state = "fs";
+    for (const Change &change : changes) {
+        LocalRepo changed = base;
+        change.apply(changed);
+        QVERIFY2((changed == base) == change.equal && (changed != base) == !change.equal,
+                 change.field);
+        // A QVariant compares the records the same way.
+        QVERIFY2((QVariant::fromValue(changed) == QVariant::fromValue(base)) == change.equal,
+                 change.field);
+    }
 }
 
 QTEST_MAIN(DaemonRecordsTest)

@@ -21,3 +21,6 @@ struct Scene {
 // The tab frame, the search bar, the spinner, the load-more row and the sheet
 // of every picture.
 void addWidgetScenes(QList<Scene> *scenes);
+// The libraries tree: every sync state, groups, an owner, a selection, a
+// pinned header and a filter.
+void addRepoTreeScenes(QList<Scene> *scenes);

@@ -1,0 +1,184 @@
+// Scenes of the libraries tree: the model, filter proxy and row delegate in
+// the tree view stand-in, with fixed libraries in every sync state (the
+// daemon's records set on the rows, as no daemon runs here).
+#include "scenes.h"
+
+#include "rpc/clone-task.h"
+#include "rpc/local-repo.h"
+#include "views/pending-views.h"
+#include "views/repo-item-delegate.h"
+#include "views/repo-item.h"
+#include "views/repo-tree-model.h"
+
+#include <QDateTime>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+ServerRepo library(const QString &id, const QString &name, const QString &type, qint64 age_s,
+                   const std::function<void(ServerRepo *)> &more = {})
+{
+    ServerRepo r;
+    r.id = id;
+    r.name = name;
+    r.type = type;
+    r.permission = "rw";
+    r.mtime = QDateTime::currentSecsSinceEpoch() - age_s;
+    r.owner = "bob@example.com";
+    r.owner_name = "Bob Builder";
+    if (more)
+        more(&r);
+    return r;
+}
+
+LocalRepo local(const QString &id, LocalRepo::SyncState state, const QString &text,
+                const QString &error = QString())
+{
+    LocalRepo l;
+    l.id = id;
+    l.name = id;
+    l.auto_sync = true;
+    l.sync_state = state;
+    l.sync_state_str = text;
+    l.sync_error_str = error;
+    return l;
+}
+
+// The daemon's view of the libraries: what each synced one is doing.
+void applyLocalState(QStandardItem *parent, const QHash<QString, LocalRepo> &states,
+                     const CloneTask &download)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem *child = parent->child(row);
+        if (child->type() == REPO_CATEGORY_ITEM_TYPE) {
+            applyLocalState(child, states, download);
+            continue;
+        }
+        auto *item = static_cast<RepoItem *>(child);
+        const QString id = item->serverRepo().id;
+        if (states.contains(id))
+            item->setLocalRepo(states.value(id));
+        if (id == download.repo_id)
+            item->setDownloadTask(download);
+    }
+}
+
+class RepoTreeScene : public RepoTreeView
+{
+public:
+    RepoTreeScene(const QString &filter, int height)
+    {
+        model = new RepoTreeModel(this);
+        model->setDisplayView(this);
+        proxy = new RepoFilterProxyModel(this);
+        proxy->setSourceModel(model);
+        proxy->setDynamicSortFilter(true);
+        setModel(proxy);
+        setItemDelegate(new RepoItemDelegate(this));
+        setHeaderHidden(true);
+        setIndentation(0);
+
+        const std::vector<ServerRepo> repos = {
+            library("synced", "Project documents", "repo", 300),
+            library("syncing", "Photos 2024", "repo", 7200),
+            library("error", "Shared budget", "repo", 3 * 86400),
+            library("encrypted", "Private notes", "repo", 5 * 86400,
+                    [](ServerRepo *r) { r->encrypted = true; }),
+            library("waiting", "Music", "repo", 20 * 86400),
+            library("paused", "Old archive with a rather long name that does not fit", "repo",
+                    40 * 86400),
+            library("shared", "Design drafts", "srepo", 600,
+                    [](ServerRepo *r) { r->permission = "r"; }),
+            library("unknown", "Team wiki", "srepo", 9000),
+            library("download", "Conference talks", "repo", 60),
+            library("group1", "Marketing plans", "grepo", 1800,
+                    [](ServerRepo *r) {
+                        r->group_id = 12;
+                        r->group_name = "Marketing";
+                    }),
+            library("group2", "Campaign docs", "grepo", 2400,
+                    [](ServerRepo *r) {
+                        r->group_id = 12;
+                        r->group_name = "Marketing";
+                    }),
+            library("public", "Handbook", "grepo", 4000, [](ServerRepo *r) { r->group_id = 0; }),
+            library("virtual", "Sub folder of photos", "repo", 100,
+                    [](ServerRepo *r) { r->is_virtual = true; }),
+        };
+        model->setRepos(repos);
+
+        // "Synced Libraries" from the daemon's list, which no daemon gives
+        // here.
+        QStandardItem *synced = model->item(model->rowCount() - 1);
+        for (const ServerRepo &r : repos) {
+            if (r.id != "download" && r.id != "shared" && r.id != "group2" && r.id != "public")
+                synced->appendRow(new RepoItem(r));
+        }
+        QHash<QString, LocalRepo> states;
+        states.insert("synced",
+                      local("synced", LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
+        states.insert("syncing", local("syncing", LocalRepo::SYNC_STATE_IN_PROGRESS, "uploading"));
+        states.insert("error",
+                      local("error", LocalRepo::SYNC_STATE_ERROR, QString(), "Server error"));
+        states.insert("encrypted",
+                      local("encrypted", LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
+        states.insert("waiting",
+                      local("waiting", LocalRepo::SYNC_STATE_WAITING, "waiting for sync"));
+        states.insert("paused", local("paused", LocalRepo::SYNC_STATE_AUTO_SYNC_OFF,
+                                      "auto sync is turned off"));
+        states.insert("unknown", local("unknown", LocalRepo::SYNC_STATE_UNKNOWN, "unknown"));
+        states.insert("group1",
+                      local("group1", LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
+        states.insert("virtual",
+                      local("virtual", LocalRepo::SYNC_STATE_INITIALIZING, "sync initializing"));
+        CloneTask download;
+        download.repo_id = "download";
+        download.state = "fetch";
+        download.rt_state = "data";
+        download.block_done = 30;
+        download.block_total = 100;
+        download.translateStateInfo();
+        applyLocalState(model->invisibleRootItem(), states, download);
+
+        model->onFilterTextChanged(filter);
+        proxy->setFilterText(filter.trimmed());
+        proxy->sort(0, Qt::AscendingOrder);
+        expandAll();
+        resize(460, height);
+    }
+
+    RepoTreeModel *model;
+    RepoFilterProxyModel *proxy;
+};
+
+} // namespace
+
+void addRepoTreeScenes(QList<Scene> *scenes)
+{
+    // Every category expanded, one row selected and one under a drag.
+    scenes->append({"repo-tree", [] { return new RepoTreeScene(QString(), 760); },
+                    [](QWidget *window) {
+                        auto *tree = static_cast<RepoTreeScene *>(window);
+                        tree->setCurrentIndex(tree->proxy->index(0, 0, tree->proxy->index(1, 0)));
+                        const QModelIndex target =
+                            tree->proxy->index(1, 0, tree->proxy->index(1, 0));
+                        tree->setDropTarget(target);
+                        tree->update(target);
+                    }});
+    // Scrolled into "My Libraries": its header pinned over the top row.
+    scenes->append({"repo-tree-pinned", [] { return new RepoTreeScene(QString(), 420); },
+                    [](QWidget *window) {
+                        auto *tree = static_cast<RepoTreeScene *>(window);
+                        tree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+                        const QModelIndex row = tree->proxy->index(2, 0, tree->proxy->index(1, 0));
+                        tree->scrollTo(row, QAbstractItemView::PositionAtTop);
+                        tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->value() +
+                                                            18);
+                    }});
+    // Filtered by "doc": categories by their matches.
+    scenes->append({"repo-tree-filtered", [] { return new RepoTreeScene("doc", 600); }, {}});
+}
