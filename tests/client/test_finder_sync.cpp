@@ -225,8 +225,8 @@ void FinderSyncTest::listenerWithDaemon()
     // clone: every path settles to synced.
     QVERIFY(waitUntil(
         [&] {
-            return status("a.txt") == PATH_STATUS_SYNCED &&
-                   status("docs/") == PATH_STATUS_SYNCED && status("/") == PATH_STATUS_SYNCED;
+            return status("a.txt") == PATH_STATUS_SYNCED && status("docs/") == PATH_STATUS_SYNCED &&
+                   status("/") == PATH_STATUS_SYNCED;
         },
         kLimitMs));
     QCOMPARE(status("../a.txt"), int(PATH_STATUS_NONE));
