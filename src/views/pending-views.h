@@ -2,11 +2,13 @@
 // before their views are written. GUI thread only.
 #pragma once
 
+#include "account.h"
 #include "last-sync-error.h"
 
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -64,4 +66,34 @@ public:
 private:
     TrayState state_ = TRAY_DAEMON_DOWN;
     MessageHook message_hook_;
+};
+
+// Stand-in until the share dialog lands: opens nothing. show() only records
+// the arguments (account user, library id and name, path, "group" or
+// "user") for tests and releases the object, since no window exists that
+// the user could close.
+class PrivateShareDialog : public QObject
+{
+public:
+    PrivateShareDialog(const Account &account, const QString &repo_id, const QString &repo_name,
+                       const QString &path, bool to_group)
+        : args_{account.username, repo_id, repo_name, path, to_group ? "group" : "user"}
+    {
+    }
+    static QList<QStringList> &opened()
+    {
+        static QList<QStringList> list;
+        return list;
+    }
+    void setAttribute(Qt::WidgetAttribute, bool = true) {}
+    void show()
+    {
+        opened() << args_;
+        deleteLater();
+    }
+    void raise() {}
+    void activateWindow() {}
+
+private:
+    QStringList args_;
 };
