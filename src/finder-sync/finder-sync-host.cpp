@@ -53,11 +53,6 @@ void information(const QString &text)
     nimbApplet->messageBox(text, nimbApplet->mainWindow());
 }
 
-void invalidPath(const QString &path)
-{
-    qWarning("[FinderSync] invalid path %s", path.toUtf8().constData());
-}
-
 } // namespace
 
 QString linkErrorMessage(int http_code, const QString &link_kind)
@@ -163,9 +158,9 @@ FinderSyncHost::~FinderSyncHost()
 {
     // A held request reports to this host only; one that outlived it would
     // finish for nobody.
-    for (QObject *held : std::initializer_list<QObject *>{
-             get_shared_link_req_, get_smart_link_req_, lock_file_req_, get_lock_info_req_,
-             get_upload_link_req_})
+    for (QObject *held :
+         std::initializer_list<QObject *>{get_shared_link_req_, get_smart_link_req_, lock_file_req_,
+                                          get_lock_info_req_, get_upload_link_req_})
         if (held)
             held->deleteLater();
 }
@@ -195,14 +190,21 @@ bool FinderSyncHost::lookUpFileInformation(const QString &path, QString *repo_id
     return account->isValid();
 }
 
+bool FinderSyncHost::lookUpOrDrop(const QString &path, QString *repo_id, Account *account,
+                                  QString *path_in_repo)
+{
+    if (lookUpFileInformation(path, repo_id, account, path_in_repo))
+        return true;
+    qWarning("[FinderSync] invalid path %s", path.toUtf8().constData());
+    return false;
+}
+
 void FinderSyncHost::doShareLink(const QString &path)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
     auto *request = new GetSharedLinkRequest(account, repo_id, encodePathSegment(path_in_repo));
     hold(get_shared_link_req_, request);
     connect(request, &GetSharedLinkRequest::success, this, &FinderSyncHost::onShareLinkGenerated);
@@ -231,10 +233,8 @@ void FinderSyncHost::doInternalLink(const QString &path)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
     auto *request =
         new GetSmartLinkRequest(account, repo_id, path_in_repo, path.endsWith(QLatin1Char('/')));
     hold(get_smart_link_req_, request);
@@ -243,8 +243,7 @@ void FinderSyncHost::doInternalLink(const QString &path)
     request->send();
 }
 
-void FinderSyncHost::onGetSmartLinkSuccess(const QString &smart_link,
-                                           const QString &protocol_link)
+void FinderSyncHost::onGetSmartLinkSuccess(const QString &smart_link, const QString &protocol_link)
 {
     openDialog(new NimbrelLinkDialog(smart_link, protocol_link));
 }
@@ -259,10 +258,8 @@ void FinderSyncHost::doLockFile(const QString &path, bool lock)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
     auto *request = new LockFileRequest(account, repo_id, path_in_repo, lock);
     hold(lock_file_req_, request);
     // A failed lock or unlock is silent; the daemon's mark stays as it was.
@@ -289,12 +286,10 @@ void FinderSyncHost::doShowFileHistory(const QString &path)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
-    const QUrl url = includeQueryParams(QUrl("/repo/file_revisions/" + repo_id + "/"),
-                                        {{"p", path_in_repo}});
+    const QUrl url =
+        includeQueryParams(QUrl("/repo/file_revisions/" + repo_id + "/"), {{"p", path_in_repo}});
     AutoLoginService::instance()->startAutoLogin(url.toString());
 }
 
@@ -302,10 +297,8 @@ void FinderSyncHost::doShowFileLockedBy(const QString &path)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
     auto *request = new GetFileLockInfoRequest(account, repo_id, "/" + path_in_repo);
     hold(get_lock_info_req_, request);
     connect(request, &GetFileLockInfoRequest::success, this,
@@ -326,22 +319,19 @@ void FinderSyncHost::onGetFileLockInfoSuccess(bool found, const QString &lock_ow
 
 void FinderSyncHost::onGetFileLockInfoFailed(const ApiError &)
 {
-    const QString name = get_lock_info_req_ ? getBaseName(get_lock_info_req_->path()) : QString();
-    information(tr("Failed to get lock information for file \"%1\"").arg(name));
+    // The same box as for a file nobody locks.
+    onGetFileLockInfoSuccess(false, QString());
 }
 
 void FinderSyncHost::doGetUploadLink(const QString &path)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
     auto *request = new GetUploadLinkRequest(account, repo_id, "/" + path_in_repo);
     hold(get_upload_link_req_, request);
-    connect(request, &GetUploadLinkRequest::success, this,
-            &FinderSyncHost::onGetUploadLinkSuccess);
+    connect(request, &GetUploadLinkRequest::success, this, &FinderSyncHost::onGetUploadLinkSuccess);
     connect(request, &GetUploadLinkRequest::failed, this, &FinderSyncHost::onGetUploadLinkFailed);
     request->send();
 }
@@ -373,10 +363,8 @@ void FinderSyncHost::privateShare(const QString &path, bool to_group)
 {
     QString repo_id, path_in_repo;
     Account account;
-    if (!lookUpFileInformation(path, &repo_id, &account, &path_in_repo)) {
-        invalidPath(path);
+    if (!lookUpOrDrop(path, &repo_id, &account, &path_in_repo))
         return;
-    }
     // Only the name is wanted; a library the daemon does not know has none.
     LocalRepo repo;
     if (std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient())

@@ -116,6 +116,9 @@ public Q_SLOTS:
     void onGetUploadLinkFailed(const ApiError &error);
 
 private:
+    // lookUpFileInformation, or the warning that drops the command.
+    bool lookUpOrDrop(const QString &path, QString *repo_id, Account *account,
+                      QString *path_in_repo);
     void privateShare(const QString &path, bool to_group);
 
     std::shared_ptr<FinderSyncCore> core_;

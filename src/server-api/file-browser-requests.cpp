@@ -132,8 +132,7 @@ void GetSharedLinkRequest::requestSuccess(QNetworkReply &reply)
 CreateSharedLinkRequest::CreateSharedLinkRequest(const Account &account, const QString &repo_id,
                                                  const QString &path, const QString &password,
                                                  const QString &expire_days)
-    : NimbrelApiRequest(account.getAbsoluteUrl("api/v2.1/share-links/"), METHOD_POST,
-                        account.token)
+    : NimbrelApiRequest(account.getAbsoluteUrl("api/v2.1/share-links/"), METHOD_POST, account.token)
 {
     setFormParam("repo_id", repo_id);
     setFormParam("path", QString::fromUtf8(QByteArray::fromPercentEncoding(path.toUtf8(), '%')));
@@ -179,11 +178,10 @@ void CreateDirectoryRequest::requestSuccess(QNetworkReply &)
 
 GetFileUploadLinkRequest::GetFileUploadLinkRequest(const Account &account, const QString &repo_id,
                                                    const QString &path, bool use_upload)
-    : NimbrelApiRequest(repoUrl(account,
-                                use_upload ? "api2/repos/%1/upload-link/"
-                                           : "api2/repos/%1/update-link/",
-                                repo_id),
-                        METHOD_GET, account.token)
+    : NimbrelApiRequest(
+          repoUrl(account, use_upload ? "api2/repos/%1/upload-link/" : "api2/repos/%1/update-link/",
+                  repo_id),
+          METHOD_GET, account.token)
 {
     setUrlParam("p", path);
 }
@@ -199,8 +197,7 @@ void GetFileUploadLinkRequest::requestSuccess(QNetworkReply &reply)
 }
 
 RenameDirentRequest::RenameDirentRequest(const Account &account, const QString &repo_id,
-                                         const QString &path, const QString &new_name,
-                                         bool is_file)
+                                         const QString &path, const QString &new_name, bool is_file)
     : NimbrelApiRequest(repoUrl(account, is_file ? kFileUrl : kDirUrl, repo_id), METHOD_POST,
                         account.token),
       is_file_(is_file), repo_id_(repo_id), path_(path), new_name_(new_name)
@@ -231,8 +228,8 @@ void RemoveDirentRequest::requestSuccess(QNetworkReply &)
 
 RemoveDirentsRequest::RemoveDirentsRequest(const Account &account, const QString &repo_id,
                                            const QString &parent_path, const QStringList &names)
-    : NimbrelApiRequest(account.getAbsoluteUrl("api/v2.1/repos/batch-delete-item/"),
-                        METHOD_DELETE, account.token),
+    : NimbrelApiRequest(account.getAbsoluteUrl("api/v2.1/repos/batch-delete-item/"), METHOD_DELETE,
+                        account.token),
       repo_id_(repo_id), parent_path_(parent_path), names_(names)
 {
     setJsonHeaders(this);
@@ -285,8 +282,8 @@ AsyncCopyAndMoveOneItemRequest::AsyncCopyAndMoveOneItemRequest(
     : AsyncTaskRequest(account.getAbsoluteUrl("api/v2.1/copy-move-task/"), METHOD_POST,
                        account.token),
       account_(account), src_repo_id_(src_repo_id), src_parent_dir_(src_parent_dir),
-      src_dirent_name_(src_dirent_name), dst_repo_id_(dst_repo_id),
-      dst_parent_dir_(dst_parent_dir), operation_(operation), dirent_type_(dirent_type)
+      src_dirent_name_(src_dirent_name), dst_repo_id_(dst_repo_id), dst_parent_dir_(dst_parent_dir),
+      operation_(operation), dirent_type_(dirent_type)
 {
     setFormParam("src_repo_id", src_repo_id);
     setFormParam("src_parent_dir", src_parent_dir);
@@ -313,19 +310,23 @@ AsyncBatchItemsRequest::AsyncBatchItemsRequest(const char *route, const Account 
         batchBody(src_repo_id, src_parent_dir, src_dirents.keys(), dst_repo_id, dst_parent_dir));
 }
 
-AsyncCopyMultipleItemsRequest::AsyncCopyMultipleItemsRequest(
-    const Account &account, const QString &src_repo_id, const QString &src_parent_dir,
-    const QMap<QString, int> &src_dirents, const QString &dst_repo_id,
-    const QString &dst_parent_dir)
+AsyncCopyMultipleItemsRequest::AsyncCopyMultipleItemsRequest(const Account &account,
+                                                             const QString &src_repo_id,
+                                                             const QString &src_parent_dir,
+                                                             const QMap<QString, int> &src_dirents,
+                                                             const QString &dst_repo_id,
+                                                             const QString &dst_parent_dir)
     : AsyncBatchItemsRequest("api/v2.1/repos/async-batch-copy-item/", account, src_repo_id,
                              src_parent_dir, src_dirents, dst_repo_id, dst_parent_dir)
 {
 }
 
-AsyncMoveMultipleItemsRequest::AsyncMoveMultipleItemsRequest(
-    const Account &account, const QString &src_repo_id, const QString &src_parent_dir,
-    const QMap<QString, int> &src_dirents, const QString &dst_repo_id,
-    const QString &dst_parent_dir)
+AsyncMoveMultipleItemsRequest::AsyncMoveMultipleItemsRequest(const Account &account,
+                                                             const QString &src_repo_id,
+                                                             const QString &src_parent_dir,
+                                                             const QMap<QString, int> &src_dirents,
+                                                             const QString &dst_repo_id,
+                                                             const QString &dst_parent_dir)
     : AsyncBatchItemsRequest("api/v2.1/repos/async-batch-move-item/", account, src_repo_id,
                              src_parent_dir, src_dirents, dst_repo_id, dst_parent_dir)
 {
@@ -338,8 +339,8 @@ SyncBatchItemsRequest::SyncBatchItemsRequest(const char *route, const Account &a
                                              const QString &dst_repo_id,
                                              const QString &dst_parent_dir)
     : NimbrelApiRequest(account.getAbsoluteUrl(route), METHOD_POST, account.token),
-      src_repo_id_(src_repo_id), src_parent_dir_(src_parent_dir),
-      src_file_names_(src_file_names), dst_repo_id_(dst_repo_id)
+      src_repo_id_(src_repo_id), src_parent_dir_(src_parent_dir), src_file_names_(src_file_names),
+      dst_repo_id_(dst_repo_id)
 {
     setJsonHeaders(this);
     setRequestBody(
@@ -351,23 +352,17 @@ void SyncBatchItemsRequest::requestSuccess(QNetworkReply &)
     Q_EMIT success(dst_repo_id_);
 }
 
-CopyMultipleFilesRequest::CopyMultipleFilesRequest(const Account &account,
-                                                   const QString &src_repo_id,
-                                                   const QString &src_parent_dir,
-                                                   const QStringList &src_file_names,
-                                                   const QString &dst_repo_id,
-                                                   const QString &dst_parent_dir)
+CopyMultipleFilesRequest::CopyMultipleFilesRequest(
+    const Account &account, const QString &src_repo_id, const QString &src_parent_dir,
+    const QStringList &src_file_names, const QString &dst_repo_id, const QString &dst_parent_dir)
     : SyncBatchItemsRequest("api/v2.1/repos/sync-batch-copy-item/", account, src_repo_id,
                             src_parent_dir, src_file_names, dst_repo_id, dst_parent_dir)
 {
 }
 
-MoveMultipleFilesRequest::MoveMultipleFilesRequest(const Account &account,
-                                                   const QString &src_repo_id,
-                                                   const QString &src_parent_dir,
-                                                   const QStringList &src_file_names,
-                                                   const QString &dst_repo_id,
-                                                   const QString &dst_parent_dir)
+MoveMultipleFilesRequest::MoveMultipleFilesRequest(
+    const Account &account, const QString &src_repo_id, const QString &src_parent_dir,
+    const QStringList &src_file_names, const QString &dst_repo_id, const QString &dst_parent_dir)
     : SyncBatchItemsRequest("api/v2.1/repos/sync-batch-move-item/", account, src_repo_id,
                             src_parent_dir, src_file_names, dst_repo_id, dst_parent_dir)
 {
@@ -413,13 +408,11 @@ void GetFileUploadedBytesRequest::requestSuccess(QNetworkReply &reply)
 
 GetSmartLinkRequest::GetSmartLinkRequest(const Account &account, const QString &repo_id,
                                          const QString &path, bool is_dir)
-    : NimbrelApiRequest(account.getAbsoluteUrl("api/v2.1/smart-link/"), METHOD_GET,
-                        account.token),
+    : NimbrelApiRequest(account.getAbsoluteUrl("api/v2.1/smart-link/"), METHOD_GET, account.token),
       repo_id_(repo_id), path_(path), is_dir_(is_dir),
-      protocol_link_(QString::fromUtf8(
-          OpenLocalHelper::instance()
-              ->generateLocalFileNimbrelUrl(repo_id, account, path)
-              .toEncoded(QUrl::FullyEncoded)))
+      protocol_link_(QString::fromUtf8(OpenLocalHelper::instance()
+                                           ->generateLocalFileNimbrelUrl(repo_id, account, path)
+                                           .toEncoded(QUrl::FullyEncoded)))
 {
     setUrlParam("repo_id", repo_id);
     setUrlParam("path", path);
@@ -436,8 +429,8 @@ void GetSmartLinkRequest::requestSuccess(QNetworkReply &reply)
 
 GetFileLockInfoRequest::GetFileLockInfoRequest(const Account &account, const QString &repo_id,
                                                const QString &path)
-    : NimbrelApiRequest(repoUrl(account, kDirUrl, repo_id), METHOD_GET, account.token),
-      path_(path), get_dirents_req_(new GetDirentsRequest(account, repo_id, getParentPath(path)))
+    : NimbrelApiRequest(repoUrl(account, kDirUrl, repo_id), METHOD_GET, account.token), path_(path),
+      get_dirents_req_(new GetDirentsRequest(account, repo_id, getParentPath(path)))
 {
     connect(get_dirents_req_, &GetDirentsRequest::success, this,
             &GetFileLockInfoRequest::onGetDirentsSuccess);

@@ -51,8 +51,7 @@ class GetFileDownloadLinkRequest : public NimbrelApiRequest
 {
     Q_OBJECT
 public:
-    GetFileDownloadLinkRequest(const Account &account, const QString &repo_id,
-                               const QString &path);
+    GetFileDownloadLinkRequest(const Account &account, const QString &repo_id, const QString &path);
 
     const QString &fileId() const { return file_id_; }
 
@@ -207,8 +206,8 @@ class RemoveDirentsRequest : public NimbrelApiRequest
 {
     Q_OBJECT
 public:
-    RemoveDirentsRequest(const Account &account, const QString &repo_id,
-                         const QString &parent_path, const QStringList &names);
+    RemoveDirentsRequest(const Account &account, const QString &repo_id, const QString &parent_path,
+                         const QStringList &names);
 
     const QString &repoId() const { return repo_id_; }
     const QString &parentPath() const { return parent_path_; }
@@ -323,8 +322,8 @@ class AsyncCopyMultipleItemsRequest : public AsyncBatchItemsRequest
 public:
     AsyncCopyMultipleItemsRequest(const Account &account, const QString &src_repo_id,
                                   const QString &src_parent_dir,
-                                  const QMap<QString, int> &src_dirents,
-                                  const QString &dst_repo_id, const QString &dst_parent_dir);
+                                  const QMap<QString, int> &src_dirents, const QString &dst_repo_id,
+                                  const QString &dst_parent_dir);
 };
 
 // POST "api/v2.1/repos/async-batch-move-item/".
@@ -334,8 +333,8 @@ class AsyncMoveMultipleItemsRequest : public AsyncBatchItemsRequest
 public:
     AsyncMoveMultipleItemsRequest(const Account &account, const QString &src_repo_id,
                                   const QString &src_parent_dir,
-                                  const QMap<QString, int> &src_dirents,
-                                  const QString &dst_repo_id, const QString &dst_parent_dir);
+                                  const QMap<QString, int> &src_dirents, const QString &dst_repo_id,
+                                  const QString &dst_parent_dir);
 };
 
 // The two batches done while the server answers; success carries the
@@ -393,8 +392,7 @@ class LockFileRequest : public NimbrelApiRequest
 {
     Q_OBJECT
 public:
-    LockFileRequest(const Account &account, const QString &repo_id, const QString &path,
-                    bool lock);
+    LockFileRequest(const Account &account, const QString &repo_id, const QString &path, bool lock);
 
     bool lock() const { return lock_; }
     const QString &repoId() const { return repo_id_; }

@@ -13,74 +13,29 @@
 #include <QJsonArray>
 #include <QUrlQuery>
 
-
 namespace
 {
 
 const QString kAlice = "alice@example.com";
 const QString kBob = "bob@example.com";
 
-// What one request reported.
-struct Outcome {
-    int reports = 0;
-    bool ok = false;
-    ApiError error;
-    QString own_failure; // the repo id of GetDirentsRequest's own failed
-};
+using Outcome = RequestOutcome;
 
-template <typename Request> void watch(Request *request, Outcome *out)
+// A listing's own failure (bad "oid", body no JSON) counted as a failure
+// of the request, with the library id it carried kept in `repo_id`.
+void relayOwnFailure(GetDirentsRequest *request, QString *repo_id)
 {
-    QObject::connect(request, &NimbrelApiRequest::failed, request, [out](const ApiError &e) {
-        ++out->reports;
-        out->error = e;
-    });
-    if constexpr (std::is_same_v<Request, GetDirentsRequest>) {
-        QObject::connect(request, &GetDirentsRequest::failed, request,
-                         [out](const ApiError &e, const QString &repo_id) {
-                             ++out->reports;
-                             out->error = e;
-                             out->own_failure = repo_id;
-                         });
-    }
+    QObject::connect(request, &GetDirentsRequest::failed, request,
+                     [request, repo_id](const ApiError &e, const QString &r) {
+                         *repo_id = r;
+                         Q_EMIT request->NimbrelApiRequest::failed(e);
+                     });
 }
 
-// Sends `request` and waits for its first report; `handler` gets the
-// success arguments.
-template <typename Request, typename Handler> Outcome run(Request *request, Handler handler)
-{
-    Outcome out;
-    QObject::connect(request, &Request::success, request, [&out, handler](auto &&...args) {
-        ++out.reports;
-        out.ok = true;
-        handler(args...);
-    });
-    watch(request, &out);
-    request->send();
-    static_cast<void>(QTest::qWaitFor([&out] { return out.reports > 0; }, kReplyLimitMs));
-    return out;
-}
-
-template <typename Request> Outcome run(Request *request)
-{
-    return run(request, [](auto &&...) {});
-}
-
-// Sends `request` and waits until its reply has been handled, whether or
-// not it reported.
 template <typename Request> Outcome runToEnd(Request *request)
 {
-    Outcome out;
-    QObject::connect(request, &Request::success, request, [&out](auto &&...) {
-        ++out.reports;
-        out.ok = true;
-    });
-    watch(request, &out);
-    request->send();
-    // The reply's finished handler runs before isFinished() is seen here.
-    static_cast<void>(QTest::qWaitFor(
-        [request] { return request->reply() && request->reply()->isFinished(); },
-        kReplyLimitMs));
-    return out;
+    return runRequest(
+        request, [](auto &&...) {}, true);
 }
 
 QByteArray compact(const QJsonObject &o)
@@ -125,8 +80,8 @@ private Q_SLOTS:
     void unparsableBodies();
 
 private:
-    void forceReply(const QString &endpoint, const QByteArray &body, const QJsonObject &headers = {},
-                    int status = 200);
+    void forceReply(const QString &endpoint, const QByteArray &body,
+                    const QJsonObject &headers = {}, int status = 200);
     QJsonObject lastRequest(const QString &endpoint);
     QStringList files(const QString &repo_id);
 
@@ -162,12 +117,12 @@ void FileBrowserRequestsTest::initTestCase()
     auto entry = [](const QStringList &path, const QString &content) {
         return QJsonObject{{"path", QJsonArray::fromStringList(path)}, {"content", content}};
     };
-    server_->control("POST", "/repos/" + lib_ + "/commit-tree",
-                     compact({{"entries", QJsonArray{entry({"a.txt"}, "aaa"),
-                                                     entry({"docs", "b.txt"}, "bb"),
-                                                     entry({"docs", "B.txt"}, "B"),
-                                                     entry({"My Docs", "a b.txt"}, "ab")}},
-                              {"email", kAlice}}));
+    server_->control(
+        "POST", "/repos/" + lib_ + "/commit-tree",
+        compact({{"entries",
+                  QJsonArray{entry({"a.txt"}, "aaa"), entry({"docs", "b.txt"}, "bb"),
+                             entry({"docs", "B.txt"}, "B"), entry({"My Docs", "a b.txt"}, "ab")}},
+                 {"email", kAlice}}));
     server_->control("POST", "/repos/" + shared_ + "/commit-tree",
                      compact({{"entries", QJsonArray{entry({"s.txt"}, "s")}}}));
 }
@@ -217,7 +172,7 @@ void FileBrowserRequestsTest::listings()
     QString repo;
     GetDirentsRequest docs(account_, lib_, "/docs");
     QCOMPARE(docs.repoId() + docs.path(), lib_ + "/docs");
-    QVERIFY(run(&docs, [&](bool ro, const QList<NimbDirent> &d, const QString &r) {
+    QVERIFY(runRequest(&docs, [&](bool ro, const QList<NimbDirent> &d, const QString &r) {
                 readonly = ro;
                 dirents = d;
                 repo = r;
@@ -232,17 +187,20 @@ void FileBrowserRequestsTest::listings()
              "Token " + account_.token);
 
     GetDirentsRequest root(account_, shared_, "/");
-    QVERIFY(run(&root, [&](bool ro, const QList<NimbDirent> &d, const QString &) {
+    QVERIFY(runRequest(&root, [&](bool ro, const QList<NimbDirent> &d, const QString &) {
                 readonly = ro;
                 dirents = d;
             }).ok);
     QVERIFY(readonly);
     QCOMPARE(summary(dirents), QString("s.txt:file:1:ro"));
 
+    // An HTTP failure comes through the shared signal only.
     GetDirentsRequest missing(account_, lib_, "/nope");
-    const Outcome refused = run(&missing);
+    QString own_failure;
+    relayOwnFailure(&missing, &own_failure);
+    const Outcome refused = runRequest(&missing);
     QCOMPARE(refused.error.httpErrorCode(), 404);
-    QVERIFY(refused.own_failure.isEmpty());
+    QVERIFY(own_failure.isEmpty());
 }
 
 void FileBrowserRequestsTest::listingReplies_data()
@@ -268,8 +226,7 @@ void FileBrowserRequestsTest::listingReplies_data()
                             << "rw " + entries;
     QTest::newRow("perm r") << QJsonObject{{"oid", oid}, {"dir_perm", "r"}} << listing
                             << "ro " + entries;
-    QTest::newRow("object") << QJsonObject{{"oid", oid}} << QByteArray(R"({"name": "x"})")
-                            << "rw ";
+    QTest::newRow("object") << QJsonObject{{"oid", oid}} << QByteArray(R"({"name": "x"})") << "rw ";
 }
 
 void FileBrowserRequestsTest::listingReplies()
@@ -279,12 +236,15 @@ void FileBrowserRequestsTest::listingReplies()
     QFETCH(QString, want);
     forceReply("dir-list", body, headers);
     GetDirentsRequest request(account_, lib_, "/");
+    QString own_failure;
+    relayOwnFailure(&request, &own_failure);
     QString got;
-    const Outcome out = run(&request, [&](bool ro, const QList<NimbDirent> &d, const QString &) {
-        got = QString(ro ? "ro " : "rw ") + summary(d);
-    });
+    const Outcome out =
+        runRequest(&request, [&](bool ro, const QList<NimbDirent> &d, const QString &) {
+            got = QString(ro ? "ro " : "rw ") + summary(d);
+        });
     if (!out.ok) {
-        QCOMPARE(out.own_failure, lib_);
+        QCOMPARE(own_failure, lib_);
         got = "own " + QString::number(out.error.httpErrorCode());
     }
     QCOMPARE(got, want);
@@ -300,8 +260,8 @@ void FileBrowserRequestsTest::quotedAddresses_data()
     QTest::newRow("download three") << "file-link" << QByteArray(R"("x")") << "x";
     QTest::newRow("download any ends")
         << "file-link" << QByteArray("xhttp://h/f.txt'") << "http://h/f.txt";
-    QTest::newRow("download invalid") << "file-link" << QByteArray(R"("http://h:x/")")
-                                      << "failed 500";
+    QTest::newRow("download invalid")
+        << "file-link" << QByteArray(R"("http://h:x/")") << "failed 500";
     QTest::newRow("upload empty") << "upload-link" << QByteArray(R"("")") << "failed 500";
     QTest::newRow("upload") << "upload-link" << QByteArray(R"("http://h/up")") << "http://h/up";
 }
@@ -316,14 +276,14 @@ void FileBrowserRequestsTest::quotedAddresses()
     Outcome out;
     if (endpoint == "file-link") {
         GetFileDownloadLinkRequest request(account_, lib_, "/a.txt");
-        out = run(&request, [&](const QString &url) { got = url; });
+        out = runRequest(&request, [&](const QString &url) { got = url; });
         if (out.ok)
             QCOMPARE(request.fileId(), QString("f1"));
         else
             QVERIFY(request.fileId().isEmpty());
     } else {
         GetFileUploadLinkRequest request(account_, lib_, "/docs");
-        out = run(&request, [&](const QString &url) { got = url; });
+        out = runRequest(&request, [&](const QString &url) { got = url; });
     }
     if (!out.ok)
         got = "failed " + QString::number(out.error.httpErrorCode());
@@ -336,14 +296,14 @@ void FileBrowserRequestsTest::shareLinks()
     const QString encoded = "%2FMy%20Docs%2Fa%20b.txt";
     QString link = "unset";
     GetSharedLinkRequest none(account_, lib_, encoded);
-    QVERIFY(run(&none, [&](const QString &l) { link = l; }).ok);
+    QVERIFY(runRequest(&none, [&](const QString &l) { link = l; }).ok);
     QVERIFY(link.isEmpty());
     QCOMPARE(lastRequest("share-links").value("raw_query").toString(),
              "repo_id=" + lib_ + "&path=" + encoded);
 
     // Created with a password and an expiry; the path is sent decoded.
     CreateSharedLinkRequest create(account_, lib_, encoded, "12345678", "3");
-    QVERIFY(run(&create, [&](const QString &l) { link = l; }).ok);
+    QVERIFY(runRequest(&create, [&](const QString &l) { link = l; }).ok);
     QVERIFY(link.contains("/d/"));
     QJsonObject form = lastRequest("share-link-create").value("form").toObject();
     QCOMPARE(form.value("path").toString(), QString("/My Docs/a b.txt"));
@@ -354,12 +314,12 @@ void FileBrowserRequestsTest::shareLinks()
 
     QString found;
     GetSharedLinkRequest again(account_, lib_, encoded);
-    QVERIFY(run(&again, [&](const QString &l) { found = l; }).ok);
+    QVERIFY(runRequest(&again, [&](const QString &l) { found = l; }).ok);
     QCOMPARE(found, link);
 
     // A second link for the path: 400 with the server's words kept.
     CreateSharedLinkRequest twice(account_, lib_, encoded, QString(), QString());
-    Outcome out = run(&twice);
+    Outcome out = runRequest(&twice);
     QCOMPARE(out.error.httpErrorCode(), 400);
     QCOMPARE(twice.errorMsg(), QString("Share link a b.txt already exists."));
     form = lastRequest("share-link-create").value("form").toObject();
@@ -369,7 +329,7 @@ void FileBrowserRequestsTest::shareLinks()
     // no message.
     forceReply("share-link-create", "not json", {}, 400);
     CreateSharedLinkRequest bad(account_, lib_, "/a.txt", QString(), "soon");
-    out = run(&bad);
+    out = runRequest(&bad);
     QCOMPARE(out.error.httpErrorCode(), 400);
     QVERIFY(bad.errorMsg().isEmpty());
     expiry = QDateTime::fromString(lastRequest("share-link-create")
@@ -385,31 +345,31 @@ void FileBrowserRequestsTest::changesReachTheTree()
 {
     const QString repo = other_;
     server_->control("POST", "/repos/" + repo + "/commit-tree",
-                     compact({{"entries", QJsonArray{QJsonObject{
-                                              {"path", QJsonArray{"x.txt"}}, {"content", "x"}}}}}));
+                     compact({{"entries", QJsonArray{QJsonObject{{"path", QJsonArray{"x.txt"}},
+                                                                 {"content", "x"}}}}}));
     QString reported;
     auto keep = [&](const QString &r) { reported = r; };
 
     CreateDirectoryRequest mkdir(account_, repo, "/n/deep", true);
-    QVERIFY(run(&mkdir, keep).ok);
+    QVERIFY(runRequest(&mkdir, keep).ok);
     QCOMPARE(reported, repo);
     QCOMPARE(lastRequest("dir-change").value("form").toObject(),
              QJsonObject({{"operation", "mkdir"}, {"create_parents", "true"}}));
     CreateDirectoryRequest no_parents(account_, repo, "/m/deep");
-    QCOMPARE(run(&no_parents).error.httpErrorCode(), 404);
+    QCOMPARE(runRequest(&no_parents).error.httpErrorCode(), 404);
     QCOMPARE(lastRequest("dir-change").value("form").toObject().value("create_parents"),
              QJsonValue("false"));
 
     RenameDirentRequest rename_file(account_, repo, "/x.txt", "y.txt", true);
     QVERIFY(rename_file.isFile() && rename_file.newName() == "y.txt");
-    QVERIFY(run(&rename_file).ok);
+    QVERIFY(runRequest(&rename_file).ok);
     RenameDirentRequest rename_dir(account_, repo, "/n", "m", false);
-    QVERIFY(run(&rename_dir).ok);
+    QVERIFY(runRequest(&rename_dir).ok);
     QCOMPARE(lastRequest("dir-change").value("form").toObject(),
              QJsonObject({{"operation", "rename"}, {"newname", "m"}}));
 
     CopyMultipleFilesRequest copy(account_, lib_, "/docs", {"b.txt", "B.txt"}, repo, "/m");
-    QVERIFY(run(&copy, keep).ok);
+    QVERIFY(runRequest(&copy, keep).ok);
     QCOMPARE(reported, repo);
     const QJsonObject sent = lastRequest("sync-batch-copy");
     QCOMPARE(sent.value("body").toString(),
@@ -421,24 +381,24 @@ void FileBrowserRequestsTest::changesReachTheTree()
     QCOMPARE(sent.value("headers").toObject().value("Accept").toString(),
              QString("application/json"));
     MoveMultipleFilesRequest move(account_, repo, "/m", {"b.txt"}, repo, "/");
-    QVERIFY(run(&move).ok);
+    QVERIFY(runRequest(&move).ok);
     QCOMPARE(files(repo), QStringList({"b.txt", "m/B.txt", "y.txt"}));
 
     RemoveDirentRequest remove_file(account_, repo, "/y.txt", true);
-    QVERIFY(run(&remove_file).ok);
+    QVERIFY(runRequest(&remove_file).ok);
     RemoveDirentsRequest remove_many(account_, repo, "/", {"b.txt", "m"});
-    QVERIFY(run(&remove_many).ok);
+    QVERIFY(runRequest(&remove_many).ok);
     QCOMPARE(lastRequest("batch-delete").value("body").toString(),
              QString(R"({"dirents":["b.txt","m"],"parent_dir":"/","repo_id":"%1"})").arg(repo));
     QVERIFY(files(repo).isEmpty());
     RemoveDirentRequest remove_dir(account_, repo, "/m", false);
-    QCOMPARE(run(&remove_dir).error.httpErrorCode(), 404);
+    QCOMPARE(runRequest(&remove_dir).error.httpErrorCode(), 404);
     QCOMPARE(lastRequest("dir-delete").value("method").toString(), QString("DELETE"));
 
     // Nothing in the body is read: any answer below 400 is a success.
     forceReply("file-delete", "<html>", {}, 202);
     RemoveDirentRequest any(account_, repo, "/gone", true);
-    QVERIFY(run(&any).ok);
+    QVERIFY(runRequest(&any).ok);
 }
 
 void FileBrowserRequestsTest::locksAndOwners()
@@ -446,7 +406,7 @@ void FileBrowserRequestsTest::locksAndOwners()
     QString reported;
     LockFileRequest lock(account_, lib_, "docs/b.txt", true);
     QCOMPARE(lock.path(), QString("docs/b.txt"));
-    QVERIFY(run(&lock, [&](const QString &r) { reported = r; }).ok);
+    QVERIFY(runRequest(&lock, [&](const QString &r) { reported = r; }).ok);
     QCOMPARE(reported, lib_);
     QCOMPARE(lastRequest("file-lock").value("form").toObject(),
              QJsonObject({{"p", "/docs/b.txt"}, {"operation", "lock"}}));
@@ -458,7 +418,7 @@ void FileBrowserRequestsTest::locksAndOwners()
     auto owner = [&](const QString &path) {
         QString got;
         GetFileLockInfoRequest request(account_, lib_, path);
-        const Outcome out = run(&request, [&](bool found, const QString &who) {
+        const Outcome out = runRequest(&request, [&](bool found, const QString &who) {
             got = QString(found ? "found " : "none ") + who;
         });
         if (!out.ok)
@@ -479,10 +439,10 @@ void FileBrowserRequestsTest::locksAndOwners()
     forceReply("dir-list", "[]", {});
     QCOMPARE(owner("/docs/b.txt"), QString("failed 500"));
     GetFileLockInfoRequest gone(account_, lib_, "/nope/x.txt");
-    QCOMPARE(run(&gone).error.httpErrorCode(), 404);
+    QCOMPARE(runRequest(&gone).error.httpErrorCode(), 404);
 
     LockFileRequest unlock(account_, lib_, "/docs/b.txt", false);
-    QVERIFY(run(&unlock).ok);
+    QVERIFY(runRequest(&unlock).ok);
     QCOMPARE(lastRequest("file-lock").value("form").toObject(),
              QJsonObject({{"p", "/docs/b.txt"}, {"operation", "unlock"}}));
     QCOMPARE(owner("/docs/b.txt"), QString("none "));
@@ -494,11 +454,11 @@ void FileBrowserRequestsTest::tasksAndProgress()
     QString task;
     AsyncCopyMultipleItemsRequest copy(account_, lib_, "/", {{"docs", 0}, {"a.txt", 1}}, shared_,
                                        "/");
-    QCOMPARE(run(&copy).error.httpErrorCode(), 403);
-    AsyncCopyMultipleItemsRequest copy_ok(account_, lib_, "/", {{"docs", 0}, {"a.txt", 1}},
-                                          other_, "/");
+    QCOMPARE(runRequest(&copy).error.httpErrorCode(), 403);
+    AsyncCopyMultipleItemsRequest copy_ok(account_, lib_, "/", {{"docs", 0}, {"a.txt", 1}}, other_,
+                                          "/");
     QCOMPARE(copy_ok.srcDirents().value("docs"), 0);
-    QVERIFY(run(&copy_ok, [&](const QString &t) { task = t; }).ok);
+    QVERIFY(runRequest(&copy_ok, [&](const QString &t) { task = t; }).ok);
     QCOMPARE(lastRequest("async-batch-copy").value("body").toString(),
              QString(R"({"dst_parent_dir":"/","dst_repo_id":"%1","src_dirents":["a.txt","docs"],)"
                      R"("src_parent_dir":"/","src_repo_id":"%2"})")
@@ -508,16 +468,16 @@ void FileBrowserRequestsTest::tasksAndProgress()
     const Outcome first = runToEnd(&running);
     QCOMPARE(first.reports, 0);
     QueryAsyncOperationProgress done(account_, task);
-    QVERIFY(run(&done).ok);
+    QVERIFY(runRequest(&done).ok);
     QCOMPARE(lastRequest("copy-move-progress").value("query").toObject().value("task_id"),
              QJsonValue(task));
     QVERIFY(files(other_).contains("docs/b.txt"));
 
     server_->control("POST", "/tasks", compact({{"polls", 0}}));
-    AsyncCopyAndMoveOneItemRequest one(account_, other_, "/docs", "b.txt", other_, "/",
-                                       "move", "FILE");
+    AsyncCopyAndMoveOneItemRequest one(account_, other_, "/docs", "b.txt", other_, "/", "move",
+                                       "FILE");
     QCOMPARE(one.operation() + one.direntType(), QString("moveFILE"));
-    QVERIFY(run(&one, [&](const QString &t) { task = t; }).ok);
+    QVERIFY(runRequest(&one, [&](const QString &t) { task = t; }).ok);
     QCOMPARE(lastRequest("copy-move-task").value("form").toObject(),
              QJsonObject({{"src_repo_id", other_},
                           {"src_parent_dir", "/docs"},
@@ -527,15 +487,15 @@ void FileBrowserRequestsTest::tasksAndProgress()
                           {"operation", "move"},
                           {"dirent_type", "FILE"}}));
     QueryAsyncOperationProgress moved(account_, task);
-    QVERIFY(run(&moved).ok);
+    QVERIFY(runRequest(&moved).ok);
     QVERIFY(files(other_).contains("b.txt"));
 
     server_->control("POST", "/tasks", compact({{"fail", true}}));
     AsyncMoveMultipleItemsRequest move(account_, other_, "/", {{"b.txt", 1}}, other_, "/docs");
-    QVERIFY(run(&move, [&](const QString &t) { task = t; }).ok);
+    QVERIFY(runRequest(&move, [&](const QString &t) { task = t; }).ok);
     MessageLog log;
     QueryAsyncOperationProgress failed(account_, task);
-    QCOMPARE(run(&failed).error.httpErrorCode(), 500);
+    QCOMPARE(runRequest(&failed).error.httpErrorCode(), 500);
     QCOMPARE(log.count("operation failed"), 1);
 }
 
@@ -558,8 +518,8 @@ void FileBrowserRequestsTest::progressReplies()
     QueryAsyncOperationProgress request(account_, "t");
     const Outcome out = runToEnd(&request);
     const QString got = out.reports == 0 ? "none"
-                        : out.ok ? "success"
-                                 : "failed " + QString::number(out.error.httpErrorCode());
+                        : out.ok         ? "success"
+                                         : "failed " + QString::number(out.error.httpErrorCode());
     QCOMPARE(got, want);
 }
 
@@ -570,7 +530,7 @@ void FileBrowserRequestsTest::uploadedBytes()
     auto ask = [&](const QString &parent) {
         QString got;
         GetFileUploadedBytesRequest request(account_, lib_, parent, "big.bin");
-        const Outcome out = run(&request, [&](bool chunked, quint64 bytes) {
+        const Outcome out = runRequest(&request, [&](bool chunked, quint64 bytes) {
             got = QString("%1 %2").arg(chunked).arg(bytes);
         });
         return out.ok ? got : "failed " + QString::number(out.error.httpErrorCode());
@@ -592,7 +552,7 @@ void FileBrowserRequestsTest::internalAndUploadLinks()
 {
     QString smart, local;
     GetSmartLinkRequest request(account_, lib_, "/My Docs/a b.txt", false);
-    QVERIFY(run(&request, [&](const QString &s, const QString &p) {
+    QVERIFY(runRequest(&request, [&](const QString &s, const QString &p) {
                 smart = s;
                 local = p;
             }).ok);
@@ -609,14 +569,14 @@ void FileBrowserRequestsTest::internalAndUploadLinks()
     QVERIFY(!local.contains(' '));
 
     GetSmartLinkRequest wrong_kind(account_, lib_, "/docs", false);
-    QCOMPARE(run(&wrong_kind).error.httpErrorCode(), 404);
+    QCOMPARE(runRequest(&wrong_kind).error.httpErrorCode(), 404);
 
     QString link;
     GetUploadLinkRequest upload(account_, lib_, "//docs");
-    QVERIFY(run(&upload, [&](const QString &l) { link = l; }).ok);
+    QVERIFY(runRequest(&upload, [&](const QString &l) { link = l; }).ok);
     QVERIFY(link.contains("/u/d/"));
     GetUploadLinkRequest file(account_, lib_, "/a.txt");
-    QCOMPARE(run(&file).error.httpErrorCode(), 404);
+    QCOMPARE(runRequest(&file).error.httpErrorCode(), 404);
 }
 
 void FileBrowserRequestsTest::unparsableBodies()
@@ -626,7 +586,7 @@ void FileBrowserRequestsTest::unparsableBodies()
     MessageLog log;
     auto check = [&](const QString &endpoint, auto *request) {
         forceReply(endpoint, "<html>");
-        const Outcome out = run(request);
+        const Outcome out = runRequest(request);
         QVERIFY2(!out.ok && out.error.httpErrorCode() == 500, qPrintable(endpoint));
         QVERIFY2(log.countStartingWith("failed to parse json:") == 1, qPrintable(endpoint));
         log.clear();
@@ -643,8 +603,7 @@ void FileBrowserRequestsTest::unparsableBodies()
     auto *e = new AsyncCopyAndMoveOneItemRequest(account_, lib_, "/", "a.txt", lib_, "/docs",
                                                  "copy", "FILE");
     check("copy-move-task", e);
-    auto *f = new AsyncMoveMultipleItemsRequest(account_, lib_, "/", {{"a.txt", 1}}, lib_,
-                                                "/docs");
+    auto *f = new AsyncMoveMultipleItemsRequest(account_, lib_, "/", {{"a.txt", 1}}, lib_, "/docs");
     check("async-batch-move", f);
 }
 

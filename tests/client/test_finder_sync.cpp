@@ -402,8 +402,7 @@ void FinderSyncTest::commandsWithDaemon()
     // Share link: the path inside the library, percent-encoded.
     host->doShareLink(lib + "/My Docs/a b.txt");
     QVERIFY(waitUntil([&] { return !dialogs.isEmpty(); }, kLimitMs));
-    QCOMPARE(dialogs.last(),
-             QStringList({"SharedLinkDialog", "", id, "%2FMy%20Docs%2Fa%20b.txt"}));
+    QCOMPARE(dialogs.last(), QStringList({"SharedLinkDialog", "", id, "%2FMy%20Docs%2Fa%20b.txt"}));
     QCOMPARE(requestsOf("share-links").last().value("raw_query").toString(),
              "repo_id=" + id + "&path=%2FMy%20Docs%2Fa%20b.txt");
     const QList<QPair<int, QString>> share_failures = {
@@ -487,12 +486,21 @@ void FinderSyncTest::commandsWithDaemon()
     }
 
     // A second lock replaces the first while it waits: only the second marks.
-    world.server.fault(json({{"endpoint", "file-lock"}, {"delay", 600}, {"status", 200},
-                             {"body", "{}"}, {"times", 1}}));
+    world.server.fault(json({{"endpoint", "file-lock"},
+                             {"delay", 600},
+                             {"status", 200},
+                             {"body", "{}"},
+                             {"times", 1}}));
     host->doLockFile(lib + "/a.txt", true);
-    QVERIFY(waitUntil([&] { return world.server.counters().value("endpoints").toObject()
-                                       .value("file-lock").toInt() == 2; },
-                      kLimitMs));
+    QVERIFY(waitUntil(
+        [&] {
+            return world.server.counters()
+                       .value("endpoints")
+                       .toObject()
+                       .value("file-lock")
+                       .toInt() == 2;
+        },
+        kLimitMs));
     host->doLockFile(lib + "/docs/B.txt", true);
     QVERIFY(waitUntil([&] { return status("docs/B.txt") == "locked_by_me"; }, kLimitMs));
     world.server.control("DELETE", "/faults");
@@ -509,15 +517,15 @@ void FinderSyncTest::commandsWithDaemon()
     host->doShareToUser(lib + "/docs/");
     host->doShareToGroup(lib);
     QCOMPARE(PrivateShareDialog::opened().mid(PrivateShareDialog::opened().size() - 2),
-             QList<QStringList>({{kEmail, id, "Lib", "/docs", "user"},
-                                 {kEmail, id, "Lib", "/", "group"}}));
+             QList<QStringList>(
+                 {{kEmail, id, "Lib", "/docs", "user"}, {kEmail, id, "Lib", "/", "group"}}));
 
     // The extension's command arrives over the socket.
     NimbFmResult r;
     std::unique_ptr<NimbFmPeer> peer;
     QVERIFY(waitUntil([&] { return (peer = NimbFmPeer::connect(&r)) != nullptr; }, kLimitMs));
-    const QByteArray command = request(FinderSyncClient::DoShareToGroup, "",
-                                       (lib + "/Photos/").toUtf8(), false);
+    const QByteArray command =
+        request(FinderSyncClient::DoShareToGroup, "", (lib + "/Photos/").toUtf8(), false);
     QCOMPARE(exchange(peer.get(), command, 300), QByteArray());
     QVERIFY(waitUntil([&] { return PrivateShareDialog::opened().last().at(3) == "/Photos"; },
                       kLimitMs));

@@ -571,14 +571,9 @@ class BrowseApi:
 
     # --- test control ------------------------------------------------------------
 
-    def add_control_routes(self, app, handler):
+    def add_control_routes(self, app, handler, body):
+        """The control routes; `body` reads a control request's JSON."""
         store = self.store
-
-        async def body(request):
-            try:
-                return json.loads(await request.read() or b"{}")
-            except ValueError:
-                raise web.HTTPBadRequest(text="invalid JSON") from None
 
         async def tasks(request):
             b = await body(request)

@@ -429,13 +429,14 @@ async def describe(request):
 
 def add_control_routes(app, server, handler):
     rest, store = server.rest, server.store
-    rest.browse.add_control_routes(app, handler)
 
     async def body(request):
         try:
             return json.loads(await request.read() or b"{}")
         except ValueError:
             raise web.HTTPBadRequest(text="invalid JSON") from None
+
+    rest.browse.add_control_routes(app, handler, body)
 
     async def api_tokens_add(request):
         b = await body(request)
