@@ -10,6 +10,7 @@
 #include <QAbstractNetworkCache>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Stand-in until the avatar service lands: fetches nothing.
@@ -38,4 +39,17 @@ public:
     static AccountInfoService *instance() { return processInstance<AccountInfoService>(); }
     void start() {}
     void refresh() {}
+};
+
+// Stand-in until the auto-login service lands: opens no browser; each
+// address it was asked to open is only recorded, for tests.
+class AutoLoginService
+{
+public:
+    static AutoLoginService *instance() { return processInstance<AutoLoginService>(); }
+    void startAutoLogin(const QString &next) { requested_ << next; }
+    const QStringList &requested() const { return requested_; }
+
+private:
+    QStringList requested_;
 };

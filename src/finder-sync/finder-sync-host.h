@@ -11,9 +11,15 @@
 //   request at hand, so deleting the host never frees a client in use.
 // - The new client after a restart connects before the mutex is taken, so
 //   the listener waits only for the swap, never for the connection.
+// - Commands: each names a local path; the host finds its library in the
+//   watch set (mutex held only for that scan), the library's account, and
+//   then asks the server without waiting. One request of each kind is held;
+//   a new command of that kind releases the held one with deleteLater, so a
+//   replaced request never reports. Results show in boxes and dialogs.
 #pragma once
 
 #include "finder-sync/finder-sync-protocol.h"
+#include "account.h"
 #include "server-api/api-error.h"
 
 #include <QObject>
@@ -22,7 +28,16 @@
 #include <memory>
 #include <mutex>
 
+class GetFileLockInfoRequest;
+class GetSharedLinkRequest;
+class GetSmartLinkRequest;
+class GetUploadLinkRequest;
+class LockFileRequest;
 class NimbrelRpcClient;
+
+// The reason shown for a failed internal or upload link: by HTTP code and,
+// for 403, the link kind ("upload link" or "internal link").
+QString linkErrorMessage(int http_code, const QString &link_kind);
 
 class FinderSyncCore
 {
@@ -41,6 +56,9 @@ public:
     PathStatus getFileStatus(const QByteArray &request);
     // Replaces the RPC client.
     void replaceRpcClient(std::unique_ptr<NimbrelRpcClient> rpc);
+    // The first library of the watch set whose worktree holds `path` (equal
+    // to it, or followed in it by "/"): true with its id and worktree.
+    bool findRepo(const QString &path, QString *repo_id, QString *worktree);
     // Runs `fn` with the RPC client under the watch-set mutex.
     template <typename Fn> auto withRpc(Fn fn)
     {
@@ -70,6 +88,12 @@ public:
     }
     PathStatus getFileStatus(const QByteArray &request) { return core_->getFileStatus(request); }
 
+    // The library that holds the full local `path`, its account and the
+    // cleaned path inside it ("/" for the root); false when no library
+    // holds it or its account is missing or logged out.
+    bool lookUpFileInformation(const QString &path, QString *repo_id, Account *account,
+                               QString *path_in_repo);
+
 public Q_SLOTS:
     void onDaemonRestarted();
     void updateWatchSet();
@@ -92,8 +116,15 @@ public Q_SLOTS:
     void onGetUploadLinkFailed(const ApiError &error);
 
 private:
-    std::shared_ptr<FinderSyncCore> core_;
-};
+    // lookUpFileInformation, or the warning that drops the command.
+    bool lookUpOrDrop(const QString &path, QString *repo_id, Account *account,
+                      QString *path_in_repo);
+    void privateShare(const QString &path, bool to_group);
 
-// The commands not written yet, visible wherever the slots are called.
-#include "finder-sync/pending-finder-sync.h"
+    std::shared_ptr<FinderSyncCore> core_;
+    GetSharedLinkRequest *get_shared_link_req_ = nullptr;
+    GetSmartLinkRequest *get_smart_link_req_ = nullptr;
+    LockFileRequest *lock_file_req_ = nullptr;
+    GetFileLockInfoRequest *get_lock_info_req_ = nullptr;
+    GetUploadLinkRequest *get_upload_link_req_ = nullptr;
+};

@@ -40,6 +40,47 @@ protected Q_SLOTS:
     }
 };
 
+// What one request reported.
+struct RequestOutcome {
+    int reports = 0;
+    bool ok = false;
+    ApiError error;
+};
+
+// Sends `request` and waits for its first report, or with
+// `until_reply_ends` until its reply has been handled, whether it reported
+// or not (the reply's handler has run once isFinished() is seen here).
+// `handler` gets the success arguments.
+template <typename Request, typename Handler>
+RequestOutcome runRequest(Request *request, Handler handler, bool until_reply_ends = false)
+{
+    RequestOutcome out;
+    QObject::connect(request, &Request::success, request, [&out, handler](auto &&...args) {
+        ++out.reports;
+        out.ok = true;
+        handler(args...);
+    });
+    QObject::connect(request, &NimbrelApiRequest::failed, request, [&out](const ApiError &e) {
+        ++out.reports;
+        out.error = e;
+    });
+    request->send();
+    // A request that never reports shows as no report and no success.
+    static_cast<void>(QTest::qWaitFor(
+        [&out, request, until_reply_ends] {
+            if (until_reply_ends)
+                return request->reply() && request->reply()->isFinished();
+            return out.reports > 0;
+        },
+        kReplyLimitMs));
+    return out;
+}
+
+template <typename Request> RequestOutcome runRequest(Request *request)
+{
+    return runRequest(request, [](auto &&...) {});
+}
+
 // Every report of one request, in order.
 class Reports : public QObject
 {

@@ -123,6 +123,8 @@ public:
     QStringList texts;
     QStringList titles;
     QStringList answers;
+    // The icon of each message box, in the order of `texts`.
+    QList<QMessageBox::Icon> icons;
     std::function<void(QDialog *dialog)> dialogs;
 
     BoxAnswers()
@@ -139,6 +141,7 @@ private:
         titles << dialog->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             texts << box->text();
+            icons << box->icon();
             const QString want = answers.isEmpty() ? QString() : answers.takeFirst();
             const QList<QAbstractButton *> buttons = box->buttons();
             for (QAbstractButton *b : buttons) {

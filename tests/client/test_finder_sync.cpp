@@ -1,7 +1,13 @@
 // The file-manager extension's host: the byte formats (tables of replies and
-// status words), and the listener over its real socket, answering from the
-// real daemon with a library synced from the test server.
+// status words), the listener over its real socket, answering from the
+// real daemon with a library synced from the test server, and the host's
+// commands against that library, the test server and the daemon.
+#include "api-test-support.h"
 #include "client-test-support.h"
+#include "account-manager.h"
+#include "file-browser/pending-file-browser.h"
+#include "pending-core.h"
+#include "views/pending-views.h"
 #include "configurator.h"
 #include "daemon-manager.h"
 #include "finder-sync/finder-sync-host.h"
@@ -102,6 +108,7 @@ private Q_SLOTS:
     void requestFields();
     void statusReplyHeader();
     void listenerWithDaemon();
+    void commandsWithDaemon();
 };
 
 void FinderSyncTest::watchSetBytes_data()
@@ -261,6 +268,210 @@ void FinderSyncTest::listenerWithDaemon()
     QVERIFY(waitUntil([] { return finderSyncCurrentHost() == nullptr; }, kLimitMs));
     QCOMPARE(finderSyncListenerRunning(), 0);
     QVERIFY(waitUntil([&] { return !NimbFmPeer::connect(&r); }, kLimitMs));
+}
+
+void FinderSyncTest::commandsWithDaemon()
+{
+    FinderWorld world;
+    QVERIFY(world.start());
+    const QString id = world.addLibrary({{"a.txt", "a"},
+                                         {"docs/b.txt", "b"},
+                                         {"docs/B.txt", "B"},
+                                         {"My Docs/a b.txt", "ab"},
+                                         {"Photos/p.txt", "p"}});
+    QVERIFY(!id.isEmpty());
+    const QString token =
+        world.server.controlObject("POST", "/api-tokens", json({{"email", kEmail}}))
+            .value("token")
+            .toString();
+    const Account account(world.server.url("/"), kEmail, token);
+    world.applet->accountManager()->setCurrentAccount(account);
+    FinderSyncHost *host = finderSyncCurrentHost();
+    QVERIFY(host);
+    host->updateWatchSet();
+    const QString lib = world.folder;
+
+    // Full path -> library and path inside it.
+    const QList<QPair<QString, QString>> lookups = {
+        {lib, "/"},
+        {lib + "/", "/"},
+        {lib + "/docs/", "/docs"},
+        {lib + "/docs/b.txt", "/docs/b.txt"},
+        {lib + "//docs//b.txt", "/docs/b.txt"},
+        {lib + "rary/x.txt", "invalid"},
+        {"/elsewhere/x.txt", "invalid"},
+    };
+    for (const auto &[path, want] : lookups) {
+        QString repo_id, in_repo;
+        Account found;
+        const bool ok = host->lookUpFileInformation(path, &repo_id, &found, &in_repo);
+        QCOMPARE(ok ? in_repo : QString("invalid"), want);
+        if (ok)
+            QVERIFY(repo_id == id && found == account && found.token == token);
+    }
+
+    MessageLog log;
+    auto requestsOf = [&](const QString &endpoint) {
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : world.server.requests())
+            if (v.toObject().value("endpoint").toString() == endpoint)
+                out << v.toObject();
+        return out;
+    };
+    auto fault = [&](const QString &endpoint, int status) {
+        world.server.fault(json({{"endpoint", endpoint}, {"status", status}, {"times", 1}}));
+    };
+    QList<QStringList> &dialogs = pendingLinkDialogsOpened();
+    auto lastBox = [&] {
+        return world.boxes.texts.isEmpty()
+                   ? QString()
+                   : QString(world.boxes.icons.last() == QMessageBox::Warning ? "warning: "
+                                                                              : "info: ") +
+                         world.boxes.texts.last();
+    };
+
+    // Share link: the path inside the library, percent-encoded.
+    host->doShareLink(lib + "/My Docs/a b.txt");
+    QVERIFY(waitUntil([&] { return !dialogs.isEmpty(); }, kLimitMs));
+    QCOMPARE(dialogs.last(), QStringList({"SharedLinkDialog", "", id, "%2FMy%20Docs%2Fa%20b.txt"}));
+    QCOMPARE(requestsOf("share-links").last().value("raw_query").toString(),
+             "repo_id=" + id + "&path=%2FMy%20Docs%2Fa%20b.txt");
+    const QList<QPair<int, QString>> share_failures = {
+        {403, "warning: No permissions to create a shared link"},
+        {404, "warning: Failed to get shared link: " + ApiError::fromHttpError(404).toString()},
+    };
+    for (const auto &[status, want] : share_failures) {
+        const int before = world.boxes.texts.size();
+        fault("share-links", status);
+        host->doShareLink(lib + "/a.txt");
+        QVERIFY(waitUntil([&] { return world.boxes.texts.size() > before; }, kLimitMs));
+        QCOMPARE(lastBox(), want);
+    }
+
+    // Internal link of a folder; the local link opens the same entry.
+    host->doInternalLink(lib + "/Photos/");
+    QVERIFY(waitUntil([&] { return dialogs.last().first() == "NimbrelLinkDialog"; }, kLimitMs));
+    QVERIFY(dialogs.last().at(1).endsWith("/Photos"));
+    QCOMPARE(dialogs.last().at(2),
+             QString("amberstrand://openfile?repo_id=%1&path=/Photos").arg(id));
+    QCOMPARE(requestsOf("smart-link").last().value("query").toObject().value("is_dir"),
+             QJsonValue("true"));
+
+    // Upload link: the path given to the request starts with two slashes.
+    host->doGetUploadLink(lib + "/Photos/");
+    QVERIFY(waitUntil([&] { return dialogs.last().first() == "UploadLinkDialog"; }, kLimitMs));
+    QCOMPARE(requestsOf("upload-link-create").last().value("form").toObject().value("path"),
+             QJsonValue("//Photos"));
+
+    const QList<std::tuple<QString, int, QString>> link_failures = {
+        {"smart-link", 403,
+         "warning: Failed to get internal link: no permissions to create an internal link"},
+        {"smart-link", 418, "warning: Failed to get internal link: unknown error"},
+        {"upload-link-create", 500,
+         "warning: Failed to get upload link for file \"Photos\": internal Server Error"},
+        {"upload-link-create", 400,
+         "warning: Failed to get upload link for file \"Photos\": path or repo_id invalid."},
+    };
+    for (const auto &[endpoint, status, want] : link_failures) {
+        const int before = world.boxes.texts.size();
+        fault(endpoint, status);
+        if (endpoint == "smart-link")
+            host->doInternalLink(lib + "/Photos/");
+        else
+            host->doGetUploadLink(lib + "/Photos/");
+        QVERIFY(waitUntil([&] { return world.boxes.texts.size() > before; }, kLimitMs));
+        QCOMPARE(lastBox(), want);
+    }
+
+    // Locks reach the server and the daemon's mark.
+    auto status = [&](const QString &path) {
+        QString word;
+        world.rpc()->getRepoFileStatus(id, path, false, &word);
+        return word;
+    };
+    host->doLockFile(lib + "/docs/b.txt", true);
+    QVERIFY(waitUntil([&] { return status("docs/b.txt") == "locked_by_me"; }, kLimitMs));
+    QCOMPARE(requestsOf("file-lock").last().value("form").toObject(),
+             QJsonObject({{"p", "/docs/b.txt"}, {"operation", "lock"}}));
+
+    // Who locks: information boxes, also when the owner is unknown.
+    const QList<QPair<QString, QString>> owners = {
+        {"/docs/b.txt", "info: File \"b.txt\" is locked by a"},
+        {"/docs/B.txt", "info: Failed to get lock information for file \"B.txt\""},
+        {"/docs/none.txt", "info: Failed to get lock information for file \"none.txt\""},
+    };
+    for (const auto &[path, want] : owners) {
+        const int before = world.boxes.texts.size();
+        host->doShowFileLockedBy(lib + path);
+        QVERIFY(waitUntil([&] { return world.boxes.texts.size() > before; }, kLimitMs));
+        QCOMPARE(lastBox(), want);
+    }
+    QCOMPARE(requestsOf("dir-list").last().value("query").toObject().value("p"),
+             QJsonValue("//docs"));
+    {
+        const int before = world.boxes.texts.size();
+        fault("dir-list", 500);
+        host->doShowFileLockedBy(lib + "/docs/b.txt");
+        QVERIFY(waitUntil([&] { return world.boxes.texts.size() > before; }, kLimitMs));
+        QCOMPARE(lastBox(), QString("info: Failed to get lock information for file \"b.txt\""));
+    }
+
+    // A second lock replaces the first while it waits: only the second marks.
+    world.server.fault(json({{"endpoint", "file-lock"},
+                             {"delay", 600},
+                             {"status", 200},
+                             {"body", "{}"},
+                             {"times", 1}}));
+    host->doLockFile(lib + "/a.txt", true);
+    QVERIFY(waitUntil(
+        [&] {
+            return world.server.counters()
+                       .value("endpoints")
+                       .toObject()
+                       .value("file-lock")
+                       .toInt() == 2;
+        },
+        kLimitMs));
+    host->doLockFile(lib + "/docs/B.txt", true);
+    QVERIFY(waitUntil([&] { return status("docs/B.txt") == "locked_by_me"; }, kLimitMs));
+    world.server.control("DELETE", "/faults");
+    host->doLockFile(lib + "/Photos/p.txt", true);
+    QVERIFY(waitUntil([&] { return status("Photos/p.txt") == "locked_by_me"; }, kLimitMs));
+    QCOMPARE(status("a.txt"), QString("synced"));
+
+    // History opens the file's revisions page through the auto-login.
+    host->doShowFileHistory(lib + "/My Docs/a b.txt");
+    QCOMPARE(AutoLoginService::instance()->requested().last(),
+             "/repo/file_revisions/" + id + "/?p=%2FMy Docs%2Fa b.txt");
+
+    // Private shares carry the library's name from the daemon.
+    host->doShareToUser(lib + "/docs/");
+    host->doShareToGroup(lib);
+    QCOMPARE(PrivateShareDialog::opened().mid(PrivateShareDialog::opened().size() - 2),
+             QList<QStringList>(
+                 {{kEmail, id, "Lib", "/docs", "user"}, {kEmail, id, "Lib", "/", "group"}}));
+
+    // The extension's command arrives over the socket.
+    NimbFmResult r;
+    std::unique_ptr<NimbFmPeer> peer;
+    QVERIFY(waitUntil([&] { return (peer = NimbFmPeer::connect(&r)) != nullptr; }, kLimitMs));
+    const QByteArray command =
+        request(FinderSyncClient::DoShareToGroup, "", (lib + "/Photos/").toUtf8(), false);
+    QCOMPARE(exchange(peer.get(), command, 300), QByteArray());
+    QVERIFY(waitUntil([&] { return PrivateShareDialog::opened().last().at(3) == "/Photos"; },
+                      kLimitMs));
+
+    // Paths outside every library, or of a logged-out account: a warning
+    // and nothing else.
+    const int requests_before = int(world.server.requests().size());
+    const int dialogs_before = int(dialogs.size());
+    host->doShareLink("/elsewhere/x.txt");
+    QCOMPARE(log.count("[FinderSync] invalid path /elsewhere/x.txt"), 1);
+    world.applet->accountManager()->clearAccountToken(account);
+    host->doLockFile(lib + "/a.txt", true);
+    QCOMPARE(log.count("[FinderSync] invalid path " + lib + "/a.txt"), 1);
+    QCOMPARE(int(world.server.requests().size()), requests_before);
+    QCOMPARE(int(dialogs.size()), dialogs_before);
 }
 
 QTEST_MAIN(FinderSyncTest)

@@ -20,37 +20,7 @@ namespace
 
 const QString kAlice = "alice@example.com";
 
-// What one request reported.
-struct Outcome {
-    int reports = 0;
-    bool ok = false;
-    ApiError error;
-};
-
-// Sends `request` and waits for its report; `handler` gets the success
-// arguments.
-template <typename Request, typename Handler> Outcome run(Request *request, Handler handler)
-{
-    Outcome out;
-    QObject::connect(request, &Request::success, request, [&out, handler](auto &&...args) {
-        ++out.reports;
-        out.ok = true;
-        handler(args...);
-    });
-    QObject::connect(request, &NimbrelApiRequest::failed, request, [&out](const ApiError &e) {
-        ++out.reports;
-        out.error = e;
-    });
-    request->send();
-    // A request that never reports shows as no report and no success.
-    static_cast<void>(QTest::qWaitFor([&out] { return out.reports > 0; }, kReplyLimitMs));
-    return out;
-}
-
-template <typename Request> Outcome run(Request *request)
-{
-    return run(request, [](auto &&...) {});
-}
+using Outcome = RequestOutcome;
 
 QJsonObject jsonObject(const QString &text)
 {
@@ -172,7 +142,7 @@ void RepoRequestsTest::listAndGet()
 {
     std::vector<ServerRepo> repos;
     ListReposRequest list(account_);
-    QVERIFY(run(&list, [&](const std::vector<ServerRepo> &r) { repos = r; }).ok);
+    QVERIFY(runRequest(&list, [&](const std::vector<ServerRepo> &r) { repos = r; }).ok);
     QCOMPARE(repos.size(), size_t(2));
     const ServerRepo &own = repos[0].id == mine_ ? repos[0] : repos[1];
     const ServerRepo &theirs = repos[0].id == mine_ ? repos[1] : repos[0];
@@ -187,19 +157,19 @@ void RepoRequestsTest::listAndGet()
     ServerRepo one;
     GetRepoRequest get(account_, mine_);
     QCOMPARE(get.repoId(), mine_);
-    QVERIFY(run(&get, [&](const ServerRepo &r) { one = r; }).ok);
+    QVERIFY(runRequest(&get, [&](const ServerRepo &r) { one = r; }).ok);
     QCOMPARE(one.id + " " + one.name + " " + one.head_commit_id,
              mine_ + " mine " + own.head_commit_id);
 
     GetRepoRequest get_foreign(account_, foreign_);
-    const Outcome refused = run(&get_foreign);
+    const Outcome refused = runRequest(&get_foreign);
     QCOMPARE(refused.error.httpErrorCode(), 404);
 
     // Group libraries come only from a server that has groups.
     forceBody("repos-list", R"([{"type": "grepo", "id": "g1", "owner": "Team", "groupid": 4,
         "share_from": "dan@example.com", "share_from_name": "Dan", "permission": "r"}])");
     ListReposRequest groups(account_);
-    QVERIFY(run(&groups, [&](const std::vector<ServerRepo> &r) { repos = r; }).ok);
+    QVERIFY(runRequest(&groups, [&](const std::vector<ServerRepo> &r) { repos = r; }).ok);
     QCOMPARE(repos.size(), size_t(1));
     QCOMPARE(repos[0].group_name + " " + QString::number(repos[0].group_id) + " " + repos[0].owner +
                  " " + repos[0].owner_name,
@@ -208,7 +178,7 @@ void RepoRequestsTest::listAndGet()
     forceBody("repos-list", R"({"repos": []})");
     ListReposRequest object(account_);
     repos.resize(3);
-    QVERIFY(run(&object, [&](const std::vector<ServerRepo> &r) { repos = r; }).ok);
+    QVERIFY(runRequest(&object, [&](const std::vector<ServerRepo> &r) { repos = r; }).ok);
     QVERIFY(repos.empty());
 
     QCOMPARE(requestLines(),
@@ -223,7 +193,7 @@ void RepoRequestsTest::downloadInfo()
     DownloadRepoRequest request(account_, mine_, true);
     QVERIFY(request.readOnly());
     QCOMPARE(request.account().username, kAlice);
-    QVERIFY(run(&request, [&](const RepoDownloadInfo &i) { info = i; }).ok);
+    QVERIFY(runRequest(&request, [&](const RepoDownloadInfo &i) { info = i; }).ok);
     QCOMPARE(info.repo_id + " " + info.repo_name + " " + info.email, mine_ + " mine " + kAlice);
     QCOMPARE(info.token.size(), 40);
     QVERIFY(info.readonly && !info.encrypted);
@@ -236,7 +206,7 @@ void RepoRequestsTest::downloadInfo()
                                 {"username", "Alice"}}));
 
     DownloadRepoRequest refused(account_, foreign_, false);
-    QCOMPARE(run(&refused).error.httpErrorCode(), 404);
+    QCOMPARE(runRequest(&refused).error.httpErrorCode(), 404);
     QCOMPARE(requestLines(),
              QStringList({"download-info GET /api2/repos/" + mine_ + "/download-info/",
                           "download-info GET /api2/repos/" + foreign_ + "/download-info/"}));
@@ -319,7 +289,7 @@ void RepoRequestsTest::createForms()
     QCOMPARE(log.count("Encrypted repo"), logged ? 1 : 0);
     QCOMPARE(request->account().username, kAlice);
     RepoDownloadInfo info;
-    const Outcome out = run(request.get(), [&](const RepoDownloadInfo &i) { info = i; });
+    const Outcome out = runRequest(request.get(), [&](const RepoDownloadInfo &i) { info = i; });
 
     const QJsonArray log_entries = server_->requests();
     QCOMPARE(log_entries.size(), 1);
@@ -343,7 +313,7 @@ void RepoRequestsTest::createForms()
     server_->control("DELETE", "/requests");
     ListReposRequest list(account_);
     bool listed = false;
-    run(&list, [&](const std::vector<ServerRepo> &repos) {
+    runRequest(&list, [&](const std::vector<ServerRepo> &repos) {
         for (const ServerRepo &r : repos)
             listed = listed || (r.id == info.repo_id && r.encrypted == (enc_version > 1));
     });
@@ -363,9 +333,9 @@ void RepoRequestsTest::subLibrary()
 
     QString first, second;
     CreateSubrepoRequest plain(account_, "Docs", mine_, "/docs", QString());
-    QVERIFY(run(&plain, [&](const QString &id) { first = id; }).ok);
+    QVERIFY(runRequest(&plain, [&](const QString &id) { first = id; }).ok);
     CreateSubrepoRequest with_password(account_, "Docs", mine_, "/docs", "");
-    QVERIFY(run(&with_password, [&](const QString &id) { second = id; }).ok);
+    QVERIFY(runRequest(&with_password, [&](const QString &id) { second = id; }).ok);
     QCOMPARE(first.size(), 36);
     QCOMPARE(second, first);
     const QJsonArray sent = server_->requests();
@@ -384,7 +354,7 @@ void RepoRequestsTest::subLibrary()
     MessageLog log;
     forceBody("sub-repo", "{}", 500);
     CreateSubrepoRequest refused(account_, "Docs", mine_, "/docs", "s3cret-pw");
-    QCOMPARE(run(&refused).error.httpErrorCode(), 500);
+    QCOMPARE(runRequest(&refused).error.httpErrorCode(), 500);
     QCOMPARE(server_->requests().last().toObject().value("query").toObject().value("password"),
              QJsonValue("s3cret-pw"));
     QCOMPARE(log.countStartingWith("request failed for"), 1);
@@ -393,7 +363,7 @@ void RepoRequestsTest::subLibrary()
     forceBody("sub-repo", "{}");
     CreateSubrepoRequest empty(account_, "Docs", mine_, "/docs", QString());
     first = "x";
-    QVERIFY(run(&empty, [&](const QString &id) { first = id; }).ok);
+    QVERIFY(runRequest(&empty, [&](const QString &id) { first = id; }).ok);
     QVERIFY(first.isEmpty());
 }
 
@@ -406,16 +376,16 @@ void RepoRequestsTest::defaultLibrary()
         id = i;
     };
     GetDefaultRepoRequest none(account_);
-    QVERIFY(run(&none, onGet).ok);
+    QVERIFY(runRequest(&none, onGet).ok);
     QVERIFY(!exists);
     QVERIFY(id.isEmpty());
 
     QString made;
     CreateDefaultRepoRequest create(account_);
-    QVERIFY(run(&create, [&](const QString &i) { made = i; }).ok);
+    QVERIFY(runRequest(&create, [&](const QString &i) { made = i; }).ok);
     QCOMPARE(made.size(), 36);
     GetDefaultRepoRequest found(account_);
-    QVERIFY(run(&found, onGet).ok);
+    QVERIFY(runRequest(&found, onGet).ok);
     QVERIFY(exists);
     QCOMPARE(id, made);
     QCOMPARE(requestLines(), QStringList({"default-repo GET /api2/default-repo/",
@@ -425,7 +395,7 @@ void RepoRequestsTest::defaultLibrary()
     // "exists" false wins over anything else the reply holds.
     forceBody("default-repo", R"({"exists": false, "repo_id": "r"})");
     GetDefaultRepoRequest not_there(account_);
-    QVERIFY(run(&not_there, onGet).ok);
+    QVERIFY(runRequest(&not_there, onGet).ok);
     QVERIFY(!exists);
     QVERIFY(id.isEmpty());
 
@@ -434,13 +404,13 @@ void RepoRequestsTest::defaultLibrary()
     for (const QByteArray &body : {QByteArray("{}"), QByteArray(R"({"exists": true})")}) {
         forceBody("default-repo", body);
         GetDefaultRepoRequest broken(account_);
-        const Outcome out = run(&broken, onGet);
+        const Outcome out = runRequest(&broken, onGet);
         QVERIFY2(!out.ok, body.constData());
         QCOMPARE(out.error.httpErrorCode(), 500);
     }
     forceBody("default-repo-create", R"({"id": "r"})");
     CreateDefaultRepoRequest broken(account_);
-    QCOMPARE(run(&broken).error.httpErrorCode(), 500);
+    QCOMPARE(runRequest(&broken).error.httpErrorCode(), 500);
     QCOMPARE(log.countStartingWith("GetDefaultRepoRequest") +
                  log.countStartingWith("CreateDefaultRepoRequest") +
                  log.countStartingWith("failed to parse"),
@@ -518,7 +488,7 @@ void RepoRequestsTest::tokenBatchesInOrder()
     QCOMPARE(request.tries(), 3);
     QCOMPARE(request.repoIds(), ids);
     QCOMPARE(request.account().username, kAlice);
-    const Outcome out = run(&request);
+    const Outcome out = runRequest(&request);
     QVERIFY(out.ok);
     QCOMPARE(out.reports, 1);
     QCOMPARE(repoTokenBatches(),
@@ -538,7 +508,7 @@ void RepoRequestsTest::failingBatchEndsTheRequest()
     ids[0] = mine_;
     server_->fault(compact({{"endpoint", "repo-tokens"}, {"status", 429}, {"repo_id", ids[70]}}));
     GetRepoTokensRequest request(account_, ids, 3, 50);
-    const Outcome out = run(&request);
+    const Outcome out = runRequest(&request);
     QVERIFY(!out.ok);
     QCOMPARE(out.error.type(), ApiError::HTTP_ERROR);
     QCOMPARE(out.error.httpErrorCode(), 429);
@@ -557,7 +527,7 @@ void RepoRequestsTest::tokensOnlyForAskedIds()
     const QString other = QUuid::createUuid().toString(QUuid::WithoutBraces);
     forceBody("repo-tokens", compact({{mine_, "asked-token"}, {other, "planted-token"}}));
     GetRepoTokensRequest request(account_, {mine_}, 3, 50);
-    QVERIFY(run(&request).ok);
+    QVERIFY(runRequest(&request).ok);
     QCOMPARE(request.repoTokens(), (QMap<QString, QString>{{mine_, "asked-token"}}));
 }
 
@@ -573,7 +543,7 @@ void RepoRequestsTest::tokensWithoutIdsOrBatchSize()
 
     // A batch size of 0 counts as 1.
     GetRepoTokensRequest single(account_, {mine_, shared_}, 3, 0);
-    QVERIFY(run(&single).ok);
+    QVERIFY(runRequest(&single).ok);
     QCOMPARE(repoTokenBatches(), QStringList({mine_, shared_}));
     QCOMPARE(single.repoTokens().size(), 2);
 }
