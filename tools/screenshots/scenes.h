@@ -21,3 +21,5 @@ struct Scene {
 // The tab frame, the search bar, the spinner, the load-more row and the sheet
 // of every picture.
 void addWidgetScenes(QList<Scene> *scenes);
+// The sync errors window, the library details and the About window.
+void addDialogScenes(QList<Scene> *scenes);
