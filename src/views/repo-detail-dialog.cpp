@@ -119,8 +119,7 @@ void RepoDetailDialog::showRepoStatus(const StatusRecords &records)
             status = local.sync_state_str;
             if (local.sync_state == LocalRepo::SYNC_STATE_IN_PROGRESS && records.has_transfer)
                 status += QStringLiteral(", ") + QString::number(records.transfer_percent) +
-                          QStringLiteral("%, ") +
-                          tr("%1 kB/s").arg(records.transfer_rate / 1024);
+                          QStringLiteral("%, ") + tr("%1 kB/s").arg(records.transfer_rate / 1024);
         }
         if (records.has_sync_interval) {
             bool ok = false;

@@ -165,8 +165,7 @@ QVariant SyncErrorsTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant SyncErrorsTableModel::headerData(int section, Qt::Orientation orientation,
-                                          int role) const
+QVariant SyncErrorsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
         return QVariant();
@@ -244,7 +243,8 @@ void SyncErrorsTableView::onDeleteFileAsyncError()
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet ? nimbApplet->rpcClient() : nullptr;
     for (const SyncError &error : std::as_const(errors_to_delete_)) {
         if (!rpc || !rpc->deleteFileAsyncErrorById(error.id)) {
-            nimbApplet->messageBox(tr("Delete file sync error failed"), this);
+            if (nimbApplet)
+                nimbApplet->messageBox(tr("Delete file sync error failed"), this);
             return;
         }
     }

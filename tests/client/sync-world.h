@@ -63,8 +63,6 @@ inline QStringList serverFiles(RestTestServer &server, const QString &repo_id)
     return names;
 }
 
-
-
 inline void writeAt(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -223,4 +221,3 @@ public:
     // How the last clone that failed ended.
     QString clone_failure;
 };
-

@@ -96,8 +96,8 @@ void RepoDetailDialogTest::followsTheDaemon()
         QCOMPARE(dialog.mOwnerLabel->text(), QString("Alice (a@example.com)"));
         QCOMPARE(dialog.mSizeLabel->text(), readableFileSize(12345678));
         QCOMPARE(dialog.mTimeLabel->text(), translateCommitTime(1700000000, false));
-        for (QWidget *w : {(QWidget *)dialog.lpathLabel, (QWidget *)dialog.mLpathLabel,
-                           (QWidget *)dialog.mSyncIntervalLabel, (QWidget *)dialog.mSyncInterval})
+        for (QWidget *w : {(QWidget *) dialog.lpathLabel, (QWidget *) dialog.mLpathLabel,
+                           (QWidget *) dialog.mSyncIntervalLabel, (QWidget *) dialog.mSyncInterval})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         auto *timer = dialog.findChild<QTimer *>();
         QVERIFY(timer && timer->isActive());
@@ -126,8 +126,8 @@ void RepoDetailDialogTest::followsTheDaemon()
     QCOMPARE(world.rpc()->setRepoProperty(held_id, "sync-interval", "30"), 0);
     tick(&dialog);
     QCOMPARE(dialog.mStatus->text(), QString("synchronized"));
-    for (QWidget *w : {(QWidget *)dialog.lpathLabel, (QWidget *)dialog.mLpathLabel,
-                       (QWidget *)dialog.mSyncIntervalLabel, (QWidget *)dialog.mSyncInterval})
+    for (QWidget *w : {(QWidget *) dialog.lpathLabel, (QWidget *) dialog.mLpathLabel,
+                       (QWidget *) dialog.mSyncIntervalLabel, (QWidget *) dialog.mSyncInterval})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
 
     // The sync interval: shown for a positive number, hidden for good
@@ -210,8 +210,7 @@ void RepoDetailDialogTest::statusOfRecords()
     QFETCH(RepoDetailDialog::StatusRecords, records);
     QFETCH(QString, status);
     RepoDetailDialog dialog(
-        serverRepo(kFixedId, "Docs"),
-        [records](const QString &) { return records; }, nullptr);
+        serverRepo(kFixedId, "Docs"), [records](const QString &) { return records; }, nullptr);
     QCOMPARE(dialog.mStatus->text(), status);
     QCOMPARE(dialog.mLpathLabel->isHidden(), records.local.id.isEmpty());
 }

@@ -203,9 +203,8 @@ void SyncErrorsDialogTest::followsTheDaemon()
     const SyncError first = daemon_errors.front();
     dialog.updateErrors();
     QCOMPARE(stack->currentIndex(), 1);
-    QCOMPARE(rowTexts(model, 0),
-             (QStringList{"Docs", "a.txt", "File is locked by another user",
-                          translateCommitTime(first.timestamp, false)}));
+    QCOMPARE(rowTexts(model, 0), (QStringList{"Docs", "a.txt", "File is locked by another user",
+                                              translateCommitTime(first.timestamp, false)}));
     QCOMPARE(LastSyncError::instance()->getLastSyncErrorID(), first.id);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(resets.count(), 1);
@@ -415,8 +414,7 @@ void SyncErrorsDialogTest::helpLinkPerLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("url");
-    QTest::newRow("English") << "en"
-                             << AMBERSTRAND_HELP_SITE "/faq/#meaning-file-syncing-errors";
+    QTest::newRow("English") << "en" << AMBERSTRAND_HELP_SITE "/faq/#meaning-file-syncing-errors";
     QTest::newRow("Chinese") << "zh_CN"
                              << AMBERSTRAND_CLOUD_SITE "/wiki/publish/nimbrel-user-manual/7he2/";
 }

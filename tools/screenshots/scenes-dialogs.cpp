@@ -51,23 +51,23 @@ RepoDetailDialog *repoDetails(const RepoDetailDialog::StatusRecords &records)
 void addDialogScenes(QList<Scene> *scenes)
 {
     scenes->append({QStringLiteral("sync-errors-empty"), [] { return new SyncErrorsDialog; }, {}});
-    scenes->append({QStringLiteral("sync-errors"),
-                    [] {
-                        auto *dialog = new SyncErrorsDialog;
-                        dialog->model()->applyErrors(
-                            {syncError(4, QStringLiteral("reports/2026/summary.docx"),
-                                       QStringLiteral("File is locked by another user"), 30),
-                             syncError(3, QStringLiteral("drafts/plan.txt"),
-                                       QStringLiteral("Path is invalid"), 600),
-                             syncError(2, QStringLiteral("budget.xlsx"),
-                                       QStringLiteral("No permission to access this folder"),
-                                       3 * 3600),
-                             syncError(1, QStringLiteral("old/notes.md"),
-                                       QStringLiteral("Error when indexing"), 20 * 86400)});
-                        dialog->resize(760, 320);
-                        return dialog;
-                    },
-                    {}});
+    scenes->append(
+        {QStringLiteral("sync-errors"),
+         [] {
+             auto *dialog = new SyncErrorsDialog;
+             dialog->model()->applyErrors(
+                 {syncError(4, QStringLiteral("reports/2026/summary.docx"),
+                            QStringLiteral("File is locked by another user"), 30),
+                  syncError(3, QStringLiteral("drafts/plan.txt"), QStringLiteral("Path is invalid"),
+                            600),
+                  syncError(2, QStringLiteral("budget.xlsx"),
+                            QStringLiteral("No permission to access this folder"), 3 * 3600),
+                  syncError(1, QStringLiteral("old/notes.md"),
+                            QStringLiteral("Error when indexing"), 20 * 86400)});
+             dialog->resize(760, 320);
+             return dialog;
+         },
+         {}});
     scenes->append({QStringLiteral("repo-detail-error"),
                     [] {
                         RepoDetailDialog::StatusRecords records;
@@ -84,6 +84,7 @@ void addDialogScenes(QList<Scene> *scenes)
                     },
                     {}});
     scenes->append({QStringLiteral("repo-detail-not-synced"),
-                    [] { return repoDetails(RepoDetailDialog::StatusRecords()); }, {}});
+                    [] { return repoDetails(RepoDetailDialog::StatusRecords()); },
+                    {}});
     scenes->append({QStringLiteral("about"), [] { return new AboutDialog; }, {}});
 }
