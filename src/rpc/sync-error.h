@@ -22,4 +22,13 @@ public:
     qint64 timestamp = 0;
     int error_id = 0;
     QString error_str;
+
+    // The same record of the daemon: every field but the text, which is
+    // only the client's rendering of error_id.
+    bool operator==(const SyncError &other) const
+    {
+        return id == other.id && repo_id == other.repo_id && repo_name == other.repo_name &&
+               path == other.path && error_id == other.error_id && timestamp == other.timestamp;
+    }
+    bool operator!=(const SyncError &other) const { return !(*this == other); }
 };

@@ -38,11 +38,12 @@ struct TrayMessage {
 };
 
 // Stand-in until the tray icon lands: shows no icon and no message; only the
-// state is remembered, and each message is handed to the message hook (set
-// by tests) instead of the desktop. Its start opens the remembered sync
-// errors, as the sync-errors model of the real tray will.
+// state and the sync-error flag are remembered, and each message is handed
+// to the message hook (set by tests) instead of the desktop. Its start opens
+// the remembered sync errors, as the sync-errors model of the real tray will.
 class NimbrelTrayIcon : public QObject
 {
+    Q_OBJECT
 public:
     enum TrayState {
         TRAY_DAEMON_UP = 0,
@@ -66,8 +67,17 @@ public:
     }
     void setMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }
 
+    // Cleared when a sync-errors dialog is shown.
+    void clearSyncErrorFlag() { sync_error_ = false; }
+    bool hasSyncError() const { return sync_error_; }
+
+public Q_SLOTS:
+    // A sync-errors model saw a newer error.
+    void slotSyncErrorUpdate() { sync_error_ = true; }
+
 private:
     TrayState state_ = TRAY_DAEMON_DOWN;
+    bool sync_error_ = false;
     MessageHook message_hook_;
 };
 

@@ -3,6 +3,7 @@
 // while it syncs libraries of the test server: a sync, a read-only edit, a
 // removed folder, deletions to confirm, a box held open, a killed daemon.
 #include "client-test-support.h"
+#include "sync-world.h"
 
 #include "configurator.h"
 #include "last-sync-error.h"
@@ -24,48 +25,7 @@
 namespace
 {
 
-// Bounds that only end a broken run.
-const int kLimitMs = 120000;
-
 const char kRepo[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
-const char kEmail[] = "a@example.com";
-
-QString shown(const QString &s)
-{
-    return s.isNull() ? QString("<null>") : s;
-}
-
-// One tray message as a line of text.
-QString describe(const TrayMessage &m)
-{
-    return QString("message: %1 | %2 | %3 | %4 | %5 | %6")
-        .arg(m.title, m.message, shown(m.repo_id), shown(m.commit_id), shown(m.previous_commit_id),
-             m.is_sync_error ? "error" : "-");
-}
-
-template <typename Fn> bool waitFor(Fn done, const std::function<void()> &nudge = {})
-{
-    return waitUntil(done, kLimitMs, nudge);
-}
-
-// The files of a folder (names and contents), sorted by name.
-QStringList folderFiles(const QString &dir)
-{
-    QStringList out;
-    const QStringList names = QDir(dir).entryList(QDir::Files, QDir::Name);
-    for (const QString &name : names)
-        out << name + "=" + QString::fromUtf8(TestHome::readFile(QDir(dir).filePath(name)));
-    return out;
-}
-
-// The file names of the server's head of a library, sorted.
-QStringList serverFiles(RestTestServer &server, const QString &repo_id)
-{
-    QStringList names =
-        server.controlObject("GET", "/repos/" + repo_id + "/tree").value("files").toObject().keys();
-    names.sort();
-    return names;
-}
 
 // f0.txt = "0", f1.txt = "1", ...: `count` files.
 QMap<QString, QString> numberedFiles(int count)
@@ -84,155 +44,6 @@ bool removeNumberedFiles(const QString &folder, int count)
         ok = QFile::remove(QDir(folder).filePath(QString("f%1.txt").arg(i))) && ok;
     return ok;
 }
-
-void writeAt(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-// A library of the test server synced to this computer.
-struct Library {
-    QString id;
-    QString head; // the server's head when it was cloned
-    QString folder;
-};
-
-// The whole client with its daemon, and the test server with an account,
-// for one test case. Tray messages are collected in `messages`.
-class SyncWorld
-{
-public:
-    SyncWorld() : home(kPreconfigure), applet(&boxes)
-    {
-        applet->trayIcon()->setMessageHook([this](const TrayMessage &m) { messages << m; });
-        server.controlObject("POST", "/accounts",
-                             json({{"email", kEmail}, {"password", "secret"}}));
-    }
-
-    // Starts the client and waits until its poller runs.
-    bool start()
-    {
-        QSignalSpy started(applet->daemonManager(), &DaemonManager::daemonStarted);
-        applet->start();
-        return started.wait(kLimitMs) && boxes.texts.isEmpty();
-    }
-
-    std::shared_ptr<NimbrelRpcClient> rpc() { return applet->rpcClient(); }
-    QString worktree() { return applet->configurator()->worktreeDir(); }
-    QString dataDir() { return applet->configurator()->nimbrelDir(); }
-
-    // A library `name` on the server holding `files` (name -> content);
-    // its values (repo_id, token, head_commit_id, ...).
-    QJsonObject createLibrary(const QString &name, const QMap<QString, QString> &files)
-    {
-        QJsonObject info =
-            server.controlObject("POST", "/repos", json({{"owner", kEmail}, {"name", name}}));
-        const QString seed = home.path("seed-" + name);
-        QDir().mkpath(seed);
-        for (auto it = files.begin(); it != files.end(); ++it)
-            home.writeFile("seed-" + name + "/" + it.key(), it.value().toUtf8());
-        const QJsonObject commit = server.controlObject(
-            "POST", "/repos/" + info.value("repo_id").toString() + "/commit-folder",
-            json({{"folder", seed}, {"email", kEmail}}));
-        info.insert("head_commit_id", commit.value("commit_id"));
-        return info;
-    }
-
-    // Clones the library into <worktree>/<name> and waits until that is
-    // done; the folder, or "" when the clone failed. A read-only clone gets
-    // a token for reading only.
-    QString clone(const QJsonObject &info, const QString &name, bool read_only = false)
-    {
-        const QString id = info.value("repo_id").toString();
-        QString token = info.value("token").toString();
-        QJsonObject more{{"server_url", server.url("").toString()}};
-        if (read_only) {
-            token = server
-                        .controlObject("POST", "/repos/" + id + "/tokens",
-                                       json({{"email", kEmail}, {"permission", "r"}}))
-                        .value("token")
-                        .toString();
-            more.insert("is_readonly", 1);
-        }
-        const QString folder = worktree() + "/" + name;
-        QString error;
-        // Refused without an error until the daemon's start-up job is done.
-        const bool taken = waitFor([&] {
-            error.clear();
-            // A plain library: no password, magic or key (null, not empty).
-            return rpc()->cloneRepo(id, info.value("version").toInt(), name, folder, token,
-                                    QString(), QString(), kEmail, QString(), 0,
-                                    QString::fromUtf8(json(more)), &error) == 0 ||
-                   !error.isEmpty();
-        });
-        if (!taken || !error.isEmpty()) {
-            clone_failure = "clone refused: " + error;
-            return QString();
-        }
-        QString state;
-        waitFor([&] {
-            std::vector<CloneTask> tasks;
-            rpc()->getCloneTasks(&tasks);
-            for (const CloneTask &t : tasks) {
-                if (t.repo_id == id) {
-                    state = t.state;
-                    clone_failure = "clone " + t.state + ": " + t.error_str;
-                }
-            }
-            return state == "done" || state == "error";
-        });
-        return state == "done" ? folder : QString();
-    }
-
-    // The library `name` holding `files` on the server, cloned into
-    // <worktree>/<name> once its folder holds them; an empty folder when that
-    // failed (clone_failure says why).
-    Library addLibrary(const QString &name, const QMap<QString, QString> &files,
-                       bool read_only = false)
-    {
-        const QJsonObject info = createLibrary(name, files);
-        Library library{info.value("repo_id").toString(), info.value("head_commit_id").toString(),
-                        clone(info, name, read_only)};
-        QStringList want;
-        for (auto it = files.begin(); it != files.end(); ++it)
-            want << it.key() + "=" + it.value();
-        if (!library.folder.isEmpty() &&
-            !waitFor([&] { return folderFiles(library.folder) == want; })) {
-            clone_failure = "the files never arrived in " + library.folder;
-            library.folder.clear();
-        }
-        return library;
-    }
-
-    // Asks the daemon to sync `repo_id` now.
-    std::function<void()> nudge(const QString &repo_id)
-    {
-        return [this, repo_id] { rpc()->syncRepoImmediately(repo_id); };
-    }
-
-    QStringList described()
-    {
-        QStringList out;
-        for (const TrayMessage &m : messages)
-            out << describe(m);
-        return out;
-    }
-
-    TestHome home;
-    BoxAnswers boxes;
-    TestApplet applet;
-    RestTestServer server;
-    QList<TrayMessage> messages;
-    // How the last clone that failed ended.
-    QString clone_failure;
-};
 
 } // namespace
 

@@ -24,3 +24,5 @@ void addWidgetScenes(QList<Scene> *scenes);
 // The libraries tree: every sync state, groups, an owner, a selection, a
 // pinned header and a filter.
 void addRepoTreeScenes(QList<Scene> *scenes);
+// The sync errors window, the library details and the About window.
+void addDialogScenes(QList<Scene> *scenes);

@@ -1,0 +1,90 @@
+// Scenes of the dialogs: the sync errors window empty and with rows, the
+// library details of a synchronised library in error and of one not
+// synchronised, and the About window. No daemon runs here: the pictures get
+// fixed records.
+#include "scenes.h"
+
+#include "rpc/sync-error.h"
+#include "views/about-dialog.h"
+#include "views/repo-detail-dialog.h"
+#include "views/sync-errors-dialog.h"
+
+#include <QDateTime>
+
+namespace
+{
+
+const char kRepoId[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+
+SyncError syncError(int id, const QString &path, const QString &text, qint64 age_seconds)
+{
+    SyncError error;
+    error.id = id;
+    error.repo_id = kRepoId;
+    error.repo_name = QStringLiteral("Project Documents");
+    error.path = path;
+    error.error_str = text;
+    error.timestamp = QDateTime::currentSecsSinceEpoch() - age_seconds;
+    return error;
+}
+
+ServerRepo library()
+{
+    ServerRepo repo;
+    repo.id = kRepoId;
+    repo.name = QStringLiteral("Project Documents");
+    repo.owner_name = QStringLiteral("Alice Example");
+    repo.owner = QStringLiteral("alice@example.com");
+    repo.size = 734003200;
+    repo.mtime = QDateTime::currentSecsSinceEpoch() - 3 * 3600;
+    return repo;
+}
+
+RepoDetailDialog *repoDetails(const RepoDetailDialog::StatusRecords &records)
+{
+    return new RepoDetailDialog(
+        library(), [records](const QString &) { return records; }, nullptr);
+}
+
+} // namespace
+
+void addDialogScenes(QList<Scene> *scenes)
+{
+    scenes->append({QStringLiteral("sync-errors-empty"), [] { return new SyncErrorsDialog; }, {}});
+    scenes->append(
+        {QStringLiteral("sync-errors"),
+         [] {
+             auto *dialog = new SyncErrorsDialog;
+             dialog->model()->applyErrors(
+                 {syncError(4, QStringLiteral("reports/2026/summary.docx"),
+                            QStringLiteral("File is locked by another user"), 30),
+                  syncError(3, QStringLiteral("drafts/plan.txt"), QStringLiteral("Path is invalid"),
+                            600),
+                  syncError(2, QStringLiteral("budget.xlsx"),
+                            QStringLiteral("No permission to access this folder"), 3 * 3600),
+                  syncError(1, QStringLiteral("old/notes.md"),
+                            QStringLiteral("Error when indexing"), 20 * 86400)});
+             dialog->resize(760, 320);
+             return dialog;
+         },
+         {}});
+    scenes->append({QStringLiteral("repo-detail-error"),
+                    [] {
+                        RepoDetailDialog::StatusRecords records;
+                        records.local.id = kRepoId;
+                        records.local.worktree =
+                            QStringLiteral("/home/alice/Amberstrand/Project Documents");
+                        records.local.auto_sync = true;
+                        records.local.sync_state = LocalRepo::SYNC_STATE_ERROR;
+                        records.local.sync_error_str =
+                            QStringLiteral("File is locked by another user");
+                        records.has_sync_interval = true;
+                        records.sync_interval = QStringLiteral("30");
+                        return repoDetails(records);
+                    },
+                    {}});
+    scenes->append({QStringLiteral("repo-detail-not-synced"),
+                    [] { return repoDetails(RepoDetailDialog::StatusRecords()); },
+                    {}});
+    scenes->append({QStringLiteral("about"), [] { return new AboutDialog; }, {}});
+}
