@@ -43,6 +43,8 @@ void AccountInfoService::refresh()
     if (account.token.isEmpty())
         return;
     auto *request = new FetchAccountInfoRequest(account);
+    // A child, so that a service freed while it is in flight frees it too.
+    request->setParent(this);
     connect(request, &FetchAccountInfoRequest::success, this,
             &AccountInfoService::onFetchAccountInfoSuccess);
     connect(request, &FetchAccountInfoRequest::failed, this,
@@ -95,6 +97,7 @@ void AutoLoginService::startAutoLogin(const QString &next)
     const QString next_path = next_url.toString().mid(2);
 
     auto *request = new GetLoginTokenRequest(account, next_path);
+    request->setParent(this);
     connect(request, &GetLoginTokenRequest::success, this,
             &AutoLoginService::onGetLoginTokenSuccess);
     connect(request, &GetLoginTokenRequest::failed, this, &AutoLoginService::onGetLoginTokenFailed);

@@ -59,7 +59,6 @@ AvatarService::AvatarService() : now_([] { return QDateTime::currentMSecsSinceEp
 
 AvatarService::~AvatarService()
 {
-    delete get_avatar_req_;
     if (db_)
         sqlite3_close(db_);
 }
@@ -209,6 +208,9 @@ void AvatarService::fetchImageFromServer(const QString &email)
             sqlite_foreach_selected_row(db_, sql.get(), readTimestamp, &mtime);
     }
     get_avatar_req_ = new GetAvatarRequest(account, email, mtime, kServerAvatarSize);
+    // A child, so that the service frees it also while it is in flight or
+    // waiting for its deferred delete.
+    get_avatar_req_->setParent(this);
     connect(get_avatar_req_, &GetAvatarRequest::success, this, &AvatarService::onGetAvatarSuccess);
     connect(get_avatar_req_, &GetAvatarRequest::failed, this, &AvatarService::onGetAvatarFailed);
     get_avatar_req_->send();

@@ -20,10 +20,7 @@ CustomizationService *CustomizationService::instance()
 
 CustomizationService::CustomizationService() : disk_cache_(new QNetworkDiskCache(this)) {}
 
-CustomizationService::~CustomizationService()
-{
-    qDeleteAll(pending_);
-}
+CustomizationService::~CustomizationService() = default;
 
 void CustomizationService::start()
 {
@@ -53,6 +50,8 @@ QPixmap CustomizationService::getServerLogo(const Account &account)
     const QString key = url.toString();
     if (!pending_.contains(key)) {
         auto *request = new FetchCustomLogoRequest(url);
+        // A child, so that the service frees the downloads still in flight.
+        request->setParent(this);
         connect(request, &FetchCustomLogoRequest::success, this,
                 &CustomizationService::onServerLogoFetched);
         connect(request, &FetchCustomLogoRequest::failed, this,
