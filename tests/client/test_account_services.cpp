@@ -21,8 +21,6 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
-#include <sqlite3.h>
-
 namespace
 {
 
@@ -64,29 +62,6 @@ QByteArray png(Qt::GlobalColor color)
 QRgb colorOf(const QImage &image)
 {
     return image.isNull() ? 0 : image.pixel(0, 0);
-}
-
-// The rows of `sql` in `path`, columns joined by "|".
-QStringList query(const QString &path, const QString &sql)
-{
-    QStringList rows;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList columns;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                columns << QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)));
-            rows << columns.join('|');
-        }
-    } else {
-        rows << QString("error: ") + sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
 }
 
 // A client home with a started account manager and no daemon.
@@ -393,9 +368,10 @@ void AccountServicesTest::avatars()
     QVERIFY(!service->isFetching());
     QCOMPARE(updated.first().first().toString(), QString(kOther));
     QCOMPARE(colorOf(QImage(file, "PNG")), blue);
-    QCOMPARE(query(db, rows), QStringList{QString("%1|5|%2|%3")
-                                              .arg(file, QString::fromUtf8(a.serverUrl.toEncoded()),
-                                                   QString(kUser))});
+    QCOMPARE(
+        queryRows(db, rows),
+        QStringList{QString("%1|5|%2|%3")
+                        .arg(file, QString::fromUtf8(a.serverUrl.toEncoded()), QString(kUser))});
     QCOMPARE(colorOf(service->getAvatar(kOther)), blue);
     QCOMPARE(count("image"), 1);
 
@@ -426,7 +402,7 @@ void AccountServicesTest::avatars()
     service->onAccountChanged();
     QVERIFY(QFile::remove(file));
     QCOMPARE(service->getAvatar(kOther), built_in);
-    QCOMPARE(query(db, rows), QStringList());
+    QCOMPARE(queryRows(db, rows), QStringList());
     service->checkPendingRequests();
     QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 2, kReplyLimitMs);
     QCOMPARE(count("image"), 2);
