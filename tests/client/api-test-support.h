@@ -14,8 +14,6 @@
 #include <QStringList>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 // Bounds that only end a broken run.
 const int kReplyLimitMs = 60000;
 
@@ -130,27 +128,3 @@ private:
     QStringList lines_;
     QtMessageHandler previous_ = nullptr;
 };
-
-// The rows of `sql`, each as its columns joined by "|" (NULL as "NULL").
-inline QStringList queryRows(const QString &path, const QString &sql)
-{
-    QStringList rows;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList columns;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-                columns << (text ? QString::fromUtf8(text) : QString("NULL"));
-            }
-            rows << columns.join('|');
-        }
-    } else {
-        rows << QString("error: ") + sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}

@@ -65,13 +65,13 @@ bool execSql(const QString &path, const QStringList &sqls)
 // flags and the second-factor token.
 QStringList accountRows(const QString &path)
 {
-    return queryRows(path, "SELECT url, username, token, isShibboleth, AutomaticLogin, s2fa_token "
-                           "FROM Accounts ORDER BY username");
+    return query(path, "SELECT url, username, token, isShibboleth, AutomaticLogin, s2fa_token "
+                       "FROM Accounts ORDER BY username");
 }
 
 QStringList serverInfoRows(const QString &path)
 {
-    return queryRows(path, "SELECT username, key, value FROM ServerInfo ORDER BY username, key");
+    return query(path, "SELECT username, key, value FROM ServerInfo ORDER BY username, key");
 }
 
 QStringList names(const std::vector<Account> &accounts)
@@ -196,7 +196,8 @@ void AccountManagerTest::loadMigratesAndOrders()
 
     QCOMPARE(f.manager->getAccountByHostAndUsername("a.example", "a@example.com").token,
              QString("ta"));
-    QCOMPARE(f.manager->getAccountByHostAndUsername("a.example", "c@example.com").token, QString());
+    QCOMPARE(f.manager->getAccountByHostAndUsername("a.example", "c@example.com").token,
+             QString());
 
     // Migrated in place: the old rows read automatic login 1.
     QCOMPARE(accountRows(db), QStringList({"https://a.example/|a@example.com|ta|NULL|1|NULL",
@@ -260,7 +261,7 @@ void AccountManagerTest::setCurrentAccountExistingAndNew()
     // The entry keeps the caller's time; the row gets now.
     QCOMPARE(f.manager->accounts().at(1).lastVisited, qint64(5));
     const qint64 stored =
-        queryRows(f.db, "SELECT lastVisited FROM Accounts WHERE username = 'a@example.com'")
+        query(f.db, "SELECT lastVisited FROM Accounts WHERE username = 'a@example.com'")
             .value(0)
             .toLongLong();
     QVERIFY2(stored >= before, qPrintable(QString::number(stored)));
@@ -278,8 +279,8 @@ void AccountManagerTest::setCurrentAccountExistingAndNew()
     // Quotes and non-ASCII text are values, never SQL.
     Account odd(QUrl("https://o.example/x'y"), "o'); DROP TABLE Accounts; --é", "t'o");
     f.manager->setCurrentAccount(odd);
-    QCOMPARE(queryRows(f.db, "SELECT username, token FROM Accounts WHERE url = "
-                             "'https://o.example/x''y'"),
+    QCOMPARE(query(f.db, "SELECT username, token FROM Accounts WHERE url = "
+                         "'https://o.example/x''y'"),
              QStringList({"o'); DROP TABLE Accounts; --é|t'o"}));
     QVERIFY(f.boxes.texts.isEmpty());
 }
@@ -297,7 +298,8 @@ void AccountManagerTest::removeAccount_data()
     // x is current, y (when there is one) next.
     QTest::newRow("current, next logged in")
         << "x" << true << "ty" << QStringList({"y@example.com+"})
-        << QStringList({"before", "changed", "changed"}) << 0 << QStringList({"y@example.com|ty"});
+        << QStringList({"before", "changed", "changed"}) << 0
+        << QStringList({"y@example.com|ty"});
     QTest::newRow("current, next without automatic login")
         << "x" << false << "ty" << QStringList({"y@example.com"})
         << QStringList({"changed", "changed"}) << 1 << QStringList({"y@example.com|NULL"});
@@ -307,8 +309,8 @@ void AccountManagerTest::removeAccount_data()
     QTest::newRow("not current") << "y" << true << "ty" << QStringList({"x@example.com+"})
                                  << QStringList({"changed"}) << 0
                                  << QStringList({"x@example.com|tx"});
-    QTest::newRow("the last one") << "x" << true << "-" << QStringList() << QStringList({"changed"})
-                                  << 0 << QStringList();
+    QTest::newRow("the last one") << "x" << true << "-" << QStringList()
+                                  << QStringList({"changed"}) << 0 << QStringList();
 }
 
 void AccountManagerTest::removeAccount()
@@ -344,7 +346,7 @@ void AccountManagerTest::removeAccount()
     QCOMPARE(log.names, emitted);
     QCOMPARE(messages.countStartingWith("Relogin to account "), relogins);
     // The removed account's rows went with it.
-    QCOMPARE(queryRows(f.db, "SELECT username, token FROM Accounts"), rows);
+    QCOMPARE(query(f.db, "SELECT username, token FROM Accounts"), rows);
     QCOMPARE(serverInfoRows(f.db), info_rows);
     QVERIFY(f.boxes.texts.isEmpty());
 }
@@ -365,8 +367,9 @@ void AccountManagerTest::replaceAccountKeepsSecondFactorAndRows()
     QCOMPARE(log.names, QStringList({"changed"}));
     QCOMPARE(names(f.manager->accounts()), QStringList({"a2@example.com+", "b@example.com+"}));
     QCOMPARE(f.manager->currentAccount().serverUrl, moved.serverUrl);
-    QCOMPARE(accountRows(f.db), QStringList({"https://new.example:8443/|a2@example.com|tn|1|0|s2",
-                                             "https://b.example/|b@example.com|tb|0|1|"}));
+    QCOMPARE(accountRows(f.db),
+             QStringList({"https://new.example:8443/|a2@example.com|tn|1|0|s2",
+                          "https://b.example/|b@example.com|tb|0|1|"}));
     QCOMPARE(serverInfoRows(f.db), QStringList({"a2@example.com|version|9.0.1"}));
 }
 
@@ -492,7 +495,7 @@ void AccountManagerTest::startAndQuitWithTheDaemon()
     QCOMPARE(token_of(kLibraryB), QString("0 lb"));
     QCOMPARE(messages.count("Relogin to account a@example.com"), 1);
     QCOMPARE(names(m->accounts()), QStringList({"a@example.com", "b@example.com+"}));
-    QCOMPARE(queryRows(db, "SELECT username, token FROM Accounts ORDER BY username"),
+    QCOMPARE(query(db, "SELECT username, token FROM Accounts ORDER BY username"),
              QStringList({"a@example.com|NULL", "b@example.com|tb"}));
 
     // Libraries find their accounts through the daemon; one without a
@@ -506,17 +509,16 @@ void AccountManagerTest::startAndQuitWithTheDaemon()
     QCOMPARE(url, QString());
 
     // A logs in again; at quit it is logged out once more, B is left alone.
-    m->setCurrentAccount(
-        Account(QUrl("https://a.example/"), "a@example.com", "ta2", 0, false, false));
+    m->setCurrentAccount(Account(QUrl("https://a.example/"), "a@example.com", "ta2", 0, false,
+                                 false));
     QCOMPARE(applet->rpcClient()->setRepoToken(kLibraryA, "la2"), 0);
     SignalLog log(m);
     QCOMPARE(runEventLoopOnce(), 0);
     QVERIFY(log.names.isEmpty());
     QCOMPARE(token_of(kLibraryA), QString("0 "));
     QCOMPARE(token_of(kLibraryB), QString("0 lb"));
-    QCOMPARE(
-        queryRows(db, "SELECT username, token, AutomaticLogin FROM Accounts ORDER BY username"),
-        QStringList({"a@example.com|NULL|0", "b@example.com|tb|1"}));
+    QCOMPARE(query(db, "SELECT username, token, AutomaticLogin FROM Accounts ORDER BY username"),
+             QStringList({"a@example.com|NULL|0", "b@example.com|tb|1"}));
     QVERIFY(boxes.texts.isEmpty());
 }
 

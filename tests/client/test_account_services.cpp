@@ -4,6 +4,7 @@
 // avatars with their files, table rows, queue and back-off. Opened pages are
 // caught through the desktop's URL handler; the avatar timer's ticks are run
 // by hand and its five-minute guard reads a clock of the test's.
+#include "account-test-support.h"
 #include "api-test-support.h"
 #include "client-test-support.h"
 #include "rest-test-server.h"
@@ -249,13 +250,31 @@ void AccountServicesTest::autoLoginWithoutAccount()
 void AccountServicesTest::profileFetchedWhenMadeCurrent()
 {
     Fixture f;
+    SignalLog signals_log(f.manager);
+    const QString info_signal = "info " + QString(kUser);
+    const QString profile_rows =
+        QString("SELECT key, value FROM ServerInfo WHERE username = '%1' AND key IN "
+                "('storage.total', 'storage.used', 'name', 'email', 'contact_email') "
+                "ORDER BY key")
+            .arg(kUser);
+    const QStringList profile = {"contact_email|", "email|" + QString(kUser), "name|Nick",
+                                 "storage.total|-2", "storage.used|0"};
+
     f.manager->setCurrentAccount(account(kUser));
-    QTRY_COMPARE_WITH_TIMEOUT(count("account-info"), 1, kReplyLimitMs);
+    // The profile reaches the entry, the signal and the table; its name is
+    // the nickname while "name" is empty.
+    QTRY_VERIFY_WITH_TIMEOUT(signals_log.names.contains(info_signal), kReplyLimitMs);
+    settle();
+    QCOMPARE(count("account-info"), 1);
+    QCOMPARE(signals_log.names.count(info_signal), 1);
+    QCOMPARE(f.manager->currentAccount().accountInfo.name, QString("Nick"));
+    QCOMPARE(query(f.dataPath("accounts.db"), profile_rows), profile);
+
     // An account without token asks for nothing.
     Account logged_out = account(kOther);
     logged_out.token.clear();
     f.manager->setCurrentAccount(logged_out);
-    // A failing fetch is silent.
+    // A failing fetch is silent and leaves the stored profile.
     server_->fault(R"({"endpoint": "account-info", "status": 500})");
     MessageLog log;
     f.manager->setCurrentAccount(account(kUser));
@@ -263,6 +282,8 @@ void AccountServicesTest::profileFetchedWhenMadeCurrent()
     settle();
     QCOMPARE(count("account-info"), 2);
     QCOMPARE(log.countContaining("FetchAccountInfoRequest"), 0);
+    QCOMPARE(signals_log.names.count(info_signal), 1);
+    QCOMPARE(query(f.dataPath("accounts.db"), profile_rows), profile);
 }
 
 void AccountServicesTest::serverLogo()
@@ -369,7 +390,7 @@ void AccountServicesTest::avatars()
     QCOMPARE(updated.first().first().toString(), QString(kOther));
     QCOMPARE(colorOf(QImage(file, "PNG")), blue);
     QCOMPARE(
-        queryRows(db, rows),
+        query(db, rows),
         QStringList{QString("%1|5|%2|%3")
                         .arg(file, QString::fromUtf8(a.serverUrl.toEncoded()), QString(kUser))});
     QCOMPARE(colorOf(service->getAvatar(kOther)), blue);
@@ -402,7 +423,7 @@ void AccountServicesTest::avatars()
     service->onAccountChanged();
     QVERIFY(QFile::remove(file));
     QCOMPARE(service->getAvatar(kOther), built_in);
-    QCOMPARE(queryRows(db, rows), QStringList());
+    QCOMPARE(query(db, rows), QStringList());
     service->checkPendingRequests();
     QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 2, kReplyLimitMs);
     QCOMPARE(count("image"), 2);
