@@ -53,8 +53,11 @@ AvatarService::AvatarService() : now_([] { return QDateTime::currentMSecsSinceEp
 {
     queue_timer_.setInterval(kQueueTimerMs);
     connect(&queue_timer_, &QTimer::timeout, this, &AvatarService::checkPendingRequests);
-    if (AccountManager *manager = accountManager())
-        connect(manager, &AccountManager::accountsChanged, this, &AvatarService::onAccountChanged);
+    if (AccountManager *manager = accountManager()) {
+        served_account_ = currentAccount();
+        connect(manager, &AccountManager::accountsChanged, this,
+                &AvatarService::onAccountListChanged);
+    }
 }
 
 AvatarService::~AvatarService()
@@ -256,6 +259,20 @@ void AvatarService::onGetAvatarFailed(const ApiError &)
     const int length = (backoff.first < 2 ? 1 : backoff.first) * 2;
     backoff.first = backoff.second = length;
     enqueueAvatarRequest(email);
+}
+
+void AvatarService::onAccountListChanged()
+{
+    // What is dropped belongs to the current account: images looked up with
+    // its server's host, fetches made with its token. The list also changes
+    // without a switch (the current account's server information, another
+    // account added or removed); dropping then would lose a running fetch
+    // and the queue until a view happens to ask again.
+    const Account current = currentAccount();
+    if (current == served_account_ && current.token == served_account_.token)
+        return;
+    served_account_ = current;
+    onAccountChanged();
 }
 
 void AvatarService::onAccountChanged()

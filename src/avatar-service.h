@@ -16,6 +16,8 @@
 // its request. One instance (instance()). GUI thread only.
 #pragma once
 
+#include "account.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -28,7 +30,6 @@
 
 #include <sqlite3.h>
 
-class Account;
 class ApiError;
 class GetAvatarRequest;
 
@@ -74,11 +75,14 @@ public Q_SLOTS:
     void checkPendingRequests();
     void onGetAvatarSuccess(const QImage &image);
     void onGetAvatarFailed(const ApiError &error);
-    // Any change of the account list: the queue, the back-offs, the request
-    // in flight and the memory cache are dropped; the files stay.
+    // The current account was switched: the queue, the back-offs, the
+    // request in flight and the memory cache are dropped; the files stay.
     void onAccountChanged();
 
 private:
+    // The account list changed: onAccountChanged() when the current account
+    // is another one, or the same one with another token, than before.
+    void onAccountListChanged();
     void enqueueAvatarRequest(const QString &email);
     QString dequeueAvatarRequest();
     // Closes the connection after a failed step; the service then runs
@@ -102,4 +106,6 @@ private:
     // E-mail to the earliest time it may be queued again.
     QHash<QString, qint64> enqueue_times_;
     std::function<qint64()> now_;
+    // The current account as of the last account list change.
+    Account served_account_;
 };

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void logoNotAnImage();
     void avatars();
     void avatarBackOff();
+    void avatarsAcrossAccountChanges_data();
+    void avatarsAcrossAccountChanges();
     void avatarsFolderBlocked();
 
 private:
@@ -479,6 +481,56 @@ void AccountServicesTest::avatarBackOff()
     now += 300001;
     service->getAvatar(kOther);
     QCOMPARE(ticksUntilFetch(), 1);
+}
+
+void AccountServicesTest::avatarsAcrossAccountChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("list changed, same current account") << "list" << true;
+    QTest::newRow("other account made current") << "switch" << false;
+    QTest::newRow("current account logged out") << "logout" << false;
+}
+
+// The fetch in flight and the queue survive a change of the account list
+// that leaves the current account as it was; a switch or a new token drops
+// them.
+void AccountServicesTest::avatarsAcrossAccountChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
+    Fixture f;
+    const Account a = account(kUser);
+    f.manager->setCurrentAccount(a);
+    AvatarService *service = AvatarService::instance();
+    service->start();
+    service->findChild<QTimer *>()->stop();
+    QSignalSpy updated(service, &AvatarService::avatarUpdated);
+    service->getAvatar(kOther);
+    service->checkPendingRequests();
+    QVERIFY(service->isFetching());
+    service->getAvatar(kUser);
+
+    if (change == "list")
+        Q_EMIT f.manager->accountsChanged();
+    else if (change == "switch")
+        f.manager->setCurrentAccount(account(kOther));
+    else
+        f.manager->clearAccountToken(a);
+
+    if (kept) {
+        QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 1, kReplyLimitMs);
+        QCOMPARE(updated.first().first().toString(), QString(kOther));
+        service->checkPendingRequests();
+        QVERIFY(service->isFetching());
+        QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 2, kReplyLimitMs);
+        QCOMPARE(updated.last().first().toString(), QString(kUser));
+    } else {
+        QVERIFY(!service->isFetching());
+        service->checkPendingRequests();
+        QVERIFY(!service->isFetching());
+    }
 }
 
 void AccountServicesTest::avatarsFolderBlocked()
