@@ -148,11 +148,10 @@ void AccountRefreshTest::serverInfoChangedAndUnchanged()
     // Both replies changed what the accounts had; only the current one's is
     // signalled. Making each current also fetched its profile, whose replies
     // come in any order with the others'.
-    QTRY_VERIFY_WITH_TIMEOUT(entry(m, f.alice).serverInfo.proEdition &&
-                                 entry(m, f.bob).serverInfo.proEdition &&
-                                 log.names.count("info " + kAlice) == 1 &&
-                                 log.names.count("info " + kBob) == 1,
-                             kAnswerLimitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        entry(m, f.alice).serverInfo.proEdition && entry(m, f.bob).serverInfo.proEdition &&
+            log.names.count("info " + kAlice) == 1 && log.names.count("info " + kBob) == 1,
+        kAnswerLimitMs);
     QStringList server_names = log.names;
     server_names.removeIf([](const QString &name) { return name.startsWith("info "); });
     QCOMPARE(server_names, QStringList({"before", "changed"}));

@@ -117,6 +117,17 @@ private:
     {
         return server_->counters().value("endpoints").toObject().value(endpoint).toInt();
     }
+    // The avatar service with `a` made current, its timer stopped (the test
+    // runs the ticks) and its clock reading `*now`.
+    AvatarService *startAvatars(Fixture &f, const Account &a, const qint64 *now)
+    {
+        f.manager->setCurrentAccount(a);
+        AvatarService *service = AvatarService::instance();
+        service->start();
+        service->findChild<QTimer *>()->stop();
+        service->setClock([now] { return *now; });
+        return service;
+    }
     // One more round trip, so that anything sent before has reached the
     // server's counters (the absence of a request cannot be waited for).
     void settle()
@@ -369,12 +380,8 @@ void AccountServicesTest::avatars()
 {
     Fixture f;
     const Account a = account(kUser);
-    f.manager->setCurrentAccount(a);
-    AvatarService *service = AvatarService::instance();
-    service->start();
-    service->findChild<QTimer *>()->stop();
     qint64 now = 1000000;
-    service->setClock([&now] { return now; });
+    AvatarService *service = startAvatars(f, a, &now);
     QSignalSpy updated(service, &AvatarService::avatarUpdated);
     const QImage built_in(":/images/account.png");
     QVERIFY(!built_in.isNull());
@@ -391,10 +398,9 @@ void AccountServicesTest::avatars()
     QVERIFY(!service->isFetching());
     QCOMPARE(updated.first().first().toString(), QString(kOther));
     QCOMPARE(colorOf(QImage(file, "PNG")), blue);
-    QCOMPARE(
-        query(db, rows),
-        QStringList{QString("%1|5|%2|%3")
-                        .arg(file, QString::fromUtf8(a.serverUrl.toEncoded()), QString(kUser))});
+    QCOMPARE(query(db, rows), QStringList{QString("%1|5|%2|%3")
+                                              .arg(file, QString::fromUtf8(a.serverUrl.toEncoded()),
+                                                   QString(kUser))});
     QCOMPARE(colorOf(service->getAvatar(kOther)), blue);
     QCOMPARE(count("image"), 1);
 
@@ -445,12 +451,8 @@ void AccountServicesTest::avatars()
 void AccountServicesTest::avatarBackOff()
 {
     Fixture f;
-    f.manager->setCurrentAccount(account(kUser));
-    AvatarService *service = AvatarService::instance();
-    service->start();
-    service->findChild<QTimer *>()->stop();
     qint64 now = 1000000;
-    service->setClock([&now] { return now; });
+    AvatarService *service = startAvatars(f, account(kUser), &now);
     server_->fault(R"({"endpoint": "avatar", "status": 500, "times": 2})");
 
     // The ticks until the e-mail is taken from the queue again.
@@ -502,10 +504,8 @@ void AccountServicesTest::avatarsAcrossAccountChanges()
 
     Fixture f;
     const Account a = account(kUser);
-    f.manager->setCurrentAccount(a);
-    AvatarService *service = AvatarService::instance();
-    service->start();
-    service->findChild<QTimer *>()->stop();
+    const qint64 now = 1000000;
+    AvatarService *service = startAvatars(f, a, &now);
     QSignalSpy updated(service, &AvatarService::avatarUpdated);
     service->getAvatar(kOther);
     service->checkPendingRequests();
