@@ -1,5 +1,6 @@
 #include "account-manager.h"
 
+#include "account-info-service.h"
 #include "configurator.h"
 #include "dialogs/pending-dialogs.h"
 #include "nimbrel-applet.h"

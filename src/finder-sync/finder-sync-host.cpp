@@ -5,7 +5,7 @@
 #include "file-browser/pending-file-browser.h"
 #include "nimbrel-applet.h"
 #include "paths.h"
-#include "pending-core.h"
+#include "account-info-service.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/file-browser-requests.h"

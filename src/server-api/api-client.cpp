@@ -1,14 +1,14 @@
 #include "api-client.h"
 
 #include "certs-manager.h"
+#include "customization-service.h"
 #include "dialogs/pending-dialogs.h"
 #include "network-manager.h"
 #include "nimbrel-applet.h"
-#include "pending-core.h"
-#include "views/pending-views.h"
 #include "server-api/network-status-detector.h"
 #include "server-status-service.h"
 #include "ssl-dump.h"
+#include "views/pending-views.h"
 
 #include <QAbstractNetworkCache>
 #include <QCoreApplication>

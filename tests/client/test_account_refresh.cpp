@@ -146,19 +146,31 @@ void AccountRefreshTest::serverInfoChangedAndUnchanged()
     SignalLog log(m);
 
     // Both replies changed what the accounts had; only the current one's is
-    // signalled.
-    QTRY_VERIFY_WITH_TIMEOUT(entry(m, f.alice).serverInfo.proEdition &&
-                                 entry(m, f.bob).serverInfo.proEdition,
-                             kAnswerLimitMs);
-    QCOMPARE(log.names, QStringList({"before", "changed"}));
+    // signalled. Making each current also fetched its profile, whose replies
+    // come in any order with the others'.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        entry(m, f.alice).serverInfo.proEdition && entry(m, f.bob).serverInfo.proEdition &&
+            log.names.count("info " + kAlice) == 1 && log.names.count("info " + kBob) == 1,
+        kAnswerLimitMs);
+    QStringList server_names = log.names;
+    server_names.removeIf([](const QString &name) { return name.startsWith("info "); });
+    QCOMPARE(server_names, QStringList({"before", "changed"}));
+    QCOMPARE(log.names.size(), 4);
     QCOMPARE(entry(m, f.bob).serverInfo.customBrand, QString("Brand"));
     QCOMPARE(f.isPro(), QStringList({f.server.url("").toString() + "|true",
                                      f.server.url("", "localhost").toString() + "|true"}));
     const QStringList rows = {"custom-brand|Brand", "custom-logo|", "encrypted_library_version|2",
                               "features|nimbrel-pro,file-search", "version|9.0.5"};
+    // The server information and the profile share the table.
+    auto withProfile = [&rows](const QString &email, const QString &name) {
+        QStringList all = rows + QStringList{"contact_email|", "email|" + email, "name|" + name,
+                                             "storage.total|-2", "storage.used|0"};
+        all.sort();
+        return all;
+    };
     const QString rows_sql = "SELECT key, value FROM ServerInfo WHERE username = '%1' ORDER BY key";
-    QCOMPARE(query(f.accountsDb(), rows_sql.arg(kAlice)), rows);
-    QCOMPARE(query(f.accountsDb(), rows_sql.arg(kBob)), rows);
+    QCOMPARE(query(f.accountsDb(), rows_sql.arg(kAlice)), withProfile(kAlice, "Alice"));
+    QCOMPARE(query(f.accountsDb(), rows_sql.arg(kBob)), withProfile(kBob, "Bob"));
 
     // The same reply again: the rows are written anew, the daemon is not
     // told (its value stays as changed behind the manager's back) and

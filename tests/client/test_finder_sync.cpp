@@ -2,14 +2,13 @@
 // status words), the listener over its real socket, answering from the
 // real daemon with a library synced from the test server, and the host's
 // commands against that library, the test server and the daemon.
+#include "account-info-service.h"
+#include "account-manager.h"
 #include "api-test-support.h"
 #include "client-test-support.h"
-#include "account-manager.h"
-#include "file-browser/pending-file-browser.h"
-#include "pending-core.h"
-#include "views/pending-views.h"
 #include "configurator.h"
 #include "daemon-manager.h"
+#include "file-browser/pending-file-browser.h"
 #include "finder-sync/finder-sync-host.h"
 #include "finder-sync/finder-sync-listener.h"
 #include "finder-sync/finder-sync-protocol.h"
@@ -19,8 +18,11 @@
 #include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "url-catcher.h"
+#include "views/pending-views.h"
 
 #include <QJsonDocument>
+#include <QUrlQuery>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -440,9 +442,16 @@ void FinderSyncTest::commandsWithDaemon()
     QCOMPARE(status("a.txt"), QString("synced"));
 
     // History opens the file's revisions page through the auto-login.
-    host->doShowFileHistory(lib + "/My Docs/a b.txt");
-    QCOMPARE(AutoLoginService::instance()->requested().last(),
-             "/repo/file_revisions/" + id + "/?p=%2FMy Docs%2Fa b.txt");
+    {
+        UrlCatcher catcher;
+        host->doShowFileHistory(lib + "/My Docs/a b.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(!catcher.urls.isEmpty(), kLimitMs);
+        const QUrl opened = catcher.urls.first();
+        qWarning() << "OPENED" << opened.toString() << opened.toEncoded();
+        QCOMPARE(opened.path(), QString("/client-login/"));
+        QCOMPARE(QUrlQuery(opened).queryItemValue("next", QUrl::FullyDecoded),
+                 "/repo/file_revisions/" + id + "/?p=%2FMy Docs%2Fa b.txt");
+    }
 
     // Private shares carry the library's name from the daemon.
     host->doShareToUser(lib + "/docs/");

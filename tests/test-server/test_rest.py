@@ -178,7 +178,10 @@ class RestApiTest(RestCase):
         self.assertEqual(self.call("GET", "/media/custom/logo.png")[0], 404)
         self.server.control("POST", "/media", {"name": "custom/logo.png", "text": "no image",
                                                "content_type": "text/plain"})
-        self.assertEqual(self.call("GET", "/media/custom/logo.png")[1], b"no image")
+        _, body, headers = self.call("GET", "/media/custom/logo.png")
+        self.assertEqual(body, b"no image")
+        # A validator, without which an HTTP cache would not keep the file.
+        self.assertTrue(headers.get("Last-Modified"))
 
         link = self.server.control("POST", "/upload-links")
         self.assertRegex(link["token"], "^[0-9a-f]{20}$")

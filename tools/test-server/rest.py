@@ -246,8 +246,10 @@ class RestApi:
         item = self.store.state["media"].get(request.match_info["name"])
         if item is None:
             raise web.HTTPNotFound()
+        # A validator, so that a client's HTTP cache keeps the file.
         return web.Response(body=base64.b64decode(item["data"]),
-                            content_type=item.get("content_type", "application/octet-stream"))
+                            content_type=item.get("content_type", "application/octet-stream"),
+                            headers={"Last-Modified": "Thu, 01 Jan 2026 00:00:00 GMT"})
 
     async def h_upload_page(self, request):
         token = request.match_info["token"]
