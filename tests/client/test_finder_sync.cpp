@@ -447,7 +447,6 @@ void FinderSyncTest::commandsWithDaemon()
         host->doShowFileHistory(lib + "/My Docs/a b.txt");
         QTRY_VERIFY_WITH_TIMEOUT(!catcher.urls.isEmpty(), kLimitMs);
         const QUrl opened = catcher.urls.first();
-        qWarning() << "OPENED" << opened.toString() << opened.toEncoded();
         QCOMPARE(opened.path(), QString("/client-login/"));
         QCOMPARE(QUrlQuery(opened).queryItemValue("next", QUrl::FullyDecoded),
                  "/repo/file_revisions/" + id + "/?p=%2FMy Docs%2Fa b.txt");
