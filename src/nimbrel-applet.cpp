@@ -8,6 +8,7 @@
 #include "configurator.h"
 #include "daemon-manager.h"
 #include "desktop-glue.h"
+#include "dialogs/login-dialog.h"
 #include "dialogs/pending-dialogs.h"
 #include "file-browser/pending-file-browser.h"
 #include "message-poller.h"
