@@ -78,7 +78,8 @@ LoginDialog::LoginDialog(QWidget *parent) : QDialog(parent)
     status_text_->setText(QString());
     logo_->setPixmap(QPixmap(":/images/nimbrel-32.png"));
 
-    const QString preconfigured = nimbApplet->readPreconfigureExpandedString("PreconfigureServerAddr");
+    const QString preconfigured =
+        nimbApplet->readPreconfigureExpandedString("PreconfigureServerAddr");
     const bool preconfigured_only =
         nimbApplet->readPreconfigureEntry("PreconfigureServerAddrOnly").toBool();
     if (preconfigured_only && !preconfigured.isEmpty()) {
@@ -163,10 +164,10 @@ void LoginDialog::buildForm()
     hint->setOpenExternalLinks(false);
     auto *hint_2 = new QLabel(tr("or %1").arg("http://192.168.1.24:8000"), this);
     hint_2->setObjectName("hint_2");
-    auto *hints = new QHBoxLayout;
+    auto *hints = new QVBoxLayout;
+    hints->setSpacing(2);
     hints->addWidget(hint);
     hints->addWidget(hint_2);
-    hints->addStretch();
 
     username_edit_ = new QLineEdit(this);
     username_edit_->setObjectName("mUsername");
@@ -202,10 +203,13 @@ void LoginDialog::buildForm()
     grid->addWidget(hint_3, 6, 1);
     grid->addWidget(status_text_, 7, 1);
 
+    // The stretches take the spare width first, so the form keeps its own
+    // width in the middle.
     auto *centred = new QHBoxLayout;
-    centred->addStretch();
+    centred->setContentsMargins(12, 0, 12, 0);
+    centred->addStretch(1);
     centred->addLayout(grid);
-    centred->addStretch();
+    centred->addStretch(1);
 
     sso_btn_ = new QPushButton(tr("Single Sign On"), this);
     sso_btn_->setObjectName("mSSOBtn");
@@ -299,19 +303,19 @@ QUrl LoginDialog::requestUrl() const
 
 void LoginDialog::disableInputs()
 {
-    for (QWidget *w : {static_cast<QWidget *>(server_addr_), static_cast<QWidget *>(username_edit_),
-                       static_cast<QWidget *>(password_edit_), static_cast<QWidget *>(submit_btn_),
-                       static_cast<QWidget *>(computer_name_edit_),
-                       static_cast<QWidget *>(sso_btn_)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(server_addr_), static_cast<QWidget *>(username_edit_),
+          static_cast<QWidget *>(password_edit_), static_cast<QWidget *>(submit_btn_),
+          static_cast<QWidget *>(computer_name_edit_), static_cast<QWidget *>(sso_btn_)})
         w->setEnabled(false);
 }
 
 void LoginDialog::enableInputs()
 {
-    for (QWidget *w : {static_cast<QWidget *>(server_addr_), static_cast<QWidget *>(username_edit_),
-                       static_cast<QWidget *>(password_edit_), static_cast<QWidget *>(submit_btn_),
-                       static_cast<QWidget *>(computer_name_edit_),
-                       static_cast<QWidget *>(sso_btn_)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(server_addr_), static_cast<QWidget *>(username_edit_),
+          static_cast<QWidget *>(password_edit_), static_cast<QWidget *>(submit_btn_),
+          static_cast<QWidget *>(computer_name_edit_), static_cast<QWidget *>(sso_btn_)})
         w->setEnabled(true);
 }
 
@@ -438,9 +442,8 @@ void LoginDialog::onHttpError(int code)
             reason = tr("Logging in too frequently, please wait a minute");
         else if (code == 400)
             reason = tr("Incorrect email or password");
-        nimbApplet->warningBox(reason.isEmpty() ? tr("Failed to login")
-                                                : tr("Failed to login: %1").arg(reason),
-                               this);
+        nimbApplet->warningBox(
+            reason.isEmpty() ? tr("Failed to login") : tr("Failed to login: %1").arg(reason), this);
     }
     enableInputs();
     status_text_->setText(QString());
@@ -525,8 +528,7 @@ void LoginDialog::serverInfoSuccess(const ServerInfo &info)
 void LoginDialog::serverInfoFailed(const ApiError &error)
 {
     Q_UNUSED(error);
-    nimbApplet->warningBox(tr("Failed to get server info. Please check the server address."),
-                           this);
+    nimbApplet->warningBox(tr("Failed to get server info. Please check the server address."), this);
 }
 
 void LoginDialog::clientSSOLinkSuccess(const QString &link)

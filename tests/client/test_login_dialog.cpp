@@ -49,8 +49,8 @@ QByteArray json(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-void fill(LoginDialog &dialog, const QString &server, const QString &user,
-          const QString &password, const QString &computer = "box")
+void fill(LoginDialog &dialog, const QString &server, const QString &user, const QString &password,
+          const QString &computer = "box")
 {
     auto *address = child<QComboBox>(&dialog, "mServerAddr");
     if (address->isEditable())
@@ -70,9 +70,8 @@ void submit(LoginDialog &dialog)
 {
     child<QPushButton>(&dialog, "mSubmitBtn")->click();
     // The bound only ends a broken run; callers check the outcome.
-    (void)QTest::qWaitFor(
-        [&dialog] { return dialog.result() == QDialog::Accepted || idle(dialog); },
-        kReplyLimitMs);
+    (void) QTest::qWaitFor(
+        [&dialog] { return dialog.result() == QDialog::Accepted || idle(dialog); }, kReplyLimitMs);
 }
 
 QStringList usedAddresses()
@@ -224,9 +223,9 @@ void LoginDialogTest::init()
                         json({{"email", kBob}, {"password", "hunter2"}, {"otp", "123456"}}));
         server->control("POST", "/server-info", json({{"features", QJsonArray()}}));
     }
-    tls_->control("POST", "/tls",
-                  json({{"cert", certs_.filePath("first.pem")},
-                        {"key", certs_.filePath("first.key")}}));
+    tls_->control(
+        "POST", "/tls",
+        json({{"cert", certs_.filePath("first.pem")}, {"key", certs_.filePath("first.key")}}));
     // New connections: a kept one would skip the certificate check.
     NimbrelApiClient::resetQNAM();
 }
@@ -295,9 +294,9 @@ void LoginDialogTest::certificateSwapAsks()
     QVERIFY(client.start());
     const QUrl server = tls_->url("");
     client.applet->certsManager()->saveCertificate(server, first_);
-    tls_->control("POST", "/tls",
-                  json({{"cert", certs_.filePath("second.pem")},
-                        {"key", certs_.filePath("second.key")}}));
+    tls_->control(
+        "POST", "/tls",
+        json({{"cert", certs_.filePath("second.pem")}, {"key", certs_.filePath("second.key")}}));
     int asked = 0;
     client.boxes.dialogs = [&](QDialog *dialog) {
         auto *prompt = qobject_cast<SslConfirmDialog *>(dialog);
@@ -367,15 +366,22 @@ void LoginDialogTest::validation_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("computer");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no address") << "" << kAlice << "secret" << "box"
+    QTest::newRow("no address") << "" << kAlice << "secret"
+                                << "box"
                                 << "Please enter the server address";
-    QTest::newRow("bad address") << "http://a b" << kAlice << "secret" << "box"
+    QTest::newRow("bad address") << "http://a b" << kAlice << "secret"
+                                 << "box"
                                  << "http://a b is not a valid server address";
-    QTest::newRow("no user") << "http://h.example" << "" << "secret" << "box"
+    QTest::newRow("no user") << "http://h.example"
+                             << ""
+                             << "secret"
+                             << "box"
                              << "Please enter the username";
-    QTest::newRow("no password") << "http://h.example" << kAlice << "" << "box"
+    QTest::newRow("no password") << "http://h.example" << kAlice << ""
+                                 << "box"
                                  << "Please enter the password";
-    QTest::newRow("blank computer") << "http://h.example" << kAlice << "secret" << "   "
+    QTest::newRow("blank computer") << "http://h.example" << kAlice << "secret"
+                                    << "   "
                                     << "Please enter the computer name";
 }
 
@@ -403,14 +409,20 @@ void LoginDialogTest::failures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("400") << 400 << "{}" << "Failed to login: Incorrect email or password";
-    QTest::newRow("401") << 401 << "{}" << "Failed to login";
+    QTest::newRow("400") << 400 << "{}"
+                         << "Failed to login: Incorrect email or password";
+    QTest::newRow("401") << 401 << "{}"
+                         << "Failed to login";
     QTest::newRow("429") << 429 << "{}"
                          << "Failed to login: Logging in too frequently, please wait a minute";
-    QTest::newRow("500") << 500 << "{}" << "Failed to login: Internal Server Error";
-    QTest::newRow("unparsable") << 200 << "not json" << "Failed to login: Internal Server Error";
-    QTest::newRow("account info 500") << -500 << "{}" << "Failed to login: Internal Server Error";
-    QTest::newRow("closed port") << 0 << "" << "Network Error:\n ";
+    QTest::newRow("500") << 500 << "{}"
+                         << "Failed to login: Internal Server Error";
+    QTest::newRow("unparsable") << 200 << "not json"
+                                << "Failed to login: Internal Server Error";
+    QTest::newRow("account info 500") << -500 << "{}"
+                                      << "Failed to login: Internal Server Error";
+    QTest::newRow("closed port") << 0 << ""
+                                 << "Network Error:\n ";
 }
 
 void LoginDialogTest::failures()
@@ -428,15 +440,16 @@ void LoginDialogTest::failures()
         server = QString("http://127.0.0.1:%1").arg(probe.serverPort());
     } else {
         const char *endpoint = status < 0 ? "account-info" : "auth-token";
-        plain_->fault(json(
-            {{"endpoint", endpoint}, {"status", qAbs(status)}, {"body", body}, {"times", 1}}));
+        plain_->fault(
+            json({{"endpoint", endpoint}, {"status", qAbs(status)}, {"body", body}, {"times", 1}}));
     }
     LoginDialog dialog;
     fill(dialog, server, kAlice, "secret");
     submit(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(client.boxes.texts.size(), 1);
-    QVERIFY2(client.boxes.texts.first().startsWith(warning), qPrintable(client.boxes.texts.first()));
+    QVERIFY2(client.boxes.texts.first().startsWith(warning),
+             qPrintable(client.boxes.texts.first()));
     QVERIFY(idle(dialog));
     QCOMPARE(child<QLabel>(&dialog, "mStatusText")->text(), QString());
     QVERIFY(!client.accounts()->hasAccount());
@@ -461,8 +474,8 @@ void LoginDialogTest::passwordLogin()
     QVERIFY(child<QCheckBox>(&dialog, "mAutomaticLogin")->isEnabled());
     QVERIFY(child<QPushButton>(&dialog, "mCancelBtn")->isEnabled());
     QCOMPARE(child<QLabel>(&dialog, "mStatusText")->text(), QString("Logging in..."));
-    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; },
-                            kReplyLimitMs));
+    QVERIFY(
+        QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }, kReplyLimitMs));
 
     QCOMPARE(client.boxes.texts, QStringList());
     const Account current = client.accounts()->currentAccount();
@@ -506,8 +519,8 @@ void LoginDialogTest::secondFactor()
         client.boxes.dialogs = twoFactorAnswer("123456", true);
         submit(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(client.boxes.titles,
-                 (QStringList{"Two Factor Authentication", getBrand(), "Two Factor Authentication"}));
+        QCOMPARE(client.boxes.titles, (QStringList{"Two Factor Authentication", getBrand(),
+                                                   "Two Factor Authentication"}));
     }
     const QList<QJsonObject> logins = logged(plain_, "/api2/auth-token/");
     const QStringList sent_codes = [&logins] {
@@ -552,8 +565,7 @@ void LoginDialogTest::relogin()
     QVERIFY(!address->isEditable());
     QCOMPARE(address->count(), 1);
     QCOMPARE(address->currentText(), plain_->url("").toString());
-    QCOMPARE(child<QLineEdit>(&dialog, "mUsername")->text(),
-             QString("alice.contact@example.com"));
+    QCOMPARE(child<QLineEdit>(&dialog, "mUsername")->text(), QString("alice.contact@example.com"));
     QCOMPARE(dialog.focusWidget(), child<QLineEdit>(&dialog, "mPassword"));
     QVERIFY(!child<QCheckBox>(&dialog, "mAutomaticLogin")->isChecked());
 
@@ -580,15 +592,15 @@ void LoginDialogTest::preconfiguration_data()
     QTest::newRow("only that address")
         << QByteArray("PreconfigureServerAddr=https://pre.example\n"
                       "PreconfigureServerAddrOnly=true\n")
-        << QStringList{"a.example"} << QStringList{"https://pre.example"}
-        << "https://pre.example" << false;
+        << QStringList{"a.example"} << QStringList{"https://pre.example"} << "https://pre.example"
+        << false;
     QTest::newRow("only, but no address")
         << QByteArray("PreconfigureServerAddrOnly=true\n") << QStringList{"a.example"}
         << QStringList{"a.example"} << fallback << true;
-    QTest::newRow("appended")
-        << QByteArray("PreconfigureServerAddr=https://pre.example\n")
-        << QStringList{"a.example", "b.example"}
-        << QStringList{"a.example", "b.example", "https://pre.example"} << fallback << true;
+    QTest::newRow("appended") << QByteArray("PreconfigureServerAddr=https://pre.example\n")
+                              << QStringList{"a.example", "b.example"}
+                              << QStringList{"a.example", "b.example", "https://pre.example"}
+                              << fallback << true;
     QTest::newRow("already stored")
         << QByteArray("PreconfigureServerAddr=https://pre.example\n")
         << QStringList{"https://pre.example", "a.example"}
@@ -686,9 +698,12 @@ void LoginDialogTest::browserSignOnEnds_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("other word") << "error" << "SSO login failed.";
-    QTest::newRow("500") << "500" << "Failed to get client sso status.";
-    QTest::newRow("no token in the link") << "no link token" << "";
+    QTest::newRow("other word") << "error"
+                                << "SSO login failed.";
+    QTest::newRow("500") << "500"
+                         << "Failed to get client sso status.";
+    QTest::newRow("no token in the link") << "no link token"
+                                          << "";
 }
 
 // A sign-on that does not succeed ends the polling with one box, however
@@ -700,11 +715,11 @@ void LoginDialogTest::browserSignOnEnds()
     plain_->control("POST", "/server-info",
                     json({{"features", QJsonArray{"client-sso-via-local-browser"}}}));
     if (how == "no link token") {
-        plain_->fault(json({{"endpoint", "sso-link"},
-                            {"status", 200},
-                            {"body", json({{"link", plain_->url("/sso/elsewhere/").toString()}})
-                                         .constData()},
-                            {"times", 1}}));
+        plain_->fault(
+            json({{"endpoint", "sso-link"},
+                  {"status", 200},
+                  {"body", json({{"link", plain_->url("/sso/elsewhere/").toString()}}).constData()},
+                  {"times", 1}}));
     }
     Client client("PreconfigureShibbolethLoginUrl=" + plain_->url("").toString().toUtf8() + "\n");
     QVERIFY(client.start());
@@ -730,8 +745,8 @@ void LoginDialogTest::browserSignOnEnds()
     QMetaObject::invokeMethod(&dialog, "checkClientSSOStatus");
     // Both answers have come: one opened a box, the other one either
     // another box or nothing.
-    QVERIFY(QTest::qWaitFor(
-        [&] { return client.boxes.texts.size() + log.count(kLateAnswer) >= 2; }, kReplyLimitMs));
+    QVERIFY(QTest::qWaitFor([&] { return client.boxes.texts.size() + log.count(kLateAnswer) >= 2; },
+                            kReplyLimitMs));
     QCOMPARE(client.boxes.texts, QStringList{warning});
     QVERIFY(!timer->isActive());
     QVERIFY(!client.accounts()->hasAccount());

@@ -74,7 +74,7 @@ QString emailOfToken(const Account &account)
                      [&](const AccountInfo &info) { email = info.email, done = true; });
     QObject::connect(&request, &FetchAccountInfoRequest::failed, [&done] { done = true; });
     request.send();
-    (void)QTest::qWaitFor([&done] { return done; }, kReplyLimitMs);
+    (void) QTest::qWaitFor([&done] { return done; }, kReplyLimitMs);
     return email;
 }
 
@@ -123,9 +123,12 @@ void ShibLoginTest::loginPageAddress_data()
 {
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("page");
-    QTest::newRow("no path") << "http://files.invalid" << "http://files.invalid/shib-login";
-    QTest::newRow("root") << "http://files.invalid/" << "http://files.invalid/shib-login";
-    QTest::newRow("path") << "http://files.invalid/sub" << "http://files.invalid/sub/shib-login";
+    QTest::newRow("no path") << "http://files.invalid"
+                             << "http://files.invalid/shib-login";
+    QTest::newRow("root") << "http://files.invalid/"
+                          << "http://files.invalid/shib-login";
+    QTest::newRow("path") << "http://files.invalid/sub"
+                          << "http://files.invalid/sub/shib-login";
     QTest::newRow("path with /") << "http://files.invalid/sub/"
                                  << "http://files.invalid/sub/shib-login";
     QTest::newRow("port, escaped") << "http://files.invalid:8000/a%20b"
@@ -162,21 +165,50 @@ void ShibLoginTest::cookies_data()
     // "user|token" of the account made current, or empty for none.
     QTest::addColumn<QString>("account");
     const QString host = "http://sso.files.invalid";
-    QTest::newRow("host") << host << "talvon_auth" << "sso.files.invalid" << "a@x.org@tok"
+    QTest::newRow("host") << host << "talvon_auth"
+                          << "sso.files.invalid"
+                          << "a@x.org@tok"
                           << "a@x.org|tok";
-    QTest::newRow("parent with dot") << host << "talvon_auth" << ".files.invalid" << "a@x@t"
+    QTest::newRow("parent with dot") << host << "talvon_auth"
+                                     << ".files.invalid"
+                                     << "a@x@t"
                                      << "a@x|t";
-    QTest::newRow("parent") << host << "talvon_auth" << "files.invalid" << "a@t" << "a|t";
-    QTest::newRow("quoted") << host << "talvon_auth" << "sso.files.invalid" << "\"a@x@t\""
+    QTest::newRow("parent") << host << "talvon_auth"
+                            << "files.invalid"
+                            << "a@t"
+                            << "a|t";
+    QTest::newRow("quoted") << host << "talvon_auth"
+                            << "sso.files.invalid"
+                            << "\"a@x@t\""
                             << "a@x|t";
-    QTest::newRow("not on a label") << host << "talvon_auth" << "o.files.invalid" << "a@t" << "";
-    QTest::newRow("other domain") << host << "talvon_auth" << "other.invalid" << "a@t" << "";
-    QTest::newRow("child domain") << host << "talvon_auth" << "x.sso.files.invalid" << "a@t"
+    QTest::newRow("not on a label") << host << "talvon_auth"
+                                    << "o.files.invalid"
+                                    << "a@t"
+                                    << "";
+    QTest::newRow("other domain") << host << "talvon_auth"
+                                  << "other.invalid"
+                                  << "a@t"
                                   << "";
-    QTest::newRow("other name") << host << "auth" << "sso.files.invalid" << "a@t" << "";
-    QTest::newRow("no @") << host << "talvon_auth" << "sso.files.invalid" << "token" << "";
-    QTest::newRow("no token") << host << "talvon_auth" << "sso.files.invalid" << "a@" << "";
-    QTest::newRow("no e-mail") << host << "talvon_auth" << "sso.files.invalid" << "@t" << "";
+    QTest::newRow("child domain") << host << "talvon_auth"
+                                  << "x.sso.files.invalid"
+                                  << "a@t"
+                                  << "";
+    QTest::newRow("other name") << host << "auth"
+                                << "sso.files.invalid"
+                                << "a@t"
+                                << "";
+    QTest::newRow("no @") << host << "talvon_auth"
+                          << "sso.files.invalid"
+                          << "token"
+                          << "";
+    QTest::newRow("no token") << host << "talvon_auth"
+                              << "sso.files.invalid"
+                              << "a@"
+                              << "";
+    QTest::newRow("no e-mail") << host << "talvon_auth"
+                               << "sso.files.invalid"
+                               << "@t"
+                               << "";
 }
 
 void ShibLoginTest::cookies()
@@ -288,13 +320,13 @@ void ShibLoginTest::fromTheLoginDialog()
     client.boxes.dialogs = [&web_accepted](QDialog *dialog) {
         if (!qobject_cast<ShibLoginDialog *>(dialog))
             return;
-        web_accepted = QTest::qWaitFor(
-            [dialog] { return dialog->result() == QDialog::Accepted; }, kReplyLimitMs);
+        web_accepted = QTest::qWaitFor([dialog] { return dialog->result() == QDialog::Accepted; },
+                                       kReplyLimitMs);
     };
     LoginDialog login;
     login.findChild<QPushButton *>("mSSOBtn")->click();
-    QVERIFY(QTest::qWaitFor([&login] { return login.result() == QDialog::Accepted; },
-                            kReplyLimitMs));
+    QVERIFY(
+        QTest::qWaitFor([&login] { return login.result() == QDialog::Accepted; }, kReplyLimitMs));
     QVERIFY(web_accepted);
     QCOMPARE(client.boxes.titles, QStringList{"Single Sign On"});
     const Account current = client.accounts()->currentAccount();
@@ -310,7 +342,7 @@ void ShibLoginTest::fromTheLoginDialog()
 int pinGlDriver(struct dl_phdr_info *info, size_t, void *)
 {
     if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
-        (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        (void) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     return 0;
 }
 

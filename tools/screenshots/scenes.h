@@ -21,3 +21,6 @@ struct Scene {
 // The tab frame, the search bar, the spinner, the load-more row and the sheet
 // of every picture.
 void addWidgetScenes(QList<Scene> *scenes);
+// The login dialog and its prompts, the single-sign-on web view and the
+// logged-out view.
+void addLoginScenes(QList<Scene> *scenes);
