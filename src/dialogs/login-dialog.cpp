@@ -303,20 +303,21 @@ QUrl LoginDialog::requestUrl() const
 
 void LoginDialog::disableInputs()
 {
-    for (QWidget *w :
-         {static_cast<QWidget *>(server_addr_), static_cast<QWidget *>(username_edit_),
-          static_cast<QWidget *>(password_edit_), static_cast<QWidget *>(submit_btn_),
-          static_cast<QWidget *>(computer_name_edit_), static_cast<QWidget *>(sso_btn_)})
-        w->setEnabled(false);
+    setInputsEnabled(false);
 }
 
 void LoginDialog::enableInputs()
 {
-    for (QWidget *w :
-         {static_cast<QWidget *>(server_addr_), static_cast<QWidget *>(username_edit_),
-          static_cast<QWidget *>(password_edit_), static_cast<QWidget *>(submit_btn_),
-          static_cast<QWidget *>(computer_name_edit_), static_cast<QWidget *>(sso_btn_)})
-        w->setEnabled(true);
+    setInputsEnabled(true);
+}
+
+void LoginDialog::setInputsEnabled(bool enabled)
+{
+    // "Automatic Login" and "Cancel" stay usable while a login runs.
+    const QList<QWidget *> inputs{server_addr_, username_edit_,      password_edit_,
+                                  submit_btn_,  computer_name_edit_, sso_btn_};
+    for (QWidget *input : inputs)
+        input->setEnabled(enabled);
 }
 
 void LoginDialog::doLogin()

@@ -65,6 +65,7 @@ private:
     bool validateInputs();
     void disableInputs();
     void enableInputs();
+    void setInputsEnabled(bool enabled);
     void onNetworkError(const QNetworkReply::NetworkError &error, const QString &error_string);
     void onHttpError(int code);
     // Asks for the single-sign-on server until a valid https address is

@@ -4,10 +4,7 @@
 // the system browser (opened links recorded by a URL handler, the poll
 // timer's slot driven directly) and the logged-out view. The web-view
 // sign-on needs a display and is tested apart.
-#include "account-test-support.h"
-#include "api-test-support.h"
-#include "client-test-support.h"
-#include "rest-test-server.h"
+#include "login-test-support.h"
 
 #include "account-manager.h"
 #include "certs-manager.h"
@@ -42,11 +39,6 @@ template <typename T> T *child(QWidget *parent, const char *name)
     if (!found)
         qFatal("no widget %s", name);
     return found;
-}
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 void fill(LoginDialog &dialog, const QString &server, const QString &user, const QString &password,
@@ -90,16 +82,6 @@ QList<QJsonObject> logged(RestTestServer *server, const QString &path)
     return out;
 }
 
-QString header(const QJsonObject &entry, const QString &name)
-{
-    const QJsonObject headers = entry.value("headers").toObject();
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
-    }
-    return QString();
-}
-
 // Answers the two-factor prompt with `code` (and the remember box), or
 // cancels it when `code` is null.
 std::function<void(QDialog *)> twoFactorAnswer(const QString &code, bool remember)
@@ -136,20 +118,6 @@ public:
 
 public Q_SLOTS:
     void open(const QUrl &url) { urls << url; }
-};
-
-// A client home whose account manager has started (no daemon).
-struct Client {
-    explicit Client(const QByteArray &rc = QByteArray()) : home(kPreconfigure + rc) {}
-    TestHome home;
-    BoxAnswers boxes;
-    TestApplet applet{&boxes};
-    bool start()
-    {
-        applet->configurator()->checkInit();
-        return applet->accountManager()->start() == 0;
-    }
-    AccountManager *accounts() { return applet->accountManager(); }
 };
 
 } // namespace
@@ -488,8 +456,8 @@ void LoginDialogTest::passwordLogin()
     QCOMPARE(logins.size(), 1);
     QCOMPARE(logins[0].value("form").toObject().value("device_name").toString(),
              QString(" my box "));
-    QCOMPARE(header(logins[0], "Authorization"), QString());
-    QCOMPARE(header(logins[0], "X-NIMBREL-OTP"), QString());
+    QCOMPARE(receivedHeader(logins[0], "Authorization"), QString());
+    QCOMPARE(receivedHeader(logins[0], "X-NIMBREL-OTP"), QString());
     QCOMPARE(usedAddresses(), (QStringList{server, "old.example", "x.example"}));
 }
 
@@ -526,7 +494,8 @@ void LoginDialogTest::secondFactor()
     const QStringList sent_codes = [&logins] {
         QStringList codes;
         for (const QJsonObject &l : logins)
-            codes << header(l, "X-NIMBREL-OTP") + "/" + header(l, "X-NIMBREL-2FA-TRUST-DEVICE");
+            codes << receivedHeader(l, "X-NIMBREL-OTP") + "/" +
+                         receivedHeader(l, "X-NIMBREL-2FA-TRUST-DEVICE");
         return codes;
     }();
     QCOMPARE(sent_codes, (QStringList{"/", "/", "000000/", "/", "123456/1"}));
@@ -544,8 +513,8 @@ void LoginDialogTest::secondFactor()
     QCOMPARE(client.boxes.titles, QStringList());
     const QList<QJsonObject> later = logged(plain_, "/api2/auth-token/");
     QCOMPARE(later.size(), 1);
-    QCOMPARE(header(later[0], "X-NIMBREL-S2FA"), bob.s2faToken);
-    QCOMPARE(header(later[0], "X-NIMBREL-OTP"), QString());
+    QCOMPARE(receivedHeader(later[0], "X-NIMBREL-S2FA"), bob.s2faToken);
+    QCOMPARE(receivedHeader(later[0], "X-NIMBREL-OTP"), QString());
 }
 
 void LoginDialogTest::relogin()

@@ -3,10 +3,7 @@
 // test server's own certificate): the login page's address, the cookie's
 // domain and value, the real page with its redirect and address bar, and the
 // login dialog's embedded sign-on ending in a current account.
-#include "account-test-support.h"
-#include "api-test-support.h"
-#include "client-test-support.h"
-#include "rest-test-server.h"
+#include "login-test-support.h"
 
 #include "account-manager.h"
 #include "dialogs/login-dialog.h"
@@ -28,24 +25,6 @@ namespace
 {
 
 const char kAlice[] = "alice@example.com";
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-struct Client {
-    explicit Client(const QByteArray &rc = QByteArray()) : home(kPreconfigure + rc) {}
-    TestHome home;
-    BoxAnswers boxes;
-    TestApplet applet{&boxes};
-    bool start()
-    {
-        applet->configurator()->checkInit();
-        return applet->accountManager()->start() == 0;
-    }
-    AccountManager *accounts() { return applet->accountManager(); }
-};
 
 QLineEdit *addressBar(ShibLoginDialog &dialog)
 {
