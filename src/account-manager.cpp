@@ -2,7 +2,8 @@
 
 #include "account-info-service.h"
 #include "configurator.h"
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/login-dialog.h"
+#include "modal.h"
 #include "nimbrel-applet.h"
 #include "pending-core.h"
 #include "rpc/local-repo.h"
@@ -380,7 +381,7 @@ int AccountManager::removeAccount(const Account &account)
     if (was_current) {
         if (!has_next) {
             LoginDialog login;
-            login.exec();
+            runModal(&login);
         } else if (!next.isAutomaticLogin) {
             clearAccountToken(next);
             reloginAccount(next);
@@ -497,7 +498,7 @@ void AccountManager::reloginAccount(const Account &account)
     qWarning("Relogin to account %s", account.username.toUtf8().constData());
     LoginDialog login;
     login.initFromAccount(account);
-    if (login.exec() == QDialog::Accepted)
+    if (runModal(&login) == QDialog::Accepted)
         getSyncedReposToken(currentAccount());
 }
 

@@ -13,7 +13,10 @@
 
 int main(int argc, char **argv)
 {
-    // High-DPI pixmaps are always on in Qt 6; the attribute is gone.
+    // High-DPI pixmaps are always on in Qt 6; the attribute is gone. The
+    // single-sign-on web view needs GL contexts shared before the
+    // application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(getBrand());

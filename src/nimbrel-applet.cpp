@@ -10,6 +10,7 @@
 #include "customization-service.h"
 #include "daemon-manager.h"
 #include "desktop-glue.h"
+#include "dialogs/login-dialog.h"
 #include "dialogs/pending-dialogs.h"
 #include "file-browser/pending-file-browser.h"
 #include "file-utils.h"

@@ -33,6 +33,9 @@ export DOVEL_CONF_DIR="$HOME/.dovel"
 export NIMBREL_DATA_DIR="$root/sync/Amberstrand/.amberstrand-data"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# Scenes that keep accounts set the client's folders up without the
+# first-run dialog.
+printf '[preconfigure]\nPreconfigureDirectory=%s\n' "$root/sync" > "$HOME/.nimbrelrc"
 # No desktop session bus: nothing a scene asks of the desktop reaches a real one.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"
 export TZ=UTC
@@ -46,7 +49,9 @@ if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 # The X and GL libraries keep allocations until exit; leaks are the tests' job.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+# Chromium frees some objects with a size its allocation did not have: a
+# finding about the web engine, not about us.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}:new_delete_type_mismatch=0
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 cd "$root"

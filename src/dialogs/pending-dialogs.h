@@ -1,24 +1,9 @@
-// The login, settings and uninstall dialogs as far as the client's core uses
+// The settings and uninstall dialogs as far as the client's core uses
 // them before their own code is written. GUI thread only.
 #pragma once
 
-#include "account.h"
-
 #include <QCoreApplication>
 #include <QDialog>
-#include <QSslCertificate>
-#include <QUrl>
-
-// Stand-in until the login dialog lands: exec() shows nothing and returns
-// rejected, so no account is made or logged in again; initFromAccount
-// prepares nothing.
-class LoginDialog : public QDialog
-{
-public:
-    explicit LoginDialog(QWidget *parent = nullptr) : QDialog(parent) {}
-    void initFromAccount(const Account &account) {}
-    int exec() override { return QDialog::Rejected; }
-};
 
 // Stand-in until the preferences dialog lands: an empty dialog; selecting a
 // tab does nothing.
@@ -39,19 +24,4 @@ public:
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
-};
-
-// Stand-in until the untrusted-connection dialog lands: shows nothing and
-// answers No, so a server whose certificate differs from the trusted one is
-// refused.
-class SslConfirmDialog : public QDialog
-{
-public:
-    SslConfirmDialog(const QUrl &url, const QSslCertificate &certificate,
-                     const QSslCertificate &previous_certificate, QWidget *parent = nullptr)
-        : QDialog(parent)
-    {
-    }
-    int exec() override { return QDialog::Rejected; }
-    bool rememberChoice() const { return false; }
 };

@@ -2,7 +2,8 @@
 
 #include "certs-manager.h"
 #include "customization-service.h"
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/ssl-confirm-dialog.h"
+#include "modal.h"
 #include "network-manager.h"
 #include "nimbrel-applet.h"
 #include "server-api/network-status-detector.h"
@@ -326,7 +327,7 @@ void NimbrelApiClient::onSslErrors(const QList<QSslError> &errors)
     qWarning("%s", cert_text.toUtf8().constData());
     qWarning("%s", dumpCertificate(saved).toUtf8().constData());
     SslConfirmDialog dialog(url, cert, saved, nimbApplet->mainWindow());
-    if (dialog.exec() == QDialog::Accepted) {
+    if (runModal(&dialog) == QDialog::Accepted) {
         reply->ignoreSslErrors();
         if (dialog.rememberChoice())
             certs->saveCertificate(url, cert);

@@ -20,6 +20,18 @@ const int kReplyLimitMs = 60000;
 // Waits for the first report of a Reports.
 #define WAIT_REPORT(reports) QTRY_VERIFY_WITH_TIMEOUT((reports).count > 0, kReplyLimitMs)
 
+// A header the test server logged for a request (names compared without
+// case); empty when it was not sent.
+inline QString receivedHeader(const QJsonObject &entry, const QString &name)
+{
+    const QJsonObject headers = entry.value("headers").toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value().toString();
+    }
+    return QString();
+}
+
 class EchoRequest : public NimbrelApiRequest
 {
     Q_OBJECT

@@ -52,29 +52,9 @@ public:
     // failure recorded).
     QByteArray control(const char *method, const QString &path, const QByteArray &body = {})
     {
-        CURL *curl = curl_easy_init();
-        QByteArray out;
-        const QByteArray u = url("/_test" + path).toEncoded();
-        curl_easy_setopt(curl, CURLOPT_URL, u.constData());
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
-        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        if (!body.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
-        }
-        curl_easy_setopt(
-            curl, CURLOPT_WRITEFUNCTION, +[](char *p, size_t s, size_t n, void *u) -> size_t {
-                static_cast<QByteArray *>(u)->append(p, qsizetype(s * n));
-                return s * n;
-            });
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out);
-        const CURLcode rc = curl_easy_perform(curl);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_cleanup(curl);
-        if (rc != CURLE_OK || status != 200) {
+        const QByteArray out = perform(method, url("/_test" + path), body, &status);
+        if (status != 200) {
             QTest::qFail(qPrintable(QString("control %1 %2: %3 %4")
                                         .arg(method, path)
                                         .arg(status)
@@ -83,6 +63,14 @@ public:
             return QByteArray();
         }
         return out;
+    }
+    // A GET of `address` as a browser would send it (no redirect followed):
+    // its HTTP status, 0 when it could not be sent.
+    static long get(const QUrl &address)
+    {
+        long status = 0;
+        perform("GET", address, QByteArray(), &status);
+        return status;
     }
     QJsonObject controlObject(const char *method, const QString &path,
                               const QByteArray &body = {})
@@ -119,6 +107,35 @@ public:
     int port = 0;
 
 private:
+    static QByteArray perform(const char *method, const QUrl &address, const QByteArray &body,
+                              long *status)
+    {
+        CURL *curl = curl_easy_init();
+        QByteArray out;
+        const QByteArray u = address.toEncoded();
+        curl_easy_setopt(curl, CURLOPT_URL, u.constData());
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+        if (!body.isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        }
+        curl_easy_setopt(
+            curl, CURLOPT_WRITEFUNCTION, +[](char *p, size_t s, size_t n, void *u) -> size_t {
+                static_cast<QByteArray *>(u)->append(p, qsizetype(s * n));
+                return s * n;
+            });
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out);
+        const CURLcode rc = curl_easy_perform(curl);
+        *status = 0;
+        if (rc == CURLE_OK)
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, status);
+        curl_easy_cleanup(curl);
+        return out;
+    }
+
     QTemporaryDir dir_;
     QProcess proc_;
     bool tls_ = false;

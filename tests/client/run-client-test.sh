@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one client test in a private, temporary home: HOME, the XDG folders,
 # DOVEL_CONF_DIR and NIMBREL_DATA_DIR all lie in a folder removed afterwards;
-# Qt runs offscreen, in UTC, with no desktop session bus.
+# Qt runs offscreen (or on CLIENT_TEST_QPA), in UTC, with no desktop session bus.
 set -u
 root=$(mktemp -d "${TMPDIR:-/tmp}/amberstrand-client-test.XXXXXX")
 export TMPDIR="$root/tmp"
@@ -21,7 +21,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 printf '[preconfigure]\nPreconfigureDirectory=%s\n' "$root/sync" > "$HOME/.nimbrelrc"
 
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=${CLIENT_TEST_QPA:-offscreen}
 export TZ=UTC
 # No desktop session bus: nothing a test asks of the desktop reaches a real one.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"

@@ -348,7 +348,14 @@ void AccountManagerTest::removeAccount()
     // The removed account's rows went with it.
     QCOMPARE(query(f.db, "SELECT username, token FROM Accounts"), rows);
     QCOMPARE(serverInfoRows(f.db), info_rows);
-    QVERIFY(f.boxes.texts.isEmpty());
+    // The login dialog opens (and is closed) for each re-login, and when no
+    // account is left.
+    QStringList dialogs;
+    for (int i = 0; i < relogins; ++i)
+        dialogs << "Re-login";
+    if (list.isEmpty())
+        dialogs << "Add an account";
+    QCOMPARE(f.boxes.texts, dialogs);
 }
 
 void AccountManagerTest::replaceAccountKeepsSecondFactorAndRows()
@@ -385,10 +392,11 @@ void AccountManagerTest::invalidateCurrentLogin()
     f.manager->invalidateCurrentLogin();
     QCOMPARE(log.names, QStringList({"aboutToRelogin e@example.com", "changed",
                                      "requireRelogin e@example.com"}));
-    QCOMPARE(f.boxes.texts.size(), 2);
+    QCOMPARE(f.boxes.texts.size(), 3);
     QVERIFY2(f.boxes.texts[0].startsWith("Failed to remove local repos sync token: "),
              qPrintable(f.boxes.texts[0]));
     QCOMPARE(f.boxes.texts[1], QString("Authorization expired, please re-login"));
+    QCOMPARE(f.boxes.texts[2], QString("Re-login"));
     QCOMPARE(messages.count("Relogin to account e@example.com"), 1);
     QCOMPARE(names(f.manager->accounts()), QStringList({"e@example.com"}));
     QCOMPARE(accountRows(f.db).value(0).section('|', 2, 2), QString("NULL"));
@@ -396,7 +404,7 @@ void AccountManagerTest::invalidateCurrentLogin()
     // Logged out already: nothing more happens.
     f.manager->invalidateCurrentLogin();
     QCOMPARE(log.names.size(), 3);
-    QCOMPARE(f.boxes.texts.size(), 2);
+    QCOMPARE(f.boxes.texts.size(), 3);
 }
 
 void AccountManagerTest::quitBoxesDoNotHoldLookups()
@@ -519,7 +527,8 @@ void AccountManagerTest::startAndQuitWithTheDaemon()
     QCOMPARE(token_of(kLibraryB), QString("0 lb"));
     QCOMPARE(query(db, "SELECT username, token, AutomaticLogin FROM Accounts ORDER BY username"),
              QStringList({"a@example.com|NULL|0", "b@example.com|tb|1"}));
-    QVERIFY(boxes.texts.isEmpty());
+    // Only the start-up's re-login dialog opened.
+    QCOMPARE(boxes.texts, QStringList{"Re-login"});
 }
 
 void AccountManagerTest::preconfiguredAccountBecomesCurrent()

@@ -75,18 +75,6 @@ QByteArray forced(const QString &endpoint, int status, const QByteArray &body)
                  {"times", 1}});
 }
 
-// A header the server received (names compared without case); empty when
-// it was not sent.
-QString header(const QJsonObject &entry, const QString &name)
-{
-    const QJsonObject headers = entry.value("headers").toObject();
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
-    }
-    return QString();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QJsonObject)
@@ -193,8 +181,8 @@ void AccountRequestsTest::loginSendsTheDeviceAndNoAuthorization()
                                {"platform_version", ""}};
     QCOMPARE(form, expected);
     QVERIFY(QRegularExpression("^[0-9a-f]{40}$").match(form.value("device_id").toString()).hasMatch());
-    QCOMPARE(header(entries[0], "Authorization"), QString());
-    QCOMPARE(header(logged("api-ping").value(0), "Authorization"), QString());
+    QCOMPARE(receivedHeader(entries[0], "Authorization"), QString());
+    QCOMPARE(receivedHeader(logged("api-ping").value(0), "Authorization"), QString());
 }
 
 void AccountRequestsTest::loginWithSecondFactor()
@@ -339,8 +327,8 @@ void AccountRequestsTest::serverInfo()
     }
     const QList<QJsonObject> entries = logged("server-info");
     QCOMPARE(entries.size(), 2);
-    QCOMPARE(header(entries[0], "Authorization"), "Token " + account_.token);
-    QCOMPARE(header(entries[1], "Authorization"), QString());
+    QCOMPARE(receivedHeader(entries[0], "Authorization"), "Token " + account_.token);
+    QCOMPARE(receivedHeader(entries[1], "Authorization"), QString());
 }
 
 void AccountRequestsTest::accountInfoLoginTokenWipeAndPassword()
@@ -404,7 +392,7 @@ void AccountRequestsTest::accountInfoLoginTokenWipeAndPassword()
     QCOMPARE(sendAndWait(wipe, &RemoteWipeReportRequest::success, [] {}).code(), 0);
     wipe->deleteLater();
     const QJsonObject wipe_entry = logged("device-wiped").value(0);
-    QCOMPARE(header(wipe_entry, "Authorization"), QString());
+    QCOMPARE(receivedHeader(wipe_entry, "Authorization"), QString());
     QCOMPARE(wipe_entry.value("form").toObject(), QJsonObject({{"token", wiped.token}}));
     QVERIFY(server_->controlObject("GET", "/api-tokens")
                 .value("wiped_devices")
@@ -595,7 +583,7 @@ void AccountRequestsTest::browserSignOn()
                           {"shib_device_name", "my box"},
                           {"shib_client_version", "9.0.21"},
                           {"shib_platform_version", ""}}));
-    QCOMPARE(header(entry, "Authorization"), QString());
+    QCOMPARE(receivedHeader(entry, "Authorization"), QString());
     QCOMPARE(entry.value("body").toString(), QString());
     const QString token = QUrl(link).path().section('/', 2, 2);
     QVERIFY(!token.isEmpty());

@@ -25,6 +25,7 @@ struct Picture {
 const Picture kPictures[] = {
     {":/images/nimbrel.png", false},
     {":/images/nimbrel-24.png", true},
+    {":/images/nimbrel-32.png", true},
     {":/images/account.png", false},
     {":/images/library-256.png", false},
     {":/images/folder.png", true},

@@ -210,6 +210,45 @@ class RestApiTest(RestCase):
         self.assertEqual(self.call("GET", "/api2/client-sso-link/%s/" % other)[1],
                          {"status": "error"})
 
+    def test_web_pages_of_sign_on(self):
+        # Without an account to sign in as, the pages refuse.
+        self.assertEqual(self.call("GET", "/shib-login")[0], 403)
+        self.server.control("POST", "/web-login", {"email": ALICE})
+        self.server.control("DELETE", "/requests")
+        status, _, headers = self.call("GET", "/shib-login?shib_platform=linux&shib_device_id=d")
+        self.assertEqual((status, headers["Location"]), (302, "/shib-login/done"))
+        logged = self.server.control("GET", "/requests")[0]
+        self.assertEqual(logged["query"], {"shib_platform": "linux", "shib_device_id": "d"})
+
+        def cookies(mode):
+            self.server.control("POST", "/web-login", {"email": ALICE, "cookie": mode})
+            status, _, headers = self.call("GET", "/shib-login/done")
+            self.assertEqual(status, 200)
+            return headers.get_all("Set-Cookie") or []
+
+        # The cookie's token is a new API token of the account.
+        [valid] = cookies("valid")
+        value, path = valid.split("; ")
+        self.assertEqual(path, "Path=/")
+        email, token = value[len('talvon_auth="'):-1].rsplit("@", 1)
+        self.assertEqual(email, ALICE)
+        self.assertEqual(self.call("GET", "/api2/account/info/", token=token)[1]["email"], ALICE)
+        self.assertEqual(cookies("none"), [])
+        first, second = cookies("second")
+        self.assertTrue(first.startswith('talvon_auth="%s@' % ALICE))
+        self.assertTrue(second.startswith('talvon_auth="second-%s@' % ALICE))
+        self.assertIn("Domain=other.invalid", cookies("domain")[0])
+        [no_at] = cookies("no-at")
+        self.assertNotIn("@", no_at)
+
+        # The browser's page ends its sign-on for the same account.
+        link = self.call("POST", "/api2/client-sso-link/")[1]["link"]
+        token = urlsplit(link).path.split("/")[2]
+        self.assertEqual(self.call("GET", urlsplit(link).path)[0], 200)
+        status, body, _ = self.call("GET", "/api2/client-sso-link/%s/" % token)
+        self.assertEqual((body["status"], body["username"]), ("success", ALICE))
+        self.assertEqual(self.call("GET", "/client-sso/unknown/")[0], 404)
+
     def test_echo_log_and_faults(self):
         self.server.control("DELETE", "/requests")
         status, echo, _ = self.call("DELETE", "/_test/echo/x?a=b%20c&p=%2Fd", body=b"k=v",

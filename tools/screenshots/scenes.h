@@ -26,3 +26,6 @@ void addWidgetScenes(QList<Scene> *scenes);
 void addRepoTreeScenes(QList<Scene> *scenes);
 // The sync errors window, the library details and the About window.
 void addDialogScenes(QList<Scene> *scenes);
+// The login dialog and its prompts, the single-sign-on web view and the
+// logged-out view.
+void addLoginScenes(QList<Scene> *scenes);

@@ -65,6 +65,8 @@ QString shoot(const Scene &scene, const QDir &out)
 
 int main(int argc, char **argv)
 {
+    // The web view shares GL contexts with the widgets, as in the client.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setStyle(new NimbrelProxyStyle);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -81,6 +83,7 @@ int main(int argc, char **argv)
     addWidgetScenes(&scenes);
     addRepoTreeScenes(&scenes);
     addDialogScenes(&scenes);
+    addLoginScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {

@@ -59,6 +59,11 @@ def _avatar_key(email):
     return hashlib.sha1(email.encode("utf-8")).hexdigest()
 
 
+def _page(title, text):
+    return ("<!DOCTYPE html><html><head><title>%s</title></head>"
+            "<body><h1>%s</h1><p>%s</p></body></html>" % (title, title, text))
+
+
 def _origin(request):
     return "%s://%s" % (request.scheme, request.host)
 
@@ -68,7 +73,7 @@ class RestApi:
         self.server = server
         self.store = server.store
         state = self.store.state
-        for key in ("api_tokens", "s2fa_tokens", "sso", "media", "upload_links"):
+        for key in ("api_tokens", "s2fa_tokens", "sso", "media", "upload_links", "web_login"):
             state.setdefault(key, {})
         state.setdefault("wiped_devices", [])
         state.setdefault("server_info", dict(DEFAULT_SERVER_INFO))
@@ -89,6 +94,9 @@ class RestApi:
         ("log-upload-page", "GET", "/api/v2.1/upload-links/{token}/upload/", "upload_page"),
         ("sso-link", "POST", "/api2/client-sso-link/", "sso_link"),
         ("sso-status", "GET", "/api2/client-sso-link/{token}/", "sso_status"),
+        ("sso-page", "GET", "/client-sso/{token}/", "sso_page"),
+        ("shib-login", "GET", "/shib-login", "shib_login"),
+        ("shib-done", "GET", "/shib-login/done", "shib_done"),
         ("repos-list", "GET", "/api2/repos/", "repos_list"),
         ("repo-create", "POST", "/api2/repos/", "repo_create"),
         ("repo-get", "GET", "/api2/repos/{repo}/", "repo_get"),
@@ -273,6 +281,50 @@ class RestApi:
             return _json({"status": rec["status"]})
         return _json({"status": "success", "username": rec["email"],
                       "apiToken": self.issue_token(rec["email"], rec["device"])})
+
+    def web_login_email(self):
+        """The account the web pages sign in as (control "/web-login")."""
+        email = self.store.state["web_login"].get("email")
+        if not email or email not in self.store.state["accounts"]:
+            raise web.HTTPForbidden(text="no web login account set")
+        return email
+
+    async def h_sso_page(self, request):
+        """The page the browser opens: signs the /_test account in at once."""
+        rec = self.store.state["sso"].get(request.match_info["token"])
+        if rec is None:
+            return web.Response(status=404, text="Unknown sign-on.")
+        rec.update(status="success", email=self.web_login_email())
+        self.store.save()
+        return web.Response(text=_page("Signed in", "You may close this page."),
+                            content_type="text/html")
+
+    async def h_shib_login(self, request):
+        """The web login page: sends the browser on to the page that sets the
+        cookie, as a single-sign-on provider does after its own login."""
+        self.web_login_email()
+        raise web.HTTPFound("/shib-login/done")
+
+    async def h_shib_done(self, request):
+        email = self.web_login_email()
+        mode = self.store.state["web_login"].get("cookie", "valid")
+        token = self.issue_token(email, {"device_id": "web-" + secrets.token_hex(8)})
+        cookies = []
+        if mode == "valid":
+            cookies.append('"%s@%s"; Path=/' % (email, token))
+        elif mode == "second":
+            other = self.issue_token(email, {"device_id": "web-" + secrets.token_hex(8)})
+            cookies.append('"%s@%s"; Path=/' % (email, token))
+            cookies.append('"second-%s@%s"; Path=/shib-login' % (email, other))
+        elif mode == "domain":
+            cookies.append('"%s@%s"; Path=/; Domain=other.invalid' % (email, token))
+        elif mode == "no-at":
+            cookies.append('"%s"; Path=/' % token)
+        resp = web.Response(text=_page("Web login", "Signed in as %s." % email),
+                            content_type="text/html")
+        for value in cookies:
+            resp.headers.add("Set-Cookie", "talvon_auth=" + value)
+        return resp
 
     # --- libraries ---------------------------------------------------------------
 
@@ -479,6 +531,14 @@ def add_control_routes(app, server, handler):
         store.save()
         return web.json_response(rec)
 
+    async def web_login(request):
+        b = await body(request)
+        if b.get("email") is not None:
+            rest.account(b["email"])
+        store.state["web_login"] = {"email": b.get("email"), "cookie": b.get("cookie", "valid")}
+        store.save()
+        return web.json_response(store.state["web_login"])
+
     async def media(request):
         b = await body(request)
         data = b["data"] if "data" in b else base64.b64encode(b["text"].encode()).decode()
@@ -517,6 +577,7 @@ def add_control_routes(app, server, handler):
             ("POST", "/_test/server-info", server_info),
             ("GET", "/_test/sso", sso_list),
             ("POST", "/_test/sso/{token}", sso_end),
+            ("POST", "/_test/web-login", web_login),
             ("POST", "/_test/media", media),
             ("POST", "/_test/upload-links", upload_links),
             ("GET", "/_test/requests", requests_get),
