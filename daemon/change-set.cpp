@@ -4,7 +4,7 @@
 #include "commit-mgr.h"
 #include "fs-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "utils.h"

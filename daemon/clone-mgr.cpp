@@ -37,7 +37,7 @@
 #include "log-macros.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-error.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"

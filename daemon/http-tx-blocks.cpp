@@ -7,7 +7,7 @@
 #include "block-mgr.h"
 #include "log-macros.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "sync-error.h"
 #include "sync-mgr.h"

@@ -7,7 +7,7 @@
 
 #include "http-tx-mgr.h"
 #include "log-macros.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "sync-error.h"
 
 #include <curl/curl.h>

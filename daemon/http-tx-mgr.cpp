@@ -27,7 +27,7 @@
 #include "log.h"
 #include "log-macros.h"
 #include "nimbrel-error.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "sync-error.h"

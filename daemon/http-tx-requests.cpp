@@ -11,7 +11,7 @@
 
 #include "job-mgr.h"
 #include "log-macros.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-perms.h"
 #include "sync-error.h"

@@ -35,7 +35,7 @@
 #include "log.h"
 #include "nimb-fs.h"
 #include "nimbrel-crypt.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-commit.h"
 #include "repo-ignore.h"

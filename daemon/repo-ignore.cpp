@@ -3,7 +3,7 @@
 #include "owned.h"
 
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "repo-mgr.h"
 #include "utils.h"
 

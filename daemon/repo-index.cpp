@@ -57,7 +57,7 @@
 #include "index/index.h"
 #include "log.h"
 #include "nimb-fs.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "repo-ignore.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"

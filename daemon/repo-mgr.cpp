@@ -28,7 +28,11 @@
  *   blocked on its queue. Their sleeps and rests wait on a condition variable
  *   that the stop signals, and a stop ends a clean-up pass at its next rest,
  *   so a stop never waits for more than 1,001 file removals. The office-lock
- *   worker makes its server requests without any lock of this module held. */
+ *   worker hands each job to the runner the session's wiring installed
+ *   (office-lock.cpp), without any lock of this module held.
+ * - The managers above this one hear of a removed library and of a library
+ *   whose automatic sync stopped through the listeners the wiring added;
+ *   this module never calls them. */
 #include "repo-mgr.h"
 #include "owned.h"
 
@@ -36,14 +40,11 @@
 #include "commit-mgr.h"
 #include "db.h"
 #include "filelock-mgr.h"
-#include "http-tx-mgr.h"
 #include "log.h"
 #include "nimbrel-config.h"
 #include "nimbrel-crypt.h"
-#include "nimbrel-session.h"
-#include "notif-mgr.h"
+#include "session-record.h"
 #include "repo-perms.h"
-#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -57,7 +58,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+/* The listeners the session's wiring added. */
+struct RepoMgrListeners {
+    std::vector<std::pair<NimbRepoListener, void *>> list;
+};
 
 /* The manager's two threads and what they share with nimb_repo_manager_stop. */
 struct RepoMgrThreads {
@@ -524,52 +531,6 @@ void *cleanup_deleted_stores(void *vdata)
     return NULL;
 }
 
-/* One office-lock job: the document must still be a regular file of a
- * library that is known; only a document nobody holds is locked, and only
- * one the auto-lock took is unlocked (a lock taken by hand stays). */
-void run_office_lock_job(NimbRepoManager *mgr, OfficeLockJob *job)
-{
-    NimbrelSession *session = mgr->session;
-    RepoRef repo(nimb_repo_manager_get_repo(mgr, job->repo_id));
-    if (!repo)
-        return;
-    GStr worktree(nimb_repo_get_worktree(repo.get()));
-    if (!worktree)
-        return;
-    std::string full = std::string(worktree.get()) + "/" + job->path;
-    struct stat st;
-    if (nimb_stat(full.c_str(), &st) < 0 || !S_ISREG(st.st_mode))
-        return;
-    GStr name(nimb_repo_get_name(repo.get()));
-    GStr url(nimb_repo_get_transfer_url(repo.get()));
-    GStr token(nimb_repo_get_token(repo.get()));
-    FileLockStatus status =
-        nimb_filelock_manager_get_lock_status(session->filelock_mgr, job->repo_id, job->path);
-    if (job->lock) {
-        nimb_message("Auto lock file %s/%s\n", name.get(), job->path);
-        if (status != LOCK_NONE)
-            return;
-        if (url && token &&
-            http_tx_manager_lock_file(session->http_tx_mgr, url.get(), repo->direct_fileserver,
-                                      token.get(), job->repo_id, job->path) == 0)
-            nimb_filelock_manager_mark_file_locked(session->filelock_mgr, job->repo_id, job->path,
-                                                   LOCKED_BY_ME_AUTO);
-        else
-            nimb_warning("Failed to lock %s in repo %.8s on server.\n", job->path, job->repo_id);
-    } else {
-        nimb_message("Auto unlock file %s/%s\n", name.get(), job->path);
-        if (status != LOCK_MINE_AUTO)
-            return;
-        if (url && token &&
-            http_tx_manager_unlock_file(session->http_tx_mgr, url.get(), repo->direct_fileserver,
-                                        token.get(), job->repo_id, job->path) == 0)
-            nimb_filelock_manager_mark_file_unlocked(session->filelock_mgr, job->repo_id,
-                                                     job->path);
-        else
-            nimb_warning("Failed to unlock %s in repo %.8s on server.\n", job->path, job->repo_id);
-    }
-}
-
 /* The office-lock worker: takes the jobs that indexing queues and locks or
  * unlocks the documents on the server, until its stop (a job without a
  * path). */
@@ -579,12 +540,18 @@ void *lock_office_file_worker(void *vdata)
     for (;;) {
         auto *job = static_cast<OfficeLockJob *>(g_async_queue_pop(mgr->office_lock_queue));
         bool stop = job->path == NULL;
-        if (!stop)
-            run_office_lock_job(mgr, job);
+        if (!stop && mgr->office_lock_runner)
+            mgr->office_lock_runner(mgr, job);
         office_lock_job_free(job);
         if (stop)
             return NULL;
     }
+}
+
+void announce(NimbRepoManager *mgr, NimbRepoEvent event, NimbRepo *repo)
+{
+    for (const auto &l : mgr->listeners->list)
+        l.first(event, repo, l.second);
 }
 
 /* Starts a joinable thread under a name that shows in the process's thread
@@ -977,6 +944,7 @@ NimbRepoManager *nimb_repo_manager_new(NimbrelSession *session)
     mgr->block_map_cache =
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, (GDestroyNotify) g_array_unref);
     pthread_rwlock_init(&mgr->block_map_lock, NULL);
+    mgr->listeners = new RepoMgrListeners;
     compile_name_patterns();
     return mgr;
 }
@@ -1047,6 +1015,16 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
     return 0;
 }
 
+void nimb_repo_manager_set_office_lock_runner(NimbRepoManager *mgr, NimbOfficeLockRunner run)
+{
+    mgr->office_lock_runner = run;
+}
+
+void nimb_repo_manager_add_listener(NimbRepoManager *mgr, NimbRepoListener listener, void *data)
+{
+    mgr->listeners->list.emplace_back(listener, data);
+}
+
 void nimb_repo_manager_stop(NimbRepoManager *mgr)
 {
     RepoMgrThreads *threads = mgr ? mgr->threads : NULL;
@@ -1091,6 +1069,7 @@ void nimb_repo_manager_free(NimbRepoManager *mgr)
     pthread_mutex_destroy(&mgr->sync_errors_lock);
     g_hash_table_destroy(mgr->block_map_cache);
     pthread_rwlock_destroy(&mgr->block_map_lock);
+    delete mgr->listeners;
     g_free(mgr->index_dir);
     g_free(mgr);
 }
@@ -1268,8 +1247,7 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
             if (repo->sync_interval == 0)
                 if (unwatch_worktree(mgr, repo) < 0)
                     nimb_warning("failed to unwatch repo %s.\n", repo->id);
-            nimb_sync_manager_cancel_sync_task(mgr->session->sync_mgr, repo->id);
-            nimb_sync_manager_remove_active_path_info(mgr->session->sync_mgr, repo->id);
+            announce(mgr, NIMB_REPO_AUTO_SYNC_OFF, repo);
         }
     } else if (strcmp(key, "sync-interval") == 0) {
         gint64 interval = g_ascii_strtoll(value, NULL, 10);
@@ -1453,8 +1431,7 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
 {
     nimb_repo_manager_remove_repo_ondisk(mgr, repo->id, repo->version > 0);
 
-    if (mgr->session->sync_mgr)
-        nimb_sync_manager_remove_active_path_info(mgr->session->sync_mgr, repo->id);
+    announce(mgr, NIMB_REPO_REMOVING, repo);
 
     pthread_mutex_lock(&mgr->perm_lock);
     g_hash_table_remove(mgr->user_perms, repo->id);
@@ -1474,8 +1451,8 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
         g_hash_table_remove(mgr->repo_table, repo->id);
     pthread_rwlock_unlock(&mgr->repo_lock);
 
-    if (in_table && mgr->session && mgr->session->notif_mgr)
-        nimb_notif_manager_unsubscribe_repo(mgr->session->notif_mgr, repo);
+    if (in_table)
+        announce(mgr, NIMB_REPO_REMOVED, repo);
     if (in_table)
         nimb_repo_unref(repo); /* the table's reference */
     return 0;

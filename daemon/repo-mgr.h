@@ -22,6 +22,7 @@ struct _NimbCommit;
 struct _ChangeSet;
 struct NimbrelCrypt;
 struct RepoMgrThreads;
+struct RepoMgrListeners;
 
 typedef struct _NimbRepoManager NimbRepoManager;
 typedef struct _NimbRepo NimbRepo;
@@ -101,6 +102,23 @@ typedef struct OfficeLockJob {
 /* Frees the job and its path. NULL is ignored. */
 void office_lock_job_free(OfficeLockJob *job);
 
+/* Carries out one office-lock job on the office-lock worker thread. Locking
+ * talks to the server through managers above this one, so the session's
+ * wiring hands the runner in; without one the worker drops its jobs. */
+typedef void (*NimbOfficeLockRunner)(NimbRepoManager *mgr, OfficeLockJob *job);
+
+/* What the manager announces about a library to the managers above it, which
+ * it never calls itself. */
+typedef enum {
+    NIMB_REPO_REMOVING,      /* nimb_repo_manager_del_repo removed its records on disk */
+    NIMB_REPO_REMOVED,       /* ... and then took the record out of the table */
+    NIMB_REPO_AUTO_SYNC_OFF, /* property "auto-sync" became "false" */
+} NimbRepoEvent;
+
+/* Called on the thread that made the change, with no lock of the manager
+ * held; `repo` is borrowed for the call. */
+typedef void (*NimbRepoListener)(NimbRepoEvent event, NimbRepo *repo, void *data);
+
 struct _NimbRepoManager {
     struct _NimbrelSession *session;
     char *index_dir; /* "index" in the data folder: one index file per library */
@@ -121,6 +139,10 @@ struct _NimbRepoManager {
     /* The deleted-store clean-up and office-lock threads; started by
      * nimb_repo_manager_start, stopped and joined by nimb_repo_manager_stop. */
     struct RepoMgrThreads *threads;
+    NimbOfficeLockRunner office_lock_runner; /* set before start; see above */
+
+    /* Added before the session starts, only read afterwards. */
+    struct RepoMgrListeners *listeners;
 
     GList *sync_errors; /* kept by the file sync-error code */
     pthread_mutex_t sync_errors_lock;
@@ -152,6 +174,10 @@ int nimb_repo_manager_init(NimbRepoManager *mgr);
 /* Watches the libraries' folders and starts the deleted-store clean-up and
  * office-lock threads. Returns 0. */
 int nimb_repo_manager_start(NimbRepoManager *mgr);
+/* Hands in the runner of office-lock jobs and adds a listener of the
+ * manager's announcements. Main thread, before nimb_repo_manager_start. */
+void nimb_repo_manager_set_office_lock_runner(NimbRepoManager *mgr, NimbOfficeLockRunner run);
+void nimb_repo_manager_add_listener(NimbRepoManager *mgr, NimbRepoListener listener, void *data);
 /* Stops the manager's threads and waits for them: a clean-up pass ends at its
  * next rest, a sleeping thread wakes at once. Nothing of the manager runs
  * afterwards. Idempotent; the session's teardown calls it. */

@@ -18,7 +18,7 @@
 #include "http-tx-mgr.h"
 #include "job-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "notif-mgr.h"
 #include "owned.h"
 #include "repo-mgr.h"

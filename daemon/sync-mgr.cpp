@@ -33,7 +33,7 @@
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "nimbrel-error.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-commit.h"
 #include "repo-mgr.h"

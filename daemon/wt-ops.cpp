@@ -9,7 +9,7 @@
 #include "index/index.h"
 #include "log-macros.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-ignore.h"
 #include "repo-mgr.h"
