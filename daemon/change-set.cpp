@@ -1,6 +1,7 @@
 #include "change-set.h"
 
 #include "branch-mgr.h"
+#include "case-key.h"
 #include "commit-mgr.h"
 #include "fs-mgr.h"
 #include "log.h"
@@ -56,25 +57,17 @@ ChangeSetDir *changeset_dir_new(int version, const char *dir_id)
     return dir;
 }
 
-/* Names from servers need not be valid UTF-8; such a name is its own key. */
-char *lower_name(const char *name)
-{
-    if (g_utf8_validate(name, -1, nullptr))
-        return g_utf8_strdown(name, -1);
-    return g_strdup(name);
-}
-
 void insert_dirent(ChangeSetDir *dir, ChangeSetDirent *dent)
 {
     g_hash_table_replace(dir->entries, g_strdup(dent->name), dent);
-    g_hash_table_replace(dir->entries_ignoring_case, lower_name(dent->name), dent);
+    g_hash_table_replace(dir->entries_ignoring_case, nimb_name_case_key(dent->name), dent);
 }
 
 /* Takes the entry out of both tables without freeing it. */
 void steal_dirent(ChangeSetDir *dir, ChangeSetDirent *dent)
 {
     /* Two names differing only in case share one key; leave it to the other. */
-    char *lower = lower_name(dent->name);
+    char *lower = nimb_name_case_key(dent->name);
     if (g_hash_table_lookup(dir->entries_ignoring_case, lower) == dent)
         g_hash_table_remove(dir->entries_ignoring_case, lower);
     g_free(lower);
@@ -246,7 +239,7 @@ int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st, c
             }
         } else if (!dent) {
             if (cs->ignore_case) {
-                char *lower = lower_name(name);
+                char *lower = nimb_name_case_key(name);
                 dent = static_cast<ChangeSetDirent *>(
                     g_hash_table_lookup(dir->entries_ignoring_case, lower));
                 g_free(lower);

@@ -1,6 +1,7 @@
 /* Daemon utilities. See utils.h. */
 #include "utils.h"
 
+#include "case-key.h"
 #include "log-macros.h"
 #include "nimb-fs.h"
 
@@ -300,9 +301,7 @@ static std::string component_form_c(const std::string &s)
 
 static std::string component_case_key(const std::string &form_c)
 {
-    if (!g_utf8_validate(form_c.c_str(), -1, NULL))
-        return form_c;
-    char *f = g_utf8_casefold(form_c.c_str(), -1);
+    char *f = nimb_name_case_key(form_c.c_str());
     std::string r(f);
     g_free(f);
     return r;

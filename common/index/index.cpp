@@ -13,6 +13,7 @@
  * never read past its end. */
 #include "index.h"
 
+#include "case-key.h"
 #include "log-macros.h"
 #include "utils.h"
 
@@ -88,30 +89,6 @@ IndexCacheEntry *alloc_entry(const char *name, size_t len)
     memcpy(ce->name, name, len);
     ce->name[len] = '\0';
     return ce;
-}
-
-/* g_utf8_strdown expects valid UTF-8 and may step over the terminator of a
- * truncated sequence; names from a file are not guaranteed to be valid.
- * ASCII without "I" lowers letter by letter in every locale (only Turkic ones
- * lower "I" differently), which is most paths and far cheaper. */
-char *lower_name(const char *name)
-{
-    const char *p = name;
-    while (*p && static_cast<unsigned char>(*p) < 0x80 && *p != 'I')
-        p++;
-    if (!*p) {
-        size_t len = p - name;
-        char *out = static_cast<char *>(g_malloc(len + 1));
-        for (size_t i = 0; i < len; i++) {
-            char c = name[i];
-            out[i] = (c >= 'A' && c <= 'Z') ? (char) (c - 'A' + 'a') : c;
-        }
-        out[len] = '\0';
-        return out;
-    }
-    if (g_utf8_validate(name, -1, nullptr))
-        return g_utf8_strdown(name, -1);
-    return g_ascii_strdown(name, -1);
 }
 
 /* Hash of a name over several bytes per step: the tables hold every path of
@@ -243,7 +220,7 @@ GHashTable *lower_table(IndexState *istate)
     if (!istate->i_name_hash) {
         istate->i_name_hash = g_hash_table_new_full(name_hash_func, g_str_equal, g_free, nullptr);
         for (unsigned int i = 0; i < istate->cache_nr; i++)
-            g_hash_table_replace(istate->i_name_hash, lower_name(istate->cache[i]->name),
+            g_hash_table_replace(istate->i_name_hash, nimb_name_case_key(istate->cache[i]->name),
                                  istate->cache[i]);
     }
     return istate->i_name_hash;
@@ -719,7 +696,7 @@ IndexCacheEntry *index_name_exists(IndexState *istate, const char *name, gboolea
     }
     if (!istate->name_hash)
         return nullptr;
-    char *lower = lower_name(name);
+    char *lower = nimb_name_case_key(name);
     auto *ce = static_cast<IndexCacheEntry *>(g_hash_table_lookup(lower_table(istate), lower));
     g_free(lower);
     return ce;
@@ -817,7 +794,7 @@ void add_name_hash(IndexState *istate, IndexCacheEntry *ce)
     /* Made first, from the array as it was before this change. */
     GHashTable *lower = lower_table(istate);
     g_hash_table_replace(istate->name_hash, ce->name, ce);
-    g_hash_table_replace(lower, lower_name(ce->name), ce);
+    g_hash_table_replace(lower, nimb_name_case_key(ce->name), ce);
 }
 
 void remove_name_hash(IndexState *istate, IndexCacheEntry *ce)
@@ -825,7 +802,7 @@ void remove_name_hash(IndexState *istate, IndexCacheEntry *ce)
     if (istate->name_hash && g_hash_table_lookup(istate->name_hash, ce->name) == ce)
         g_hash_table_remove(istate->name_hash, ce->name);
     if (istate->name_hash) {
-        char *lower = lower_name(ce->name);
+        char *lower = nimb_name_case_key(ce->name);
         g_hash_table_remove(lower_table(istate), lower);
         g_free(lower);
     }
