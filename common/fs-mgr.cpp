@@ -2,6 +2,7 @@
 #include "fs-mgr.h"
 #include "owned.h"
 
+#include "byte-order.h"
 #include "cdc/cdc.h"
 #include "log.h"
 #include "store-env.h"
@@ -21,23 +22,8 @@
 namespace
 {
 
-struct JsonUnref {
-    void operator()(json_t *j) const { json_decref(j); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonUnref>;
-
 /* json_dumps() allocates with malloc. */
 using JsonText = CStr;
-
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
-
-struct FileUnref {
-    void operator()(NimbFile *f) const { nimbrel_unref(f); }
-};
-using FilePtr = std::unique_ptr<NimbFile, FileUnref>;
 
 struct DirentFree {
     void operator()(NimbDirEntry *d) const { nimb_dirent_free(d); }
@@ -64,28 +50,6 @@ bool is_empty_id(const char *id)
 bool is_json_version(int version)
 {
     return version > 0;
-}
-
-void put_be32(std::string &out, guint32 v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back((char) ((v >> shift) & 0xff));
-}
-
-void put_be64(std::string &out, guint64 v)
-{
-    for (int shift = 56; shift >= 0; shift -= 8)
-        out.push_back((char) ((v >> shift) & 0xff));
-}
-
-guint32 get_be32(const uint8_t *p)
-{
-    return ((guint32) p[0] << 24) | ((guint32) p[1] << 16) | ((guint32) p[2] << 8) | p[3];
-}
-
-guint64 get_be64(const uint8_t *p)
-{
-    return ((guint64) get_be32(p) << 32) | get_be32(p + 4);
 }
 
 void sha1_hex(const void *data, size_t len, char *hex)
@@ -140,9 +104,9 @@ NimbFile *nimbrel_alloc(int version, const char *file_id, gint64 file_size, guin
 
 /* {"block_ids": [...], "size": ..., "type": 1, "version": ...}; NULL when a
  * block id is not a valid object id. */
-JsonPtr nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int version)
+JsonRef nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int version)
 {
-    JsonPtr obj(json_object());
+    JsonRef obj(json_object());
     json_t *ids = json_array();
     json_object_set_new(obj.get(), "block_ids", ids);
     for (guint32 i = 0; i < n_blocks; i++) {
@@ -159,8 +123,8 @@ JsonPtr nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int ve
 std::string nimbrel_v0_data(const NimbFile *f)
 {
     std::string out;
-    put_be32(out, NIMB_METADATA_TYPE_FILE);
-    put_be64(out, (guint64) f->file_size);
+    nimb_append_be32(out, NIMB_METADATA_TYPE_FILE);
+    nimb_append_be64(out, (guint64) f->file_size);
     for (guint32 i = 0; i < f->n_blocks; i++) {
         unsigned char raw[20] = {0};
         hex_to_rawdata(f->blk_sha1s[i], raw, 20);
@@ -175,7 +139,7 @@ NimbFile *nimbrel_from_v0_data(const char *file_id, const uint8_t *data, int len
         nimb_warning("[fs mgr] Corrupt nimbrel object %s.\n", file_id);
         return NULL;
     }
-    if (get_be32(data) != NIMB_METADATA_TYPE_FILE) {
+    if (nimb_get_be32(data) != NIMB_METADATA_TYPE_FILE) {
         nimb_warning("[fd mgr] %s is not a file.\n", file_id);
         return NULL;
     }
@@ -184,7 +148,7 @@ NimbFile *nimbrel_from_v0_data(const char *file_id, const uint8_t *data, int len
         return NULL;
     }
     guint32 n_blocks = (guint32) ((len - FILE_V0_HEADER) / 20);
-    NimbFile *f = nimbrel_alloc(0, file_id, (gint64) get_be64(data + 4), n_blocks);
+    NimbFile *f = nimbrel_alloc(0, file_id, (gint64) nimb_get_be64(data + 4), n_blocks);
     for (guint32 i = 0; i < n_blocks; i++) {
         f->blk_sha1s[i] = (char *) g_malloc(41);
         rawdata_to_hex(data + FILE_V0_HEADER + 20 * i, f->blk_sha1s[i], 20);
@@ -215,7 +179,7 @@ NimbFile *nimbrel_from_json_object(const char *file_id, json_t *obj)
     size_t n_blocks = json_array_size(ids);
     if (n_blocks > G_MAXUINT32)
         return NULL;
-    FilePtr f(nimbrel_alloc(version, file_id, size, (guint32) n_blocks));
+    NimbFileRef f(nimbrel_alloc(version, file_id, size, (guint32) n_blocks));
     for (size_t i = 0; i < n_blocks; i++) {
         const char *id = json_string_value(json_array_get(ids, i));
         if (!is_object_id_valid(id))
@@ -226,7 +190,7 @@ NimbFile *nimbrel_from_json_object(const char *file_id, json_t *obj)
 }
 
 /* Decompresses and parses a stored JSON object; NULL after a warning. */
-JsonPtr load_json(const char *obj_id, const uint8_t *data, int len, const char *decompress_msg,
+JsonRef load_json(const char *obj_id, const uint8_t *data, int len, const char *decompress_msg,
                   const char *parse_msg)
 {
     guint8 *out = NULL;
@@ -237,7 +201,7 @@ JsonPtr load_json(const char *obj_id, const uint8_t *data, int len, const char *
     }
     GBuf text(out);
     json_error_t err;
-    JsonPtr obj(json_loadb((const char *) out, (size_t) outlen, 0, &err));
+    JsonRef obj(json_loadb((const char *) out, (size_t) outlen, 0, &err));
     if (!obj)
         g_warning("%s(%d): %s: %s.\n", NIMB_FILE, __LINE__, parse_msg, err.text);
     return obj;
@@ -245,7 +209,7 @@ JsonPtr load_json(const char *obj_id, const uint8_t *data, int len, const char *
 
 NimbFile *nimbrel_from_json_data(const char *file_id, const uint8_t *data, int len)
 {
-    JsonPtr obj = load_json(file_id, data, len, "Failed to decompress nimbrel object",
+    JsonRef obj = load_json(file_id, data, len, "Failed to decompress nimbrel object",
                             "Failed to load nimbrel json object");
     return obj ? nimbrel_from_json_object(file_id, obj.get()) : NULL;
 }
@@ -255,12 +219,12 @@ NimbFile *nimbrel_from_json_data(const char *file_id, const uint8_t *data, int l
 std::string dir_v0_data(GList *entries)
 {
     std::string out;
-    put_be32(out, NIMB_METADATA_TYPE_DIR);
+    nimb_append_be32(out, NIMB_METADATA_TYPE_DIR);
     for (GList *p = entries; p; p = p->next) {
         auto *dent = (NimbDirEntry *) p->data;
-        put_be32(out, dent->mode);
+        nimb_append_be32(out, dent->mode);
         out.append(dent->id, 40);
-        put_be32(out, dent->name_len);
+        nimb_append_be32(out, dent->name_len);
         out.append(dent->name, dent->name_len);
     }
     return out;
@@ -293,9 +257,9 @@ void dir_v0_id(GList *entries, char *hex)
 
 /* {"dirents": [...], "type": 3, "version": ...}; NULL when an entry cannot be
  * written in full. */
-JsonPtr dir_json(GList *entries, int version)
+JsonRef dir_json(GList *entries, int version)
 {
-    JsonPtr obj(json_object());
+    JsonRef obj(json_object());
     json_t *array = json_array();
     json_object_set_new(obj.get(), "dirents", array);
     for (GList *p = entries; p; p = p->next) {
@@ -333,18 +297,18 @@ NimbDir *dir_from_v0_data(const char *dir_id, const uint8_t *data, int len, bool
         nimb_warning("[fs mgr] Corrupt nimbdir object %s.\n", dir_id);
         return NULL;
     }
-    if (get_be32(data) != NIMB_METADATA_TYPE_DIR) {
+    if (nimb_get_be32(data) != NIMB_METADATA_TYPE_DIR) {
         nimb_warning("Data does not contain a directory.\n");
         return NULL;
     }
-    DirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, 0, dir_id));
+    NimbDirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, 0, dir_id));
     const uint8_t *p = data + 4;
     size_t remain = (size_t) len - 4;
     /* An entry with an empty name is exactly 48 bytes; anything shorter left
      * over is a cut object, refused rather than read as fewer entries. */
     while (remain >= (size_t) DIRENT_V0_HEADER) {
-        guint32 mode = get_be32(p);
-        guint32 stored_len = get_be32(p + 44);
+        guint32 mode = nimb_get_be32(p);
+        guint32 stored_len = nimb_get_be32(p + 44);
         if (stored_len > remain - DIRENT_V0_HEADER) {
             nimb_warning("Bad data format for dir objcet %s.\n", dir_id);
             return NULL;
@@ -390,7 +354,7 @@ NimbDir *dir_from_json_object(const char *dir_id, json_t *obj)
         nimbrel_debug(NIMBREL_DEBUG_OTHER, "No dirents in dir object %s.\n", dir_id);
         return NULL;
     }
-    DirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, version, dir_id));
+    NimbDirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, version, dir_id));
     size_t n = json_array_size(dirents);
     for (size_t i = 0; i < n; i++) {
         json_t *e = json_array_get(dirents, i);
@@ -438,7 +402,7 @@ NimbDir *dir_from_json_object(const char *dir_id, json_t *obj)
 
 NimbDir *dir_from_json_data(const char *dir_id, const uint8_t *data, int len)
 {
-    JsonPtr obj = load_json(dir_id, data, len, "Failed to decompress dir object",
+    JsonRef obj = load_json(dir_id, data, len, "Failed to decompress dir object",
                             "Failed to load nimbdir json object");
     return obj ? dir_from_json_object(dir_id, obj.get()) : NULL;
 }
@@ -530,7 +494,7 @@ int nimbrel_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbFi
                                         data.data(), (int) data.size(), FALSE);
     }
 
-    JsonPtr obj =
+    JsonRef obj =
         nimbrel_json(nimbrel->blk_sha1s, nimbrel->n_blocks, nimbrel->file_size, nimbrel->version);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text) {
@@ -560,7 +524,7 @@ int nimb_fs_manager_calculate_nimbrel_id_json(int repo_version, CdcFileDescripto
         ids.get()[i] = (char *) g_malloc(41);
         rawdata_to_hex(cdc->blk_sha1s + 20 * i, ids.get()[i], 20);
     }
-    JsonPtr obj =
+    JsonRef obj =
         nimbrel_json(ids.get(), cdc->block_nr, (gint64) cdc->file_size, repo_version != 0 ? 1 : 0);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text)
@@ -638,7 +602,7 @@ int compare_dirents(gconstpointer a, gconstpointer b)
 
 NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
 {
-    DirPtr dir(dir_alloc(0, version, id));
+    NimbDirPtr dir(dir_alloc(0, version, id));
     dir->entries = entries;
     if (!entries) {
         memcpy(dir->dir_id, EMPTY_SHA1, 41);
@@ -653,7 +617,7 @@ NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
         return dir.release();
     }
 
-    JsonPtr obj = dir_json(entries, version);
+    JsonRef obj = dir_json(entries, version);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text) {
         nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
@@ -795,7 +759,7 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
                                        gboolean is_json)
 {
     if (is_json) {
-        JsonPtr obj = load_json(obj_id, data, len, "Failed to decompress fs object",
+        JsonRef obj = load_json(obj_id, data, len, "Failed to decompress fs object",
                                 "Failed to load fs json object");
         if (!obj)
             return NULL;
@@ -807,7 +771,7 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
         nimb_warning("Invalid fs type %d.\n", type);
         return NULL;
     }
-    int type = len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    int type = len >= 4 ? (int) nimb_get_be32(data) : NIMB_METADATA_TYPE_INVALID;
     if (type == NIMB_METADATA_TYPE_FILE)
         return (NimbFSObject *) nimbrel_from_v0_data(obj_id, data, len);
     if (type == NIMB_METADATA_TYPE_DIR)
@@ -819,8 +783,8 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
 int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int len, gboolean is_json)
 {
     if (!is_json)
-        return len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
-    JsonPtr obj = load_json(obj_id, data, len, "Failed to decompress fs object",
+        return len >= 4 ? (int) nimb_get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    JsonRef obj = load_json(obj_id, data, len, "Failed to decompress fs object",
                             "Failed to load fs json object");
     return obj ? (int) json_object_get_int_member(obj.get(), "type") : NIMB_METADATA_TYPE_INVALID;
 }
@@ -841,7 +805,7 @@ NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *rep
                                              const char *root_id, const char *path, GError **error)
 {
     g_return_val_if_fail(root_id && path, NULL);
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
     if (!dir) {
         g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_DIR_MISSING, "directory is missing");
         return NULL;
@@ -888,7 +852,7 @@ NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char 
     g_return_val_if_fail(root_id && path, NULL);
     GStr parent(g_path_get_dirname(path));
     GStr name(g_path_get_basename(path));
-    DirPtr dir;
+    NimbDirPtr dir;
     if (strcmp(parent.get(), ".") == 0) {
         dir.reset(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
         if (!dir)
@@ -924,7 +888,7 @@ char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, in
         return g_strdup(root_id);
     }
 
-    DirPtr dir;
+    NimbDirPtr dir;
     const char *name;
     char *slash = strrchr(copy.get(), '/');
     if (slash) {
@@ -1020,7 +984,7 @@ int traverse_dir(TreeWalk &w, const char *dir_id, int depth)
     if (stop)
         return 0;
 
-    DirPtr dir(nimb_fs_manager_get_nimbdir(w.mgr, w.repo_id, w.version, dir_id));
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir(w.mgr, w.repo_id, w.version, dir_id));
     if (!dir) {
         nimb_warning("[fs-mgr]get nimbdir %s failed\n", dir_id);
         return w.skip_errors ? 0 : -1;
@@ -1063,7 +1027,7 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
 
     if (!guard.enter(0, dent->id, depth))
         return -1;
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dent->id));
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dent->id));
     if (!dir) {
         nimb_warning("get nimbdir %s:%s failed\n", repo_id, dent->id);
         return -1;
@@ -1118,7 +1082,7 @@ gint64 sum_tree(TreeSum &s, const char *dir_id, int depth)
         nimb_warning("Folder %s of repo %.8s contains itself.\n", dir_id, s.repo_id);
         return -1;
     }
-    DirPtr dir(nimb_fs_manager_get_nimbdir(s.mgr, s.repo_id, s.version, dir_id));
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir(s.mgr, s.repo_id, s.version, dir_id));
     if (!dir)
         return -1;
     gint64 total = 0;
@@ -1149,7 +1113,7 @@ gint64 file_size_value(TreeSum &s, NimbDir *dir, NimbDirEntry *dent)
 {
     if (is_json_version(dir->version))
         return dent->size;
-    FilePtr f(nimb_fs_manager_get_nimbrel(s.mgr, s.repo_id, s.version, dent->id));
+    NimbFileRef f(nimb_fs_manager_get_nimbrel(s.mgr, s.repo_id, s.version, dent->id));
     return f ? f->file_size : -1;
 }
 
@@ -1164,7 +1128,7 @@ gboolean collect_blocks(NimbFsManager *mgr, const char *repo_id, int version, co
     (void) stop;
     if (type != NIMB_METADATA_TYPE_FILE)
         return TRUE;
-    FilePtr f(nimb_fs_manager_get_nimbrel(mgr, repo_id, version, obj_id));
+    NimbFileRef f(nimb_fs_manager_get_nimbrel(mgr, repo_id, version, obj_id));
     if (!f) {
         nimb_warning("[fs mgr] Failed to find file %s.\n", obj_id);
         return FALSE;
@@ -1214,7 +1178,8 @@ gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, in
                                      const char *file_id)
 {
     (void) mgr;
-    FilePtr f(nimb_fs_manager_get_nimbrel(nimb_store_env()->fs_mgr(), repo_id, version, file_id));
+    NimbFileRef f(
+        nimb_fs_manager_get_nimbrel(nimb_store_env()->fs_mgr(), repo_id, version, file_id));
     if (!f) {
         nimb_warning("Couldn't get file %s:%s\n", repo_id, file_id);
         return -1;
@@ -1310,7 +1275,7 @@ gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len)
 gboolean check_dir_v0(const char *dir_id, const uint8_t *data, int len, gboolean verify_id)
 {
     /* Names are kept whole here: the id covers the stored bytes. */
-    DirPtr dir(dir_from_v0_data(dir_id, data, len, false));
+    NimbDirPtr dir(dir_from_v0_data(dir_id, data, len, false));
     if (!dir)
         return FALSE;
     if (!verify_id)
@@ -1326,7 +1291,7 @@ gboolean check_file_v0(const char *file_id, const uint8_t *data, int len, gboole
         nimb_warning("[fs mgr] Corrupt nimbrel object %s.\n", file_id);
         return FALSE;
     }
-    if (get_be32(data) != NIMB_METADATA_TYPE_FILE) {
+    if (nimb_get_be32(data) != NIMB_METADATA_TYPE_FILE) {
         nimb_warning("[fd mgr] %s is not a file.\n", file_id);
         return FALSE;
     }
@@ -1354,7 +1319,7 @@ gboolean verify_data(int version, const char *obj_id, const uint8_t *data, int l
     if (kind == VerifyKind::File)
         return check_file_v0(obj_id, data, len, verify_id);
 
-    int type = len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    int type = len >= 4 ? (int) nimb_get_be32(data) : NIMB_METADATA_TYPE_INVALID;
     if (type == NIMB_METADATA_TYPE_DIR)
         return check_dir_v0(obj_id, data, len, verify_id);
     if (type == NIMB_METADATA_TYPE_FILE)

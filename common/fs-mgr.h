@@ -273,6 +273,20 @@ gboolean nimb_fs_manager_verify_nimbrel(NimbFsManager *mgr, const char *repo_id,
 
 #ifdef __cplusplus
 }
+
+#include <memory>
+
+/* Scope holders: a directory object freed with nimb_dir_free, and one file
+ * object reference released with nimbrel_unref. */
+struct NimbDirFree {
+    void operator()(NimbDir *d) const { nimb_dir_free(d); }
+};
+using NimbDirPtr = std::unique_ptr<NimbDir, NimbDirFree>;
+
+struct NimbFileUnref {
+    void operator()(NimbFile *f) const { nimbrel_unref(f); }
+};
+using NimbFileRef = std::unique_ptr<NimbFile, NimbFileUnref>;
 #endif
 
 #endif

@@ -14,11 +14,6 @@
 namespace
 {
 
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
-
 std::atomic<gint64> max_entries{NIMB_TREE_MAX_ENTRIES};
 
 } // namespace
@@ -106,7 +101,7 @@ gint64 TreeWalkGuard::expanded(const std::string &dir_id, int depth)
         return -1;
     }
     gint64 total = 1;
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr_, repo_id_.c_str(), version_, dir_id.c_str()));
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir(mgr_, repo_id_.c_str(), version_, dir_id.c_str()));
     for (GList *p = dir ? dir->entries : nullptr; p; p = p->next) {
         auto *dent = static_cast<NimbDirEntry *>(p->data);
         gint64 n = 1;

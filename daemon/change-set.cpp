@@ -20,11 +20,6 @@
 namespace
 {
 
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
-
 void changeset_dir_free(ChangeSetDir *dir);
 
 void changeset_dirent_free(gpointer p)
@@ -107,7 +102,7 @@ ChangeSetDir *subdir_of(ChangeSet *cs, ChangeSetDirent *dent)
 {
     if (dent->subdir)
         return dent->subdir;
-    DirPtr nd(
+    NimbDirPtr nd(
         nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, cs->repo_id, cs->root->version, dent->id));
     if (!nd) {
         nimb_warning("Failed to load nimbdir %s:%s\n", cs->repo_id, dent->id);
@@ -388,7 +383,7 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
     entries = g_list_sort(entries, compare_dirents);
 
     /* nimb_dir_new takes the entries over, also when it fails. */
-    DirPtr nd(nimb_dir_new(nullptr, entries, dir->version));
+    NimbDirPtr nd(nimb_dir_new(nullptr, entries, dir->version));
     if (!nd) {
         nimb_warning("Failed to save dir object %s to repo %s.\n", dir->dir_id, cs->repo_id);
         return false;
@@ -425,8 +420,8 @@ ChangeSet *changeset_new(const char *repo_id)
         nimb_warning("Failed to find head commit %s for repo %s.\n", head_id.c_str(), repo_id);
         return nullptr;
     }
-    DirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, repo->version,
-                                                   commit->root_id));
+    NimbDirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, repo->version,
+                                                       commit->root_id));
     if (!root) {
         nimb_warning("Failed to find root dir %s in repo %s\n", commit->root_id, repo_id);
         nimb_commit_unref(commit);

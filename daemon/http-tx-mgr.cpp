@@ -1130,3 +1130,9 @@ int http_error_to_http_task_error(int status)
         return SYNC_ERROR_ID_GENERAL_ERROR;
     }
 }
+
+std::string http_tx_server_url(const char *host, gboolean use_fileserver_port,
+                               const std::string &path)
+{
+    return std::string(host) + (use_fileserver_port ? "/" : "/nimbhttp/") + path;
+}

@@ -71,10 +71,6 @@
 namespace
 {
 
-struct FileUnref {
-    void operator()(NimbFile *f) const { nimbrel_unref(f); }
-};
-using FileRef = std::unique_ptr<NimbFile, FileUnref>;
 struct FsetFree {
     void operator()(LockedFileSet *s) const { locked_file_set_free(s); }
 };
@@ -1147,7 +1143,7 @@ void check_and_get_block_offset(NimbRepoManager *mgr, CheckoutBlockAux *aux, con
     struct stat st;
     if (nimb_stat(tmp.c_str(), &st) < 0 || !S_ISREG(st.st_mode))
         return;
-    FileRef file(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, repo_version, file_id));
+    NimbFileRef file(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, repo_version, file_id));
     if (!file || file->file_size <= RESUME_MIN_FILE_SIZE)
         return;
     char attr[41] = {0};

@@ -1,12 +1,14 @@
 /* Scope-owned resources for use inside C++ function bodies: owning pointers
  * for memory that C interfaces hand out (GStr/GBuf release with g_free, CStr
- * with free: strdup, dovel_expand_path, json_dumps), a holder of a pthread
+ * with free: strdup, dovel_expand_path, json_dumps; JsonRef a JSON value's
+ * reference), a holder of a pthread
  * mutex and the two halves of a string field shared under one. Header only;
  * no state. */
 #ifndef NIMB_OWNED_H
 #define NIMB_OWNED_H
 
 #include <glib.h>
+#include <jansson.h>
 #include <pthread.h>
 #include <stdlib.h>
 
@@ -22,6 +24,12 @@ struct FreeDeleter {
     void operator()(void *p) const { free(p); }
 };
 using CStr = std::unique_ptr<char, FreeDeleter>;
+
+/* One reference to a JSON value, released with json_decref. */
+struct JsonDecref {
+    void operator()(json_t *j) const { json_decref(j); }
+};
+using JsonRef = std::unique_ptr<json_t, JsonDecref>;
 
 /* Holds a pthread mutex for a scope. */
 class MutexGuard
