@@ -23,13 +23,11 @@
  * - Library ids name files and folders (index file, stores); every entry that
  *   takes an id checks it with is_uuid_valid before the disk is touched.
  * - Two threads run from start until nimb_repo_manager_stop (the session's
- *   teardown) joins them: the deleted-store clean-up (a pass every 60 s,
- *   resting 5 s after every 1,001 deleted files) and the office-lock worker,
- *   blocked on its queue. Their sleeps and rests wait on a condition variable
- *   that the stop signals, and a stop ends a clean-up pass at its next rest,
- *   so a stop never waits for more than 1,001 file removals. The office-lock
- *   worker hands each job to the runner the session's wiring installed
- *   (office-lock.cpp), without any lock of this module held.
+ *   teardown) joins them: the deleted-store clean-up (deleted-store.cpp) and
+ *   the office-lock worker, blocked on its queue until a job without a path
+ *   stops it. The office-lock worker hands each job to the runner the
+ *   session's wiring installed (office-lock.cpp), without any lock of this
+ *   module held.
  * - The managers above this one hear of a removed library and of a library
  *   whose automatic sync stopped through the listeners the wiring added;
  *   this module never calls them. */
@@ -39,6 +37,7 @@
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "db.h"
+#include "deleted-store.h"
 #include "filelock-mgr.h"
 #include "log.h"
 #include "nimbrel-config.h"
@@ -53,10 +52,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,24 +62,12 @@ struct RepoMgrListeners {
     std::vector<std::pair<NimbRepoListener, void *>> list;
 };
 
-/* The manager's two threads and what they share with nimb_repo_manager_stop. */
+/* The manager's two threads. */
 struct RepoMgrThreads {
-    std::mutex mutex;
-    std::condition_variable wake; /* signalled when stopping is set */
-    bool stopping = false;
-    std::string deleted_store;
-    pthread_t cleanup{};
-    bool cleanup_started = false;
+    DeletedStoreCleanup *cleanup = nullptr;
     pthread_t office_lock{};
     bool office_lock_started = false;
 };
-
-const char *const *ignore_patterns = NULL;
-const char *const *office_temp_ignore_patterns = NULL;
-GRegex *conflict_pattern = NULL;
-GRegex *office_lock_pattern = NULL;
-GRegex *libre_office_lock_pattern = NULL;
-GRegex *wps_lock_pattern = NULL;
 
 namespace
 {
@@ -122,38 +106,6 @@ char *get_field(NimbRepo *repo, char *const *field)
 void copy_fixed(char *dst, size_t size, const char *src)
 {
     g_strlcpy(dst, src ? src : "", size);
-}
-
-const char *const IGNORE_PATTERNS[] = {"*~",        "*.sbak", "#*#", "Thumbs.db",
-                                       ".DS_Store", "._*",    NULL};
-const char *const OFFICE_TEMP_PATTERNS[] = {"~$*", "*.tmp", ".~lock*#", ".~*", NULL};
-
-GRegex *compile_regex(const char *pattern, const char *failure_format)
-{
-    GError *error = NULL;
-    GRegex *re = g_regex_new(pattern, (GRegexCompileFlags) 0, (GRegexMatchFlags) 0, &error);
-    if (!re) {
-        g_warning(failure_format, NIMB_FILE, __LINE__, pattern, error->message);
-        g_clear_error(&error);
-    }
-    return re;
-}
-
-void compile_name_patterns()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        ignore_patterns = IGNORE_PATTERNS;
-        office_temp_ignore_patterns = OFFICE_TEMP_PATTERNS;
-        conflict_pattern =
-            compile_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
-        office_lock_pattern =
-            compile_regex("~\\$(.+)$", "%s(%d): Failed to create regex '%s': %s\n");
-        libre_office_lock_pattern = compile_regex(
-            "\\.~lock\\.(.+)#$", "%s(%d): Failed to create libre office regex '%s': %s\n");
-        wps_lock_pattern =
-            compile_regex("\\.~(.+)$", "%s(%d): Failed to create wps regex '%s': %s\n");
-    });
 }
 
 const char *const CREATE_STATEMENTS[] = {
@@ -491,46 +443,6 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
     pthread_rwlock_unlock(&mgr->repo_lock);
 }
 
-/* Removes one file of a moved store; false when it could not be removed. */
-bool remove_store_file(const std::string &path)
-{
-    if (nimb_util_unlink(path.c_str()) < 0) {
-        nimb_warning("Failed to remove %s: %s.\n", path.c_str(), strerror(errno));
-        return false;
-    }
-    return true;
-}
-
-/* A clean-up rest: waits `seconds` or until the manager stops. FALSE once it
- * is stopping. */
-gboolean rest(int seconds, void *vdata)
-{
-    auto *threads = static_cast<RepoMgrThreads *>(vdata);
-    std::unique_lock<std::mutex> lock(threads->mutex);
-    threads->wake.wait_for(lock, std::chrono::seconds(seconds),
-                           [threads] { return threads->stopping; });
-    return !threads->stopping;
-}
-
-bool stopping(RepoMgrThreads *threads)
-{
-    std::lock_guard<std::mutex> lock(threads->mutex);
-    return threads->stopping;
-}
-
-void *cleanup_deleted_stores(void *vdata)
-{
-    auto *threads = static_cast<RepoMgrThreads *>(vdata);
-    do {
-        for (const char *type : {"commits", "fs", "blocks"}) {
-            if (stopping(threads))
-                return NULL;
-            cleanup_deleted_stores_by_type(threads->deleted_store.c_str(), type, rest, threads);
-        }
-    } while (rest(60, threads));
-    return NULL;
-}
-
 /* The office-lock worker: takes the jobs that indexing queues and locks or
  * unlocks the documents on the server, until its stop (a job without a
  * path). */
@@ -552,20 +464,6 @@ void announce(NimbRepoManager *mgr, NimbRepoEvent event, NimbRepo *repo)
 {
     for (const auto &l : mgr->listeners->list)
         l.first(event, repo, l.second);
-}
-
-/* Starts a joinable thread under a name that shows in the process's thread
- * list (at most 15 characters). */
-bool start_thread(pthread_t *thread, const char *name, void *(*fn)(void *), void *data,
-                  const char *failure_format)
-{
-    int rc = pthread_create(thread, NULL, fn, data);
-    if (rc != 0) {
-        g_warning(failure_format, NIMB_FILE, __LINE__, strerror(rc));
-        return false;
-    }
-    pthread_setname_np(*thread, name);
-    return true;
 }
 
 } // namespace
@@ -945,7 +843,6 @@ NimbRepoManager *nimb_repo_manager_new(NimbrelSession *session)
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, (GDestroyNotify) g_array_unref);
     pthread_rwlock_init(&mgr->block_map_lock, NULL);
     mgr->listeners = new RepoMgrListeners;
-    compile_name_patterns();
     return mgr;
 }
 
@@ -1004,14 +901,14 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
     }
     nimb_repo_list_free(repos);
     auto *threads = new RepoMgrThreads;
-    threads->deleted_store = mgr->session->deleted_store;
     mgr->threads = threads;
-    threads->cleanup_started =
-        start_thread(&threads->cleanup, "nimb-store-gc", cleanup_deleted_stores, threads,
-                     "%s(%d): Failed to start cleanup thread: %s\n");
-    threads->office_lock_started =
-        start_thread(&threads->office_lock, "nimb-office-lk", lock_office_file_worker, mgr,
-                     "%s(%d): Failed to start lock office file thread: %s\n");
+    threads->cleanup = deleted_store_cleanup_start(mgr->session->deleted_store);
+    int rc = nimb_start_named_thread(&threads->office_lock, "nimb-office-lk",
+                                     lock_office_file_worker, mgr);
+    if (rc != 0)
+        g_warning("%s(%d): Failed to start lock office file thread: %s\n", NIMB_FILE, __LINE__,
+                  strerror(rc));
+    threads->office_lock_started = rc == 0;
     return 0;
 }
 
@@ -1030,13 +927,7 @@ void nimb_repo_manager_stop(NimbRepoManager *mgr)
     RepoMgrThreads *threads = mgr ? mgr->threads : NULL;
     if (!threads)
         return;
-    {
-        std::lock_guard<std::mutex> lock(threads->mutex);
-        threads->stopping = true;
-    }
-    threads->wake.notify_all();
-    if (threads->cleanup_started)
-        pthread_join(threads->cleanup, NULL);
+    deleted_store_cleanup_stop(threads->cleanup);
     if (threads->office_lock_started) {
         /* A job without a path is the worker's stop. */
         g_async_queue_push(mgr->office_lock_queue, g_new0(OfficeLockJob, 1));
@@ -1666,66 +1557,4 @@ gboolean nimb_repo_manager_server_is_pro(const char *server_url)
         return FALSE;
     GStr value(nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, "is_pro"));
     return value && g_ascii_strcasecmp(value.get(), "true") == 0;
-}
-
-/* ---- the deleted store ---- */
-
-guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
-                                       gboolean (*pause)(int seconds, void *data), void *data)
-{
-    std::string top = build_path(deleted_store, type);
-    GError *error = NULL;
-    GDir *dir = g_dir_open(top.c_str(), 0, &error);
-    if (!dir) {
-        nimb_warning("Failed to open store dir %s: %s.\n", top.c_str(), error->message);
-        g_clear_error(&error);
-        return 0;
-    }
-
-    guint64 deleted = 0;
-    int count = 0;
-    bool stop = false;
-    const char *store_name;
-    while (!stop && (store_name = g_dir_read_name(dir)) != NULL) {
-        std::string store = build_path(top.c_str(), store_name);
-        GDir *store_dir = g_dir_open(store.c_str(), 0, NULL);
-        if (!store_dir)
-            continue; /* not a folder */
-        nimb_message("Removing store %s\n", store.c_str());
-
-        bool complete = true;
-        const char *sub_name;
-        while (!stop && (sub_name = g_dir_read_name(store_dir)) != NULL) {
-            std::string sub = build_path(store.c_str(), sub_name);
-            GDir *obj_dir = g_dir_open(sub.c_str(), 0, NULL);
-            if (!obj_dir) {
-                nimb_warning("Failed to open obj dir %s.\n", sub.c_str());
-                complete = false;
-                break;
-            }
-            const char *obj_name;
-            while (!stop && (obj_name = g_dir_read_name(obj_dir)) != NULL) {
-                if (!remove_store_file(build_path(sub.c_str(), obj_name)))
-                    continue;
-                ++deleted;
-                /* Rest after every 1,001 files so that a large store does not
-                 * keep the disk busy for the whole pass. */
-                if (count == 1000) {
-                    if (pause && !pause(5, data))
-                        stop = true; /* what is left waits for the next pass */
-                    count = 0;
-                } else {
-                    ++count;
-                }
-            }
-            g_dir_close(obj_dir);
-            if (!stop)
-                nimb_util_rmdir(sub.c_str());
-        }
-        g_dir_close(store_dir);
-        if (complete && !stop)
-            nimb_util_rmdir(store.c_str());
-    }
-    g_dir_close(dir);
-    return deleted;
 }

@@ -151,21 +151,9 @@ struct _NimbRepoManager {
     pthread_rwlock_t block_map_lock;
 };
 
-/* Process-wide name patterns, set up by nimb_repo_manager_new and only read
- * afterwards. The globs follow GLib's pattern specs ("*" any run of
- * characters, "?" one character, nothing else special) and are matched by
- * the ignore rules (repo-ignore). A regular expression that failed to compile
- * is NULL. */
-extern const char *const *ignore_patterns;             /* NULL-terminated */
-extern const char *const *office_temp_ignore_patterns; /* NULL-terminated */
-extern GRegex *conflict_pattern;
-extern GRegex *office_lock_pattern;
-extern GRegex *libre_office_lock_pattern;
-extern GRegex *wps_lock_pattern;
-
 /* ---- lifecycle (session, main thread) ---- */
 
-/* The manager with empty tables; compiles the name patterns. Never NULL. */
+/* The manager with empty tables. Never NULL. */
 NimbRepoManager *nimb_repo_manager_new(struct _NimbrelSession *session);
 /* Creates the index folder, opens "repo.db", removes libraries left marked
  * deleted and loads the others. -1 when the index folder cannot be made;
@@ -338,16 +326,6 @@ char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *se
 int nimb_repo_manager_set_server_property(NimbRepoManager *mgr, const char *server_url,
                                           const char *key, const char *value);
 gboolean nimb_repo_manager_server_is_pro(const char *server_url);
-
-/* ---- the deleted store ---- */
-
-/* One clean-up pass over the deleted store's folder of `type`: removes every
- * moved store in it. `pause(seconds, data)` is called whenever the pass rests
- * (after every 1,001 deleted files); the clean-up thread sleeps there, and a
- * FALSE return ends the pass at once (the thread is stopping).
- * Returns the number of files deleted. */
-guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
-                                       gboolean (*pause)(int seconds, void *data), void *data);
 
 #ifdef __cplusplus
 }

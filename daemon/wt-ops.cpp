@@ -335,6 +335,9 @@ gboolean check_case_conflict(const char *path1, const char *path2, char **confli
     return check_case_conflict(dir1.get(), dir2.get(), conflict_path);
 }
 
+GRegex *conflict_pattern =
+    compile_name_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
+
 gboolean check_path_conflict(const char *path, char **orig_path)
 {
     if (!path || !conflict_pattern)

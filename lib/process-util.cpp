@@ -20,6 +20,14 @@ int nimb_start_detached_thread(void *(*func)(void *), void *data)
     return rc;
 }
 
+int nimb_start_named_thread(pthread_t *thread, const char *name, void *(*func)(void *), void *data)
+{
+    int rc = pthread_create(thread, NULL, func, data);
+    if (rc == 0)
+        pthread_setname_np(*thread, name);
+    return rc;
+}
+
 /* ---- time ---- */
 
 gint64 get_current_time(void)

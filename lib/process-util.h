@@ -4,6 +4,7 @@
 #define NIMB_PROCESS_UTIL_H
 
 #include <glib.h>
+#include <pthread.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -13,6 +14,10 @@ extern "C" {
 /* Starts func(data) on a detached thread: 0, or the error number when no
  * thread could be made (data is then still the caller's). */
 int nimb_start_detached_thread(void *(*func)(void *), void *data);
+/* Starts func(data) on a joinable thread named `name` in the process's
+ * thread list (at most 15 characters): 0, or the error number when no thread
+ * could be made. The caller joins it. */
+int nimb_start_named_thread(pthread_t *thread, const char *name, void *(*func)(void *), void *data);
 
 /* ---- memory ---- */
 /* Hands memory freed by a large job (a commit of a large library, a
