@@ -5,6 +5,7 @@
 #include "fs-mgr.h"
 #include "log.h"
 #include "store-env.h"
+#include "tree-walk.h"
 #include "utils.h"
 
 #include <string.h>

@@ -29,6 +29,7 @@
 #include "diff-simple.h"
 #include "filelock-mgr.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "http-tx-mgr.h"
 #include "index/index.h"
 #include "log-macros.h"

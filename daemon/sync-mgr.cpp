@@ -27,6 +27,7 @@
 #include "commit-mgr.h"
 #include "diff-simple.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "http-tx-mgr.h"
 #include "job-mgr.h"
 #include "log.h"

@@ -1,7 +1,7 @@
 /* Scope-owned resources for use inside C++ function bodies: owning pointers
  * for memory that C interfaces hand out (GStr/GBuf release with g_free, CStr
  * with free: strdup, dovel_expand_path, json_dumps; JsonRef a JSON value's
- * reference), a holder of a pthread
+ * reference, GStrvPtr a string array), a holder of a pthread
  * mutex and the two halves of a string field shared under one. Header only;
  * no state. */
 #ifndef NIMB_OWNED_H
@@ -24,6 +24,12 @@ struct FreeDeleter {
     void operator()(void *p) const { free(p); }
 };
 using CStr = std::unique_ptr<char, FreeDeleter>;
+
+/* A NULL-terminated string array released with g_strfreev. */
+struct GStrvFree {
+    void operator()(char **v) const { g_strfreev(v); }
+};
+using GStrvPtr = std::unique_ptr<char *, GStrvFree>;
 
 /* One reference to a JSON value, released with json_decref. */
 struct JsonDecref {
