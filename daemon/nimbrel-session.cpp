@@ -1,7 +1,8 @@
-/* The daemon's session. See nimbrel-session.h.
+/* The daemon's session wiring. See nimbrel-session.h.
  *
  * DESIGN: creation and preparation run on the main thread before the event
- * loop. Start hands one clean-up job to the worker pool; the job only reads
+ * loop. Creation also connects what the repository manager announces to the
+ * managers above it, and hands it the runner of office-lock jobs. Start hands one clean-up job to the worker pool; the job only reads
  * (store folders, the library table, the clone database) and moves stores of
  * forgotten libraries aside, and its completion, back on the event-loop
  * thread, starts the active managers in a fixed order and only then sets
