@@ -18,11 +18,6 @@
 namespace
 {
 
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
-
 bool entries_descending(const NimbDir *dir)
 {
     for (GList *p = dir->entries; p && p->next; p = p->next) {
@@ -79,7 +74,7 @@ int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, Walk &w,
         nimb_warning("Not entering folder \"%.300s\": name or path too long.\n", new_base.c_str());
         return 0;
     }
-    DirPtr owned[3];
+    NimbDirPtr owned[3];
     NimbDir *subdirs[3] = {};
     for (int i = 0; i < n; i++) {
         if (!dents[i] || !S_ISDIR(dents[i]->mode))
@@ -299,7 +294,7 @@ int diff_trees(int n, const char *roots[], DiffOptions *opt)
     Walk w{opt, TreeWalkGuard(nimb_store_env()->fs_mgr(), opt->store_id, opt->version)};
     for (int i = 0; i < n; i++)
         w.guard.add_root(roots[i]);
-    DirPtr owned[3];
+    NimbDirPtr owned[3];
     NimbDir *trees[3] = {};
     for (int i = 0; i < n; i++) {
         if (!w.guard.enter(i, roots[i], 0))

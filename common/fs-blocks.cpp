@@ -59,11 +59,6 @@
 namespace
 {
 
-struct FileUnref {
-    void operator()(NimbFile *f) const { nimbrel_unref(f); }
-};
-using FilePtr = std::unique_ptr<NimbFile, FileUnref>;
-
 /* Closes a descriptor when it goes out of scope, unless released first. */
 class Fd
 {
@@ -244,7 +239,7 @@ int save_file_object(NimbFsManager *mgr, const char *repo_id, int version, gint6
         hex_ptrs[i] = &hex[i][0];
     }
 
-    FilePtr file;
+    NimbFileRef file;
     if (version <= 0) {
         /* The version-0 id: SHA-1 of the concatenated raw block ids. */
         unsigned char raw[CHECKSUM_LENGTH];
@@ -837,7 +832,7 @@ int nimb_fs_manager_checkout_file(NimbFsManager *mgr, CheckoutFileArgs *args, in
     if (args->conflicted)
         *args->conflicted = FALSE;
 
-    FilePtr file(nimb_fs_manager_get_nimbrel(mgr, args->repo_id, args->version, args->file_id));
+    NimbFileRef file(nimb_fs_manager_get_nimbrel(mgr, args->repo_id, args->version, args->file_id));
     if (!file) {
         nimb_warning("File %s does not exist.\n", args->file_id);
         *error_id = FETCH_CHECKOUT_FAILED;

@@ -2,10 +2,10 @@
 #include "fs-mgr.h"
 #include "owned.h"
 
+#include "byte-order.h"
 #include "cdc/cdc.h"
 #include "log.h"
 #include "store-env.h"
-#include "tree-walk.h"
 #include "utils.h"
 
 #include <jansson.h>
@@ -21,33 +21,8 @@
 namespace
 {
 
-struct JsonUnref {
-    void operator()(json_t *j) const { json_decref(j); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonUnref>;
-
 /* json_dumps() allocates with malloc. */
 using JsonText = CStr;
-
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
-
-struct FileUnref {
-    void operator()(NimbFile *f) const { nimbrel_unref(f); }
-};
-using FilePtr = std::unique_ptr<NimbFile, FileUnref>;
-
-struct DirentFree {
-    void operator()(NimbDirEntry *d) const { nimb_dirent_free(d); }
-};
-using DirentPtr = std::unique_ptr<NimbDirEntry, DirentFree>;
-
-struct StrvFree {
-    void operator()(char **v) const { g_strfreev(v); }
-};
-using Strv = std::unique_ptr<char *, StrvFree>;
 
 /* Version-0 directory entry header: mode, 40 id characters, name length. */
 const int DIRENT_V0_HEADER = 48;
@@ -66,39 +41,11 @@ bool is_json_version(int version)
     return version > 0;
 }
 
-void put_be32(std::string &out, guint32 v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back((char) ((v >> shift) & 0xff));
-}
-
-void put_be64(std::string &out, guint64 v)
-{
-    for (int shift = 56; shift >= 0; shift -= 8)
-        out.push_back((char) ((v >> shift) & 0xff));
-}
-
-guint32 get_be32(const uint8_t *p)
-{
-    return ((guint32) p[0] << 24) | ((guint32) p[1] << 16) | ((guint32) p[2] << 8) | p[3];
-}
-
-guint64 get_be64(const uint8_t *p)
-{
-    return ((guint64) get_be32(p) << 32) | get_be32(p + 4);
-}
-
 void sha1_hex(const void *data, size_t len, char *hex)
 {
     unsigned char sha1[20];
     calculate_sha1(sha1, (const char *) data, (int) len);
     rawdata_to_hex(sha1, hex, 20);
-}
-
-bool dirent_name_equals(const NimbDirEntry *dent, const char *name)
-{
-    size_t len = strlen(name);
-    return dent->name && dent->name_len == len && memcmp(dent->name, name, len) == 0;
 }
 
 /* Sorted-key JSON text exactly as the object formats fix it. */
@@ -140,9 +87,9 @@ NimbFile *nimbrel_alloc(int version, const char *file_id, gint64 file_size, guin
 
 /* {"block_ids": [...], "size": ..., "type": 1, "version": ...}; NULL when a
  * block id is not a valid object id. */
-JsonPtr nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int version)
+JsonRef nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int version)
 {
-    JsonPtr obj(json_object());
+    JsonRef obj(json_object());
     json_t *ids = json_array();
     json_object_set_new(obj.get(), "block_ids", ids);
     for (guint32 i = 0; i < n_blocks; i++) {
@@ -159,8 +106,8 @@ JsonPtr nimbrel_json(char *const *blk_ids, guint32 n_blocks, gint64 size, int ve
 std::string nimbrel_v0_data(const NimbFile *f)
 {
     std::string out;
-    put_be32(out, NIMB_METADATA_TYPE_FILE);
-    put_be64(out, (guint64) f->file_size);
+    nimb_append_be32(out, NIMB_METADATA_TYPE_FILE);
+    nimb_append_be64(out, (guint64) f->file_size);
     for (guint32 i = 0; i < f->n_blocks; i++) {
         unsigned char raw[20] = {0};
         hex_to_rawdata(f->blk_sha1s[i], raw, 20);
@@ -175,7 +122,7 @@ NimbFile *nimbrel_from_v0_data(const char *file_id, const uint8_t *data, int len
         nimb_warning("[fs mgr] Corrupt nimbrel object %s.\n", file_id);
         return NULL;
     }
-    if (get_be32(data) != NIMB_METADATA_TYPE_FILE) {
+    if (nimb_get_be32(data) != NIMB_METADATA_TYPE_FILE) {
         nimb_warning("[fd mgr] %s is not a file.\n", file_id);
         return NULL;
     }
@@ -184,7 +131,7 @@ NimbFile *nimbrel_from_v0_data(const char *file_id, const uint8_t *data, int len
         return NULL;
     }
     guint32 n_blocks = (guint32) ((len - FILE_V0_HEADER) / 20);
-    NimbFile *f = nimbrel_alloc(0, file_id, (gint64) get_be64(data + 4), n_blocks);
+    NimbFile *f = nimbrel_alloc(0, file_id, (gint64) nimb_get_be64(data + 4), n_blocks);
     for (guint32 i = 0; i < n_blocks; i++) {
         f->blk_sha1s[i] = (char *) g_malloc(41);
         rawdata_to_hex(data + FILE_V0_HEADER + 20 * i, f->blk_sha1s[i], 20);
@@ -215,7 +162,7 @@ NimbFile *nimbrel_from_json_object(const char *file_id, json_t *obj)
     size_t n_blocks = json_array_size(ids);
     if (n_blocks > G_MAXUINT32)
         return NULL;
-    FilePtr f(nimbrel_alloc(version, file_id, size, (guint32) n_blocks));
+    NimbFileRef f(nimbrel_alloc(version, file_id, size, (guint32) n_blocks));
     for (size_t i = 0; i < n_blocks; i++) {
         const char *id = json_string_value(json_array_get(ids, i));
         if (!is_object_id_valid(id))
@@ -226,7 +173,7 @@ NimbFile *nimbrel_from_json_object(const char *file_id, json_t *obj)
 }
 
 /* Decompresses and parses a stored JSON object; NULL after a warning. */
-JsonPtr load_json(const char *obj_id, const uint8_t *data, int len, const char *decompress_msg,
+JsonRef load_json(const char *obj_id, const uint8_t *data, int len, const char *decompress_msg,
                   const char *parse_msg)
 {
     guint8 *out = NULL;
@@ -237,7 +184,7 @@ JsonPtr load_json(const char *obj_id, const uint8_t *data, int len, const char *
     }
     GBuf text(out);
     json_error_t err;
-    JsonPtr obj(json_loadb((const char *) out, (size_t) outlen, 0, &err));
+    JsonRef obj(json_loadb((const char *) out, (size_t) outlen, 0, &err));
     if (!obj)
         g_warning("%s(%d): %s: %s.\n", NIMB_FILE, __LINE__, parse_msg, err.text);
     return obj;
@@ -245,7 +192,7 @@ JsonPtr load_json(const char *obj_id, const uint8_t *data, int len, const char *
 
 NimbFile *nimbrel_from_json_data(const char *file_id, const uint8_t *data, int len)
 {
-    JsonPtr obj = load_json(file_id, data, len, "Failed to decompress nimbrel object",
+    JsonRef obj = load_json(file_id, data, len, "Failed to decompress nimbrel object",
                             "Failed to load nimbrel json object");
     return obj ? nimbrel_from_json_object(file_id, obj.get()) : NULL;
 }
@@ -255,12 +202,12 @@ NimbFile *nimbrel_from_json_data(const char *file_id, const uint8_t *data, int l
 std::string dir_v0_data(GList *entries)
 {
     std::string out;
-    put_be32(out, NIMB_METADATA_TYPE_DIR);
+    nimb_append_be32(out, NIMB_METADATA_TYPE_DIR);
     for (GList *p = entries; p; p = p->next) {
         auto *dent = (NimbDirEntry *) p->data;
-        put_be32(out, dent->mode);
+        nimb_append_be32(out, dent->mode);
         out.append(dent->id, 40);
-        put_be32(out, dent->name_len);
+        nimb_append_be32(out, dent->name_len);
         out.append(dent->name, dent->name_len);
     }
     return out;
@@ -293,9 +240,9 @@ void dir_v0_id(GList *entries, char *hex)
 
 /* {"dirents": [...], "type": 3, "version": ...}; NULL when an entry cannot be
  * written in full. */
-JsonPtr dir_json(GList *entries, int version)
+JsonRef dir_json(GList *entries, int version)
 {
-    JsonPtr obj(json_object());
+    JsonRef obj(json_object());
     json_t *array = json_array();
     json_object_set_new(obj.get(), "dirents", array);
     for (GList *p = entries; p; p = p->next) {
@@ -333,18 +280,18 @@ NimbDir *dir_from_v0_data(const char *dir_id, const uint8_t *data, int len, bool
         nimb_warning("[fs mgr] Corrupt nimbdir object %s.\n", dir_id);
         return NULL;
     }
-    if (get_be32(data) != NIMB_METADATA_TYPE_DIR) {
+    if (nimb_get_be32(data) != NIMB_METADATA_TYPE_DIR) {
         nimb_warning("Data does not contain a directory.\n");
         return NULL;
     }
-    DirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, 0, dir_id));
+    NimbDirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, 0, dir_id));
     const uint8_t *p = data + 4;
     size_t remain = (size_t) len - 4;
     /* An entry with an empty name is exactly 48 bytes; anything shorter left
      * over is a cut object, refused rather than read as fewer entries. */
     while (remain >= (size_t) DIRENT_V0_HEADER) {
-        guint32 mode = get_be32(p);
-        guint32 stored_len = get_be32(p + 44);
+        guint32 mode = nimb_get_be32(p);
+        guint32 stored_len = nimb_get_be32(p + 44);
         if (stored_len > remain - DIRENT_V0_HEADER) {
             nimb_warning("Bad data format for dir objcet %s.\n", dir_id);
             return NULL;
@@ -390,7 +337,7 @@ NimbDir *dir_from_json_object(const char *dir_id, json_t *obj)
         nimbrel_debug(NIMBREL_DEBUG_OTHER, "No dirents in dir object %s.\n", dir_id);
         return NULL;
     }
-    DirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, version, dir_id));
+    NimbDirPtr dir(dir_alloc(NIMB_METADATA_TYPE_DIR, version, dir_id));
     size_t n = json_array_size(dirents);
     for (size_t i = 0; i < n; i++) {
         json_t *e = json_array_get(dirents, i);
@@ -438,25 +385,9 @@ NimbDir *dir_from_json_object(const char *dir_id, json_t *obj)
 
 NimbDir *dir_from_json_data(const char *dir_id, const uint8_t *data, int len)
 {
-    JsonPtr obj = load_json(dir_id, data, len, "Failed to decompress dir object",
+    JsonRef obj = load_json(dir_id, data, len, "Failed to decompress dir object",
                             "Failed to load nimbdir json object");
     return obj ? dir_from_json_object(dir_id, obj.get()) : NULL;
-}
-
-/* Version-0 directories may have been written in another order by older
- * clients; the walks and the change set rely on descending names. */
-void sort_v0_dir(NimbDir *dir, int version)
-{
-    if (!dir || is_json_version(version))
-        return;
-    for (GList *p = dir->entries; p && p->next; p = p->next) {
-        auto *a = (NimbDirEntry *) p->data;
-        auto *b = (NimbDirEntry *) p->next->data;
-        if (strcmp(a->name, b->name) < 0) {
-            dir->entries = g_list_sort(dir->entries, compare_dirents);
-            return;
-        }
-    }
 }
 
 bool read_object(NimbFsManager *mgr, const char *repo_id, int version, const char *id, GBuf &data,
@@ -530,7 +461,7 @@ int nimbrel_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbFi
                                         data.data(), (int) data.size(), FALSE);
     }
 
-    JsonPtr obj =
+    JsonRef obj =
         nimbrel_json(nimbrel->blk_sha1s, nimbrel->n_blocks, nimbrel->file_size, nimbrel->version);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text) {
@@ -555,12 +486,12 @@ int nimb_fs_manager_calculate_nimbrel_id_json(int repo_version, CdcFileDescripto
                                               guint8 *file_id_sha1)
 {
     g_return_val_if_fail(cdc && file_id_sha1, -1);
-    std::unique_ptr<char *, StrvFree> ids(g_new0(char *, cdc->block_nr + 1));
+    GStrvPtr ids(g_new0(char *, cdc->block_nr + 1));
     for (guint32 i = 0; i < cdc->block_nr; i++) {
         ids.get()[i] = (char *) g_malloc(41);
         rawdata_to_hex(cdc->blk_sha1s + 20 * i, ids.get()[i], 20);
     }
-    JsonPtr obj =
+    JsonRef obj =
         nimbrel_json(ids.get(), cdc->block_nr, (gint64) cdc->file_size, repo_version != 0 ? 1 : 0);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text)
@@ -588,6 +519,12 @@ gboolean nimb_dirent_name_fits_path(const char *name, guint32 name_len)
         return TRUE;
     return name && ((name_len == 1 && name[0] == '.') ||
                     (name_len == 2 && name[0] == '.' && name[1] == '.'));
+}
+
+gboolean nimb_dirent_name_equals(const NimbDirEntry *dent, const char *name)
+{
+    size_t len = strlen(name);
+    return dent->name && dent->name_len == len && memcmp(dent->name, name, len) == 0;
 }
 
 NimbDirEntry *nimb_dirent_new(int version, const char *id, guint32 mode, const char *name,
@@ -638,7 +575,7 @@ int compare_dirents(gconstpointer a, gconstpointer b)
 
 NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
 {
-    DirPtr dir(dir_alloc(0, version, id));
+    NimbDirPtr dir(dir_alloc(0, version, id));
     dir->entries = entries;
     if (!entries) {
         memcpy(dir->dir_id, EMPTY_SHA1, 41);
@@ -653,7 +590,7 @@ NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
         return dir.release();
     }
 
-    JsonPtr obj = dir_json(entries, version);
+    JsonRef obj = dir_json(entries, version);
     JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
     if (!text) {
         nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
@@ -671,6 +608,20 @@ NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
     dir->ondisk = (char *) out;
     dir->ondisk_size = outlen;
     return dir.release();
+}
+
+void nimb_dir_sort_v0(NimbDir *dir, int version)
+{
+    if (!dir || is_json_version(version))
+        return;
+    for (GList *p = dir->entries; p && p->next; p = p->next) {
+        auto *a = (NimbDirEntry *) p->data;
+        auto *b = (NimbDirEntry *) p->next->data;
+        if (strcmp(a->name, b->name) < 0) {
+            dir->entries = g_list_sort(dir->entries, compare_dirents);
+            return;
+        }
+    }
 }
 
 void nimb_dir_free(NimbDir *dir)
@@ -749,7 +700,7 @@ NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo
                                             const char *dir_id)
 {
     NimbDir *dir = nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dir_id);
-    sort_v0_dir(dir, version);
+    nimb_dir_sort_v0(dir, version);
     return dir;
 }
 
@@ -795,7 +746,7 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
                                        gboolean is_json)
 {
     if (is_json) {
-        JsonPtr obj = load_json(obj_id, data, len, "Failed to decompress fs object",
+        JsonRef obj = load_json(obj_id, data, len, "Failed to decompress fs object",
                                 "Failed to load fs json object");
         if (!obj)
             return NULL;
@@ -807,7 +758,7 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
         nimb_warning("Invalid fs type %d.\n", type);
         return NULL;
     }
-    int type = len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    int type = len >= 4 ? (int) nimb_get_be32(data) : NIMB_METADATA_TYPE_INVALID;
     if (type == NIMB_METADATA_TYPE_FILE)
         return (NimbFSObject *) nimbrel_from_v0_data(obj_id, data, len);
     if (type == NIMB_METADATA_TYPE_DIR)
@@ -819,8 +770,8 @@ NimbFSObject *nimb_fs_object_from_data(const char *obj_id, const uint8_t *data, 
 int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int len, gboolean is_json)
 {
     if (!is_json)
-        return len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
-    JsonPtr obj = load_json(obj_id, data, len, "Failed to decompress fs object",
+        return len >= 4 ? (int) nimb_get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    JsonRef obj = load_json(obj_id, data, len, "Failed to decompress fs object",
                             "Failed to load fs json object");
     return obj ? (int) json_object_get_int_member(obj.get(), "type") : NIMB_METADATA_TYPE_INVALID;
 }
@@ -833,418 +784,6 @@ void nimb_fs_object_free(NimbFSObject *obj)
         nimbrel_unref((NimbFile *) obj);
     else
         nimb_dir_free((NimbDir *) obj);
-}
-
-/* ---- lookups by path ---- */
-
-NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                             const char *root_id, const char *path, GError **error)
-{
-    g_return_val_if_fail(root_id && path, NULL);
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
-    if (!dir) {
-        g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_DIR_MISSING, "directory is missing");
-        return NULL;
-    }
-    Strv parts(g_strsplit(path, "/", 0));
-    for (char **part = parts.get(); *part; part++) {
-        if (**part == '\0')
-            continue;
-        const NimbDirEntry *found = NULL;
-        for (GList *p = dir->entries; p; p = p->next) {
-            auto *dent = (const NimbDirEntry *) p->data;
-            if (S_ISDIR(dent->mode) && dirent_name_equals(dent, *part)) {
-                found = dent;
-                break;
-            }
-        }
-        if (!found) {
-            g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_PATH_NO_EXIST, "Path does not exists %s",
-                        path);
-            return NULL;
-        }
-        dir.reset(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, found->id));
-        if (!dir) {
-            g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_DIR_MISSING, "directory is missing");
-            return NULL;
-        }
-    }
-    return dir.release();
-}
-
-NimbDir *nimb_fs_manager_get_nimbdir_sorted_by_path(NimbFsManager *mgr, const char *repo_id,
-                                                    int version, const char *root_id,
-                                                    const char *path)
-{
-    NimbDir *dir = nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, path, NULL);
-    sort_v0_dir(dir, version);
-    return dir;
-}
-
-NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char *repo_id,
-                                                 int version, const char *root_id, const char *path,
-                                                 GError **error)
-{
-    g_return_val_if_fail(root_id && path, NULL);
-    GStr parent(g_path_get_dirname(path));
-    GStr name(g_path_get_basename(path));
-    DirPtr dir;
-    if (strcmp(parent.get(), ".") == 0) {
-        dir.reset(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
-        if (!dir)
-            g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_DIR_MISSING, "directory is missing");
-    } else {
-        dir.reset(nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, parent.get(),
-                                                      error));
-    }
-    if (!dir) {
-        nimb_warning("dir %s doesn't exist in repo %.8s.\n", parent.get(), repo_id);
-        return NULL;
-    }
-    for (GList *p = dir->entries; p; p = p->next) {
-        auto *dent = (NimbDirEntry *) p->data;
-        if (dirent_name_equals(dent, name.get()))
-            return nimb_dirent_dup(dent);
-    }
-    return NULL;
-}
-
-char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, int version,
-                                     const char *root_id, const char *path, guint32 *mode,
-                                     GError **error)
-{
-    g_return_val_if_fail(root_id && path, NULL);
-    GStr copy(g_strdup(path));
-    size_t len = strlen(copy.get());
-    while (len > 0 && copy.get()[len - 1] == '/')
-        copy.get()[--len] = '\0';
-    if (len == 0) {
-        if (mode)
-            *mode = S_IFDIR;
-        return g_strdup(root_id);
-    }
-
-    DirPtr dir;
-    const char *name;
-    char *slash = strrchr(copy.get(), '/');
-    if (slash) {
-        *slash = '\0';
-        name = slash + 1;
-        GError *tmp = NULL;
-        dir.reset(
-            nimb_fs_manager_get_nimbdir_by_path(mgr, repo_id, version, root_id, copy.get(), &tmp));
-        if (!dir) {
-            if (tmp && tmp->code != NIMB_ERR_PATH_NO_EXIST)
-                nimb_warning("Failed to get dir for %s.\n", path);
-            g_propagate_error(error, tmp);
-            return NULL;
-        }
-    } else {
-        name = copy.get();
-        dir.reset(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, root_id));
-        if (!dir) {
-            nimb_warning("Failed to find root dir %s.\n", root_id);
-            g_set_error(error, NIMBREL_DOMAIN, NIMB_ERR_GENERAL, " ");
-            return NULL;
-        }
-    }
-    for (GList *p = dir->entries; p; p = p->next) {
-        auto *dent = (const NimbDirEntry *) p->data;
-        if (is_object_id_valid(dent->id) && dirent_name_equals(dent, name)) {
-            if (mode)
-                *mode = dent->mode;
-            return g_strdup(dent->id);
-        }
-    }
-    return NULL;
-}
-
-char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                             const char *root_id, const char *path, GError **error)
-{
-    guint32 mode = 0;
-    char *id = nimb_fs_manager_path_to_obj_id(mgr, repo_id, version, root_id, path, &mode, error);
-    if (id && S_ISDIR(mode)) {
-        g_free(id);
-        return NULL;
-    }
-    return id;
-}
-
-char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                             const char *root_id, const char *path, GError **error)
-{
-    guint32 mode = 0;
-    char *id = nimb_fs_manager_path_to_obj_id(mgr, repo_id, version, root_id, path, &mode, error);
-    if (id && !S_ISDIR(mode)) {
-        g_free(id);
-        return NULL;
-    }
-    return id;
-}
-
-/* ---- walks ---- */
-
-namespace
-{
-
-/* A hard failure of a tree walk: the tree itself is unsound (too deep), so
- * skip_errors does not apply. */
-const int WALK_ABORT = -2;
-
-struct TreeWalk {
-    NimbFsManager *mgr;
-    const char *repo_id;
-    int version;
-    TraverseFSTreeCallback callback;
-    void *user_data;
-    gboolean skip_errors;
-    /* Ids name content: a folder met again holds what was walked already,
-     * and a folder inside itself is met again before its contents. */
-    std::unordered_set<std::string> visited;
-};
-
-int traverse_dir(TreeWalk &w, const char *dir_id, int depth)
-{
-    if (depth >= NIMB_TREE_MAX_DEPTH) {
-        nimb_warning("Directory tree of repo %.8s too deep at %s.\n", w.repo_id, dir_id);
-        return WALK_ABORT;
-    }
-    if (!w.visited.insert(dir_id).second)
-        return 0;
-    gboolean stop = FALSE;
-    if (!w.callback(w.mgr, w.repo_id, w.version, dir_id, NIMB_METADATA_TYPE_DIR, w.user_data,
-                    &stop) &&
-        !w.skip_errors)
-        return -1;
-    if (stop)
-        return 0;
-
-    DirPtr dir(nimb_fs_manager_get_nimbdir(w.mgr, w.repo_id, w.version, dir_id));
-    if (!dir) {
-        nimb_warning("[fs-mgr]get nimbdir %s failed\n", dir_id);
-        return w.skip_errors ? 0 : -1;
-    }
-    for (GList *p = dir->entries; p; p = p->next) {
-        auto *dent = (NimbDirEntry *) p->data;
-        if (S_ISDIR(dent->mode)) {
-            int ret = traverse_dir(w, dent->id, depth + 1);
-            if (ret == WALK_ABORT || (ret < 0 && !w.skip_errors))
-                return ret;
-        } else if (S_ISREG(dent->mode) && !is_empty_id(dent->id)) {
-            /* stop has no meaning for a file */
-            gboolean file_stop = FALSE;
-            if (!w.callback(w.mgr, w.repo_id, w.version, dent->id, NIMB_METADATA_TYPE_FILE,
-                            w.user_data, &file_stop) &&
-                !w.skip_errors)
-                return -1;
-        }
-    }
-    return 0;
-}
-
-int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, const char *path,
-                        NimbDirEntry *dent, TraverseFSPathCallback callback, void *user_data,
-                        TreeWalkGuard &guard, int depth)
-{
-    gboolean stop = FALSE;
-    if (!callback(mgr, path, dent, user_data, &stop))
-        return -1;
-    if (stop || !S_ISDIR(dent->mode))
-        return 0;
-    /* The callback has seen the folder; what lies below a name or a path
-     * no file system takes is never a path either. Not going in keeps every
-     * path of the walk, and so its memory, bounded. */
-    if (!nimb_tree_path_can_hold_entries(path)) {
-        nimb_warning("Not entering folder %.300s of repo %.8s: name or path too long.\n", path,
-                     repo_id);
-        return 0;
-    }
-
-    if (!guard.enter(0, dent->id, depth))
-        return -1;
-    DirPtr dir(nimb_fs_manager_get_nimbdir(mgr, repo_id, version, dent->id));
-    if (!dir) {
-        nimb_warning("get nimbdir %s:%s failed\n", repo_id, dent->id);
-        return -1;
-    }
-    for (GList *p = dir->entries; p; p = p->next) {
-        auto *child = (NimbDirEntry *) p->data;
-        if (!S_ISDIR(child->mode) && !S_ISREG(child->mode))
-            continue;
-        if (!nimb_dirent_name_fits_path(child->name, child->name_len)) {
-            GStr shown(g_strescape(child->name, NULL));
-            nimb_warning("Refusing entry with invalid name \"%.300s\" in %.300s of repo %.8s.\n",
-                         shown.get(), path, repo_id);
-            continue;
-        }
-        std::string child_path = std::string(path) + "/" + child->name;
-        if (S_ISDIR(child->mode)) {
-            if (traverse_path_entry(mgr, repo_id, version, child_path.c_str(), child, callback,
-                                    user_data, guard, depth + 1) < 0)
-                return -1;
-        } else {
-            gboolean file_stop = FALSE;
-            if (!callback(mgr, child_path.c_str(), child, user_data, &file_stop))
-                return -1;
-        }
-    }
-    return 0;
-}
-
-/* A sum over the regular files of a tree. Identical folders hold identical
- * sums, so each folder is summed once per walk however often the tree lists
- * it; a folder inside itself fails the walk. */
-struct TreeSum {
-    NimbFsManager *mgr;
-    const char *repo_id;
-    int version;
-    /* The value of one regular file of the folder, or -1. */
-    gint64 (*file_value)(TreeSum &s, NimbDir *dir, NimbDirEntry *dent);
-    std::unordered_map<std::string, gint64> sums;
-    std::unordered_set<std::string> on_path;
-};
-
-gint64 sum_tree(TreeSum &s, const char *dir_id, int depth)
-{
-    if (depth >= NIMB_TREE_MAX_DEPTH) {
-        nimb_warning("Directory tree of repo %.8s too deep at %s.\n", s.repo_id, dir_id);
-        return -1;
-    }
-    auto known = s.sums.find(dir_id);
-    if (known != s.sums.end())
-        return known->second;
-    if (!s.on_path.insert(dir_id).second) {
-        nimb_warning("Folder %s of repo %.8s contains itself.\n", dir_id, s.repo_id);
-        return -1;
-    }
-    DirPtr dir(nimb_fs_manager_get_nimbdir(s.mgr, s.repo_id, s.version, dir_id));
-    if (!dir)
-        return -1;
-    gint64 total = 0;
-    for (GList *p = dir->entries; p; p = p->next) {
-        auto *dent = (NimbDirEntry *) p->data;
-        gint64 n;
-        if (S_ISREG(dent->mode))
-            n = s.file_value(s, dir.get(), dent);
-        else if (S_ISDIR(dent->mode))
-            n = sum_tree(s, dent->id, depth + 1);
-        else
-            continue;
-        /* Values are as the server sent them; a sum that does not fit is a
-         * damaged tree. */
-        if (n < 0)
-            return -1;
-        if (__builtin_add_overflow(total, n, &total)) {
-            nimb_warning("Size of dir %s does not fit.\n", dir_id);
-            return -1;
-        }
-    }
-    s.on_path.erase(dir_id);
-    s.sums[dir_id] = total;
-    return total;
-}
-
-gint64 file_size_value(TreeSum &s, NimbDir *dir, NimbDirEntry *dent)
-{
-    if (is_json_version(dir->version))
-        return dent->size;
-    FilePtr f(nimb_fs_manager_get_nimbrel(s.mgr, s.repo_id, s.version, dent->id));
-    return f ? f->file_size : -1;
-}
-
-gint64 file_count_value(TreeSum &, NimbDir *, NimbDirEntry *)
-{
-    return 1;
-}
-
-gboolean collect_blocks(NimbFsManager *mgr, const char *repo_id, int version, const char *obj_id,
-                        int type, void *user_data, gboolean *stop)
-{
-    (void) stop;
-    if (type != NIMB_METADATA_TYPE_FILE)
-        return TRUE;
-    FilePtr f(nimb_fs_manager_get_nimbrel(mgr, repo_id, version, obj_id));
-    if (!f) {
-        nimb_warning("[fs mgr] Failed to find file %s.\n", obj_id);
-        return FALSE;
-    }
-    for (guint32 i = 0; i < f->n_blocks; i++)
-        block_list_insert((BlockList *) user_data, f->blk_sha1s[i]);
-    return TRUE;
-}
-
-} // namespace
-
-int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int version,
-                                  const char *root_id, TraverseFSTreeCallback callback,
-                                  void *user_data, gboolean skip_errors)
-{
-    g_return_val_if_fail(root_id && callback, -1);
-    if (is_empty_id(root_id))
-        return 0;
-    TreeWalk walk{mgr, repo_id, version, callback, user_data, skip_errors, {}};
-    return traverse_dir(walk, root_id, 0) < 0 ? -1 : 0;
-}
-
-int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                  const char *root_id, const char *path,
-                                  TraverseFSPathCallback callback, void *user_data)
-{
-    g_return_val_if_fail(root_id && path && callback, -1);
-    DirentPtr dent(nimb_fs_manager_get_dirent_by_path(mgr, repo_id, version, root_id, path, NULL));
-    if (!dent) {
-        nimb_warning("Failed to get dirent for %.8s:%s.\n", repo_id, path);
-        return -1;
-    }
-    TreeWalkGuard guard(mgr, repo_id, version);
-    if (S_ISDIR(dent->mode))
-        guard.add_root(dent->id);
-    return traverse_path_entry(mgr, repo_id, version, path, dent.get(), callback, user_data, guard,
-                               0);
-}
-
-int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,
-                                       const char *root_id, BlockList *bl)
-{
-    return nimb_fs_manager_traverse_tree(mgr, repo_id, version, root_id, collect_blocks, bl, FALSE);
-}
-
-gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, int version,
-                                     const char *file_id)
-{
-    (void) mgr;
-    FilePtr f(nimb_fs_manager_get_nimbrel(nimb_store_env()->fs_mgr(), repo_id, version, file_id));
-    if (!f) {
-        nimb_warning("Couldn't get file %s:%s\n", repo_id, file_id);
-        return -1;
-    }
-    return f->file_size;
-}
-
-gint64 nimb_fs_manager_get_fs_size(NimbFsManager *mgr, const char *repo_id, int version,
-                                   const char *root_id)
-{
-    g_return_val_if_fail(root_id != NULL, -1);
-    if (is_empty_id(root_id))
-        return 0;
-    TreeSum sum{mgr, repo_id, version, file_size_value, {}, {}};
-    return sum_tree(sum, root_id, 0);
-}
-
-int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int version,
-                                   const char *root_id)
-{
-    g_return_val_if_fail(root_id != NULL, -1);
-    if (is_empty_id(root_id))
-        return 0;
-    TreeSum sum{mgr, repo_id, version, file_count_value, {}, {}};
-    gint64 n = sum_tree(sum, root_id, 0);
-    if (n > G_MAXINT) {
-        nimb_warning("Repo %.8s holds too many files to count.\n", repo_id);
-        return -1;
-    }
-    return (int) n;
 }
 
 /* ---- block lists ---- */
@@ -1310,7 +849,7 @@ gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len)
 gboolean check_dir_v0(const char *dir_id, const uint8_t *data, int len, gboolean verify_id)
 {
     /* Names are kept whole here: the id covers the stored bytes. */
-    DirPtr dir(dir_from_v0_data(dir_id, data, len, false));
+    NimbDirPtr dir(dir_from_v0_data(dir_id, data, len, false));
     if (!dir)
         return FALSE;
     if (!verify_id)
@@ -1326,7 +865,7 @@ gboolean check_file_v0(const char *file_id, const uint8_t *data, int len, gboole
         nimb_warning("[fs mgr] Corrupt nimbrel object %s.\n", file_id);
         return FALSE;
     }
-    if (get_be32(data) != NIMB_METADATA_TYPE_FILE) {
+    if (nimb_get_be32(data) != NIMB_METADATA_TYPE_FILE) {
         nimb_warning("[fd mgr] %s is not a file.\n", file_id);
         return FALSE;
     }
@@ -1354,7 +893,7 @@ gboolean verify_data(int version, const char *obj_id, const uint8_t *data, int l
     if (kind == VerifyKind::File)
         return check_file_v0(obj_id, data, len, verify_id);
 
-    int type = len >= 4 ? (int) get_be32(data) : NIMB_METADATA_TYPE_INVALID;
+    int type = len >= 4 ? (int) nimb_get_be32(data) : NIMB_METADATA_TYPE_INVALID;
     if (type == NIMB_METADATA_TYPE_DIR)
         return check_dir_v0(obj_id, data, len, verify_id);
     if (type == NIMB_METADATA_TYPE_FILE)

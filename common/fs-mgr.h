@@ -109,6 +109,12 @@ void nimb_dirent_free(NimbDirEntry *dent);
 /* Descending byte order of names (strcmp of b with a): the order of every
  * directory the daemon builds, on which the ids depend. */
 int compare_dirents(gconstpointer a, gconstpointer b);
+/* Whether the entry's name (not zero-terminated in every format) is `name`. */
+gboolean nimb_dirent_name_equals(const NimbDirEntry *dent, const char *name);
+/* Version-0 directories may have been written in another order by older
+ * clients; the walks and the change set rely on descending names, which
+ * this restores (in place). Directories of later versions are left alone. */
+void nimb_dir_sort_v0(NimbDir *dir, int version);
 
 /* New directory built in memory, taking over `entries` (freed on failure too).
  * Without entries the id is the all-zero id. Otherwise the stored form is made
@@ -168,58 +174,6 @@ void nimb_fs_object_free(NimbFSObject *obj);
 int nimb_metadata_type_from_data(const char *obj_id, const uint8_t *data, int len,
                                  gboolean is_json);
 
-/* ---- lookups by path ("/"-separated, relative to the root; empty
- * components skipped) ---- */
-
-/* The directory at the path, or NULL with NIMB_ERR_DIR_MISSING (a directory
- * cannot be loaded) or NIMB_ERR_PATH_NO_EXIST (no directory entry of a
- * component's name). */
-NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                             const char *root_id, const char *path, GError **error);
-NimbDir *nimb_fs_manager_get_nimbdir_sorted_by_path(NimbFsManager *mgr, const char *repo_id,
-                                                    int version, const char *root_id,
-                                                    const char *path);
-/* Copy of the entry at the path (free with nimb_dirent_free), or NULL. */
-NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char *repo_id,
-                                                 int version, const char *root_id, const char *path,
-                                                 GError **error);
-/* Newly allocated id of the object at the path and its mode; NULL with an
- * error when a folder on the way is missing, NULL without one when only the
- * last component is. "" and "/" name the root. */
-char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, int version,
-                                     const char *root_id, const char *path, guint32 *mode,
-                                     GError **error);
-/* The id when the path names a non-directory / a directory, else NULL. */
-char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                             const char *root_id, const char *path, GError **error);
-char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                             const char *root_id, const char *path, GError **error);
-
-/* ---- walks and sizes ---- */
-
-/* Called for every directory (type 3) and non-empty regular file (type 1) of a
- * tree walk; TRUE on success. Setting *stop on a directory keeps the walk out
- * of it. */
-typedef gboolean (*TraverseFSTreeCallback)(NimbFsManager *mgr, const char *repo_id, int version,
-                                           const char *obj_id, int type, void *user_data,
-                                           gboolean *stop);
-/* Walks the tree below root_id, every directory before its contents. 0 or -1
- * (the first failure, unless skip_errors). The all-zero root gives 0. */
-int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int version,
-                                  const char *root_id, TraverseFSTreeCallback callback,
-                                  void *user_data, gboolean skip_errors);
-
-/* Called with the path and the entry of everything a path walk meets; the
- * entry is borrowed for the call. TRUE on success. */
-typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path, NimbDirEntry *dent,
-                                           void *user_data, gboolean *stop);
-/* Walks the entry at the path and, for a directory, everything below it. An
- * entry whose name does not fit a path (nimb_dirent_name_fits_path) is passed
- * over with a warning. 0 or -1. */
-int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
-                                  const char *root_id, const char *path,
-                                  TraverseFSPathCallback callback, void *user_data);
-
 /* A set of block ids with their insertion order. */
 typedef struct _BlockList {
     GHashTable *block_hash; /* id -> id (the strings of block_ids) */
@@ -234,20 +188,8 @@ void block_list_insert(BlockList *bl, const char *block_id);
 /* New list of the ids of bl1 that are not in bl2, in bl1's order. */
 BlockList *block_list_difference(BlockList *bl1, BlockList *bl2);
 
-/* Adds the block ids of every file below the root. 0 or -1. */
-int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,
-                                       const char *root_id, BlockList *bl);
-
-/* The size of the file object, or -1. Uses the session's fs manager; the
- * first argument is not used. */
-gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, int version,
-                                     const char *file_id);
-/* Total size / number of the regular files below the root; -1 when an object
- * cannot be loaded. */
-gint64 nimb_fs_manager_get_fs_size(NimbFsManager *mgr, const char *repo_id, int version,
-                                   const char *root_id);
-int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int version,
-                                   const char *root_id);
+/* Lookups by path, walks over a tree and the sizes they add up:
+ * tree-walk.h. */
 
 /* ---- verification (never changes the store) ---- */
 
@@ -273,6 +215,26 @@ gboolean nimb_fs_manager_verify_nimbrel(NimbFsManager *mgr, const char *repo_id,
 
 #ifdef __cplusplus
 }
+
+#include <memory>
+
+/* Scope holders: a directory object freed with nimb_dir_free, a directory
+ * entry freed with nimb_dirent_free, and one file object reference released
+ * with nimbrel_unref. */
+struct NimbDirFree {
+    void operator()(NimbDir *d) const { nimb_dir_free(d); }
+};
+using NimbDirPtr = std::unique_ptr<NimbDir, NimbDirFree>;
+
+struct NimbDirentFree {
+    void operator()(NimbDirEntry *d) const { nimb_dirent_free(d); }
+};
+using NimbDirentPtr = std::unique_ptr<NimbDirEntry, NimbDirentFree>;
+
+struct NimbFileUnref {
+    void operator()(NimbFile *f) const { nimbrel_unref(f); }
+};
+using NimbFileRef = std::unique_ptr<NimbFile, NimbFileUnref>;
 #endif
 
 #endif

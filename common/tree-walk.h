@@ -1,4 +1,5 @@
-/* Bounds on walks over a library's tree of directory objects. Trees come
+/* Walks over a library's tree of directory objects, the sizes they add up
+ * and lookups by path, with the bounds every walk keeps. Trees come
  * from servers and other users: a folder may list itself, a chain may be far
  * deeper than any path, and folders that each list the same folder twice
  * expand to 2^depth entries. Every recursive walk takes one TreeWalkGuard,
@@ -13,9 +14,75 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "fs-mgr.h"
 #include "utils.h"
 
-struct _NimbFsManager;
+/* ---- lookups by path ("/"-separated, relative to the root; empty
+ * components skipped) ---- */
+
+/* The directory at the path, or NULL with NIMB_ERR_DIR_MISSING (a directory
+ * cannot be loaded) or NIMB_ERR_PATH_NO_EXIST (no directory entry of a
+ * component's name). */
+NimbDir *nimb_fs_manager_get_nimbdir_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+NimbDir *nimb_fs_manager_get_nimbdir_sorted_by_path(NimbFsManager *mgr, const char *repo_id,
+                                                    int version, const char *root_id,
+                                                    const char *path);
+/* Copy of the entry at the path (free with nimb_dirent_free), or NULL. */
+NimbDirEntry *nimb_fs_manager_get_dirent_by_path(NimbFsManager *mgr, const char *repo_id,
+                                                 int version, const char *root_id, const char *path,
+                                                 GError **error);
+/* Newly allocated id of the object at the path and its mode; NULL with an
+ * error when a folder on the way is missing, NULL without one when only the
+ * last component is. "" and "/" name the root. */
+char *nimb_fs_manager_path_to_obj_id(NimbFsManager *mgr, const char *repo_id, int version,
+                                     const char *root_id, const char *path, guint32 *mode,
+                                     GError **error);
+/* The id when the path names a non-directory / a directory, else NULL. */
+char *nimb_fs_manager_get_nimbrel_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+char *nimb_fs_manager_get_nimbdir_id_by_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                             const char *root_id, const char *path, GError **error);
+
+/* ---- walks and sizes ---- */
+
+/* Called for every directory (type 3) and non-empty regular file (type 1) of a
+ * tree walk; TRUE on success. Setting *stop on a directory keeps the walk out
+ * of it. */
+typedef gboolean (*TraverseFSTreeCallback)(NimbFsManager *mgr, const char *repo_id, int version,
+                                           const char *obj_id, int type, void *user_data,
+                                           gboolean *stop);
+/* Walks the tree below root_id, every directory before its contents. 0 or -1
+ * (the first failure, unless skip_errors). The all-zero root gives 0. */
+int nimb_fs_manager_traverse_tree(NimbFsManager *mgr, const char *repo_id, int version,
+                                  const char *root_id, TraverseFSTreeCallback callback,
+                                  void *user_data, gboolean skip_errors);
+
+/* Called with the path and the entry of everything a path walk meets; the
+ * entry is borrowed for the call. TRUE on success. */
+typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path, NimbDirEntry *dent,
+                                           void *user_data, gboolean *stop);
+/* Walks the entry at the path and, for a directory, everything below it. An
+ * entry whose name does not fit a path (nimb_dirent_name_fits_path) is passed
+ * over with a warning. 0 or -1. */
+int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
+                                  const char *root_id, const char *path,
+                                  TraverseFSPathCallback callback, void *user_data);
+
+/* Adds the block ids of every file below the root. 0 or -1. */
+int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,
+                                       const char *root_id, BlockList *bl);
+
+/* The size of the file object, or -1. Uses the session's fs manager; the
+ * first argument is not used. */
+gint64 nimb_fs_manager_get_file_size(NimbFsManager *mgr, const char *repo_id, int version,
+                                     const char *file_id);
+/* Total size / number of the regular files below the root; -1 when an object
+ * cannot be loaded. */
+gint64 nimb_fs_manager_get_fs_size(NimbFsManager *mgr, const char *repo_id, int version,
+                                   const char *root_id);
+int nimb_fs_manager_count_fs_files(NimbFsManager *mgr, const char *repo_id, int version,
+                                   const char *root_id);
 
 /* Paths are shorter than NIMB_PATH_MAX, so no real tree is deeper. */
 constexpr int NIMB_TREE_MAX_DEPTH = NIMB_PATH_MAX / 2;

@@ -5,6 +5,7 @@
 #include "fs-mgr.h"
 #include "log.h"
 #include "store-env.h"
+#include "tree-walk.h"
 #include "utils.h"
 
 #include <string.h>
@@ -17,11 +18,6 @@
 
 namespace
 {
-
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
 
 /* Numbered variants tried before giving up on a free conflict name. */
 const int MAX_CONFLICT_COPIES = 10000;
@@ -80,8 +76,8 @@ int modifier_from_dirent(const char *repo_id, const char *store_id, int version,
     GStr parent(g_path_get_dirname(path));
     GStr name(g_path_get_basename(path));
     const char *folder = strcmp(parent.get(), ".") == 0 ? "/" : parent.get();
-    DirPtr dir(nimb_fs_manager_get_nimbdir_by_path(nimb_store_env()->fs_mgr(), store_id, version,
-                                                   commit->root_id, folder, NULL));
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir_by_path(nimb_store_env()->fs_mgr(), store_id,
+                                                       version, commit->root_id, folder, NULL));
     if (!dir) {
         nimb_warning("dir %s doesn't exist in repo %s.\n", parent.get(), repo_id);
         return -1;

@@ -1,10 +1,11 @@
 #include "change-set.h"
 
 #include "branch-mgr.h"
+#include "case-key.h"
 #include "commit-mgr.h"
 #include "fs-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "utils.h"
@@ -18,11 +19,6 @@
 
 namespace
 {
-
-struct DirFree {
-    void operator()(NimbDir *d) const { nimb_dir_free(d); }
-};
-using DirPtr = std::unique_ptr<NimbDir, DirFree>;
 
 void changeset_dir_free(ChangeSetDir *dir);
 
@@ -56,25 +52,17 @@ ChangeSetDir *changeset_dir_new(int version, const char *dir_id)
     return dir;
 }
 
-/* Names from servers need not be valid UTF-8; such a name is its own key. */
-char *lower_name(const char *name)
-{
-    if (g_utf8_validate(name, -1, nullptr))
-        return g_utf8_strdown(name, -1);
-    return g_strdup(name);
-}
-
 void insert_dirent(ChangeSetDir *dir, ChangeSetDirent *dent)
 {
     g_hash_table_replace(dir->entries, g_strdup(dent->name), dent);
-    g_hash_table_replace(dir->entries_ignoring_case, lower_name(dent->name), dent);
+    g_hash_table_replace(dir->entries_ignoring_case, nimb_name_case_key(dent->name), dent);
 }
 
 /* Takes the entry out of both tables without freeing it. */
 void steal_dirent(ChangeSetDir *dir, ChangeSetDirent *dent)
 {
     /* Two names differing only in case share one key; leave it to the other. */
-    char *lower = lower_name(dent->name);
+    char *lower = nimb_name_case_key(dent->name);
     if (g_hash_table_lookup(dir->entries_ignoring_case, lower) == dent)
         g_hash_table_remove(dir->entries_ignoring_case, lower);
     g_free(lower);
@@ -114,7 +102,7 @@ ChangeSetDir *subdir_of(ChangeSet *cs, ChangeSetDirent *dent)
 {
     if (dent->subdir)
         return dent->subdir;
-    DirPtr nd(
+    NimbDirPtr nd(
         nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, cs->repo_id, cs->root->version, dent->id));
     if (!nd) {
         nimb_warning("Failed to load nimbdir %s:%s\n", cs->repo_id, dent->id);
@@ -246,7 +234,7 @@ int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st, c
             }
         } else if (!dent) {
             if (cs->ignore_case) {
-                char *lower = lower_name(name);
+                char *lower = nimb_name_case_key(name);
                 dent = static_cast<ChangeSetDirent *>(
                     g_hash_table_lookup(dir->entries_ignoring_case, lower));
                 g_free(lower);
@@ -395,7 +383,7 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
     entries = g_list_sort(entries, compare_dirents);
 
     /* nimb_dir_new takes the entries over, also when it fails. */
-    DirPtr nd(nimb_dir_new(nullptr, entries, dir->version));
+    NimbDirPtr nd(nimb_dir_new(nullptr, entries, dir->version));
     if (!nd) {
         nimb_warning("Failed to save dir object %s to repo %s.\n", dir->dir_id, cs->repo_id);
         return false;
@@ -432,8 +420,8 @@ ChangeSet *changeset_new(const char *repo_id)
         nimb_warning("Failed to find head commit %s for repo %s.\n", head_id.c_str(), repo_id);
         return nullptr;
     }
-    DirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, repo->version,
-                                                   commit->root_id));
+    NimbDirPtr root(nimb_fs_manager_get_nimbdir_sorted(nimbrel->fs_mgr, repo_id, repo->version,
+                                                       commit->root_id));
     if (!root) {
         nimb_warning("Failed to find root dir %s in repo %s\n", commit->root_id, repo_id);
         nimb_commit_unref(commit);

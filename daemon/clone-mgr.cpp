@@ -37,7 +37,7 @@
 #include "log-macros.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-error.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"
@@ -80,11 +80,6 @@ const char *const create_sql[] = {
     "INTEGER);",
     "CREATE TABLE IF NOT EXISTS CloneServerURL (repo_id TEXT PRIMARY KEY, server_url TEXT);",
 };
-
-struct JsonUnref {
-    void operator()(json_t *j) const { json_decref(j); }
-};
-using Json = std::unique_ptr<json_t, JsonUnref>;
 
 struct TaskFree {
     void operator()(NimbCloneTask *t) const { clone_task_free(t); }
@@ -140,7 +135,7 @@ void delete_task_rows(NimbCloneManager *mgr, const char *repo_id)
  * key was saved and asks for no password. */
 std::string more_info_text(const NimbCloneTask *task)
 {
-    Json obj(json_object());
+    JsonRef obj(json_object());
     json_object_set_new(obj.get(), "is_readonly", json_integer(task->is_readonly));
     if (task->server_url)
         json_object_set_new(obj.get(), "server_url", json_string(task->server_url));
@@ -212,7 +207,7 @@ bool parse_more_info(const char *text, MoreInfo *info)
     if (!text)
         return true;
     json_error_t jerror;
-    Json obj(json_loads(text, 0, &jerror));
+    JsonRef obj(json_loads(text, 0, &jerror));
     if (!obj || !json_is_object(obj.get())) {
         nimb_warning("Failed to load more sync info from json: %s.\n",
                      obj ? "not an object" : jerror.text);

@@ -18,7 +18,7 @@
 
 #include "db.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "set-perm.h"

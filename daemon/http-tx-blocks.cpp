@@ -7,7 +7,7 @@
 #include "block-mgr.h"
 #include "log-macros.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "sync-error.h"
 #include "sync-mgr.h"
@@ -28,8 +28,8 @@ namespace
 
 std::string block_url(HttpTxTask *task, const char *what, const char *id)
 {
-    return std::string(task->host) + (task->use_fileserver_port ? "/" : "/nimbhttp/") + "repo/" +
-           task->repo_id + "/" + what + "/" + id;
+    return http_tx_server_url(task->host, task->use_fileserver_port,
+                              std::string("repo/") + task->repo_id + "/" + what + "/" + id);
 }
 
 bool stopped(HttpTxTask *task)
@@ -260,8 +260,8 @@ int http_tx_manager_get_block(HttpTxManager *manager, const char *repo_id, const
         *error_id = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
         return -1;
     }
-    std::string url = std::string(host) + (use_fileserver_port ? "/" : "/nimbhttp/") + "repo/" +
-                      repo_id + "/block/" + block_id;
+    std::string url = http_tx_server_url(host, use_fileserver_port,
+                                         std::string("repo/") + repo_id + "/block/" + block_id);
     int status = 0, curl_error = 0, ret = 0;
     if (http_get(conn->handle, url.c_str(), token, &status, NULL, NULL, callback, user_data, TRUE,
                  BLOCK_TIMEOUT_SEC, &curl_error) < 0) {
@@ -290,8 +290,8 @@ int http_tx_manager_get_file_block_map(HttpTxManager *manager, const char *repo_
     Connection *conn = connection_pool_get_connection(pool);
     if (!conn)
         return -1;
-    std::string url = std::string(host) + (use_fileserver_port ? "/" : "/nimbhttp/") + "repo/" +
-                      repo_id + "/block-map/" + file_id;
+    std::string url = http_tx_server_url(host, use_fileserver_port,
+                                         std::string("repo/") + repo_id + "/block-map/" + file_id);
     int status = 0, curl_error = 0, ret = -1;
     char *rsp = NULL;
     gint64 len = 0;

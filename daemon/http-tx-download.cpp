@@ -12,7 +12,7 @@
 #include "fs-mgr.h"
 #include "log-macros.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "obj-store.h"
 #include "owned.h"
 #include "repo-checkout.h"

@@ -7,7 +7,7 @@
 
 #include "http-tx-mgr.h"
 #include "log-macros.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "sync-error.h"
 
 #include <curl/curl.h>
@@ -56,8 +56,8 @@ protected:
     void fail(int error) { task_->error = error; }
     std::string url(const std::string &path) const
     {
-        return std::string(task_->host) + (task_->use_fileserver_port ? "/" : "/nimbhttp/") +
-               "repo/" + task_->repo_id + "/" + path;
+        return http_tx_server_url(task_->host, task_->use_fileserver_port,
+                                  std::string("repo/") + task_->repo_id + "/" + path);
     }
     void reset_handle()
     {

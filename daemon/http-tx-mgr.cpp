@@ -27,7 +27,7 @@
 #include "log.h"
 #include "log-macros.h"
 #include "nimbrel-error.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "sync-error.h"
@@ -1129,4 +1129,10 @@ int http_error_to_http_task_error(int status)
     default:
         return SYNC_ERROR_ID_GENERAL_ERROR;
     }
+}
+
+std::string http_tx_server_url(const char *host, gboolean use_fileserver_port,
+                               const std::string &path)
+{
+    return std::string(host) + (use_fileserver_port ? "/" : "/nimbhttp/") + path;
 }

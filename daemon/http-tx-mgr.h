@@ -435,6 +435,14 @@ void *http_download_thread(void *vdata);
 
 #ifdef __cplusplus
 }
+
+#include <string>
+
+/* The address of `path` (no leading "/") on a sync server: under
+ * "/nimbhttp/" unless the file server is addressed directly on its own
+ * port. */
+std::string http_tx_server_url(const char *host, gboolean use_fileserver_port,
+                               const std::string &path);
 #endif
 
 #endif

@@ -11,7 +11,7 @@
 
 #include "job-mgr.h"
 #include "log-macros.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-perms.h"
 #include "sync-error.h"
@@ -27,17 +27,6 @@
 
 namespace
 {
-
-struct JsonDeleter {
-    void operator()(json_t *j) const { json_decref(j); }
-};
-using Json = std::unique_ptr<json_t, JsonDeleter>;
-
-/* "nimbhttp/" before the path unless the file server is addressed directly. */
-std::string make_url(const char *host, gboolean use_fileserver_port, const std::string &path)
-{
-    return std::string(host) + (use_fileserver_port ? "/" : "/nimbhttp/") + path;
-}
 
 /* Percent-encodes everything but ASCII letters, digits and "-._~". */
 std::string escape(const char *s)
@@ -74,13 +63,13 @@ private:
     Connection *conn_ = NULL;
 };
 
-Json parse(const char *body, gint64 len, const char *failure_format)
+JsonRef parse(const char *body, gint64 len, const char *failure_format)
 {
     json_error_t jerr;
     json_t *j = body ? json_loadb(body, (size_t) len, 0, &jerr) : NULL;
     if (!j)
         g_warning(failure_format, body ? jerr.text : "empty body");
-    return Json(j);
+    return JsonRef(j);
 }
 
 /* A path inside a library as the server reports it: relative or absolute
@@ -131,7 +120,7 @@ void *check_protocol_version_job(void *vdata)
         r->error_code = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
         return data;
     }
-    std::string url = make_url(data->host, data->use_fileserver_port, "protocol-version");
+    std::string url = http_tx_server_url(data->host, data->use_fileserver_port, "protocol-version");
     int status = 0, curl_error = 0;
     char *rsp = NULL;
     gint64 len = 0;
@@ -149,7 +138,7 @@ void *check_protocol_version_job(void *vdata)
         r->error_code = http_error_to_http_task_error(status);
         return data;
     }
-    Json j = parse(body.get(), len, "Parse response failed: %s.\n");
+    JsonRef j = parse(body.get(), len, "Parse response failed: %s.\n");
     json_t *version = j ? json_object_get(j.get(), "version") : NULL;
     if (!j) {
         r->not_supported = TRUE;
@@ -228,8 +217,8 @@ void *check_head_commit_job(void *vdata)
         r->error_code = SYNC_ERROR_ID_NOT_ENOUGH_MEMORY;
         return data;
     }
-    std::string url = make_url(data->host, data->use_fileserver_port,
-                               std::string("repo/") + data->repo_id + "/commit/HEAD");
+    std::string url = http_tx_server_url(data->host, data->use_fileserver_port,
+                                         std::string("repo/") + data->repo_id + "/commit/HEAD");
     int status = 0, curl_error = 0;
     char *rsp = NULL;
     gint64 len = 0;
@@ -250,7 +239,7 @@ void *check_head_commit_job(void *vdata)
         r->error_code = http_error_to_http_task_error(status);
         return data;
     }
-    Json j = parse(body.get(), len, "Parse response failed: %s.\n");
+    JsonRef j = parse(body.get(), len, "Parse response failed: %s.\n");
     if (!j) {
         r->error_code = SYNC_ERROR_ID_NETWORK;
         return data;
@@ -295,7 +284,7 @@ void check_head_commit_done(void *vdata)
 /* {"repo_id", "token", "ts"} per request; the tokens travel in the body. */
 template <typename Req> char *requests_to_json(GList *requests)
 {
-    Json array(json_array());
+    JsonRef array(json_array());
     for (GList *l = requests; l; l = l->next) {
         auto *req = static_cast<Req *>(l->data);
         json_t *obj = json_object();
@@ -311,32 +300,33 @@ template <typename Req> char *requests_to_json(GList *requests)
 }
 
 /* POSTs the requests to `endpoint`; the parsed array answer, or NULL. */
-Json post_requests(HttpTxManager *mgr, const char *host, gboolean use_fileserver_port,
-                   const char *endpoint, char *body)
+JsonRef post_requests(HttpTxManager *mgr, const char *host, gboolean use_fileserver_port,
+                      const char *endpoint, char *body)
 {
     GStr req(body);
     if (!req)
-        return Json();
+        return JsonRef();
     PooledConnection conn(mgr, host);
     if (!conn)
-        return Json();
-    std::string url = make_url(host, use_fileserver_port, std::string("repo/") + endpoint);
+        return JsonRef();
+    std::string url =
+        http_tx_server_url(host, use_fileserver_port, std::string("repo/") + endpoint);
     int status = 0, curl_error = 0;
     char *rsp = NULL;
     gint64 len = 0;
     if (http_post(conn.handle(), url.c_str(), NULL, req.get(), (gint64) strlen(req.get()), &status,
                   &rsp, &len, &curl_error) < 0) {
         conn.drop();
-        return Json();
+        return JsonRef();
     }
     GStr answer(rsp);
     if (status != HTTP_OK) {
         nimb_warning("Bad response code for GET %s: %d.\n", url.c_str(), status);
-        return Json();
+        return JsonRef();
     }
-    Json j = parse(answer.get(), len, "Parse response failed: %s.\n");
+    JsonRef j = parse(answer.get(), len, "Parse response failed: %s.\n");
     if (j && !json_is_array(j.get()))
-        return Json();
+        return JsonRef();
     return j;
 }
 
@@ -496,8 +486,8 @@ void *list_job(void *vdata)
     auto *data = static_cast<ListData *>(vdata);
     char *body = data->perms ? requests_to_json<HttpFolderPermReq>(data->requests)
                              : requests_to_json<HttpLockedFilesReq>(data->requests);
-    Json array = post_requests(data->mgr, data->host, data->use_fileserver_port,
-                               data->perms ? "folder-perm" : "locked-files", body);
+    JsonRef array = post_requests(data->mgr, data->host, data->use_fileserver_port,
+                                  data->perms ? "folder-perm" : "locked-files", body);
     if (!array)
         return data;
     bool ok = data->perms ? parse_folder_perms(array.get(), &data->results)
@@ -589,8 +579,9 @@ int lock_request(HttpTxManager *mgr, const char *host, gboolean use_fileserver_p
     PooledConnection conn(mgr, host);
     if (!conn)
         return -1;
-    std::string url = make_url(host, use_fileserver_port,
-                               std::string("repo/") + repo_id + "/" + op + "?p=" + escape(path));
+    std::string url =
+        http_tx_server_url(host, use_fileserver_port,
+                           std::string("repo/") + repo_id + "/" + op + "?p=" + escape(path));
     int status = 0, curl_error = 0;
     if (http_put(conn.handle(), url.c_str(), token, NULL, 0, NULL, NULL, NULL, &status, NULL, NULL,
                  &curl_error) < 0) {
@@ -782,7 +773,7 @@ GHashTable *http_tx_manager_get_head_commit_ids(HttpTxManager *manager, const ch
                                                 gboolean use_fileserver_port, GList *repo_id_list,
                                                 int *ret_status)
 {
-    Json ids(json_array());
+    JsonRef ids(json_array());
     for (GList *l = repo_id_list; l; l = l->next)
         json_array_append_new(ids.get(), json_string(static_cast<const char *>(l->data)));
     GStr req(json_dumps(ids.get(), JSON_COMPACT));
@@ -791,7 +782,7 @@ GHashTable *http_tx_manager_get_head_commit_ids(HttpTxManager *manager, const ch
     PooledConnection conn(manager, host);
     if (!conn)
         return NULL;
-    std::string url = make_url(host, use_fileserver_port, "repo/head-commits-multi/");
+    std::string url = http_tx_server_url(host, use_fileserver_port, "repo/head-commits-multi/");
     int status = 0, curl_error = 0;
     char *rsp = NULL;
     gint64 len = 0;
@@ -808,7 +799,7 @@ GHashTable *http_tx_manager_get_head_commit_ids(HttpTxManager *manager, const ch
         return NULL;
     }
     json_error_t jerr;
-    Json j(json_loadb(body.get(), (size_t) len, 0, &jerr));
+    JsonRef j(json_loadb(body.get(), (size_t) len, 0, &jerr));
     if (!j) {
         nimb_warning("Failed to load json: %s\n", jerr.text);
         return NULL;
@@ -846,9 +837,9 @@ int http_tx_manager_unlock_file(HttpTxManager *manager, const char *host,
 int http_check_permission(HttpTxTask *task, Connection *conn, const char *op)
 {
     GStr client_name(nimbrel_session_get_client_name(task->manager->session));
-    const char *prefix = task->use_fileserver_port ? "" : "nimbhttp/";
-    std::string url = std::string(task->host) + "/" + prefix + "repo/" + task->repo_id +
-                      "/permission-check/?op=" + op;
+    std::string url =
+        http_tx_server_url(task->host, task->use_fileserver_port,
+                           std::string("repo/") + task->repo_id + "/permission-check/?op=" + op);
     if (client_name && task->manager->session->client_id)
         url += std::string("&client_id=") + task->manager->session->client_id +
                "&client_name=" + escape(client_name.get());
@@ -863,7 +854,7 @@ int http_check_permission(HttpTxTask *task, Connection *conn, const char *op)
         nimb_warning("Bad response code for GET %s: %d.\n", url.c_str(), status);
         ret = -1;
         if (status == HTTP_FORBIDDEN && len > 0) {
-            Json j = parse(body.get(), len, "Parse check permission response failed: %s.\n");
+            JsonRef j = parse(body.get(), len, "Parse check permission response failed: %s.\n");
             const char *reason = j ? json_string_value(json_object_get(j.get(), "reason")) : NULL;
             if (reason && strcmp(reason, "no write permission") == 0) {
                 task->error = SYNC_ERROR_ID_NO_WRITE_PERMISSION;
@@ -886,9 +877,10 @@ int http_check_permission(HttpTxTask *task, Connection *conn, const char *op)
 
 int http_check_quota(HttpTxTask *task, Connection *conn, gint64 delta)
 {
-    std::string url = make_url(task->host, task->use_fileserver_port,
-                               std::string("repo/") + task->repo_id +
-                                   "/quota-check/?delta=" + std::to_string((long long) delta));
+    std::string url =
+        http_tx_server_url(task->host, task->use_fileserver_port,
+                           std::string("repo/") + task->repo_id +
+                               "/quota-check/?delta=" + std::to_string((long long) delta));
     int status = 0;
     if (job_get(task, conn, url, &status, NULL, NULL) < 0)
         return -1;

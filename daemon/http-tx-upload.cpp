@@ -12,7 +12,7 @@
 #include "fs-mgr.h"
 #include "log-macros.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "obj-store.h"
 #include "owned.h"
 #include "repo-perms.h"
@@ -40,19 +40,6 @@
 
 namespace
 {
-
-struct BranchDeleter {
-    void operator()(NimbBranch *b) const { nimb_branch_unref(b); }
-};
-using Branch = std::unique_ptr<NimbBranch, BranchDeleter>;
-struct CommitDeleter {
-    void operator()(NimbCommit *c) const { nimb_commit_unref(c); }
-};
-using Commit = std::unique_ptr<NimbCommit, CommitDeleter>;
-struct FileDeleter {
-    void operator()(NimbFile *f) const { nimbrel_unref(f); }
-};
-using FileObj = std::unique_ptr<NimbFile, FileDeleter>;
 
 bool is_empty_id(const char *id)
 {
@@ -99,7 +86,7 @@ private:
     static int fs_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
     static int block_file_cb(int n, const char *basedir, NimbDirEntry *files[], void *data);
 
-    Commit local_, master_;
+    CommitRef local_, master_;
     std::map<std::string, int> paths_; /* changed path -> mode */
     gint64 delta_ = 0;
     std::vector<std::string> fs_ids_, needed_fs_, block_ids_, needed_blocks_;
@@ -114,12 +101,13 @@ private:
 
 bool UploadJob::load_heads()
 {
-    Branch local(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "local"));
+    BranchRef local(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "local"));
     if (!local) {
         nimb_warning("Branch local not found for repo %.8s.\n", task_->repo_id);
         return false;
     }
-    Branch master(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "master"));
+    BranchRef master(
+        nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "master"));
     if (!master) {
         nimb_warning("Branch master not found for repo %.8s.\n", task_->repo_id);
         return false;
@@ -362,18 +350,18 @@ int UploadJob::block_file_cb(int, const char *, NimbDirEntry *files[], void *dat
     if (!local || is_empty_id(local->id) || (master && strcmp(local->id, master->id) == 0))
         return 0;
     auto load = [job](const char *id) {
-        FileObj f(nimb_fs_manager_get_nimbrel(job->session_->fs_mgr, job->task_->repo_id,
-                                              job->version_, id));
+        NimbFileRef f(nimb_fs_manager_get_nimbrel(job->session_->fs_mgr, job->task_->repo_id,
+                                                  job->version_, id));
         if (!f)
             nimb_warning("Failed to get nimbrel object %s:%s.\n", job->task_->repo_id, id);
         return f;
     };
-    FileObj lf = load(local->id);
+    NimbFileRef lf = load(local->id);
     if (!lf)
         return -1;
     std::unordered_set<std::string> old;
     if (master && !is_empty_id(master->id)) {
-        FileObj mf = load(master->id);
+        NimbFileRef mf = load(master->id);
         if (!mf)
             return -1;
         for (guint32 i = 0; i < mf->n_blocks; i++)
@@ -443,7 +431,7 @@ bool UploadJob::update_server_branch()
 void UploadJob::update_master()
 {
     NimbBranchManager *bm = session_->branch_mgr;
-    Branch master(nimb_branch_manager_get_branch(bm, task_->repo_id, "master"));
+    BranchRef master(nimb_branch_manager_get_branch(bm, task_->repo_id, "master"));
     int rc;
     if (master) {
         nimb_branch_set_commit(master.get(), task_->head);
@@ -462,7 +450,8 @@ void UploadJob::update_master()
 void UploadJob::run()
 {
     {
-        Branch local(nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "local"));
+        BranchRef local(
+            nimb_branch_manager_get_branch(session_->branch_mgr, task_->repo_id, "local"));
         if (!local) {
             nimb_warning("Failed to get branch local of repo %.8s.\n", task_->repo_id);
             fail(SYNC_ERROR_ID_LOCAL_DATA_CORRUPT);

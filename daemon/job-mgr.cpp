@@ -19,7 +19,7 @@
 #include "job-mgr.h"
 
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "utils.h"
 
 #include <errno.h>

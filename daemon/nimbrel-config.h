@@ -8,7 +8,7 @@
 #include <glib.h>
 #include <sqlite3.h>
 
-#include "nimbrel-session.h"
+#include "session-record.h"
 
 #ifdef __cplusplus
 extern "C" {

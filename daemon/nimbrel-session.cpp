@@ -1,7 +1,8 @@
-/* The daemon's session. See nimbrel-session.h.
+/* The daemon's session wiring. See nimbrel-session.h.
  *
  * DESIGN: creation and preparation run on the main thread before the event
- * loop. Start hands one clean-up job to the worker pool; the job only reads
+ * loop. Creation also connects what the repository manager announces to the
+ * managers above it, and hands it the runner of office-lock jobs. Start hands one clean-up job to the worker pool; the job only reads
  * (store folders, the library table, the clone database) and moves stores of
  * forgotten libraries aside, and its completion, back on the event-loop
  * thread, starts the active managers in a fixed order and only then sets
@@ -27,6 +28,7 @@
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
 #include "notif-mgr.h"
+#include "office-lock.h"
 #include "repo-mgr.h"
 #include "store-env.h"
 #include "sync-mgr.h"
@@ -39,8 +41,6 @@
 
 #include <memory>
 #include <string>
-
-NimbrelSession *nimbrel = NULL;
 
 G_DEFINE_TYPE(NimbrelSession, nimbrel_session, G_TYPE_OBJECT)
 
@@ -161,6 +161,33 @@ void nimbrel_session_set_store_env(void)
 
 /* ---- creation ---- */
 
+namespace
+{
+
+/* What the managers above the repository manager do when it announces a
+ * change to a library. The managers are read from the session at each call:
+ * teardown frees the notification client first and clears its pointer. */
+void on_repo_event(NimbRepoEvent event, NimbRepo *repo, void *data)
+{
+    auto *session = static_cast<NimbrelSession *>(data);
+    switch (event) {
+    case NIMB_REPO_REMOVING:
+        if (session->sync_mgr)
+            nimb_sync_manager_remove_active_path_info(session->sync_mgr, repo->id);
+        break;
+    case NIMB_REPO_REMOVED:
+        if (session->notif_mgr)
+            nimb_notif_manager_unsubscribe_repo(session->notif_mgr, repo);
+        break;
+    case NIMB_REPO_AUTO_SYNC_OFF:
+        nimb_sync_manager_cancel_sync_task(session->sync_mgr, repo->id);
+        nimb_sync_manager_remove_active_path_info(session->sync_mgr, repo->id);
+        break;
+    }
+}
+
+} // namespace
+
 enum DirKind { DATA_DIR, WORKTREE_DIR, TMP_DIR, OTHER_DIR };
 
 static int ensure_dir(const char *path, DirKind kind)
@@ -265,6 +292,8 @@ NimbrelSession *nimbrel_session_new(const char *nimbrel_dir, const char *worktre
         goto onerror;
     session->notif_mgr = nimb_notif_manager_new(session);
 
+    nimb_repo_manager_set_office_lock_runner(session->repo_mgr, nimb_office_lock_run_job);
+    nimb_repo_manager_add_listener(session->repo_mgr, on_repo_event, session);
     return session;
 
 onerror:
@@ -535,44 +564,4 @@ int nimbrel_session_start(NimbrelSession *session)
 {
     return nimb_job_manager_schedule_job(session->job_mgr, on_start_cleanup, on_start_cleanup_done,
                                          session);
-}
-
-gboolean nimbrel_session_is_started(NimbrelSession *session)
-{
-    return g_atomic_int_get(&session->started) != 0;
-}
-
-/* ---- Config mirrors ---- */
-
-char *nimbrel_session_get_client_name(NimbrelSession *session)
-{
-    return copy_string_locked(&session->config_lock, &session->client_name);
-}
-
-void nimbrel_session_get_proxy(NimbrelSession *session, NimbrelProxy *proxy)
-{
-    MutexGuard lock(&session->config_lock);
-    proxy->use = session->use_http_proxy;
-    proxy->type = g_strdup(session->http_proxy_type);
-    proxy->addr = g_strdup(session->http_proxy_addr);
-    proxy->port = session->http_proxy_port;
-    proxy->username = g_strdup(session->http_proxy_username);
-    proxy->password = g_strdup(session->http_proxy_password);
-}
-
-void nimbrel_proxy_clear(NimbrelProxy *proxy)
-{
-    g_free(proxy->type);
-    g_free(proxy->addr);
-    g_free(proxy->username);
-    if (proxy->password) {
-        memset(proxy->password, 0, strlen(proxy->password));
-        g_free(proxy->password);
-    }
-    memset(proxy, 0, sizeof(*proxy));
-}
-
-void nimbrel_session_set_config_string(NimbrelSession *session, char **field, const char *value)
-{
-    replace_string_locked(&session->config_lock, field, value);
 }

@@ -16,7 +16,7 @@
 #include "filelock-mgr.h"
 #include "http-tx-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"

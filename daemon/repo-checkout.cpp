@@ -29,13 +29,14 @@
 #include "diff-simple.h"
 #include "filelock-mgr.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "http-tx-mgr.h"
 #include "index/index.h"
 #include "log-macros.h"
 #include "log.h"
 #include "nimb-fs.h"
 #include "nimbrel-crypt.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-commit.h"
 #include "repo-ignore.h"
@@ -71,10 +72,6 @@
 namespace
 {
 
-struct FileUnref {
-    void operator()(NimbFile *f) const { nimbrel_unref(f); }
-};
-using FileRef = std::unique_ptr<NimbFile, FileUnref>;
 struct FsetFree {
     void operator()(LockedFileSet *s) const { locked_file_set_free(s); }
 };
@@ -1147,7 +1144,7 @@ void check_and_get_block_offset(NimbRepoManager *mgr, CheckoutBlockAux *aux, con
     struct stat st;
     if (nimb_stat(tmp.c_str(), &st) < 0 || !S_ISREG(st.st_mode))
         return;
-    FileRef file(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, repo_version, file_id));
+    NimbFileRef file(nimb_fs_manager_get_nimbrel(nimbrel->fs_mgr, repo_id, repo_version, file_id));
     if (!file || file->file_size <= RESUME_MIN_FILE_SIZE)
         return;
     char attr[41] = {0};

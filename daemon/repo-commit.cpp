@@ -32,7 +32,7 @@
 #include "log.h"
 #include "nimbrel-crypt.h"
 #include "nimbrel-error.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "repo-ignore.h"
 #include "repo-index.h"
 #include "repo-mgr.h"

@@ -3,7 +3,7 @@
 #include "owned.h"
 
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "repo-mgr.h"
 #include "utils.h"
 
@@ -18,6 +18,35 @@
 #include <memory>
 #include <mutex>
 #include <string>
+
+namespace
+{
+
+const char *const IGNORE_PATTERNS[] = {"*~",        "*.sbak", "#*#", "Thumbs.db",
+                                       ".DS_Store", "._*",    NULL};
+const char *const OFFICE_TEMP_PATTERNS[] = {"~$*", "*.tmp", ".~lock*#", ".~*", NULL};
+
+} // namespace
+
+GRegex *compile_name_regex(const char *pattern, const char *failure_format)
+{
+    GError *error = NULL;
+    GRegex *re = g_regex_new(pattern, (GRegexCompileFlags) 0, (GRegexMatchFlags) 0, &error);
+    if (!re) {
+        g_warning(failure_format, NIMB_FILE, __LINE__, pattern, error->message);
+        g_clear_error(&error);
+    }
+    return re;
+}
+
+const char *const *ignore_patterns = IGNORE_PATTERNS;
+const char *const *office_temp_ignore_patterns = OFFICE_TEMP_PATTERNS;
+GRegex *office_lock_pattern =
+    compile_name_regex("~\\$(.+)$", "%s(%d): Failed to create regex '%s': %s\n");
+GRegex *libre_office_lock_pattern = compile_name_regex(
+    "\\.~lock\\.(.+)#$", "%s(%d): Failed to create libre office regex '%s': %s\n");
+GRegex *wps_lock_pattern =
+    compile_name_regex("\\.~(.+)$", "%s(%d): Failed to create wps regex '%s': %s\n");
 
 namespace
 {

@@ -14,6 +14,22 @@ extern "C" {
 
 #define NIMB_IGNORE_FILE "nimbrel-ignore.txt"
 
+/* Process-wide name patterns, compiled when the program loads and only read
+ * afterwards. The globs follow GLib's pattern specs ("*" any run of
+ * characters, "?" one character, nothing else special) and are matched by
+ * the name rules below. A regular expression that failed to compile is
+ * NULL. */
+extern const char *const *ignore_patterns;             /* NULL-terminated */
+extern const char *const *office_temp_ignore_patterns; /* NULL-terminated */
+extern GRegex *office_lock_pattern;
+extern GRegex *libre_office_lock_pattern;
+extern GRegex *wps_lock_pattern;
+
+/* A compiled name pattern, or NULL after a warning made of failure_format
+ * (source file, line, pattern, GLib's message). For patterns compiled once
+ * per process. */
+GRegex *compile_name_regex(const char *pattern, const char *failure_format);
+
 /* Why the name rule refused a name (NAME_OK: it did not). */
 typedef enum {
     NAME_OK = 0,

@@ -57,7 +57,7 @@
 #include "index/index.h"
 #include "log.h"
 #include "nimb-fs.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "repo-ignore.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"
@@ -91,10 +91,10 @@ unsigned int nimb_index_stat_batch = 4096;
 namespace
 {
 
-struct DirCloser {
+struct DirStreamClose {
     void operator()(DIR *d) const { closedir(d); }
 };
-using DirPtr = std::unique_ptr<DIR, DirCloser>;
+using DirStream = std::unique_ptr<DIR, DirStreamClose>;
 
 const unsigned char ZERO_SHA1[20] = {0};
 const int FILE_MODE = S_IFREG;
@@ -717,7 +717,7 @@ void add_dir_recursive(Walk &w, const std::string &path, const std::string &full
         ~Leave() { w.on_path.erase(key); }
     } leave{w, key};
 
-    DirPtr dir(nimb_util_opendir(full.c_str()));
+    DirStream dir(nimb_util_opendir(full.c_str()));
     if (!dir) {
         nimb_warning("Failed to open dir %s: %s.\n", full.c_str(), strerror(errno));
         nimb_repo_index_set_path_status(w.repo_id, path.c_str(), DIR_MODE, SYNC_STATUS_ERROR);
@@ -844,7 +844,7 @@ void add_recursive_read(Walk &w, const std::string &path)
  * cannot be read: its content is then the add walk's business). */
 bool folder_has_syncable_entry(const std::string &full, GList *ignore_list, bool *unreadable)
 {
-    DirPtr dir(nimb_util_opendir(full.c_str()));
+    DirStream dir(nimb_util_opendir(full.c_str()));
     if (!dir) {
         if (unreadable)
             *unreadable = true;
@@ -1263,7 +1263,7 @@ void update_active_walk(NimbRepo *repo, const std::string &path, const std::stri
             return; /* a link back to a folder above */
         entered = true;
     }
-    DirPtr dir(nimb_util_opendir(full.c_str()));
+    DirStream dir(nimb_util_opendir(full.c_str()));
     if (!dir) {
         nimb_warning("Failed to open dir %s: %s.\n", full.c_str(), strerror(errno));
         return;

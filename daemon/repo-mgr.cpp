@@ -23,27 +23,27 @@
  * - Library ids name files and folders (index file, stores); every entry that
  *   takes an id checks it with is_uuid_valid before the disk is touched.
  * - Two threads run from start until nimb_repo_manager_stop (the session's
- *   teardown) joins them: the deleted-store clean-up (a pass every 60 s,
- *   resting 5 s after every 1,001 deleted files) and the office-lock worker,
- *   blocked on its queue. Their sleeps and rests wait on a condition variable
- *   that the stop signals, and a stop ends a clean-up pass at its next rest,
- *   so a stop never waits for more than 1,001 file removals. The office-lock
- *   worker makes its server requests without any lock of this module held. */
+ *   teardown) joins them: the deleted-store clean-up (deleted-store.cpp) and
+ *   the office-lock worker, blocked on its queue until a job without a path
+ *   stops it. The office-lock worker hands each job to the runner the
+ *   session's wiring installed (office-lock.cpp), without any lock of this
+ *   module held.
+ * - The managers above this one hear of a removed library and of a library
+ *   whose automatic sync stopped through the listeners the wiring added;
+ *   this module never calls them. */
 #include "repo-mgr.h"
 #include "owned.h"
 
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "db.h"
+#include "deleted-store.h"
 #include "filelock-mgr.h"
-#include "http-tx-mgr.h"
 #include "log.h"
 #include "nimbrel-config.h"
 #include "nimbrel-crypt.h"
-#include "nimbrel-session.h"
-#include "notif-mgr.h"
+#include "session-record.h"
 #include "repo-perms.h"
-#include "sync-mgr.h"
 #include "utils.h"
 #include "wt-monitor.h"
 
@@ -52,31 +52,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
-/* The manager's two threads and what they share with nimb_repo_manager_stop. */
+/* The listeners the session's wiring added. */
+struct RepoMgrListeners {
+    std::vector<std::pair<NimbRepoListener, void *>> list;
+};
+
+/* The manager's two threads. */
 struct RepoMgrThreads {
-    std::mutex mutex;
-    std::condition_variable wake; /* signalled when stopping is set */
-    bool stopping = false;
-    std::string deleted_store;
-    pthread_t cleanup{};
-    bool cleanup_started = false;
+    DeletedStoreCleanup *cleanup = nullptr;
     pthread_t office_lock{};
     bool office_lock_started = false;
 };
-
-const char *const *ignore_patterns = NULL;
-const char *const *office_temp_ignore_patterns = NULL;
-GRegex *conflict_pattern = NULL;
-GRegex *office_lock_pattern = NULL;
-GRegex *libre_office_lock_pattern = NULL;
-GRegex *wps_lock_pattern = NULL;
 
 namespace
 {
@@ -115,38 +106,6 @@ char *get_field(NimbRepo *repo, char *const *field)
 void copy_fixed(char *dst, size_t size, const char *src)
 {
     g_strlcpy(dst, src ? src : "", size);
-}
-
-const char *const IGNORE_PATTERNS[] = {"*~",        "*.sbak", "#*#", "Thumbs.db",
-                                       ".DS_Store", "._*",    NULL};
-const char *const OFFICE_TEMP_PATTERNS[] = {"~$*", "*.tmp", ".~lock*#", ".~*", NULL};
-
-GRegex *compile_regex(const char *pattern, const char *failure_format)
-{
-    GError *error = NULL;
-    GRegex *re = g_regex_new(pattern, (GRegexCompileFlags) 0, (GRegexMatchFlags) 0, &error);
-    if (!re) {
-        g_warning(failure_format, NIMB_FILE, __LINE__, pattern, error->message);
-        g_clear_error(&error);
-    }
-    return re;
-}
-
-void compile_name_patterns()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        ignore_patterns = IGNORE_PATTERNS;
-        office_temp_ignore_patterns = OFFICE_TEMP_PATTERNS;
-        conflict_pattern =
-            compile_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
-        office_lock_pattern =
-            compile_regex("~\\$(.+)$", "%s(%d): Failed to create regex '%s': %s\n");
-        libre_office_lock_pattern = compile_regex(
-            "\\.~lock\\.(.+)#$", "%s(%d): Failed to create libre office regex '%s': %s\n");
-        wps_lock_pattern =
-            compile_regex("\\.~(.+)$", "%s(%d): Failed to create wps regex '%s': %s\n");
-    });
 }
 
 const char *const CREATE_STATEMENTS[] = {
@@ -484,92 +443,6 @@ void load_repo(NimbRepoManager *mgr, const char *repo_id)
     pthread_rwlock_unlock(&mgr->repo_lock);
 }
 
-/* Removes one file of a moved store; false when it could not be removed. */
-bool remove_store_file(const std::string &path)
-{
-    if (nimb_util_unlink(path.c_str()) < 0) {
-        nimb_warning("Failed to remove %s: %s.\n", path.c_str(), strerror(errno));
-        return false;
-    }
-    return true;
-}
-
-/* A clean-up rest: waits `seconds` or until the manager stops. FALSE once it
- * is stopping. */
-gboolean rest(int seconds, void *vdata)
-{
-    auto *threads = static_cast<RepoMgrThreads *>(vdata);
-    std::unique_lock<std::mutex> lock(threads->mutex);
-    threads->wake.wait_for(lock, std::chrono::seconds(seconds),
-                           [threads] { return threads->stopping; });
-    return !threads->stopping;
-}
-
-bool stopping(RepoMgrThreads *threads)
-{
-    std::lock_guard<std::mutex> lock(threads->mutex);
-    return threads->stopping;
-}
-
-void *cleanup_deleted_stores(void *vdata)
-{
-    auto *threads = static_cast<RepoMgrThreads *>(vdata);
-    do {
-        for (const char *type : {"commits", "fs", "blocks"}) {
-            if (stopping(threads))
-                return NULL;
-            cleanup_deleted_stores_by_type(threads->deleted_store.c_str(), type, rest, threads);
-        }
-    } while (rest(60, threads));
-    return NULL;
-}
-
-/* One office-lock job: the document must still be a regular file of a
- * library that is known; only a document nobody holds is locked, and only
- * one the auto-lock took is unlocked (a lock taken by hand stays). */
-void run_office_lock_job(NimbRepoManager *mgr, OfficeLockJob *job)
-{
-    NimbrelSession *session = mgr->session;
-    RepoRef repo(nimb_repo_manager_get_repo(mgr, job->repo_id));
-    if (!repo)
-        return;
-    GStr worktree(nimb_repo_get_worktree(repo.get()));
-    if (!worktree)
-        return;
-    std::string full = std::string(worktree.get()) + "/" + job->path;
-    struct stat st;
-    if (nimb_stat(full.c_str(), &st) < 0 || !S_ISREG(st.st_mode))
-        return;
-    GStr name(nimb_repo_get_name(repo.get()));
-    GStr url(nimb_repo_get_transfer_url(repo.get()));
-    GStr token(nimb_repo_get_token(repo.get()));
-    FileLockStatus status =
-        nimb_filelock_manager_get_lock_status(session->filelock_mgr, job->repo_id, job->path);
-    if (job->lock) {
-        nimb_message("Auto lock file %s/%s\n", name.get(), job->path);
-        if (status != LOCK_NONE)
-            return;
-        if (url && token &&
-            http_tx_manager_lock_file(session->http_tx_mgr, url.get(), repo->direct_fileserver,
-                                      token.get(), job->repo_id, job->path) == 0)
-            nimb_filelock_manager_mark_file_locked(session->filelock_mgr, job->repo_id, job->path,
-                                                   LOCKED_BY_ME_AUTO);
-        else
-            nimb_warning("Failed to lock %s in repo %.8s on server.\n", job->path, job->repo_id);
-    } else {
-        nimb_message("Auto unlock file %s/%s\n", name.get(), job->path);
-        if (status != LOCK_MINE_AUTO)
-            return;
-        if (url && token &&
-            http_tx_manager_unlock_file(session->http_tx_mgr, url.get(), repo->direct_fileserver,
-                                        token.get(), job->repo_id, job->path) == 0)
-            nimb_filelock_manager_mark_file_unlocked(session->filelock_mgr, job->repo_id,
-                                                     job->path);
-        else
-            nimb_warning("Failed to unlock %s in repo %.8s on server.\n", job->path, job->repo_id);
-    }
-}
-
 /* The office-lock worker: takes the jobs that indexing queues and locks or
  * unlocks the documents on the server, until its stop (a job without a
  * path). */
@@ -579,26 +452,18 @@ void *lock_office_file_worker(void *vdata)
     for (;;) {
         auto *job = static_cast<OfficeLockJob *>(g_async_queue_pop(mgr->office_lock_queue));
         bool stop = job->path == NULL;
-        if (!stop)
-            run_office_lock_job(mgr, job);
+        if (!stop && mgr->office_lock_runner)
+            mgr->office_lock_runner(mgr, job);
         office_lock_job_free(job);
         if (stop)
             return NULL;
     }
 }
 
-/* Starts a joinable thread under a name that shows in the process's thread
- * list (at most 15 characters). */
-bool start_thread(pthread_t *thread, const char *name, void *(*fn)(void *), void *data,
-                  const char *failure_format)
+void announce(NimbRepoManager *mgr, NimbRepoEvent event, NimbRepo *repo)
 {
-    int rc = pthread_create(thread, NULL, fn, data);
-    if (rc != 0) {
-        g_warning(failure_format, NIMB_FILE, __LINE__, strerror(rc));
-        return false;
-    }
-    pthread_setname_np(*thread, name);
-    return true;
+    for (const auto &l : mgr->listeners->list)
+        l.first(event, repo, l.second);
 }
 
 } // namespace
@@ -977,7 +842,7 @@ NimbRepoManager *nimb_repo_manager_new(NimbrelSession *session)
     mgr->block_map_cache =
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, (GDestroyNotify) g_array_unref);
     pthread_rwlock_init(&mgr->block_map_lock, NULL);
-    compile_name_patterns();
+    mgr->listeners = new RepoMgrListeners;
     return mgr;
 }
 
@@ -1036,15 +901,25 @@ int nimb_repo_manager_start(NimbRepoManager *mgr)
     }
     nimb_repo_list_free(repos);
     auto *threads = new RepoMgrThreads;
-    threads->deleted_store = mgr->session->deleted_store;
     mgr->threads = threads;
-    threads->cleanup_started =
-        start_thread(&threads->cleanup, "nimb-store-gc", cleanup_deleted_stores, threads,
-                     "%s(%d): Failed to start cleanup thread: %s\n");
-    threads->office_lock_started =
-        start_thread(&threads->office_lock, "nimb-office-lk", lock_office_file_worker, mgr,
-                     "%s(%d): Failed to start lock office file thread: %s\n");
+    threads->cleanup = deleted_store_cleanup_start(mgr->session->deleted_store);
+    int rc = nimb_start_named_thread(&threads->office_lock, "nimb-office-lk",
+                                     lock_office_file_worker, mgr);
+    if (rc != 0)
+        g_warning("%s(%d): Failed to start lock office file thread: %s\n", NIMB_FILE, __LINE__,
+                  strerror(rc));
+    threads->office_lock_started = rc == 0;
     return 0;
+}
+
+void nimb_repo_manager_set_office_lock_runner(NimbRepoManager *mgr, NimbOfficeLockRunner run)
+{
+    mgr->office_lock_runner = run;
+}
+
+void nimb_repo_manager_add_listener(NimbRepoManager *mgr, NimbRepoListener listener, void *data)
+{
+    mgr->listeners->list.emplace_back(listener, data);
 }
 
 void nimb_repo_manager_stop(NimbRepoManager *mgr)
@@ -1052,13 +927,7 @@ void nimb_repo_manager_stop(NimbRepoManager *mgr)
     RepoMgrThreads *threads = mgr ? mgr->threads : NULL;
     if (!threads)
         return;
-    {
-        std::lock_guard<std::mutex> lock(threads->mutex);
-        threads->stopping = true;
-    }
-    threads->wake.notify_all();
-    if (threads->cleanup_started)
-        pthread_join(threads->cleanup, NULL);
+    deleted_store_cleanup_stop(threads->cleanup);
     if (threads->office_lock_started) {
         /* A job without a path is the worker's stop. */
         g_async_queue_push(mgr->office_lock_queue, g_new0(OfficeLockJob, 1));
@@ -1091,6 +960,7 @@ void nimb_repo_manager_free(NimbRepoManager *mgr)
     pthread_mutex_destroy(&mgr->sync_errors_lock);
     g_hash_table_destroy(mgr->block_map_cache);
     pthread_rwlock_destroy(&mgr->block_map_lock);
+    delete mgr->listeners;
     g_free(mgr->index_dir);
     g_free(mgr);
 }
@@ -1268,8 +1138,7 @@ int nimb_repo_manager_set_repo_property(NimbRepoManager *mgr, const char *repo_i
             if (repo->sync_interval == 0)
                 if (unwatch_worktree(mgr, repo) < 0)
                     nimb_warning("failed to unwatch repo %s.\n", repo->id);
-            nimb_sync_manager_cancel_sync_task(mgr->session->sync_mgr, repo->id);
-            nimb_sync_manager_remove_active_path_info(mgr->session->sync_mgr, repo->id);
+            announce(mgr, NIMB_REPO_AUTO_SYNC_OFF, repo);
         }
     } else if (strcmp(key, "sync-interval") == 0) {
         gint64 interval = g_ascii_strtoll(value, NULL, 10);
@@ -1453,8 +1322,7 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
 {
     nimb_repo_manager_remove_repo_ondisk(mgr, repo->id, repo->version > 0);
 
-    if (mgr->session->sync_mgr)
-        nimb_sync_manager_remove_active_path_info(mgr->session->sync_mgr, repo->id);
+    announce(mgr, NIMB_REPO_REMOVING, repo);
 
     pthread_mutex_lock(&mgr->perm_lock);
     g_hash_table_remove(mgr->user_perms, repo->id);
@@ -1474,8 +1342,8 @@ int nimb_repo_manager_del_repo(NimbRepoManager *mgr, NimbRepo *repo)
         g_hash_table_remove(mgr->repo_table, repo->id);
     pthread_rwlock_unlock(&mgr->repo_lock);
 
-    if (in_table && mgr->session && mgr->session->notif_mgr)
-        nimb_notif_manager_unsubscribe_repo(mgr->session->notif_mgr, repo);
+    if (in_table)
+        announce(mgr, NIMB_REPO_REMOVED, repo);
     if (in_table)
         nimb_repo_unref(repo); /* the table's reference */
     return 0;
@@ -1689,66 +1557,4 @@ gboolean nimb_repo_manager_server_is_pro(const char *server_url)
         return FALSE;
     GStr value(nimb_repo_manager_get_server_property(nimbrel->repo_mgr, server_url, "is_pro"));
     return value && g_ascii_strcasecmp(value.get(), "true") == 0;
-}
-
-/* ---- the deleted store ---- */
-
-guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
-                                       gboolean (*pause)(int seconds, void *data), void *data)
-{
-    std::string top = build_path(deleted_store, type);
-    GError *error = NULL;
-    GDir *dir = g_dir_open(top.c_str(), 0, &error);
-    if (!dir) {
-        nimb_warning("Failed to open store dir %s: %s.\n", top.c_str(), error->message);
-        g_clear_error(&error);
-        return 0;
-    }
-
-    guint64 deleted = 0;
-    int count = 0;
-    bool stop = false;
-    const char *store_name;
-    while (!stop && (store_name = g_dir_read_name(dir)) != NULL) {
-        std::string store = build_path(top.c_str(), store_name);
-        GDir *store_dir = g_dir_open(store.c_str(), 0, NULL);
-        if (!store_dir)
-            continue; /* not a folder */
-        nimb_message("Removing store %s\n", store.c_str());
-
-        bool complete = true;
-        const char *sub_name;
-        while (!stop && (sub_name = g_dir_read_name(store_dir)) != NULL) {
-            std::string sub = build_path(store.c_str(), sub_name);
-            GDir *obj_dir = g_dir_open(sub.c_str(), 0, NULL);
-            if (!obj_dir) {
-                nimb_warning("Failed to open obj dir %s.\n", sub.c_str());
-                complete = false;
-                break;
-            }
-            const char *obj_name;
-            while (!stop && (obj_name = g_dir_read_name(obj_dir)) != NULL) {
-                if (!remove_store_file(build_path(sub.c_str(), obj_name)))
-                    continue;
-                ++deleted;
-                /* Rest after every 1,001 files so that a large store does not
-                 * keep the disk busy for the whole pass. */
-                if (count == 1000) {
-                    if (pause && !pause(5, data))
-                        stop = true; /* what is left waits for the next pass */
-                    count = 0;
-                } else {
-                    ++count;
-                }
-            }
-            g_dir_close(obj_dir);
-            if (!stop)
-                nimb_util_rmdir(sub.c_str());
-        }
-        g_dir_close(store_dir);
-        if (complete && !stop)
-            nimb_util_rmdir(store.c_str());
-    }
-    g_dir_close(dir);
-    return deleted;
 }

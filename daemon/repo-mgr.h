@@ -22,6 +22,7 @@ struct _NimbCommit;
 struct _ChangeSet;
 struct NimbrelCrypt;
 struct RepoMgrThreads;
+struct RepoMgrListeners;
 
 typedef struct _NimbRepoManager NimbRepoManager;
 typedef struct _NimbRepo NimbRepo;
@@ -101,6 +102,23 @@ typedef struct OfficeLockJob {
 /* Frees the job and its path. NULL is ignored. */
 void office_lock_job_free(OfficeLockJob *job);
 
+/* Carries out one office-lock job on the office-lock worker thread. Locking
+ * talks to the server through managers above this one, so the session's
+ * wiring hands the runner in; without one the worker drops its jobs. */
+typedef void (*NimbOfficeLockRunner)(NimbRepoManager *mgr, OfficeLockJob *job);
+
+/* What the manager announces about a library to the managers above it, which
+ * it never calls itself. */
+typedef enum {
+    NIMB_REPO_REMOVING,      /* nimb_repo_manager_del_repo removed its records on disk */
+    NIMB_REPO_REMOVED,       /* ... and then took the record out of the table */
+    NIMB_REPO_AUTO_SYNC_OFF, /* property "auto-sync" became "false" */
+} NimbRepoEvent;
+
+/* Called on the thread that made the change, with no lock of the manager
+ * held; `repo` is borrowed for the call. */
+typedef void (*NimbRepoListener)(NimbRepoEvent event, NimbRepo *repo, void *data);
+
 struct _NimbRepoManager {
     struct _NimbrelSession *session;
     char *index_dir; /* "index" in the data folder: one index file per library */
@@ -121,6 +139,10 @@ struct _NimbRepoManager {
     /* The deleted-store clean-up and office-lock threads; started by
      * nimb_repo_manager_start, stopped and joined by nimb_repo_manager_stop. */
     struct RepoMgrThreads *threads;
+    NimbOfficeLockRunner office_lock_runner; /* set before start; see above */
+
+    /* Added before the session starts, only read afterwards. */
+    struct RepoMgrListeners *listeners;
 
     GList *sync_errors; /* kept by the file sync-error code */
     pthread_mutex_t sync_errors_lock;
@@ -129,21 +151,9 @@ struct _NimbRepoManager {
     pthread_rwlock_t block_map_lock;
 };
 
-/* Process-wide name patterns, set up by nimb_repo_manager_new and only read
- * afterwards. The globs follow GLib's pattern specs ("*" any run of
- * characters, "?" one character, nothing else special) and are matched by
- * the ignore rules (repo-ignore). A regular expression that failed to compile
- * is NULL. */
-extern const char *const *ignore_patterns;             /* NULL-terminated */
-extern const char *const *office_temp_ignore_patterns; /* NULL-terminated */
-extern GRegex *conflict_pattern;
-extern GRegex *office_lock_pattern;
-extern GRegex *libre_office_lock_pattern;
-extern GRegex *wps_lock_pattern;
-
 /* ---- lifecycle (session, main thread) ---- */
 
-/* The manager with empty tables; compiles the name patterns. Never NULL. */
+/* The manager with empty tables. Never NULL. */
 NimbRepoManager *nimb_repo_manager_new(struct _NimbrelSession *session);
 /* Creates the index folder, opens "repo.db", removes libraries left marked
  * deleted and loads the others. -1 when the index folder cannot be made;
@@ -152,6 +162,10 @@ int nimb_repo_manager_init(NimbRepoManager *mgr);
 /* Watches the libraries' folders and starts the deleted-store clean-up and
  * office-lock threads. Returns 0. */
 int nimb_repo_manager_start(NimbRepoManager *mgr);
+/* Hands in the runner of office-lock jobs and adds a listener of the
+ * manager's announcements. Main thread, before nimb_repo_manager_start. */
+void nimb_repo_manager_set_office_lock_runner(NimbRepoManager *mgr, NimbOfficeLockRunner run);
+void nimb_repo_manager_add_listener(NimbRepoManager *mgr, NimbRepoListener listener, void *data);
 /* Stops the manager's threads and waits for them: a clean-up pass ends at its
  * next rest, a sleeping thread wakes at once. Nothing of the manager runs
  * afterwards. Idempotent; the session's teardown calls it. */
@@ -312,16 +326,6 @@ char *nimb_repo_manager_get_server_property(NimbRepoManager *mgr, const char *se
 int nimb_repo_manager_set_server_property(NimbRepoManager *mgr, const char *server_url,
                                           const char *key, const char *value);
 gboolean nimb_repo_manager_server_is_pro(const char *server_url);
-
-/* ---- the deleted store ---- */
-
-/* One clean-up pass over the deleted store's folder of `type`: removes every
- * moved store in it. `pause(seconds, data)` is called whenever the pass rests
- * (after every 1,001 deleted files); the clean-up thread sleeps there, and a
- * FALSE return ends the pass at once (the thread is stopping).
- * Returns the number of files deleted. */
-guint64 cleanup_deleted_stores_by_type(const char *deleted_store, const char *type,
-                                       gboolean (*pause)(int seconds, void *data), void *data);
 
 #ifdef __cplusplus
 }

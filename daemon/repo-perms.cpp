@@ -20,7 +20,7 @@
 #include "db.h"
 #include "log.h"
 #include "mq-mgr.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "repo-mgr.h"
 #include "repo.h"
 #include "sync-mgr.h"

@@ -6,7 +6,7 @@
 #include "rpc-service.h"
 
 #include "clone-mgr.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "rpc-args.h"
 #include "task.h"
 

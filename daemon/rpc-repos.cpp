@@ -7,7 +7,7 @@
 #include "clone-mgr.h"
 #include "log.h"
 #include "nimbrel-crypt.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "repo.h"

@@ -22,7 +22,7 @@
 #include "nimbrel-error.h"
 #include "mq-mgr.h"
 #include "nimbrel-config.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-commit.h"
 #include "repo-mgr.h"

@@ -8,7 +8,7 @@
 
 #include "http-tx-mgr.h"
 #include "nimbrel-config.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-mgr.h"
 #include "repo.h"

@@ -18,7 +18,7 @@
 #include "http-tx-mgr.h"
 #include "job-mgr.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "notif-mgr.h"
 #include "owned.h"
 #include "repo-mgr.h"
@@ -352,13 +352,12 @@ void check_and_subscribe_repo(ServerChecks *checks, NimbRepo *repo)
     if (state) {
         repo->jwt_requested_at = now;
         GStr token(nimb_repo_get_token(repo));
-        GStr path(repo->direct_fileserver
-                      ? g_strdup_printf("%s/repo/%s/jwt-token", transfer.get(), repo->id)
-                      : g_strdup_printf("%s/nimbhttp/repo/%s/jwt-token", transfer.get(), repo->id));
+        std::string path = http_tx_server_url(transfer.get(), repo->direct_fileserver,
+                                              std::string("repo/") + repo->id + "/jwt-token");
         auto *req = new JwtTokenRequest{checks, state, repo->id};
         if (http_tx_manager_fileserver_api_get(checks->session->http_tx_mgr, transfer.get(),
-                                               path.get(), token.get(), fileserver_get_jwt_token_cb,
-                                               req) < 0) {
+                                               path.c_str(), token.get(),
+                                               fileserver_get_jwt_token_cb, req) < 0) {
             delete req;
             std::lock_guard<std::mutex> relock(checks->lock);
             state->jwt_requests--;

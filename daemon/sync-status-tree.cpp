@@ -2,7 +2,7 @@
 #include "sync-status-tree.h"
 
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "filelock-mgr.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"

@@ -41,7 +41,7 @@
 
 #include "log.h"
 #include "nimb-watch.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-ignore.h"
 #include "repo-perms.h"

@@ -4,12 +4,13 @@
  * bin, never removed by force. */
 #include "wt-ops.h"
 
+#include "case-key.h"
 #include "diff-simple.h"
 #include "fs-blocks.h"
 #include "index/index.h"
 #include "log-macros.h"
 #include "log.h"
-#include "nimbrel-session.h"
+#include "session-record.h"
 #include "owned.h"
 #include "repo-ignore.h"
 #include "repo-mgr.h"
@@ -320,8 +321,7 @@ gboolean check_case_conflict(const char *path1, const char *path2, char **confli
     if (!path1 || !path2 || strcmp(path1, ".") == 0 || strcmp(path2, ".") == 0)
         return FALSE;
     if (g_ascii_strcasecmp(path1, path2) != 0) {
-        /* Non-ASCII letters: compare case-folded UTF-8. */
-        GStr a(g_utf8_casefold(path1, -1)), b(g_utf8_casefold(path2, -1));
+        GStr a(nimb_name_case_key(path1)), b(nimb_name_case_key(path2));
         if (strcmp(a.get(), b.get()) != 0)
             return FALSE;
     }
@@ -334,6 +334,9 @@ gboolean check_case_conflict(const char *path1, const char *path2, char **confli
     GStr dir1(g_path_get_dirname(path1)), dir2(g_path_get_dirname(path2));
     return check_case_conflict(dir1.get(), dir2.get(), conflict_path);
 }
+
+GRegex *conflict_pattern =
+    compile_name_regex(" \\(NBConflict .+\\)", "%s(%d): Failed to create regex '%s': %s\n");
 
 gboolean check_path_conflict(const char *path, char **orig_path)
 {

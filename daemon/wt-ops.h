@@ -84,6 +84,10 @@ int compare_file_content(const char *path, struct stat *st, const unsigned char 
  * path2 (itself or an ancestor) goes to *conflict_path (may be NULL). */
 gboolean check_case_conflict(const char *path1, const char *path2, char **conflict_path);
 
+/* What marks a conflict copy, compiled when the program loads; NULL when it
+ * failed to compile. */
+extern GRegex *conflict_pattern;
+
 /* Whether the path is a conflict copy " (NBConflict ...)"; the path it was
  * copied from goes to *orig_path (may be NULL). */
 gboolean check_path_conflict(const char *path, char **orig_path);

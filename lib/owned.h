@@ -1,12 +1,14 @@
 /* Scope-owned resources for use inside C++ function bodies: owning pointers
  * for memory that C interfaces hand out (GStr/GBuf release with g_free, CStr
- * with free: strdup, dovel_expand_path, json_dumps), a holder of a pthread
+ * with free: strdup, dovel_expand_path, json_dumps; JsonRef a JSON value's
+ * reference, GStrvPtr a string array), a holder of a pthread
  * mutex and the two halves of a string field shared under one. Header only;
  * no state. */
 #ifndef NIMB_OWNED_H
 #define NIMB_OWNED_H
 
 #include <glib.h>
+#include <jansson.h>
 #include <pthread.h>
 #include <stdlib.h>
 
@@ -22,6 +24,18 @@ struct FreeDeleter {
     void operator()(void *p) const { free(p); }
 };
 using CStr = std::unique_ptr<char, FreeDeleter>;
+
+/* A NULL-terminated string array released with g_strfreev. */
+struct GStrvFree {
+    void operator()(char **v) const { g_strfreev(v); }
+};
+using GStrvPtr = std::unique_ptr<char *, GStrvFree>;
+
+/* One reference to a JSON value, released with json_decref. */
+struct JsonDecref {
+    void operator()(json_t *j) const { json_decref(j); }
+};
+using JsonRef = std::unique_ptr<json_t, JsonDecref>;
 
 /* Holds a pthread mutex for a scope. */
 class MutexGuard

@@ -13,6 +13,8 @@
  * never read past its end. */
 #include "index.h"
 
+#include "byte-order.h"
+#include "case-key.h"
 #include "log-macros.h"
 #include "utils.h"
 
@@ -41,41 +43,6 @@ const size_t ONDISK_V3_FIXED = 66; /* the same for versions 2 and 3 */
 const guint32 EXT_MODIFIERS = 1;
 const size_t WRITE_BUFFER_SIZE = 8192;
 
-guint16 get_be16(const unsigned char *p)
-{
-    return (guint16) ((p[0] << 8) | p[1]);
-}
-
-guint32 get_be32(const unsigned char *p)
-{
-    return ((guint32) p[0] << 24) | ((guint32) p[1] << 16) | ((guint32) p[2] << 8) | p[3];
-}
-
-guint64 get_be64(const unsigned char *p)
-{
-    return ((guint64) get_be32(p) << 32) | get_be32(p + 4);
-}
-
-void put_be16(unsigned char *p, guint16 v)
-{
-    p[0] = (unsigned char) (v >> 8);
-    p[1] = (unsigned char) v;
-}
-
-void put_be32(unsigned char *p, guint32 v)
-{
-    p[0] = (unsigned char) (v >> 24);
-    p[1] = (unsigned char) (v >> 16);
-    p[2] = (unsigned char) (v >> 8);
-    p[3] = (unsigned char) v;
-}
-
-void put_be64(unsigned char *p, guint64 v)
-{
-    put_be32(p, (guint32) (v >> 32));
-    put_be32(p + 4, (guint32) v);
-}
-
 /* Entry length on disk: the name is followed by 1 to 8 zero bytes. */
 size_t ondisk_entry_size(size_t fixed, size_t namelen)
 {
@@ -88,30 +55,6 @@ IndexCacheEntry *alloc_entry(const char *name, size_t len)
     memcpy(ce->name, name, len);
     ce->name[len] = '\0';
     return ce;
-}
-
-/* g_utf8_strdown expects valid UTF-8 and may step over the terminator of a
- * truncated sequence; names from a file are not guaranteed to be valid.
- * ASCII without "I" lowers letter by letter in every locale (only Turkic ones
- * lower "I" differently), which is most paths and far cheaper. */
-char *lower_name(const char *name)
-{
-    const char *p = name;
-    while (*p && static_cast<unsigned char>(*p) < 0x80 && *p != 'I')
-        p++;
-    if (!*p) {
-        size_t len = p - name;
-        char *out = static_cast<char *>(g_malloc(len + 1));
-        for (size_t i = 0; i < len; i++) {
-            char c = name[i];
-            out[i] = (c >= 'A' && c <= 'Z') ? (char) (c - 'A' + 'a') : c;
-        }
-        out[len] = '\0';
-        return out;
-    }
-    if (g_utf8_validate(name, -1, nullptr))
-        return g_utf8_strdown(name, -1);
-    return g_ascii_strdown(name, -1);
 }
 
 /* Hash of a name over several bytes per step: the tables hold every path of
@@ -243,7 +186,7 @@ GHashTable *lower_table(IndexState *istate)
     if (!istate->i_name_hash) {
         istate->i_name_hash = g_hash_table_new_full(name_hash_func, g_str_equal, g_free, nullptr);
         for (unsigned int i = 0; i < istate->cache_nr; i++)
-            g_hash_table_replace(istate->i_name_hash, lower_name(istate->cache[i]->name),
+            g_hash_table_replace(istate->i_name_hash, nimb_name_case_key(istate->cache[i]->name),
                                  istate->cache[i]);
     }
     return istate->i_name_hash;
@@ -365,7 +308,7 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         g_critical("bad signature\n");
         return false;
     }
-    guint32 version = get_be32(data + 4);
+    guint32 version = nimb_get_be32(data + 4);
     if (version < 2 || version > 4) {
         g_critical("bad index version\n");
         return false;
@@ -381,7 +324,7 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
 
     const size_t fixed = version == 4 ? ONDISK_V4_FIXED : ONDISK_V3_FIXED;
     const size_t end = size - INDEX_SHA1_SIZE;
-    guint32 count = get_be32(data + 8);
+    guint32 count = nimb_get_be32(data + 8);
     /* Every entry takes at least ondisk_entry_size(fixed, 0) bytes; a larger
      * count cannot fit and must not size the allocation. */
     if (count > (end - INDEX_HEADER_SIZE) / ondisk_entry_size(fixed, 0))
@@ -399,7 +342,7 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
         if (end - off < fixed)
             return false;
         const unsigned char *p = data + off;
-        guint16 flags = get_be16(p + fixed - 2);
+        guint16 flags = nimb_get_be16(p + fixed - 2);
         const unsigned char *namep = p + fixed;
         size_t avail = end - off - fixed;
         size_t len = flags & CE_NAMEMASK;
@@ -418,24 +361,24 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
 
         IndexCacheEntry *ce = alloc_entry(reinterpret_cast<const char *>(namep), len);
         if (version == 4) {
-            ce->ce_ctime = (gint64) get_be64(p + 0);
-            ce->ce_mtime = (gint64) get_be64(p + 16);
-            ce->ce_dev = get_be32(p + 32);
-            ce->ce_ino = get_be32(p + 36);
-            ce->ce_mode = get_be32(p + 40);
-            ce->ce_uid = get_be32(p + 44);
-            ce->ce_gid = get_be32(p + 48);
-            ce->ce_size = get_be64(p + 52);
+            ce->ce_ctime = (gint64) nimb_get_be64(p + 0);
+            ce->ce_mtime = (gint64) nimb_get_be64(p + 16);
+            ce->ce_dev = nimb_get_be32(p + 32);
+            ce->ce_ino = nimb_get_be32(p + 36);
+            ce->ce_mode = nimb_get_be32(p + 40);
+            ce->ce_uid = nimb_get_be32(p + 44);
+            ce->ce_gid = nimb_get_be32(p + 48);
+            ce->ce_size = nimb_get_be64(p + 52);
             memcpy(ce->sha1, p + 60, 20);
         } else {
-            ce->ce_ctime = get_be32(p + 0);
-            ce->ce_mtime = get_be32(p + 8);
-            ce->ce_dev = get_be32(p + 16);
-            ce->ce_ino = get_be32(p + 20);
-            ce->ce_mode = get_be32(p + 24);
-            ce->ce_uid = get_be32(p + 28);
-            ce->ce_gid = get_be32(p + 32);
-            ce->ce_size = get_be64(p + 36);
+            ce->ce_ctime = nimb_get_be32(p + 0);
+            ce->ce_mtime = nimb_get_be32(p + 8);
+            ce->ce_dev = nimb_get_be32(p + 16);
+            ce->ce_ino = nimb_get_be32(p + 20);
+            ce->ce_mode = nimb_get_be32(p + 24);
+            ce->ce_uid = nimb_get_be32(p + 28);
+            ce->ce_gid = nimb_get_be32(p + 32);
+            ce->ce_size = nimb_get_be64(p + 36);
             memcpy(ce->sha1, p + 44, 20);
         }
         ce->ce_flags = (flags & ~CE_NAMEMASK) | create_ce_flags(len, 0);
@@ -447,8 +390,8 @@ bool parse_index(IndexState *istate, const unsigned char *data, size_t size)
 
     bool modifiers_read = false;
     while (end - off >= 8) {
-        guint32 id = get_be32(data + off);
-        guint32 ext_size = get_be32(data + off + 4);
+        guint32 id = nimb_get_be32(data + off);
+        guint32 ext_size = nimb_get_be32(data + off + 4);
         if (ext_size > end - off - 8)
             return false;
         if (id == EXT_MODIFIERS) {
@@ -535,20 +478,20 @@ bool write_entry(IndexWriter &w, const IndexCacheEntry *ce)
 {
     size_t len = ce_namelen(ce);
     unsigned char fixed[ONDISK_V4_FIXED] = {0};
-    put_be64(fixed + 0, (guint64) ce->ce_ctime);
+    nimb_put_be64(fixed + 0, (guint64) ce->ce_ctime);
     /* 8..15: ctime nanoseconds, always 0 */
-    put_be64(fixed + 16, (guint64) ce->ce_mtime);
+    nimb_put_be64(fixed + 16, (guint64) ce->ce_mtime);
     /* 24..31: mtime nanoseconds, always 0 */
-    put_be32(fixed + 32, ce->ce_dev);
-    put_be32(fixed + 36, ce->ce_ino);
-    put_be32(fixed + 40, ce->ce_mode);
-    put_be32(fixed + 44, ce->ce_uid);
-    put_be32(fixed + 48, ce->ce_gid);
-    put_be64(fixed + 52, ce->ce_size);
+    nimb_put_be32(fixed + 32, ce->ce_dev);
+    nimb_put_be32(fixed + 36, ce->ce_ino);
+    nimb_put_be32(fixed + 40, ce->ce_mode);
+    nimb_put_be32(fixed + 44, ce->ce_uid);
+    nimb_put_be32(fixed + 48, ce->ce_gid);
+    nimb_put_be64(fixed + 52, ce->ce_size);
     memcpy(fixed + 60, ce->sha1, 20);
     /* The length field follows the name actually written, so that a reader
      * always finds the same entry boundaries. */
-    put_be16(fixed + 80, (guint16) ((ce->ce_flags & 0xF000) | create_ce_flags(len, 0)));
+    nimb_put_be16(fixed + 80, (guint16) ((ce->ce_flags & 0xF000) | create_ce_flags(len, 0)));
     static const unsigned char zeros[8] = {0};
     size_t pad = ondisk_entry_size(ONDISK_V4_FIXED, len) - ONDISK_V4_FIXED - len;
     return w.write(fixed, sizeof(fixed)) && w.write(ce->name, len) && w.write(zeros, pad);
@@ -640,8 +583,8 @@ int write_index(IndexState *istate, int newfd)
     IndexWriter w(newfd);
     unsigned char header[INDEX_HEADER_SIZE];
     memcpy(header, "DIRC", 4);
-    put_be32(header + 4, 4);
-    put_be32(header + 8, entries);
+    nimb_put_be32(header + 4, 4);
+    nimb_put_be32(header + 8, entries);
     if (!w.write(header, sizeof(header)))
         return -1;
     for (unsigned int i = 0; i < istate->cache_nr; i++) {
@@ -653,8 +596,8 @@ int write_index(IndexState *istate, int newfd)
     }
     if (istate->has_modifier) {
         unsigned char ext[8];
-        put_be32(ext, EXT_MODIFIERS);
-        put_be32(ext + 4, (guint32) modifiers.size());
+        nimb_put_be32(ext, EXT_MODIFIERS);
+        nimb_put_be32(ext + 4, (guint32) modifiers.size());
         if (!w.write(ext, sizeof(ext)) || !w.write(modifiers.data(), modifiers.size()))
             return -1;
     }
@@ -719,7 +662,7 @@ IndexCacheEntry *index_name_exists(IndexState *istate, const char *name, gboolea
     }
     if (!istate->name_hash)
         return nullptr;
-    char *lower = lower_name(name);
+    char *lower = nimb_name_case_key(name);
     auto *ce = static_cast<IndexCacheEntry *>(g_hash_table_lookup(lower_table(istate), lower));
     g_free(lower);
     return ce;
@@ -817,7 +760,7 @@ void add_name_hash(IndexState *istate, IndexCacheEntry *ce)
     /* Made first, from the array as it was before this change. */
     GHashTable *lower = lower_table(istate);
     g_hash_table_replace(istate->name_hash, ce->name, ce);
-    g_hash_table_replace(lower, lower_name(ce->name), ce);
+    g_hash_table_replace(lower, nimb_name_case_key(ce->name), ce);
 }
 
 void remove_name_hash(IndexState *istate, IndexCacheEntry *ce)
@@ -825,7 +768,7 @@ void remove_name_hash(IndexState *istate, IndexCacheEntry *ce)
     if (istate->name_hash && g_hash_table_lookup(istate->name_hash, ce->name) == ce)
         g_hash_table_remove(istate->name_hash, ce->name);
     if (istate->name_hash) {
-        char *lower = lower_name(ce->name);
+        char *lower = nimb_name_case_key(ce->name);
         g_hash_table_remove(lower_table(istate), lower);
         g_free(lower);
     }

@@ -2,6 +2,7 @@
 
 #include "cdc/cdc.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "nimbrel-session.h"
 #include "store-test-util.h"
 #include "test-support.h"

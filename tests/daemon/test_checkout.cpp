@@ -7,6 +7,7 @@
 #include "commit-mgr.h"
 #include "diff-simple.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "http-tx-mgr.h"
 #include "index/index.h"
 #include "nimbrel-crypt.h"

@@ -6,6 +6,7 @@
 #include "commit-mgr.h"
 #include "filelock-mgr.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "http-tx-mgr.h"
 #include "repo-commit.h"
 #include "repo.h"
@@ -672,7 +673,8 @@ TEST_F(HttpTxTaskTest, BodiesThatNeverEndStopAtTheLimitOfTheirKind)
 {
     auto sent = [&](const char *endpoint) {
         json_t *c = counters();
-        gint64 n = json_integer_value(json_object_get(json_object_get(c, "endless_sent"), endpoint));
+        gint64 n =
+            json_integer_value(json_object_get(json_object_get(c, "endless_sent"), endpoint));
         json_decref(c);
         return n;
     };
@@ -1237,8 +1239,8 @@ TEST_F(UploadTest, LocalObjectThatCannotBeReadEndsWithDataCorrupt)
     NimbCommit *c =
         nimb_commit_manager_get_commit(session_->commit_mgr, repo_id.c_str(), 1, id.c_str());
     ASSERT_TRUE(c);
-    NimbDirEntry *dent = nimb_fs_manager_get_dirent_by_path(
-        session_->fs_mgr, repo_id.c_str(), 1, c->root_id, "docs/sub/note.txt", NULL);
+    NimbDirEntry *dent = nimb_fs_manager_get_dirent_by_path(session_->fs_mgr, repo_id.c_str(), 1,
+                                                            c->root_id, "docs/sub/note.txt", NULL);
     nimb_commit_unref(c);
     ASSERT_TRUE(dent);
     nimb_obj_store_delete_obj(session_->fs_mgr->obj_store, repo_id.c_str(), 1, dent->id);

@@ -6,6 +6,7 @@
 #include "nimbrel-crypt.h"
 #include "nimbrel-error.h"
 #include "owned.h"
+#include "deleted-store.h"
 #include "repo-mgr.h"
 #include "rpc-service.h"
 #include "session-fixture.h"

@@ -8,6 +8,7 @@
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "fs-mgr.h"
+#include "tree-walk.h"
 #include "nimbrel-session.h"
 #include "repo-mgr.h"
 #include "test-support.h"

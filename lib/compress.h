@@ -1,0 +1,19 @@
+/* Compression: one zlib stream (RFC 1950) in, one out. Any thread; the
+ * output is allocated with g_malloc and freed by the caller with g_free(). */
+#ifndef NIMB_COMPRESS_H
+#define NIMB_COMPRESS_H
+
+#include <glib.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int nimb_compress(guint8 *input, int inlen, guint8 **output, int *outlen);
+int nimb_decompress(guint8 *input, int inlen, guint8 **output, int *outlen);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
