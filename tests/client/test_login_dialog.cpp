@@ -298,7 +298,12 @@ void LoginDialogTest::certificateSwapAsks()
     fill(again, server.toString(), kAlice, "secret");
     submit(again);
     QCOMPARE(again.result(), int(QDialog::Accepted));
-    QCOMPARE(asked, remember ? 1 : 2);
+    // A choice made once is asked again (the new current account's profile
+    // fetch may be asked too); a remembered one never.
+    if (remember)
+        QCOMPARE(asked, 1);
+    else
+        QVERIFY2(asked >= 2, qPrintable(QString::number(asked)));
 }
 
 // Typed without a scheme, the address is reached over https and stored as
@@ -659,7 +664,9 @@ void LoginDialogTest::browserSignOn()
     QCOMPARE(int(accounts.size()), 1);
     QCOMPARE(accounts[0].username, QString(kAlice));
     QCOMPARE(accounts[0].serverUrl, plain_->url(""));
-    QCOMPARE(logged(plain_, "/api2/account/info/").size(), 1);
+    // The dialog's own fetch, and the profile fetch of the new current
+    // account: the second "success" made no second account.
+    QTRY_COMPARE_WITH_TIMEOUT(logged(plain_, "/api2/account/info/").size(), 2, kReplyLimitMs);
     QCOMPARE(client.boxes.texts, QStringList());
 }
 
