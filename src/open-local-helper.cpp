@@ -3,6 +3,8 @@
 #include "applet-rpc-server.h"
 #include "process-singletons.h"
 
+#include <QUrlQuery>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,4 +38,17 @@ bool OpenLocalHelper::openLocalFile(const QUrl &url)
 {
     Q_UNUSED(url);
     return false;
+}
+
+QUrl OpenLocalHelper::generateLocalFileNimbrelUrl(const QString &repo_id, const Account &,
+                                                  const QString &path) const
+{
+    QUrlQuery query;
+    query.addQueryItem("repo_id", repo_id);
+    query.addQueryItem("path", path);
+    QUrl url;
+    url.setScheme("amberstrand");
+    url.setHost("openfile");
+    url.setQuery(query);
+    return url;
 }

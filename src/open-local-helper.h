@@ -12,6 +12,8 @@
 #include <QString>
 #include <QUrl>
 
+class Account;
+
 class OpenLocalHelper : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,12 @@ public:
 
     // Not built yet: refuses every link.
     bool openLocalFile(const QUrl &url);
+
+    // The link of the scheme that opens `path` of the library: host
+    // "openfile", query items "repo_id" and then "path". The account is not
+    // part of the link.
+    QUrl generateLocalFileNimbrelUrl(const QString &repo_id, const Account &account,
+                                     const QString &path) const;
 
     // The pending link, in encoded form; a later one replaces it.
     void setPendingLink(const QString &link) { pending_link_ = link; }

@@ -29,6 +29,7 @@ from urllib.parse import quote
 
 from aiohttp import web
 
+import browse
 import crypto
 from store import NotFound
 
@@ -71,6 +72,7 @@ class RestApi:
             state.setdefault(key, {})
         state.setdefault("wiped_devices", [])
         state.setdefault("server_info", dict(DEFAULT_SERVER_INFO))
+        self.browse = browse.BrowseApi(self)
 
     # (endpoint name, method, path, handler name)
     ROUTES = [
@@ -105,6 +107,7 @@ class RestApi:
             handler = getattr(self, "h_" + func)
             endpoints[handler] = name
             app.router.add_route(method, path, handler)
+        self.browse.add_routes(app, endpoints)
 
     # --- accounts and tokens ----------------------------------------------------
 
@@ -417,7 +420,7 @@ async def describe(request):
     if request.content_type == "application/x-www-form-urlencoded":
         form = {k: v for k, v in (await request.post()).items()}
     return {"method": request.method, "path": request.path, "host": request.host,
-            "query": dict(request.query), "raw_query": request.query_string,
+            "query": dict(request.query), "raw_query": request.raw_path.partition("?")[2],
             "headers": dict(request.headers), "form": form,
             "body": body.decode("utf-8", "replace")}
 
@@ -426,6 +429,7 @@ async def describe(request):
 
 def add_control_routes(app, server, handler):
     rest, store = server.rest, server.store
+    rest.browse.add_control_routes(app, handler)
 
     async def body(request):
         try:
