@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev python3-pil
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri desktop-file-utils
   clang-14 libclang-rt-14-dev
 )
 
