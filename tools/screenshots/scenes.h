@@ -21,3 +21,7 @@ struct Scene {
 // The tab frame, the search bar, the spinner, the load-more row and the sheet
 // of every picture.
 void addWidgetScenes(QList<Scene> *scenes);
+
+// The boxes shown when a file of a link or a search result cannot be opened
+// or downloaded.
+void addLinkScenes(QList<Scene> *scenes);
