@@ -7,7 +7,11 @@
 #include "file-browser/pending-file-browser.h"
 #include "server-api/repo-requests.h"
 
+#include "bramix.h"
+
 #include <QTimer>
+
+#include <csignal>
 
 namespace
 {
@@ -158,20 +162,35 @@ void RepoServiceTest::subfolderRows()
         service->saveSyncedSubfolder(subfolder(id, parent, "/docs"));
     QCOMPARE(storedRows(f).size(), 3);
 
-    RefreshLog log;
     const QString marked = "<" + parent + ":/docs>";
     QStringList list{parent, sub + marked};
     list.sort();
     const QString listed = "ok " + list.join(',');
+
+    // While the daemon does not answer, no row counts as stale: with its
+    // lists unknown, a library being cloned would lose its row.
+    {
+        const std::vector<int> daemons = daemonsOf(f.cfg()->nimbrelDir());
+        QCOMPARE(daemons.size(), size_t(1));
+        RefreshLog stopped;
+        bramix_client_set_call_timeout(300);
+        ::kill(daemons[0], SIGSTOP);
+        service->refresh();
+        ::kill(daemons[0], SIGCONT);
+        bramix_client_set_call_timeout(0);
+        QVERIFY(waitUntil([&] { return stopped.reports.contains(listed); }, kAnswerLimitMs));
+        QCOMPARE(storedRows(f).size(), 3);
+    }
+
+    f.server.control("DELETE", "/counters");
+    RefreshLog log;
     service->refresh();
     QVERIFY(waitUntil([&] { return log.reports.contains(listed); }, kAnswerLimitMs));
     QCOMPARE(storedRows(f), QStringList{sub + "|" + parent + "|/docs"});
-    // Each stale row leaves the list with a report; the refresh reports
-    // once, after the sub-folder library was fetched. The local sub-folder
-    // library is not unsynced although the server's list lacks it.
-    QStringList both{sub + marked, stale2 + marked};
-    both.sort();
-    QCOMPARE(log.reports, QStringList({"ok " + both.join(','), "ok " + sub + marked, listed}));
+    // Both stale rows went in one refresh, which reports once, after the
+    // sub-folder library was fetched. The local sub-folder library is not
+    // unsynced although the server's list lacks it.
+    QCOMPARE(log.reports, QStringList{listed});
     QCOMPARE(f.endpointCount("repo-get"), 1);
     QVERIFY(f.rpc()->hasLocalRepo(sub));
 
