@@ -29,3 +29,7 @@ void addDialogScenes(QList<Scene> *scenes);
 // The login dialog and its prompts, the single-sign-on web view and the
 // logged-out view.
 void addLoginScenes(QList<Scene> *scenes);
+
+// The boxes shown when a file of a link or a search result cannot be opened
+// or downloaded.
+void addLinkScenes(QList<Scene> *scenes);

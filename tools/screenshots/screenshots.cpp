@@ -84,6 +84,7 @@ int main(int argc, char **argv)
     addRepoTreeScenes(&scenes);
     addDialogScenes(&scenes);
     addLoginScenes(&scenes);
+    addLinkScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {

@@ -231,6 +231,9 @@ class RestApi:
         if not rec["enc"] or not crypto.check_password(repo_id, rec["enc"],
                                                        form.get("password", "")):
             return _json({"error_msg": "Wrong password"}, 400)
+        self.store.state.setdefault("repo_passwords", {}).setdefault(email, {})[repo_id] = \
+            form["password"]
+        self.store.save()
         return _json({"success": True})
 
     async def h_avatar(self, request):
@@ -483,6 +486,7 @@ async def describe(request):
 
 def add_control_routes(app, server, handler):
     rest, store = server.rest, server.store
+    rest.browse.add_control_routes(app, handler)
 
     async def body(request):
         try:
