@@ -84,16 +84,3 @@ QUrl OpenLocalHelper::generateLocalFileNimbrelUrl(const QString &repo_id, const 
     url.setQuery(query);
     return url;
 }
-
-QUrl OpenLocalHelper::generateLocalFileNimbrelUrl(const QString &repo_id, const Account &,
-                                                  const QString &path) const
-{
-    QUrlQuery query;
-    query.addQueryItem("repo_id", repo_id);
-    query.addQueryItem("path", path);
-    QUrl url;
-    url.setScheme("amberstrand");
-    url.setHost("openfile");
-    url.setQuery(query);
-    return url;
-}

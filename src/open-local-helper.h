@@ -40,12 +40,6 @@ public:
     QUrl generateLocalFileNimbrelUrl(const QString &repo_id, const Account &account,
                                      const QString &path) const;
 
-    // The link of the scheme that opens `path` of the library: host
-    // "openfile", query items "repo_id" and then "path". The account is not
-    // part of the link.
-    QUrl generateLocalFileNimbrelUrl(const QString &repo_id, const Account &account,
-                                     const QString &path) const;
-
     // The pending link, in encoded form; a later one replaces it.
     void setPendingLink(const QString &link) { pending_link_ = link; }
     QString pendingLink() const { return pending_link_; }
