@@ -486,7 +486,6 @@ async def describe(request):
 
 def add_control_routes(app, server, handler):
     rest, store = server.rest, server.store
-    rest.browse.add_control_routes(app, handler)
 
     async def body(request):
         try:
