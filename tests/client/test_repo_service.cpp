@@ -231,8 +231,9 @@ void RepoServiceTest::listFailures()
     QCOMPARE(retryTimer()->interval(), 10000);
     QCOMPARE(retryTimer()->isSingleShot(), true);
     QCOMPARE(!f.manager()->currentAccount().isValid(), logged_out);
-    QCOMPARE(f.boxes.texts,
-             logged_out ? QStringList{"Authorization expired, please re-login"} : QStringList());
+    // A login that ended says so and opens the re-login dialog.
+    const QStringList ended{"Authorization expired, please re-login", "Re-login"};
+    QCOMPARE(f.boxes.texts, logged_out ? ended : QStringList());
     // The periodic refresh runs all along.
     QCOMPARE(service->findChild<QTimer *>("refreshTimer")->interval(), 300000);
     QVERIFY(service->findChild<QTimer *>("refreshTimer")->isActive());
@@ -299,7 +300,7 @@ void RepoServiceTest::remoteWipe()
     QCOMPARE(f.endpointCount("device-wiped"), 1);
     QCOMPARE(f.server.controlObject("GET", "/api-tokens").value("wiped_devices").toArray().size(),
              1);
-    QCOMPARE(f.boxes.texts, QStringList{"Authorization expired, please re-login"});
+    QCOMPARE(f.boxes.texts, (QStringList{"Authorization expired, please re-login", "Re-login"}));
     QVERIFY(log.reports.isEmpty());
     QVERIFY(!retryTimer()->isActive());
 }
