@@ -122,6 +122,12 @@ void SyncErrorsTableModel::onResize(const QSize &size)
                            {Qt::SizeHintRole});
 }
 
+int SyncErrorsTableModel::columnWidth(int column) const
+{
+    const int widths[COLUMN_COUNT] = {library_width_, path_width_, error_width_, kTimeColumnWidth};
+    return column >= 0 && column < COLUMN_COUNT ? widths[column] : 0;
+}
+
 int SyncErrorsTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(errors_.size());
@@ -151,11 +157,8 @@ QVariant SyncErrorsTableModel::data(const QModelIndex &index, int role) const
         default:
             return translateCommitTime(error.timestamp, false);
         }
-    case Qt::SizeHintRole: {
-        const int widths[COLUMN_COUNT] = {library_width_, path_width_, error_width_,
-                                          kTimeColumnWidth};
-        return QSize(widths[column], kCellHeight);
-    }
+    case Qt::SizeHintRole:
+        return QSize(columnWidth(column), kCellHeight);
     case Qt::ToolTipRole:
         return tr("Double click to open the library");
     case Qt::TextAlignmentRole:
@@ -217,8 +220,14 @@ SyncErrorsTableView::SyncErrorsTableView(QWidget *parent) : QTableView(parent)
 void SyncErrorsTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    if (auto *errors_model = qobject_cast<SyncErrorsTableModel *>(model()))
-        errors_model->onResize(size());
+    auto *errors_model = qobject_cast<SyncErrorsTableModel *>(model());
+    if (!errors_model)
+        return;
+    errors_model->onResize(size());
+    // An interactive header keeps its sections' sizes whatever the cells
+    // hint, so the widths are handed to it; the last column stretches.
+    for (int column = 0; column + 1 < errors_model->columnCount(); ++column)
+        setColumnWidth(column, errors_model->columnWidth(column));
 }
 
 void SyncErrorsTableView::contextMenuEvent(QContextMenuEvent *event)

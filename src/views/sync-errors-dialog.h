@@ -39,6 +39,8 @@ public:
     // The widths follow the view: (width - 610) / 3 more for Library, Path
     // and Error each; Time keeps 80.
     void onResize(const QSize &size);
+    // The width of `column` as onResize last set it.
+    int columnWidth(int column) const;
 
     // One answer of the daemon, newest first: a newer head error is
     // remembered and signalled; the same rows change nothing, the same count

@@ -408,6 +408,15 @@ void SyncErrorsDialogTest::columnWidthsFollowTheView()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().at(0).toModelIndex(), model.index(0, 2));
     QCOMPARE(changes.first().at(1).toModelIndex(), model.index(1, 2));
+
+    // A view of that width shows them; the last column takes the rest.
+    SyncErrorsTableView view;
+    view.setModel(&model);
+    view.resize(width, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (int column = 0; column + 1 < model.columnCount(); ++column)
+        QCOMPARE(view.columnWidth(column), widths[column]);
 }
 
 void SyncErrorsDialogTest::helpLinkPerLanguage_data()
