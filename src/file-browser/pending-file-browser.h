@@ -41,12 +41,17 @@ public:
     void start() {}
 };
 
-// Stand-in until the file-server tasks land: no task has a network access
-// manager yet, so there is nothing to replace.
-class FileServerTask
+// Stand-in until the transfer tasks land: only the kinds of failure that
+// the file-server tasks report, since those tasks are built first.
+class FileNetworkTask
 {
 public:
-    static void resetQNAM() {}
+    enum TaskError {
+        NoError = 0,
+        RequestError = 1,
+        LocalFileError = 2,
+        TaskCanceled = 3,
+    };
 };
 
 // What the link dialogs' stand-ins were opened with, oldest first, so tests

@@ -24,3 +24,5 @@ void addWidgetScenes(QList<Scene> *scenes);
 // The libraries tree: every sync state, groups, an owner, a selection, a
 // pinned header and a filter.
 void addRepoTreeScenes(QList<Scene> *scenes);
+// The log upload's progress dialog, packing and uploading.
+void addLogUploadScenes(QList<Scene> *scenes);

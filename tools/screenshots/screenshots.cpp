@@ -80,6 +80,7 @@ int main(int argc, char **argv)
     QList<Scene> scenes;
     addWidgetScenes(&scenes);
     addRepoTreeScenes(&scenes);
+    addLogUploadScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
