@@ -2,12 +2,16 @@
 
 #include "applet-rpc-server.h"
 #include "process-singletons.h"
+#include "repo-service.h"
+
+#include <QUrlQuery>
 
 #include <QUrlQuery>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 OpenLocalHelper *OpenLocalHelper::instance()
 {
@@ -36,8 +40,36 @@ void OpenLocalHelper::handleOpenLocalFromCommandLine(const QString &text)
 
 bool OpenLocalHelper::openLocalFile(const QUrl &url)
 {
-    Q_UNUSED(url);
-    return false;
+    if (url.scheme() != QLatin1String("amberstrand")) {
+        qWarning("[OpenLocalHelper] unknown scheme %s\n", url.scheme().toUtf8().constData());
+        return false;
+    }
+    const QString command = url.host(QUrl::FullyDecoded);
+    if (command != QLatin1String("openfile")) {
+        qWarning("[OpenLocalHelper] unknown command %s\n", command.toUtf8().constData());
+        return false;
+    }
+    const QUrlQuery query(url);
+    const QString repo_id = query.queryItemValue("repo_id", QUrl::FullyDecoded);
+    const QString path = query.queryItemValue("path", QUrl::FullyDecoded);
+    if (repo_id.size() < 36) {
+        qWarning("[OpenLocalHelper] invalid repo_id %s\n", repo_id.toUtf8().constData());
+        return false;
+    }
+    qDebug("[OpenLocalHelper] open local file: repo %s, path %s\n", repo_id.toUtf8().constData(),
+           path.toUtf8().constData());
+    RepoService::instance()->openLocalFile(repo_id, path, nullptr);
+    return true;
+}
+
+void OpenLocalHelper::checkPendingOpenLocalRequest()
+{
+    if (pending_link_.isEmpty())
+        return;
+    // Emptied first: opening may run a box, and a refresh meanwhile must not
+    // open the same link again.
+    const QString link = std::exchange(pending_link_, QString());
+    openLocalFile(QUrl(link));
 }
 
 QUrl OpenLocalHelper::generateLocalFileNimbrelUrl(const QString &repo_id, const Account &,

@@ -2,10 +2,8 @@
 // repo_id=...&path=...): keeps the one link that arrives before the client is
 // ready, and hands a link, or a plain second start, over to a client that
 // already runs. One process-wide instance (instance()); GUI thread only.
-//
-// Not built yet: opening a link. openLocalFile drops every link (false) and
-// opens nothing, and no one opens the pending link, so a link handed over or
-// kept for later is received but not opened.
+// The repository list service opens the pending link after each successful
+// refresh of the library list, so a link waits until that list is known.
 #pragma once
 
 #include <QObject>
@@ -28,8 +26,13 @@ public:
     // otherwise the link becomes the pending one and start-up goes on.
     void handleOpenLocalFromCommandLine(const QString &text);
 
-    // Not built yet: refuses every link.
+    // Checks a link and hands its library and path to the repository list
+    // service (which opens a folder for a path ending in "/"). False, with a
+    // warning, for another scheme or command, or a library id shorter than
+    // 36 characters; true once handed on.
     bool openLocalFile(const QUrl &url);
+    // Opens the pending link, if any, and empties the slot.
+    void checkPendingOpenLocalRequest();
 
     // The link of the scheme that opens `path` of the library: host
     // "openfile", query items "repo_id" and then "path". The account is not

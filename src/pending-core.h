@@ -6,7 +6,6 @@
 
 #include "account-manager.h"
 #include "process-singletons.h"
-#include "server-api/server-repo.h"
 
 #include <QAbstractNetworkCache>
 #include <QObject>
@@ -53,13 +52,4 @@ public:
 
 private:
     QStringList requested_;
-};
-
-// Stand-in until the repository list service lands: it holds no library
-// list, so every look-up finds nothing and answers an empty library.
-class RepoService
-{
-public:
-    static RepoService *instance() { return processInstance<RepoService>(); }
-    ServerRepo getRepo(const QString &) const { return ServerRepo(); }
 };

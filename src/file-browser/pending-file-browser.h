@@ -2,27 +2,265 @@
 // the file browser is written. GUI thread only.
 #pragma once
 
+#include "account.h"
+#include "configurator.h"
+#include "nimbrel-applet.h"
 #include "process-singletons.h"
+#include "server-api/server-repo.h"
+#include "utils/paths.h"
 
+#include <QDateTime>
+#include <QDialog>
+#include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-// Stand-in until the file browser's data layer lands: follows no account.
+// Stand-in until the file cache lands: its rows live in memory only (no
+// "autoupdate-cache.db"), so a restart forgets every cached copy.
+class FileCache
+{
+public:
+    struct CacheEntry {
+        QString repo_id;
+        QString path;
+        QString account_sig;
+        QString file_id;
+        QString commit_id;
+        // Milliseconds since the epoch and bytes, as the copy had them when
+        // the row was written.
+        qint64 nimbrel_mtime = 0;
+        qint64 nimbrel_size = 0;
+    };
+
+    static FileCache *instance() { return processInstance<FileCache>(); }
+    void start() {}
+
+    // The row of (library, path), with size and modification time read from
+    // the local copy now.
+    void saveCachedFileId(const QString &repo_id, const QString &path, const QString &account_sig,
+                          const QString &file_id, const QString &commit_id,
+                          const QString &local_file_path)
+    {
+        removeCachedFile(repo_id, path);
+        const QFileInfo info(local_file_path);
+        rows_.append(CacheEntry{repo_id, path, account_sig, file_id, commit_id,
+                                info.lastModified().toMSecsSinceEpoch(), info.size()});
+    }
+    bool getCacheEntry(const QString &repo_id, const QString &path, CacheEntry *entry) const
+    {
+        for (const CacheEntry &row : rows_) {
+            if (row.repo_id == repo_id && row.path == path) {
+                *entry = row;
+                return true;
+            }
+        }
+        return false;
+    }
+    QList<CacheEntry> getAllCachedFiles() const { return rows_; }
+    // Deletes the one row of (library, path): an edited copy of the same file
+    // elsewhere keeps its row.
+    void removeCachedFile(const QString &repo_id, const QString &path)
+    {
+        rows_.removeIf(
+            [&](const CacheEntry &row) { return row.repo_id == repo_id && row.path == path; });
+    }
+
+private:
+    QList<CacheEntry> rows_;
+};
+
+// Stand-in until the transfer tasks land: a task moves no bytes. Whoever runs
+// its progress dialog ends it with finish(); until then it waits in the
+// transfer manager's list.
+class FileNetworkTask : public QObject
+{
+    Q_OBJECT
+public:
+    enum TaskError {
+        NoError = 0,
+        RequestError = 1,
+        LocalFileError = 2,
+        TaskCanceled = 3,
+    };
+
+    FileNetworkTask(const QString &repo_id, const QString &path, const QString &local_path)
+        : repo_id_(repo_id), path_(path), local_path_(local_path)
+    {
+    }
+
+    const QString &repoId() const { return repo_id_; }
+    const QString &path() const { return path_; }
+    const QString &localFilePath() const { return local_path_; }
+    TaskError error() const { return error_; }
+    // The HTTP status of a failed request; 0 for other failures.
+    int httpErrorCode() const { return http_error_code_; }
+    bool autoDelete() const { return auto_delete_; }
+    void setAutoDelete(bool auto_delete) { auto_delete_ = auto_delete; }
+
+    // Ends the task once: finished(success), then, with auto-delete on, it
+    // deletes itself later.
+    void finish(bool success, TaskError error = NoError, int http_error_code = 0)
+    {
+        if (done_)
+            return;
+        done_ = true;
+        error_ = success ? NoError : error;
+        http_error_code_ = http_error_code;
+        Q_EMIT finished(success);
+        if (auto_delete_)
+            deleteLater();
+    }
+    bool isFinished() const { return done_; }
+
+Q_SIGNALS:
+    void finished(bool success);
+
+private:
+    QString repo_id_;
+    QString path_;
+    QString local_path_;
+    TaskError error_ = NoError;
+    int http_error_code_ = 0;
+    bool auto_delete_ = true;
+    bool done_ = false;
+};
+
+class FileDownloadTask : public FileNetworkTask
+{
+    Q_OBJECT
+public:
+    using FileNetworkTask::FileNetworkTask;
+};
+
+// Stand-in until the transfer manager lands: keeps the downloads that have
+// not finished, in arrival order, and runs none of them.
+class TransferManager
+{
+public:
+    static TransferManager *instance() { return processInstance<TransferManager>(); }
+
+    // The unfinished download of (library, path), or a new one queued.
+    FileDownloadTask *addDownloadTask(const Account &account, const QString &repo_id,
+                                      const QString &path, const QString &local_path,
+                                      bool is_save_as)
+    {
+        Q_UNUSED(account);
+        Q_UNUSED(is_save_as);
+        if (FileDownloadTask *task = getDownloadTask(repo_id, path))
+            return task;
+        auto *task = new FileDownloadTask(repo_id, path, local_path);
+        tasks_.append(task);
+        return task;
+    }
+    FileDownloadTask *getDownloadTask(const QString &repo_id, const QString &path) const
+    {
+        for (const QPointer<FileDownloadTask> &task : tasks_) {
+            if (task && !task->isFinished() && task->repoId() == repo_id && task->path() == path)
+                return task;
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QPointer<FileDownloadTask>> tasks_;
+};
+
+// Stand-in until the file browser's data layer lands: follows no account;
+// a download is only queued in the stand-in transfer manager, and nothing
+// records a finished one in the file cache.
 class DataManager
 {
 public:
     DataManager() = default;
     void start() {}
+
+    // <data folder>/file-cache/<library id>/<path>; the file need not exist.
+    static QString getLocalCacheFilePath(const QString &repo_id, const QString &path)
+    {
+        return pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache", repo_id, path);
+    }
+    // The cached copy of (library, path) when it may be opened for the
+    // server's version `file_id`: the same id, or edited locally since it
+    // was cached; else (no copy, no row, or an unedited older version) "".
+    QString getLocalCachedFile(const QString &repo_id, const QString &path,
+                               const QString &file_id) const
+    {
+        const QString local = getLocalCacheFilePath(repo_id, path);
+        const QFileInfo info(local);
+        FileCache::CacheEntry row;
+        if (!info.exists() || !FileCache::instance()->getCacheEntry(repo_id, path, &row))
+            return QString();
+        if (row.file_id == file_id)
+            return local;
+        // An edited copy is opened even when the server has a newer version.
+        if (info.lastModified().toMSecsSinceEpoch() != row.nimbrel_mtime ||
+            info.size() != row.nimbrel_size)
+            return local;
+        return QString();
+    }
+    FileDownloadTask *createDownloadTask(const QString &repo_id, const QString &path)
+    {
+        return TransferManager::instance()->addDownloadTask(
+            Account(), repo_id, path, getLocalCacheFilePath(repo_id, path), false);
+    }
 };
 
-// Stand-in until the file cache lands: opens no database.
-class FileCache
+// Stand-in until the progress dialog lands: nothing transfers, so run
+// without an answerer it ends the task as failed and closes rejected.
+class FileBrowserProgressDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FileBrowserProgressDialog(FileNetworkTask *task, QWidget *parent = nullptr)
+        : QDialog(parent), task_(task)
+    {
+        setWindowTitle(tr("Download"));
+    }
+    FileNetworkTask *task() const { return task_; }
+    int exec() override
+    {
+        task_->finish(false, FileNetworkTask::RequestError);
+        return QDialog::Rejected;
+    }
+
+private:
+    FileNetworkTask *task_;
+};
+
+// Stand-in until the automatic upload lands: only remembers which cached
+// files were opened; no change event is filtered yet.
+class MacImageFilesWorkAround
 {
 public:
-    static FileCache *instance() { return processInstance<FileCache>(); }
-    void start() {}
+    static MacImageFilesWorkAround *instance()
+    {
+        return processInstance<MacImageFilesWorkAround>();
+    }
+    void fileOpened(const QString &path) { opened_.append(path); }
+    const QStringList &openedFiles() const { return opened_; }
+
+private:
+    QStringList opened_;
+};
+
+// Stand-in until the file browser lands: opens no window; each request is
+// kept as (library id, folder) so that the caller's choice can be seen.
+class FileBrowserManager
+{
+public:
+    static FileBrowserManager *getInstance() { return processInstance<FileBrowserManager>(); }
+    void openOrActivateDialog(const Account &account, const ServerRepo &repo, const QString &path)
+    {
+        Q_UNUSED(account);
+        requests_.append(repo.id + " " + path);
+    }
+    const QStringList &requests() const { return requests_; }
+
+private:
+    QStringList requests_;
 };
 
 // Stand-in until the automatic upload lands: cleans and watches nothing.
@@ -39,19 +277,6 @@ class ThumbnailService
 public:
     static ThumbnailService *instance() { return processInstance<ThumbnailService>(); }
     void start() {}
-};
-
-// Stand-in until the transfer tasks land: only the kinds of failure that
-// the file-server tasks report, since those tasks are built first.
-class FileNetworkTask
-{
-public:
-    enum TaskError {
-        NoError = 0,
-        RequestError = 1,
-        LocalFileError = 2,
-        TaskCanceled = 3,
-    };
 };
 
 // What the link dialogs' stand-ins were opened with, oldest first, so tests

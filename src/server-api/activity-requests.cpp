@@ -1,7 +1,7 @@
 #include "server-api/activity-requests.h"
 
 #include "json-map.h"
-#include "pending-core.h"
+#include "repo-service.h"
 #include "server-api/reply-json.h"
 
 GetStarredFilesRequest::GetStarredFilesRequest(const Account &account)

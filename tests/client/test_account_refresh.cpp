@@ -2,11 +2,7 @@
 // the test server and the real daemon: server information stored, told to
 // the daemon ("is_pro") and signalled only when it changed, and the library
 // sync tokens a logged-out account lost fetched again, each failure boxed.
-#include "account-test-support.h"
-#include "api-test-support.h"
-#include "client-test-support.h"
-#include "daemon-test-support.h"
-#include "rest-test-server.h"
+#include "library-test-support.h"
 
 #include "account-manager.h"
 #include "configurator.h"
@@ -22,66 +18,10 @@
 namespace
 {
 
-const int kAnswerLimitMs = 60000;
-const QString kAlice = "alice@example.com";
-const QString kBob = "bob@example.com";
-
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 // The test server with two users, and a client whose daemon runs with the
-// libraries planted for it.
-struct Fixture {
-    RestTestServer server;
-    TestHome home{kPreconfigure};
-    BoxAnswers boxes;
-    std::unique_ptr<TestApplet> applet;
-    Account alice, bob;
-
-    // The two users and their API tokens.
-    bool makeUsers()
-    {
-        if (server.port <= 0)
-            return false;
-        for (const auto &[email, name] : {std::pair{kAlice, "Alice"}, std::pair{kBob, "Bob"}}) {
-            server.control("POST", "/accounts", compact({{"email", email}, {"name", name}}));
-            Account a(server.url("/"), email,
-                      server.controlObject("POST", "/api-tokens", compact({{"email", email}}))
-                          .value("token")
-                          .toString());
-            a.accountInfo.name = name;
-            (email == kAlice ? alice : bob) = a;
-        }
-        return !alice.token.isEmpty() && !bob.token.isEmpty();
-    }
-    // A library of `owner` on the server; its id.
-    QString makeLibrary(const QString &owner, const QString &name)
-    {
-        return server.controlObject("POST", "/repos", compact({{"owner", owner}, {"name", name}}))
-            .value("repo_id")
-            .toString();
-    }
-    bool start(const std::vector<PlantedLibrary> &libraries = {})
-    {
-        if (alice.token.isEmpty() && !makeUsers())
-            return false;
-        applet = std::make_unique<TestApplet>(&boxes);
-        (*applet)->configurator()->checkInit();
-        if (!libraries.empty() &&
-            plantLibraries((*applet)->configurator(), libraries).size() != int(libraries.size()))
-            return false;
-        QSignalSpy started((*applet)->daemonManager(), &DaemonManager::daemonStarted);
-        (*applet)->start();
-        return started.wait(kAnswerLimitMs) && (*applet)->rpcClient()->isConnected();
-    }
-    AccountManager *manager() { return (*applet)->accountManager(); }
-    NimbrelRpcClient *rpc() { return (*applet)->rpcClient().get(); }
-    QString accountsDb()
-    {
-        return QDir((*applet)->configurator()->nimbrelDir()).filePath("accounts.db");
-    }
+// libraries planted for it; no account is current until a test makes one.
+struct Fixture : LibraryFixture {
+    bool start(const std::vector<PlantedLibrary> &libraries = {}) { return startClient(libraries); }
     // The daemon's "is_pro" of every server, read from its own database.
     QStringList isPro()
     {

@@ -194,6 +194,30 @@ class BrowseTest(RestCase):
         self.assertEqual(self.req("POST", "/api/v2.1/repos/sync-batch-move-item/",
                                   body=batch)[0], 400)
 
+    def test_encrypted_download_needs_the_password(self):
+        import os
+        import tempfile
+        from urllib.parse import urlparse
+        enc = self.server.control("POST", "/repos", {"owner": ALICE, "name": "secret",
+                                                     "password": "pw"})["repo_id"]
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "s.txt"), "wb") as f:
+                f.write(b"hidden bytes")
+            self.server.control("POST", "/repos/%s/commit-folder" % enc,
+                                {"folder": folder, "password": "pw"})
+        link = lambda: self.req("GET", "/api2/repos/%s/file/" % enc, {"p": "/s.txt"})
+        self.assertEqual(link()[0], 400)
+        self.assertEqual(self.req("POST", "/api2/repos/%s/" % enc, form={"password": "no"})[0], 400)
+        self.assertEqual(link()[0], 400)
+        self.assertEqual(self.req("POST", "/api2/repos/%s/" % enc, form={"password": "pw"})[0], 200)
+        status, url, _ = link()
+        self.assertEqual(status, 200)
+        self.assertEqual(self.req("GET", urlparse(url).path)[1], b"hidden bytes")
+        # The password is the user's: another user with access still needs it.
+        self.server.control("POST", "/repos/%s/share" % enc, {"email": BOB, "permission": "r"})
+        self.assertEqual(self.req("GET", "/api2/repos/%s/file/" % enc, {"p": "/s.txt"},
+                                  token=self.bob)[0], 400)
+
     def test_uploaded_bytes_smart_and_upload_links(self):
         route = "/api/v2.1/repos/%s/file-uploaded-bytes/" % self.repo
         status, body, headers = self.req("GET", route, {"parent_dir": "/docs",

@@ -26,3 +26,7 @@ void addWidgetScenes(QList<Scene> *scenes);
 void addRepoTreeScenes(QList<Scene> *scenes);
 // The log upload's progress dialog, packing and uploading.
 void addLogUploadScenes(QList<Scene> *scenes);
+
+// The boxes shown when a file of a link or a search result cannot be opened
+// or downloaded.
+void addLinkScenes(QList<Scene> *scenes);

@@ -248,10 +248,18 @@ class BrowseApi:
         return names, entry
 
     async def h_file_link(self, request):
-        _, repo_id = self.library(request)
+        email, repo_id = self.library(request)
         names, entry = self.file_entry(repo_id, request.query.get("p", ""))
+        # An encrypted library's files are served only after the user gave
+        # the password (repo-password), as a server decrypts for a session.
+        password = None
+        if self.store.repo(repo_id)["enc"]:
+            password = self.store.state.get("repo_passwords", {}).get(email, {}).get(repo_id)
+            if password is None:
+                raise Refused(400, "Library password is needed.")
         token = secrets.token_hex(10)
-        self.store.state["file_links"][token] = {"repo_id": repo_id, "path": "/".join(names)}
+        self.store.state["file_links"][token] = {"repo_id": repo_id, "path": "/".join(names),
+                                                 "password": password}
         self.store.save()
         url = "%s/files/%s/%s" % (_origin(request), token, names[-1])
         return web.Response(text=json.dumps(url), content_type="application/json",
@@ -262,7 +270,8 @@ class BrowseApi:
         if link is None:
             raise NotFound(request.match_info["token"])
         try:
-            data = control.read_file(self.store, link["repo_id"], link["path"])
+            data = control.read_file(self.store, link["repo_id"], link["path"],
+                                     password=link.get("password"))
         except ValueError as e:
             raise Refused(400, str(e)) from None
         return web.Response(body=data, content_type="application/octet-stream")

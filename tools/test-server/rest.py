@@ -230,6 +230,9 @@ class RestApi:
         if not rec["enc"] or not crypto.check_password(repo_id, rec["enc"],
                                                        form.get("password", "")):
             return _json({"error_msg": "Wrong password"}, 400)
+        self.store.state.setdefault("repo_passwords", {}).setdefault(email, {})[repo_id] = \
+            form["password"]
+        self.store.save()
         return _json({"success": True})
 
     async def h_avatar(self, request):

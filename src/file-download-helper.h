@@ -1,0 +1,52 @@
+// Opens one file of a library that is not synced here: lists its folder on
+// the server for the file's current id, opens a cached copy that is still
+// good, or else downloads it into the file cache with a progress dialog
+// (asking for the library password when the server wants it) and opens it.
+// Its creator's parent object owns it. GUI thread only; the progress and
+// password dialogs run nested event loops.
+#pragma once
+
+#include "account.h"
+#include "server-api/api-error.h"
+#include "server-api/nimb-dirent.h"
+#include "server-api/server-repo.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class GetDirentsRequest;
+class QWidget;
+
+class FileDownloadHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // `path` is the file's path inside the library; `parent` (may be null)
+    // owns the helper and parents its dialogs.
+    FileDownloadHelper(const Account &account, const ServerRepo &repo, const QString &path,
+                       QWidget *parent);
+    ~FileDownloadHelper() override;
+
+    // Sends the listing of the file's folder; nothing while one exists.
+    void start();
+
+    // Opens a local file or folder in its default program, else reveals it;
+    // a warning box when it is missing or nothing could show it.
+    static void openFile(const QString &path);
+
+private Q_SLOTS:
+    void onGetDirentsSuccess(bool current_readonly, const QList<NimbDirent> &dirents);
+    void onGetDirentsFailure(const ApiError &error);
+
+private:
+    void downloadFile(const QString &file_id);
+
+    Account account_;
+    ServerRepo repo_;
+    QString path_;
+    QString file_name_;
+    QPointer<QWidget> parent_;
+    GetDirentsRequest *req_ = nullptr;
+};
