@@ -17,7 +17,7 @@ import json
 from aiohttp import web
 
 import control
-from browse import Refused, norm_path
+from browse import BrowseApi, Refused, norm_path
 
 
 def _json(value, status=200):
@@ -44,18 +44,10 @@ class SharingApi:
 
     def add_routes(self, app, endpoints):
         for name, method, path, func in self.ROUTES:
-            handler = self._wrap(getattr(self, "h_" + func))
+            # Refusals answer as the file-browser routes answer them.
+            handler = BrowseApi._wrap(getattr(self, "h_" + func))
             endpoints[handler] = name
             app.router.add_route(method, path, handler)
-
-    @staticmethod
-    def _wrap(func):
-        async def handler(request):
-            try:
-                return await func(request)
-            except Refused as e:
-                return _json({"error_msg": e.text}, e.status)
-        return handler
 
     # --- folder shares ------------------------------------------------------------
 
