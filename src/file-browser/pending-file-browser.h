@@ -279,14 +279,6 @@ public:
     void start() {}
 };
 
-// Stand-in until the file-server tasks land: no task has a network access
-// manager yet, so there is nothing to replace.
-class FileServerTask
-{
-public:
-    static void resetQNAM() {}
-};
-
 // What the link dialogs' stand-ins were opened with, oldest first, so tests
 // can see what the user would have been shown.
 inline QList<QStringList> &pendingLinkDialogsOpened()

@@ -1,6 +1,6 @@
 #include "network-status-detector.h"
 
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/file-server-task.h"
 #include "server-api/api-client.h"
 #include "server-status-service.h"
 

@@ -29,6 +29,8 @@ void addDialogScenes(QList<Scene> *scenes);
 // The login dialog and its prompts, the single-sign-on web view and the
 // logged-out view.
 void addLoginScenes(QList<Scene> *scenes);
+// The log upload's progress dialog, packing and uploading.
+void addLogUploadScenes(QList<Scene> *scenes);
 
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.

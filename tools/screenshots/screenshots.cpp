@@ -84,6 +84,7 @@ int main(int argc, char **argv)
     addRepoTreeScenes(&scenes);
     addDialogScenes(&scenes);
     addLoginScenes(&scenes);
+    addLogUploadScenes(&scenes);
     addLinkScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -99,6 +99,31 @@ class Tree:
         return control._new_head(self.store, self.repo_id, root, email, description)
 
 
+def store_upload(store, repo_id, folders, name, data, email):
+    """Stores `data` as a new file `name` in the folder that the paths of
+    `folders` name one below the other (made when missing; a taken name gets
+    a number) and commits it as the library's new head; the file's object
+    id."""
+    if not valid_name(name):
+        raise Refused(400, "Invalid file name.")
+    names = [n for f in folders for n in split_path(f)]
+    tree = Tree(store, repo_id)
+    folder = tree.folder(names, create=True)
+    block_ids, size = [], len(data)
+    for start in range(0, size, 1 << 20):
+        chunk = data[start:start + (1 << 20)]
+        bid = formats.sha1_hex(chunk)
+        if not store.has_block(repo_id, bid):
+            store.put_block(repo_id, bid, chunk)
+        block_ids.append(bid)
+    oid = store.write_file_object(repo_id, tree.version, block_ids, size)
+    name = unique_name(folder, name)
+    folder[name] = formats.Dirent(name, oid, formats.S_IFREG | 0o644, int(time.time()), email,
+                                  size)
+    tree.commit(email, 'Added "%s"' % name)
+    return oid
+
+
 def unique_name(folder, name):
     """`name`, or "name (1).ext", "name (2).ext", ... when it is taken."""
     if name not in folder:

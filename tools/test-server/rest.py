@@ -29,8 +29,10 @@ from urllib.parse import quote
 
 from aiohttp import web
 
+import activity
 import browse
 import crypto
+import sharing
 from store import NotFound
 
 DEFAULT_SERVER_INFO = {"version": "9.0.5", "encrypted_library_version": 2, "features": []}
@@ -78,6 +80,8 @@ class RestApi:
         state.setdefault("wiped_devices", [])
         state.setdefault("server_info", dict(DEFAULT_SERVER_INFO))
         self.browse = browse.BrowseApi(self)
+        self.activity = activity.ActivityApi(self)
+        self.sharing = sharing.SharingApi(self)
 
     # (endpoint name, method, path, handler name)
     ROUTES = [
@@ -92,6 +96,7 @@ class RestApi:
         ("image", "GET", "/image-view/avatars/{key}/{size}/{name}", "avatar_image"),
         ("logo", "GET", "/media/{name:.+}", "media"),
         ("log-upload-page", "GET", "/api/v2.1/upload-links/{token}/upload/", "upload_page"),
+        ("upload-post", "POST", "/upload-api/{token}", "upload_post"),
         ("sso-link", "POST", "/api2/client-sso-link/", "sso_link"),
         ("sso-status", "GET", "/api2/client-sso-link/{token}/", "sso_status"),
         ("sso-page", "GET", "/client-sso/{token}/", "sso_page"),
@@ -116,6 +121,8 @@ class RestApi:
             endpoints[handler] = name
             app.router.add_route(method, path, handler)
         self.browse.add_routes(app, endpoints)
+        self.activity.add_routes(app, endpoints)
+        self.sharing.add_routes(app, endpoints)
 
     # --- accounts and tokens ----------------------------------------------------
 
@@ -262,11 +269,44 @@ class RestApi:
                             content_type=item.get("content_type", "application/octet-stream"),
                             headers={"Last-Modified": "Thu, 01 Jan 2026 00:00:00 GMT"})
 
+    def upload_target(self, token):
+        """The library folder an upload link stores into: {"repo_id",
+        "path", "email"?} of a link of the control API or of the file
+        browser's upload links; None for an unknown link."""
+        link = self.store.state["upload_links"].get(token)
+        if link is None:
+            link = self.store.state.get("upload_dir_links", {}).get(token)
+        return link
+
     async def h_upload_page(self, request):
-        token = request.match_info["token"]
-        if token not in self.store.state["upload_links"]:
+        if self.upload_target(request.match_info["token"]) is None:
             return _json({"error_msg": "Link not found."}, 404)
-        return _json({"upload_link": "%s/upload-api/%s" % (_origin(request), token)})
+        return _json({"upload_link": "%s/upload-api/%s" % (_origin(request),
+                                                            request.match_info["token"])})
+
+    async def h_upload_post(self, request):
+        """A multipart POST to an upload link: the part "file" becomes a new
+        file in the link's folder below "parent_dir" and "relative_path" (a
+        taken name gets a number); the answer is the file's object id."""
+        link = self.upload_target(request.match_info["token"])
+        rec = self.store.state["repos"].get((link or {}).get("repo_id", ""))
+        if rec is None or rec["deleted"]:
+            return _json({"error_msg": "Link not found."}, 404)
+        try:
+            fields, name, data = parse_multipart(request.headers.get("Content-Type", ""),
+                                                 await request.read())
+        except ValueError as e:
+            return _json({"error_msg": str(e)}, 400)
+        try:
+            oid = browse.store_upload(self.store, link["repo_id"],
+                                      [link["path"], fields.get("parent_dir", "/"),
+                                       fields.get("relative_path", "")], name, data,
+                                      link.get("email") or rec["owner"])
+        except browse.Refused as e:
+            return _json({"error_msg": e.text}, e.status)
+        except NotFound:
+            return _json({"error_msg": "Folder not found."}, 404)
+        return web.Response(text=oid)
 
     async def h_sso_link(self, request):
         token = secrets.token_hex(16)
@@ -464,6 +504,47 @@ class RestApi:
         return _json(await describe(request))
 
 
+def parse_multipart(content_type, body):
+    """({field: text}, file name, file bytes) of a multipart/form-data body
+    with one part named "file"; ValueError for anything else."""
+    kind, _, params = content_type.partition(";")
+    if kind.strip().lower() != "multipart/form-data":
+        raise ValueError("not multipart/form-data")
+    boundary = None
+    for param in params.split(";"):
+        key, _, value = param.strip().partition("=")
+        if key.lower() == "boundary":
+            boundary = value.strip().strip('"')
+    if not boundary:
+        raise ValueError("no boundary")
+    fields, name, data = {}, None, None
+    delimiter = b"--" + boundary.encode()
+    sections = body.split(delimiter)
+    if len(sections) < 3 or not sections[-1].startswith(b"--"):
+        raise ValueError("malformed multipart body")
+    for section in sections[1:-1]:
+        head, sep, content = section.partition(b"\r\n\r\n")
+        if not sep or not content.endswith(b"\r\n"):
+            raise ValueError("malformed part")
+        content = content[:-2]
+        disposition = ""
+        for line in head.decode("utf-8", "replace").split("\r\n"):
+            key, _, value = line.partition(":")
+            if key.strip().lower() == "content-disposition":
+                disposition = value
+        params = {}
+        for item in disposition.split(";")[1:]:
+            key, _, value = item.strip().partition("=")
+            params[key.lower()] = value.strip('"')
+        if params.get("name") == "file":
+            name, data = params.get("filename", ""), content
+        elif "name" in params:
+            fields[params["name"]] = content.decode("utf-8")
+    if data is None:
+        raise ValueError("no part named file")
+    return fields, name, data
+
+
 def repo_token_ids(request):
     """The library ids a sync-token request asks for ("repos", joined by ",")."""
     return [i.strip().lower() for i in request.query.get("repos", "").split(",") if i.strip()]
@@ -494,6 +575,8 @@ def add_control_routes(app, server, handler):
             raise web.HTTPBadRequest(text="invalid JSON") from None
 
     rest.browse.add_control_routes(app, handler, body)
+    rest.activity.add_control_routes(app, handler, body)
+    rest.sharing.add_control_routes(app, handler, body)
 
     async def api_tokens_add(request):
         b = await body(request)
@@ -552,8 +635,16 @@ def add_control_routes(app, server, handler):
         return web.json_response({"url": "/media/" + b["name"]})
 
     async def upload_links(request):
+        """A log-upload page; with "repo_id" and "path" ("/") its link
+        stores uploads into that folder of the library."""
+        b = await body(request)
         token = secrets.token_hex(10)
-        store.state["upload_links"][token] = {"created": int(time.time())}
+        link = {"created": int(time.time())}
+        if "repo_id" in b:
+            store.repo(b["repo_id"].lower())
+            link.update(repo_id=b["repo_id"].lower(), path=b.get("path", "/"),
+                        email=b.get("email"))
+        store.state["upload_links"][token] = link
         store.save()
         return web.json_response({"token": token,
                                   "page": "/api/v2.1/upload-links/%s/upload/" % token})
