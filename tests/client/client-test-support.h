@@ -6,6 +6,7 @@
 // - waits on the event loop that end a broken run instead of hanging.
 #pragma once
 
+#include "bramix.h"
 #include "configurator.h"
 #include "core-hooks.h"
 #include "daemon-manager.h"
@@ -24,9 +25,11 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 #include <sys/stat.h>
 #include <string>
@@ -268,6 +271,49 @@ inline std::vector<int> daemonsOf(const QString &data_dir)
     }
     return pids;
 }
+
+// A daemon stopped (SIGSTOP) for as long as this lives, so that every call
+// to it fails after a short time-out; continued when it goes. The stop is
+// only sent by kill(): the constructor waits until the kernel shows the
+// process stopped, so that no call made afterwards can still be answered.
+class StoppedDaemon
+{
+public:
+    explicit StoppedDaemon(int pid) : pid_(pid)
+    {
+        bramix_client_set_call_timeout(300);
+        stopped_ = ::kill(pid_, SIGSTOP) == 0 && waitUntilStopped();
+    }
+    ~StoppedDaemon()
+    {
+        ::kill(pid_, SIGCONT);
+        bramix_client_set_call_timeout(0);
+    }
+    StoppedDaemon(const StoppedDaemon &) = delete;
+    StoppedDaemon &operator=(const StoppedDaemon &) = delete;
+    bool stopped() const { return stopped_; }
+
+private:
+    // The state letter of /proc/<pid>/stat is "T" once every thread stopped.
+    bool waitUntilStopped() const
+    {
+        const QString stat = QString("/proc/%1/stat").arg(pid_);
+        for (int i = 0; i < 6000; ++i) {
+            QFile file(stat);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = file.readAll();
+            const int close = line.lastIndexOf(')');
+            if (close >= 0 && close + 2 < line.size() && line[close + 2] == 'T')
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
+    int pid_;
+    bool stopped_ = false;
+};
 
 // Runs the event loop until `done` holds (true) or `limit_ms` passed (false);
 // `done` runs once per round, so it may act. `nudge`, when given, runs every

@@ -172,13 +172,15 @@ void RepoServiceTest::subfolderRows()
     {
         const std::vector<int> daemons = daemonsOf(f.cfg()->nimbrelDir());
         QCOMPARE(daemons.size(), size_t(1));
-        RefreshLog stopped;
-        bramix_client_set_call_timeout(300);
-        ::kill(daemons[0], SIGSTOP);
-        service->refresh();
-        ::kill(daemons[0], SIGCONT);
-        bramix_client_set_call_timeout(0);
-        QVERIFY(waitUntil([&] { return stopped.reports.contains(listed); }, kAnswerLimitMs));
+        RefreshLog refreshed;
+        {
+            // Stopped until the refresh has reported: its daemon calls come
+            // after the server's answer.
+            const StoppedDaemon stopped(daemons[0]);
+            QVERIFY(stopped.stopped());
+            service->refresh();
+            QVERIFY(waitUntil([&] { return refreshed.reports.contains(listed); }, kAnswerLimitMs));
+        }
         QCOMPARE(storedRows(f).size(), 3);
     }
 

@@ -334,16 +334,18 @@ void RpcClientTest::stoppedDaemonFailsCallsWithinTheTimeOut()
 
     // A stopped daemon takes the calls and never answers: each call fails
     // (its usual failure result) once the time-out has passed.
-    bramix_client_set_call_timeout(300);
-    QCOMPARE(::kill(pid_t(daemon->processId()), SIGSTOP), 0);
     QString value = "kept";
-    const int get = rpc->nimbrelGetConfig("wktree", &value);
-    CommitDetails details;
-    const bool diff = rpc->getCommitDiff(kLibrary, "", kCommit, &details);
+    int get = 0;
+    bool diff = true, sync_errors = true;
     std::vector<SyncError> errors;
-    const bool sync_errors = rpc->getSyncErrors(&errors, 0, 10);
-    ::kill(pid_t(daemon->processId()), SIGCONT);
-    bramix_client_set_call_timeout(0);
+    {
+        const StoppedDaemon stopped(int(daemon->processId()));
+        QVERIFY(stopped.stopped());
+        get = rpc->nimbrelGetConfig("wktree", &value);
+        CommitDetails details;
+        diff = rpc->getCommitDiff(kLibrary, "", kCommit, &details);
+        sync_errors = rpc->getSyncErrors(&errors, 0, 10);
+    }
     QCOMPARE(get, -1);
     QCOMPARE(value, QString("kept"));
     QVERIFY(!diff);

@@ -49,28 +49,6 @@ private:
     static constexpr const char *kSchemes[] = {"file", "https"};
 };
 
-// Continues a stopped daemon when it goes, whatever the test did meanwhile.
-class StoppedDaemon
-{
-public:
-    explicit StoppedDaemon(int pid) : pid_(pid)
-    {
-        // A stopped daemon fails each call after the time-out.
-        bramix_client_set_call_timeout(300);
-        stopped_ = ::kill(pid_, SIGSTOP) == 0;
-    }
-    ~StoppedDaemon()
-    {
-        ::kill(pid_, SIGCONT);
-        bramix_client_set_call_timeout(0);
-    }
-    bool stopped() const { return stopped_; }
-
-private:
-    int pid_;
-    bool stopped_ = false;
-};
-
 // The newest error id the daemon lists; 0 when none.
 int newestErrorId(SyncWorld &world)
 {
