@@ -2,7 +2,7 @@
 
 #include "applet-rpc-server.h"
 #include "desktop-glue.h"
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/uninstall-helper-dialog.h"
 #include "modal.h"
 #include "open-local-helper.h"
 #include "pending-core.h"
@@ -97,14 +97,11 @@ void do_stop()
     std::printf("exit command: %s\n", client->sendExitCommand() ? "success" : "failed");
 }
 
-void do_remove_user_data()
+int do_remove_user_data()
 {
     do_stop();
     set_nimbrel_auto_start(false);
     SettingsManager::removeAllSettings();
     UninstallHelperDialog dialog;
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    QApplication::exec();
+    return runAsOnlyWindow(&dialog);
 }

@@ -28,4 +28,6 @@ int handOverToRunningInstance();
 
 void do_ping();
 void do_stop();
-void do_remove_user_data();
+// Ends a running copy, turns the autostart entry off, clears the settings
+// store and runs the uninstall prompt; returns the event loop's status.
+int do_remove_user_data();

@@ -1,10 +1,9 @@
-// The login, settings and uninstall dialogs as far as the client's core uses
-// them before their own code is written. GUI thread only.
+// The login, settings and untrusted-connection dialogs as far as the
+// client's core uses them before their own code is written. GUI thread only.
 #pragma once
 
 #include "account.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QSslCertificate>
 #include <QUrl>
@@ -27,18 +26,6 @@ class SettingsDialog : public QDialog
 public:
     explicit SettingsDialog(QWidget *parent = nullptr) : QDialog(parent) {}
     void setCurrentTab(int index) {}
-};
-
-// Stand-in until the uninstall prompt lands: removes nothing and, like the
-// prompt's "No", ends the event loop with 0 as soon as it runs.
-class UninstallHelperDialog : public QDialog
-{
-public:
-    explicit UninstallHelperDialog(QWidget *parent = nullptr) : QDialog(parent)
-    {
-        QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    }
 };
 
 // Stand-in until the untrusted-connection dialog lands: shows nothing and
