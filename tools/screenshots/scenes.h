@@ -26,3 +26,5 @@ void addWidgetScenes(QList<Scene> *scenes);
 void addRepoTreeScenes(QList<Scene> *scenes);
 // The sync errors window, the library details and the About window.
 void addDialogScenes(QList<Scene> *scenes);
+// The first-run folder dialog, the uninstall prompt and the server list.
+void addFirstDialogScenes(QList<Scene> *scenes);

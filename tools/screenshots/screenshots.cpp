@@ -81,6 +81,7 @@ int main(int argc, char **argv)
     addWidgetScenes(&scenes);
     addRepoTreeScenes(&scenes);
     addDialogScenes(&scenes);
+    addFirstDialogScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
