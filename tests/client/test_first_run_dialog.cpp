@@ -30,6 +30,24 @@ void click(InitNimbrelDialog &dialog, const char *button)
     dialog.findChild<QPushButton *>(button)->click();
 }
 
+// The dialog shown in a fresh home, its boxes answered, its signal recorded.
+struct Shown {
+    TestHome home;
+    BoxAnswers boxes;
+    TestApplet applet{&boxes};
+    InitNimbrelDialog dialog;
+    QSignalSpy set{&dialog, &InitNimbrelDialog::nimbrelDirSet};
+
+    Shown() { dialog.show(); }
+    // Types `folder` (unless null) and clicks "Next".
+    void next(const QString &folder)
+    {
+        if (!folder.isNull())
+            field(dialog)->setText(folder);
+        click(dialog, "mOkBtn");
+    }
+};
+
 } // namespace
 
 class FirstRunDialogTest : public QObject
@@ -75,46 +93,35 @@ void FirstRunDialogTest::makesTheDataFolder_data()
 void FirstRunDialogTest::makesTheDataFolder()
 {
     QFETCH(bool, brand_folder_exists);
-    TestHome home;
+    Shown s;
     if (brand_folder_exists)
-        home.writeFile("Amberstrand/Library/file", "mine");
-    BoxAnswers boxes;
-    TestApplet applet(&boxes);
-    InitNimbrelDialog dialog;
-    QSignalSpy set(&dialog, &InitNimbrelDialog::nimbrelDirSet);
-    dialog.show();
+        s.home.writeFile("Amberstrand/Library/file", "mine");
     // The field starts at the home folder.
-    click(dialog, "mOkBtn");
+    s.next(QString());
 
-    const QString data = home.path("Amberstrand/.amberstrand-data");
-    QCOMPARE(set.count(), 1);
-    QCOMPARE(set.first().first().toString(), data);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString data = s.home.path("Amberstrand/.amberstrand-data");
+    QCOMPARE(s.set.count(), 1);
+    QCOMPARE(s.set.first().first().toString(), data);
+    QCOMPARE(s.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(modeOf(data), 0700u);
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(s.boxes.texts.isEmpty());
     if (brand_folder_exists)
-        QCOMPARE(TestHome::readFile(home.path("Amberstrand/Library/file")), QByteArray("mine"));
+        QCOMPARE(TestHome::readFile(s.home.path("Amberstrand/Library/file")), QByteArray("mine"));
 }
 
 void FirstRunDialogTest::checksInOrder()
 {
-    TestHome home;
-    BoxAnswers boxes;
-    TestApplet applet(&boxes);
-    InitNimbrelDialog dialog;
-    QSignalSpy set(&dialog, &InitNimbrelDialog::nimbrelDirSet);
-    dialog.show();
-    home.writeFile("a-file", "x");
-    for (const QString &text : {QString(), home.path("missing"), home.path("a-file")}) {
-        field(dialog)->setText(text);
-        click(dialog, "mOkBtn");
-    }
-    QCOMPARE(boxes.texts, (QStringList{"Please choose a directory",
-                                       "The folder " + home.path("missing") + " does not exist",
-                                       "The folder " + home.path("a-file") + " does not exist"}));
-    QCOMPARE(set.count(), 0);
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!QFileInfo::exists(home.path("Amberstrand")));
+    Shown s;
+    s.home.writeFile("a-file", "x");
+    for (const QString &text : {QString(""), s.home.path("missing"), s.home.path("a-file")})
+        s.next(text);
+    QCOMPARE(s.boxes.texts,
+             (QStringList{"Please choose a directory",
+                          "The folder " + s.home.path("missing") + " does not exist",
+                          "The folder " + s.home.path("a-file") + " does not exist"}));
+    QCOMPARE(s.set.count(), 0);
+    QVERIFY(s.dialog.isVisible());
+    QVERIFY(!QFileInfo::exists(s.home.path("Amberstrand")));
 }
 
 void FirstRunDialogTest::folderThatCannotBeMade()
@@ -122,19 +129,13 @@ void FirstRunDialogTest::folderThatCannotBeMade()
     // A file takes the brand folder's name, so the folders cannot be made
     // (a folder without write permission would not stop root): the dialog
     // says so, reports nothing and stays open.
-    TestHome home;
-    home.writeFile("pick/Amberstrand", "a file");
-    BoxAnswers boxes;
-    TestApplet applet(&boxes);
-    InitNimbrelDialog dialog;
-    QSignalSpy set(&dialog, &InitNimbrelDialog::nimbrelDirSet);
-    dialog.show();
-    field(dialog)->setText(home.path("pick"));
-    click(dialog, "mOkBtn");
-    QCOMPARE(boxes.texts, QStringList{"Failed to create the folder " +
-                                      home.path("pick/Amberstrand/.amberstrand-data")});
-    QCOMPARE(set.count(), 0);
-    QVERIFY(dialog.isVisible());
+    Shown s;
+    s.home.writeFile("pick/Amberstrand", "a file");
+    s.next(s.home.path("pick"));
+    QCOMPARE(s.boxes.texts, QStringList{"Failed to create the folder " +
+                                        s.home.path("pick/Amberstrand/.amberstrand-data")});
+    QCOMPARE(s.set.count(), 0);
+    QVERIFY(s.dialog.isVisible());
 }
 
 void FirstRunDialogTest::chooser()

@@ -18,14 +18,6 @@
 namespace
 {
 
-bool echo(const QUrl &url)
-{
-    EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
-    Reports reports(&request);
-    request.send();
-    return QTest::qWaitFor([&reports] { return reports.count > 0; }, kReplyLimitMs) && reports.ok;
-}
-
 QImage picture(const QIcon &icon)
 {
     return icon.pixmap(16, 16).toImage();
@@ -131,16 +123,16 @@ void ServerStatusDialogTest::followsADroppedConnection()
     applet->accountManager()->setCurrentAccount(Account(server_->url("/"), "alice", "token"));
     ServerStatusService *service = ServerStatusService::instance();
     const QUrl url = server_->url("/_test/echo/status");
-    QVERIFY(echo(url));
+    QVERIFY(echoSucceeds(url));
 
     ServerStatusDialog dialog;
     dialog.show();
     QCOMPARE(rows(dialog), QStringList{"127.0.0.1 connected done"});
     server_->fault(R"({"endpoint": "echo", "drop_request_after": 1})");
-    QVERIFY(!echo(url));
+    QVERIFY(!echoSucceeds(url));
     QCOMPARE(rows(dialog), QStringList{"127.0.0.1 disconnected remove-red"});
     server_->reset();
-    QVERIFY(echo(url));
+    QVERIFY(echoSucceeds(url));
     QCOMPARE(rows(dialog), QStringList{"127.0.0.1 connected done"});
     QVERIFY(service->allServersConnected());
 }
