@@ -16,7 +16,6 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &arguments)
@@ -44,7 +43,7 @@ void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &argu
         qputenv("LOG_STDOUT", QByteArray(""));
 }
 
-void runCommandLineActions(const QCommandLineParser &parser)
+bool runCommandLineActions(const QCommandLineParser &parser)
 {
     if (parser.isSet("stop") || parser.isSet("ping") || parser.isSet("remove-user-data")) {
         if (parser.isSet("stop"))
@@ -54,11 +53,12 @@ void runCommandLineActions(const QCommandLineParser &parser)
         else
             do_remove_user_data();
         std::fflush(stdout);
-        std::exit(0);
+        return true;
     }
     if (parser.isSet("open-local-file"))
         OpenLocalHelper::instance()->handleOpenLocalFromCommandLine(
             parser.value("open-local-file"));
+    return false;
 }
 
 int handOverToRunningInstance()
@@ -100,6 +100,8 @@ void do_stop()
 int do_remove_user_data()
 {
     do_stop();
+    // The report shows before the prompt waits for the user.
+    std::fflush(stdout);
     set_nimbrel_auto_start(false);
     SettingsManager::removeAllSettings();
     UninstallHelperDialog dialog;

@@ -16,10 +16,11 @@ class QCommandLineParser;
 // -l.
 void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &arguments);
 
-// Runs the first of -K, -P, -X that is set and ends the process with status
-// 0; otherwise hands -f's link on (which may also end the process) and
-// returns.
-void runCommandLineActions(const QCommandLineParser &parser);
+// Runs the first of -K, -P, -X that is set and returns true: main then ends
+// with status 0, returning so that the application object is torn down (the
+// uninstall prompt has drawn with it). Otherwise hands -f's link on (which
+// may end the process) and returns false.
+bool runCommandLineActions(const QCommandLineParser &parser);
 
 // Another copy of the client runs: asks it to come forward and returns
 // main's status, 0 when it did, else -1 after the warning box "%1 Client is
