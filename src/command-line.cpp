@@ -2,7 +2,7 @@
 
 #include "applet-rpc-server.h"
 #include "desktop-glue.h"
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/uninstall-helper-dialog.h"
 #include "modal.h"
 #include "open-local-helper.h"
 #include "pending-core.h"
@@ -16,7 +16,6 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &arguments)
@@ -44,7 +43,7 @@ void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &argu
         qputenv("LOG_STDOUT", QByteArray(""));
 }
 
-void runCommandLineActions(const QCommandLineParser &parser)
+bool runCommandLineActions(const QCommandLineParser &parser)
 {
     if (parser.isSet("stop") || parser.isSet("ping") || parser.isSet("remove-user-data")) {
         if (parser.isSet("stop"))
@@ -54,11 +53,12 @@ void runCommandLineActions(const QCommandLineParser &parser)
         else
             do_remove_user_data();
         std::fflush(stdout);
-        std::exit(0);
+        return true;
     }
     if (parser.isSet("open-local-file"))
         OpenLocalHelper::instance()->handleOpenLocalFromCommandLine(
             parser.value("open-local-file"));
+    return false;
 }
 
 int handOverToRunningInstance()
@@ -97,14 +97,13 @@ void do_stop()
     std::printf("exit command: %s\n", client->sendExitCommand() ? "success" : "failed");
 }
 
-void do_remove_user_data()
+int do_remove_user_data()
 {
     do_stop();
+    // The report shows before the prompt waits for the user.
+    std::fflush(stdout);
     set_nimbrel_auto_start(false);
     SettingsManager::removeAllSettings();
     UninstallHelperDialog dialog;
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    QApplication::exec();
+    return runAsOnlyWindow(&dialog);
 }

@@ -16,10 +16,11 @@ class QCommandLineParser;
 // -l.
 void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &arguments);
 
-// Runs the first of -K, -P, -X that is set and ends the process with status
-// 0; otherwise hands -f's link on (which may also end the process) and
-// returns.
-void runCommandLineActions(const QCommandLineParser &parser);
+// Runs the first of -K, -P, -X that is set and returns true: main then ends
+// with status 0, returning so that the application object is torn down (the
+// uninstall prompt has drawn with it). Otherwise hands -f's link on (which
+// may end the process) and returns false.
+bool runCommandLineActions(const QCommandLineParser &parser);
 
 // Another copy of the client runs: asks it to come forward and returns
 // main's status, 0 when it did, else -1 after the warning box "%1 Client is
@@ -28,4 +29,6 @@ int handOverToRunningInstance();
 
 void do_ping();
 void do_stop();
-void do_remove_user_data();
+// Ends a running copy, turns the autostart entry off, clears the settings
+// store and runs the uninstall prompt; returns the event loop's status.
+int do_remove_user_data();

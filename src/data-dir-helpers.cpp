@@ -24,7 +24,7 @@ int delete_dir_recursively(const QString &path)
         return -1;
     }
     char *const paths[] = {const_cast<char *>(p.constData()), nullptr};
-    FTS *fts = fts_open(paths, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    FTS *fts = fts_open(paths, FTS_PHYSICAL | FTS_NOCHDIR | FTS_XDEV, nullptr);
     if (!fts) {
         qWarning("failed to fts_open: %s", strerror(errno));
         return -1;
@@ -56,6 +56,19 @@ int delete_dir_recursively(const QString &path)
         return -1;
     }
     return fts_close(fts) < 0 ? -1 : 0;
+}
+
+bool may_remove_user_folder(const QString &dir)
+{
+    const QString canonical = QFileInfo(dir).canonicalFilePath();
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    const bool refused = !canonical.isEmpty() &&
+                         (canonical == QLatin1String("/") || canonical == home ||
+                          home.startsWith(canonical + QLatin1Char('/')));
+    if (refused)
+        qWarning("refusing to remove %s: it is the home folder or holds it",
+                 dir.toUtf8().constData());
+    return !refused;
 }
 
 int get_dovel_dir(QString *dir)

@@ -5,10 +5,17 @@
 
 #include <QString>
 
-// Removes the tree at `path` without following symbolic links. 0 when the
+// Removes the tree at `path` without following symbolic links (a `path`
+// that is a link loses the link only) or entering another file system
+// mounted inside it. 0 when the
 // walk completed (single entries that could not be removed are logged and
 // passed over), -1 when `path` does not exist or the walk failed.
 int delete_dir_recursively(const QString &path);
+
+// False, with a log line, when `dir` is "/", the home folder or one of the
+// home folder's ancestors (symbolic links resolved): a folder the client
+// would never have made for itself, whatever a variable or a file names.
+bool may_remove_user_folder(const QString &dir);
 
 // 0 and the default configuration folder in *dir when it exists, else -1.
 int get_dovel_dir(QString *dir);

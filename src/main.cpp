@@ -35,7 +35,8 @@ int main(int argc, char **argv)
 
     NimbrelApplet applet;
     nimbApplet = &applet;
-    runCommandLineActions(parser);
+    if (runCommandLineActions(parser))
+        return 0;
 
     if (count_process("amberstrand-client") < 2) {
         awesome = new IconFont(qApp);

@@ -1,6 +1,8 @@
 #include "modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 namespace
 {
@@ -24,6 +26,25 @@ int runModal(QDialog *dialog)
     const ModalAnswerer answer = answerer();
     answer(dialog);
     return dialog->result();
+}
+
+int runAsOnlyWindow(QDialog *dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    if (answerer()) {
+        // Queued: an answer that ends the loop must find it running.
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog = QPointer<QDialog>(dialog), answer = answerer()] {
+                answer(dialog);
+                if (dialog && dialog->isVisible())
+                    dialog->reject();
+            },
+            Qt::QueuedConnection);
+    }
+    return QApplication::exec();
 }
 
 void setModalAnswerer(ModalAnswerer answer)

@@ -17,5 +17,12 @@ using ModalAnswerer = std::function<void(QDialog *dialog)>;
 // caller.
 int runModal(QDialog *dialog);
 
+// Shows `dialog` raised and active as the process's only window, not modal,
+// and runs the application's event loop until something ends it; returns the
+// loop's status. With an answerer set, the answerer gets the dialog once the
+// loop runs, in place of the user, and a dialog it leaves open is rejected,
+// as a user closing it would. The dialog stays owned by the caller.
+int runAsOnlyWindow(QDialog *dialog);
+
 // Sets the process's answerer; an empty function restores exec(). Tests only.
 void setModalAnswerer(ModalAnswerer answerer);

@@ -3,83 +3,92 @@
 #include "configurator.h"
 #include "modal.h"
 #include "nimbrel-applet.h"
+#include "paint-utils.h"
 #include "paths.h"
 #include "text-utils.h"
+#include "ui_init-nimbrel-dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 
-InitNimbrelDialog::InitNimbrelDialog(QWidget *parent) : QDialog(parent)
+#include <sys/stat.h>
+
+InitNimbrelDialog::InitNimbrelDialog(QWidget *parent)
+    : QDialog(parent), ui_(new Ui::InitNimbrelDialog)
 {
+    ui_->setupUi(this);
     setWindowTitle(tr("%1 Initialization").arg(getBrand()));
+    setWindowIcon(QIcon(QStringLiteral(":/images/nimbrel.png")));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto *text = new QLabel(
-        tr("Choose a folder. The %1 folder will be created in it.").arg(getBrand()), this);
-    location_ = new QLineEdit(QDir::homePath(), this);
-    location_->setObjectName("mLocation");
-    choose_btn_ = new QPushButton(tr("Choose..."), this);
-    choose_btn_->setObjectName("mChooseDirBtn");
-    ok_btn_ = new QPushButton(tr("OK"), this);
-    ok_btn_->setObjectName("mOkBtn");
-    ok_btn_->setDefault(true);
-    cancel_btn_ = new QPushButton(tr("Cancel"), this);
-    cancel_btn_->setObjectName("mCancelBtn");
+    ui_->mTitle->setText(tr("Choose %1 folder").arg(getBrand()));
+    ui_->mLogo->setPixmap(QPixmap(QStringLiteral(":/images/nimbrel-32.png")));
+    ui_->mCentralText->setText(tr("Please choose a folder. We will create a %1 subfolder in it. "
+                                  "When you download a library, it will be saved there by "
+                                  "default.")
+                                   .arg(getBrand()));
+    ui_->mDirectory->setText(QDir(QDir::homePath()).path());
 
-    auto *row = new QHBoxLayout;
-    row->addWidget(location_);
-    row->addWidget(choose_btn_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel_btn_);
-    buttons->addWidget(ok_btn_);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
+    resize(550, 350);
+    const QRect screen = getScreenSize(0);
+    move(screen.center() - rect().center());
 
-    connect(choose_btn_, &QPushButton::clicked, this, &InitNimbrelDialog::onChooseClicked);
-    connect(ok_btn_, &QPushButton::clicked, this, &InitNimbrelDialog::onOkClicked);
-    connect(cancel_btn_, &QPushButton::clicked, this, &InitNimbrelDialog::reject);
+    connect(ui_->mChooseDirBtn, &QPushButton::clicked, this, &InitNimbrelDialog::chooseDir);
+    connect(ui_->mOkBtn, &QPushButton::clicked, this, &InitNimbrelDialog::onOkClicked);
+    connect(ui_->mCancelBtn, &QPushButton::clicked, this, &InitNimbrelDialog::onCancelClicked);
 }
 
-void InitNimbrelDialog::onChooseClicked()
+InitNimbrelDialog::~InitNimbrelDialog() = default;
+
+void InitNimbrelDialog::chooseDir()
 {
-    QFileDialog chooser(this, tr("Choose a folder"), location_->text());
+    QFileDialog chooser(this, tr("Please choose a directory"), QDir::homePath());
     chooser.setFileMode(QFileDialog::Directory);
-    chooser.setOption(QFileDialog::ShowDirsOnly);
+    chooser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (runModal(&chooser) != QDialog::Accepted)
         return;
     const QString dir = chooser.selectedFiles().value(0);
     if (!dir.isEmpty())
-        location_->setText(dir);
+        ui_->mDirectory->setText(dir);
 }
 
 void InitNimbrelDialog::onOkClicked()
 {
-    const QString parent = location_->text().trimmed();
-    if (parent.isEmpty() || !QFileInfo(parent).isDir()) {
-        nimbApplet->warningBox(tr("The folder %1 does not exist").arg(parent), this);
+    const QString field = ui_->mDirectory->text();
+    if (field.isEmpty()) {
+        nimbApplet->warningBox(tr("Please choose a directory"), this);
         return;
     }
-    const QString brand_dir = pathJoin(QFileInfo(parent).absoluteFilePath(), getBrand());
-    const QString data_dir = pathJoin(brand_dir, "." + QStringLiteral("amberstrand-data"));
+    if (!QDir(field).exists()) {
+        nimbApplet->warningBox(tr("The folder %1 does not exist").arg(field), this);
+        return;
+    }
+    const QString brand_dir = QFileInfo(QDir(field).filePath(getBrand())).absoluteFilePath();
+    const QString data_dir = pathJoin(brand_dir, QStringLiteral(".amberstrand-data"));
     if (!Configurator::canHoldSockets(data_dir)) {
-        nimbApplet->warningBox(Configurator::folderTooDeepText(parent), this);
+        nimbApplet->warningBox(Configurator::folderTooDeepText(field), this);
         return;
     }
+    // A data folder that was not made would be reported as set and fail the
+    // daemon's start later, far from the choice that caused it.
     if (!createDirIfNotExists(brand_dir) || !createPrivateDirIfNotExists(data_dir)) {
         nimbApplet->warningBox(tr("Failed to create the folder %1").arg(data_dir), this);
         return;
     }
+    // 0700 rather than group access: the folder will hold the accounts'
+    // tokens.
+    if (::chmod(QFile::encodeName(data_dir).constData(), 0700) < 0)
+        qWarning("Modify the file \"%s\" permission error.", data_dir.toUtf8().constData());
     Q_EMIT nimbrelDirSet(data_dir);
     accept();
+}
+
+void InitNimbrelDialog::onCancelClicked()
+{
+    reject();
 }
 
 void InitNimbrelDialog::reject()

@@ -1,33 +1,41 @@
-// First-run dialog: the user picks an existing folder, in which the client's
-// data folder is created. Built and run modally by the configurator on the
-// GUI thread.
+// First-run dialog: the user picks an existing folder, in which the brand
+// folder and, inside it, the client's data folder are created. Built and run
+// modally by the configurator on the GUI thread.
 #pragma once
 
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui
+{
+class InitNimbrelDialog;
+}
 
 class InitNimbrelDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit InitNimbrelDialog(QWidget *parent = nullptr);
+    ~InitNimbrelDialog() override;
 
-    // Cancelling or closing asks whether to quit; only "Yes" rejects.
+    // Cancel, the window's close button and Escape ask whether to quit; only
+    // "Yes" rejects.
     void reject() override;
 
 Q_SIGNALS:
-    // The data folder was created: "<picked>/<brand>/.amberstrand-data".
-    void nimbrelDirSet(const QString &dir);
+    // The data folder was made: the absolute path of
+    // "<picked>/<brand>/.amberstrand-data". Emitted once, just before the
+    // dialog accepts.
+    void nimbrelDirSet(const QString &path);
 
 private Q_SLOTS:
-    void onChooseClicked();
+    // Warns and stays open when the field is empty, names no folder, names
+    // one too deep for the sockets, or the folders cannot be made.
     void onOkClicked();
+    void onCancelClicked();
+    void chooseDir();
 
 private:
-    QLineEdit *location_;
-    QPushButton *choose_btn_;
-    QPushButton *ok_btn_;
-    QPushButton *cancel_btn_;
+    std::unique_ptr<Ui::InitNimbrelDialog> ui_;
 };

@@ -1,4 +1,4 @@
-// The settings, uninstall and library password dialogs as far as their
+// The settings and library password dialogs as far as their
 // callers use them before their own code is written. GUI thread only.
 #pragma once
 
@@ -15,18 +15,6 @@ class SettingsDialog : public QDialog
 public:
     explicit SettingsDialog(QWidget *parent = nullptr) : QDialog(parent) {}
     void setCurrentTab(int index) {}
-};
-
-// Stand-in until the uninstall prompt lands: removes nothing and, like the
-// prompt's "No", ends the event loop with 0 as soon as it runs.
-class UninstallHelperDialog : public QDialog
-{
-public:
-    explicit UninstallHelperDialog(QWidget *parent = nullptr) : QDialog(parent)
-    {
-        QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    }
 };
 
 // Stand-in until the library password dialog lands: asks nothing and, run

@@ -120,6 +120,16 @@ public:
     ApiError error;
 };
 
+// Sends a GET of the echo route `url` and waits for its report; true on
+// success.
+inline bool echoSucceeds(const QUrl &url)
+{
+    EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
+    Reports reports(&request);
+    request.send();
+    return QTest::qWaitFor([&reports] { return reports.count > 0; }, kReplyLimitMs) && reports.ok;
+}
+
 // The warnings and debug lines of the process while it lives (also passed
 // on to the previous handler).
 class MessageLog

@@ -269,7 +269,7 @@ void AppletTest::firstRunDialog()
         auto *d = qobject_cast<InitNimbrelDialog *>(dialog);
         if (!d)
             return;
-        auto *location = d->findChild<QLineEdit *>("mLocation");
+        auto *location = d->findChild<QLineEdit *>("mDirectory");
         location->setText(home.path("missing"));
         d->findChild<QPushButton *>("mOkBtn")->click();     // warning, stays
         d->findChild<QPushButton *>("mCancelBtn")->click(); // "No": stays
@@ -309,11 +309,11 @@ void AppletTest::tooDeepFolderIsRefused()
             auto *d = qobject_cast<InitNimbrelDialog *>(dialog);
             if (!d)
                 return;
-            d->findChild<QLineEdit *>("mLocation")->setText(deep);
+            d->findChild<QLineEdit *>("mDirectory")->setText(deep);
             d->findChild<QPushButton *>("mOkBtn")->click();
             QVERIFY(!QFileInfo::exists(home.dovelDir() + "/amberstrand.ini"));
             QVERIFY(!QFileInfo::exists(deep + "/Amberstrand"));
-            d->findChild<QLineEdit *>("mLocation")->setText(home.path("pick"));
+            d->findChild<QLineEdit *>("mDirectory")->setText(home.path("pick"));
             d->findChild<QPushButton *>("mOkBtn")->click();
         };
         TestApplet applet(&boxes);

@@ -62,9 +62,9 @@ void CommandLineTest::oneShotActions_data()
     QTest::addColumn<QString>("err");
     const QString no_client = "failed to connect to applet rpc server\n";
     // With no copy running each action reports once; only the first chosen one runs.
+    // (-X waits for its prompt: test_uninstall_dialog runs it in process.)
     QTest::newRow("stop and ping") << QStringList{"-K", "-P"} << 0 << no_client << "";
     QTest::newRow("ping") << QStringList{"--ping"} << 0 << no_client << "";
-    QTest::newRow("remove user data") << QStringList{"-X"} << 0 << no_client << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << ""
                                     << "Unknown option 'bogus'.";
 }

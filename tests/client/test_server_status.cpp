@@ -15,15 +15,6 @@
 namespace
 {
 
-// Sends a GET of the echo route and waits for its report; true on success.
-bool echo(const QUrl &url)
-{
-    EchoRequest request(url, NimbrelApiRequest::METHOD_GET);
-    Reports reports(&request);
-    request.send();
-    return QTest::qWaitFor([&reports] { return reports.count > 0; }, kReplyLimitMs) && reports.ok;
-}
-
 QString describe(const ServerStatusService &service)
 {
     QStringList out;
@@ -62,7 +53,7 @@ private:
     // that anything sent along with them has reached the server's log (a
     // test that a request is sent only once cannot wait for the absence of
     // a second one).
-    void settle() { QVERIFY(echo(server_->url("/_test/echo/settle"))); }
+    void settle() { QVERIFY(echoSucceeds(server_->url("/_test/echo/settle"))); }
 
     RestTestServer *server_ = nullptr;
 };
@@ -249,20 +240,20 @@ void ServerStatusTest::droppedConnection()
     ServerStatusService *service = ServerStatusService::instance();
     auto connected = [service] { return service->statuses().value("127.0.0.1").connected; };
     const QUrl url = server_->url("/_test/echo/status");
-    QVERIFY(echo(url));
+    QVERIFY(echoSucceeds(url));
     QVERIFY(connected());
 
     // The server drops the connection before answering: one announcement,
     // however many requests fail; the next answer turns it back.
     QSignalSpy changed(service, &ServerStatusService::serverStatusChanged);
     server_->fault(R"({"endpoint": "echo", "drop_request_after": 1})");
-    QVERIFY(!echo(url));
+    QVERIFY(!echoSucceeds(url));
     QCOMPARE(changed.count(), 1);
     QVERIFY(!connected());
-    QVERIFY(!echo(url));
+    QVERIFY(!echoSucceeds(url));
     QCOMPARE(changed.count(), 1);
     server_->reset();
-    QVERIFY(echo(url));
+    QVERIFY(echoSucceeds(url));
     QCOMPARE(changed.count(), 2);
     QVERIFY(connected());
 }

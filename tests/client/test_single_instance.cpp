@@ -56,16 +56,31 @@ struct Run {
     QString out;
 };
 
-Run runClient(const QStringList &args)
+// Runs the client program with `args` until it ends. With `answer_after`,
+// the program waits for the user once it has printed that text (the
+// uninstall prompt), and a termination signal answers, as quitting would.
+Run runClient(const QStringList &args, const QString &answer_after = QString())
 {
     Run run;
     QProcess p;
     p.start(AMBERSTRAND_CLIENT_PATH, args);
+    QByteArray out;
+    if (!answer_after.isEmpty()) {
+        waitUntil(
+            [&] {
+                p.waitForReadyRead(100);
+                out += p.readAllStandardOutput();
+                return out.contains(answer_after.toUtf8()) || p.state() == QProcess::NotRunning;
+            },
+            kLimitMs);
+        p.terminate();
+    }
     if (p.waitForFinished(kLimitMs) && p.exitStatus() == QProcess::NormalExit)
         run.code = p.exitCode();
+    out += p.readAllStandardOutput();
     // Every start reports the language it chose first; the action's report
     // follows.
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    QStringList lines = QString::fromUtf8(out).split('\n');
     if (!lines.isEmpty() && lines.first().startsWith("lang = "))
         lines.removeFirst();
     lines.removeAll("failed to load in the first way");
@@ -262,11 +277,14 @@ void SingleInstanceTest::stopActionsEndTheRunningClient()
     RunningClient first(home);
     QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
 
-    const Run stop = runClient({option});
-    QCOMPARE(stop.out, QString("exit command: success\n"));
+    const QString report = "exit command: success\n";
+    const Run stop = runClient({option}, option == "--remove-user-data" ? report : QString());
+    QCOMPARE(stop.out, report);
     QCOMPARE(stop.code, 0);
     QVERIFY(first.endsWithStatusZero());
     QVERIFY(first.logHas("[Message Listener] Got a quit command. Quit now."));
+    // Quitting the uninstall prompt removes nothing.
+    QVERIFY(QFileInfo(home.dovelDir()).isDir());
 }
 
 QTEST_MAIN(SingleInstanceTest)

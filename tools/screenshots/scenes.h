@@ -35,3 +35,5 @@ void addLogUploadScenes(QList<Scene> *scenes);
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.
 void addLinkScenes(QList<Scene> *scenes);
+// The first-run folder dialog, the uninstall prompt and the server list.
+void addFirstDialogScenes(QList<Scene> *scenes);

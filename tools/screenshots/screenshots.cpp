@@ -86,6 +86,7 @@ int main(int argc, char **argv)
     addLoginScenes(&scenes);
     addLogUploadScenes(&scenes);
     addLinkScenes(&scenes);
+    addFirstDialogScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
