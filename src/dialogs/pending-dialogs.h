@@ -1,4 +1,4 @@
-// The settings, uninstall and library password dialogs as far as their
+// The uninstall and library password dialogs as far as their
 // callers use them before their own code is written. GUI thread only.
 #pragma once
 
@@ -7,15 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-
-// Stand-in until the preferences dialog lands: an empty dialog; selecting a
-// tab does nothing.
-class SettingsDialog : public QDialog
-{
-public:
-    explicit SettingsDialog(QWidget *parent = nullptr) : QDialog(parent) {}
-    void setCurrentTab(int index) {}
-};
 
 // Stand-in until the uninstall prompt lands: removes nothing and, like the
 // prompt's "No", ends the event loop with 0 as soon as it runs.
