@@ -33,3 +33,6 @@ void addLoginScenes(QList<Scene> *scenes);
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.
 void addLinkScenes(QList<Scene> *scenes);
+// The account strip with its menu, the account settings dialog and the four
+// tabs of the settings dialog.
+void addAccountScenes(QList<Scene> *scenes);
