@@ -82,6 +82,12 @@ QImage picture(const char *path, int size)
     return picture(QIcon(path), size);
 }
 
+// Has every dialog other than a box recorded by class name in `names`.
+void recordDialogs(LibraryFixture &f, QStringList *names)
+{
+    f.boxes.dialogs = [names](QDialog *d) { *names << d->metaObject()->className(); };
+}
+
 QAction *sortEntry(AccountView &view, const QString &text)
 {
     for (QAction *a : view.findChild<QPushButton *>("mSortPushButton")->menu()->actions())
@@ -121,7 +127,7 @@ void AccountViewTest::noAccount()
     // "Add an account" runs the login dialog, once, also when chosen with a
     // release of the mouse over the menu.
     QStringList dialogs;
-    f.boxes.dialogs = [&](QDialog *d) { dialogs << d->metaObject()->className(); };
+    recordDialogs(f, &dialogs);
     QMenu *menu = accountMenu(view);
     menu->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -186,7 +192,7 @@ void AccountViewTest::switchingAndRelogin()
     QVERIFY(f.start());
     AccountView view;
     QStringList dialogs;
-    f.boxes.dialogs = [&](QDialog *d) { dialogs << d->metaObject()->className(); };
+    recordDialogs(f, &dialogs);
 
     // A release over Bob's own entry switches to him.
     QMenu *menu = accountMenu(view);
@@ -295,7 +301,7 @@ void AccountViewTest::notFromAMenuDoesNothing()
     QVERIFY(f.start());
     AccountView view;
     QStringList dialogs;
-    f.boxes.dialogs = [&](QDialog *d) { dialogs << d->metaObject()->className(); };
+    recordDialogs(f, &dialogs);
     pendingFileBrowserCalls().clear();
     for (const char *slot :
          {"deleteAccount", "editAccountSettings", "toggleAccount", "onAccountItemClicked"})
