@@ -12,6 +12,7 @@
 #include "desktop-glue.h"
 #include "dialogs/login-dialog.h"
 #include "dialogs/pending-dialogs.h"
+#include "dialogs/settings-dialog.h"
 #include "file-browser/pending-file-browser.h"
 #include "file-utils.h"
 #include "message-poller.h"

@@ -1,5 +1,5 @@
-// The settings and library password dialogs as far as their
-// callers use them before their own code is written. GUI thread only.
+// The library password dialog as far as its callers use it before its own
+// code is written. GUI thread only.
 #pragma once
 
 #include "account.h"
@@ -7,15 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-
-// Stand-in until the preferences dialog lands: an empty dialog; selecting a
-// tab does nothing.
-class SettingsDialog : public QDialog
-{
-public:
-    explicit SettingsDialog(QWidget *parent = nullptr) : QDialog(parent) {}
-    void setCurrentTab(int index) {}
-};
 
 // Stand-in until the library password dialog lands: asks nothing and, run
 // without an answerer, returns rejected as if the user gave up, so no

@@ -246,8 +246,17 @@ private:
     QStringList opened_;
 };
 
+// What the stand-ins below were asked to clean or close, oldest first, so
+// tests can see the order of an account's logout.
+inline QStringList &pendingFileBrowserCalls()
+{
+    static QStringList calls;
+    return calls;
+}
+
 // Stand-in until the file browser lands: opens no window; each request is
 // kept as (library id, folder) so that the caller's choice can be seen.
+// With no window open there is none of an account to close.
 class FileBrowserManager
 {
 public:
@@ -258,6 +267,10 @@ public:
         requests_.append(repo.id + " " + path);
     }
     const QStringList &requests() const { return requests_; }
+    void closeAllDialogByAccount(const Account &account)
+    {
+        pendingFileBrowserCalls() << "closeAllDialogByAccount " + account.username;
+    }
 
 private:
     QStringList requests_;
@@ -269,6 +282,7 @@ class AutoUpdateManager
 public:
     static AutoUpdateManager *instance() { return processInstance<AutoUpdateManager>(); }
     void start() {}
+    void cleanCachedFile() { pendingFileBrowserCalls() << "cleanCachedFile"; }
 };
 
 // Stand-in until thumbnails land: requests nothing.

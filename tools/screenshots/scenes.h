@@ -37,3 +37,6 @@ void addLogUploadScenes(QList<Scene> *scenes);
 void addLinkScenes(QList<Scene> *scenes);
 // The first-run folder dialog, the uninstall prompt and the server list.
 void addFirstDialogScenes(QList<Scene> *scenes);
+// The account strip with its menu, the account settings dialog and the four
+// tabs of the settings dialog.
+void addAccountScenes(QList<Scene> *scenes);

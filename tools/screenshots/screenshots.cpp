@@ -87,6 +87,7 @@ int main(int argc, char **argv)
     addLogUploadScenes(&scenes);
     addLinkScenes(&scenes);
     addFirstDialogScenes(&scenes);
+    addAccountScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {

@@ -1,0 +1,35 @@
+// The dialog that changes the server address of one stored account: the
+// account's row takes the new address and the daemon points the account's
+// synchronised libraries to it; token and libraries stay. Run modally by its
+// caller, who owns it. GUI thread only.
+#pragma once
+
+#include "account.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class AccountSettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    AccountSettingsDialog(const Account &account, QWidget *parent = nullptr);
+
+private Q_SLOTS:
+    // Validates, stores the changed address and moves the libraries; the
+    // dialog stays open after any warning.
+    void onSubmitBtnClicked();
+
+private:
+    // True when the typed address may be used; else one warning box.
+    bool validateInputs();
+
+    // The account as it was when the dialog opened; never changed.
+    const Account account_;
+    QLineEdit *mServerAddr;
+    QLineEdit *mUsername;
+    QPushButton *mOkBtn;
+    QPushButton *mCancelBtn;
+};
