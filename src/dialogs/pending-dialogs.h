@@ -1,9 +1,6 @@
-// The settings, uninstall and library password dialogs as far as their
+// The settings and uninstall dialogs as far as their
 // callers use them before their own code is written. GUI thread only.
 #pragma once
-
-#include "account.h"
-#include "server-api/server-repo.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -27,24 +24,4 @@ public:
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
-};
-
-// Stand-in until the library password dialog lands: asks nothing and, run
-// without an answerer, returns rejected as if the user gave up, so no
-// password reaches the server.
-class SetRepoPasswordDialog : public QDialog
-{
-public:
-    SetRepoPasswordDialog(const ServerRepo &repo, QWidget *parent = nullptr)
-        : QDialog(parent), repo_(repo)
-    {
-        setWindowTitle(QCoreApplication::translate("SetRepoPasswordDialog",
-                                                   "Provide the password for library %1")
-                           .arg(repo.name));
-    }
-    const ServerRepo &repo() const { return repo_; }
-    int exec() override { return QDialog::Rejected; }
-
-private:
-    ServerRepo repo_;
 };

@@ -33,3 +33,6 @@ void addLoginScenes(QList<Scene> *scenes);
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.
 void addLinkScenes(QList<Scene> *scenes);
+// The library password prompt, syncing a library and making one from a
+// folder.
+void addLibraryDialogScenes(QList<Scene> *scenes);

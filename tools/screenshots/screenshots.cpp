@@ -85,6 +85,7 @@ int main(int argc, char **argv)
     addDialogScenes(&scenes);
     addLoginScenes(&scenes);
     addLinkScenes(&scenes);
+    addLibraryDialogScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
