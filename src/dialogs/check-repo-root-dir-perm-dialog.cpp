@@ -51,6 +51,9 @@ CheckRepoRootDirPermDialog::CheckRepoRootDirPermDialog(const Account &account,
             &CheckRepoRootDirPermDialog::onGetDirentsSuccess);
     connect(notify_, &DataManagerNotify::getDirentsFailed, this,
             &CheckRepoRootDirPermDialog::onGetDirentsFailed);
+    // The progress dialog's own Cancel only hides it; the caller hears of
+    // the end through finished(), so Cancel rejects.
+    connect(this, &QProgressDialog::canceled, this, &CheckRepoRootDirPermDialog::reject);
     QTimer::singleShot(0, this, &CheckRepoRootDirPermDialog::checkPerm);
 }
 

@@ -4,9 +4,11 @@
 // answer hook; folder choosers are bypassed by filling the folder field.
 #include "library-test-support.h"
 
+#include "dialogs/check-repo-root-dir-perm-dialog.h"
 #include "dialogs/create-repo-dialog.h"
 #include "dialogs/download-repo-dialog.h"
 #include "dialogs/set-repo-password-dialog.h"
+#include "file-browser/pending-file-browser.h"
 #include "repo-service.h"
 #include "rpc/local-repo.h"
 #include "server-api/file-browser-requests.h"
@@ -84,6 +86,10 @@ private Q_SLOTS:
     void createLibrary();
     void createRefusals();
     void createRetriesOnlyTheSync();
+    void rootPermission_data();
+    void rootPermission();
+    void rootPermissionTakesAnyListingOfTheLibrary();
+    void rootPermissionCancel();
 
 private:
     // The dialog run to its end with OK pressed once; boxes answered by
@@ -92,7 +98,7 @@ private:
     QString worktreeOf(const QString &repo_id);
 
     std::unique_ptr<LibraryFixture> f_;
-    QString plain_, secret_, other_;
+    QString plain_, secret_, other_, shared_;
 };
 
 void LibraryDialogsTest::initTestCase()
@@ -104,6 +110,9 @@ void LibraryDialogsTest::initTestCase()
     f.commitTree(plain_, {{{"docs", "a.txt"}, "plain bytes"}});
     secret_ = f.makeLibrary(kAlice, "secret", "right-pw");
     other_ = f.makeLibrary(kAlice, "other");
+    shared_ = f.makeLibrary(kBob, "shared");
+    f.server.control("POST", "/repos/" + shared_ + "/share",
+                     compact({{"email", kAlice}, {"permission", "r"}}));
     QVERIFY(f.start());
 }
 
@@ -582,6 +591,78 @@ void LibraryDialogsTest::createRetriesOnlyTheSync()
         kAnswerLimitMs));
     f_->rpc()->unsync(synced.id);
     QCOMPARE(synced.name, QString("twice"));
+}
+
+namespace
+{
+
+// Runs the check to its end; the finished() result.
+int runCheck(CheckRepoRootDirPermDialog *dialog)
+{
+    QSignalSpy finished(dialog, &QDialog::finished);
+    if (finished.isEmpty())
+        finished.wait(kAnswerLimitMs);
+    return finished.isEmpty() ? -1 : finished.first().first().toInt();
+}
+
+} // namespace
+
+void LibraryDialogsTest::rootPermission_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("own library") << "plain" << 0 << true;
+    QTest::newRow("read-only share") << "shared" << 0 << false;
+    QTest::newRow("listing fails") << "plain" << 500 << false;
+    QTest::newRow("no such library") << "unknown" << 0 << false;
+}
+
+void LibraryDialogsTest::rootPermission()
+{
+    QFETCH(QString, library);
+    QFETCH(int, fault);
+    QFETCH(bool, writable);
+    if (fault)
+        f_->server.fault(compact({{"endpoint", "dir-list"}, {"status", fault}, {"times", 1}}));
+    const QString id = library == "plain" ? plain_
+                       : library == "shared" ? shared_
+                                            : "ffffffff-ffff-4fff-8fff-ffffffffffff";
+    CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(id, library), "/tmp/dropped.txt");
+    QCOMPARE(runCheck(&dialog), int(QDialog::Accepted));
+    QCOMPARE(dialog.hasWritePerm(), writable);
+    QCOMPARE(dialog.localPath(), QString("/tmp/dropped.txt"));
+    QCOMPARE(f_->boxes.texts, QStringList());
+    QCOMPARE(f_->server.requests().last()["query"]["p"].toString(), QString("/"));
+}
+
+void LibraryDialogsTest::rootPermissionTakesAnyListingOfTheLibrary()
+{
+    // Whatever listing of the library arrives first answers: here a
+    // read-only one of a sub-folder, before the root's own.
+    CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(plain_, "plain"), "/tmp/x");
+    CheckRepoRootDirPermDialog other(f_->alice, serverRepo(other_, "other"), "/tmp/y");
+    Q_EMIT nimbApplet->dataManager()->getDirentsSuccess(true, {}, plain_);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.hasWritePerm());
+    QCOMPARE(other.result(), 0);
+    QCOMPARE(runCheck(&other), int(QDialog::Accepted));
+    QVERIFY(other.hasWritePerm());
+}
+
+void LibraryDialogsTest::rootPermissionCancel()
+{
+    f_->server.fault(compact({{"endpoint", "dir-list"}, {"delay", 60}, {"times", 1}}));
+    CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(plain_, "plain"), "/tmp/x");
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QVERIFY(waitUntil([&] { return f_->endpointCount("dir-list") > 0; }, kAnswerLimitMs));
+    // Not shown yet: the answer has not taken long.
+    QVERIFY(!dialog.isVisible());
+    dialog.findChild<QPushButton *>()->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QVERIFY(!dialog.hasWritePerm());
+    f_->server.control("DELETE", "/faults");
 }
 
 QTEST_MAIN(LibraryDialogsTest)
