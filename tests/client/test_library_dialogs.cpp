@@ -7,9 +7,11 @@
 #include "dialogs/check-repo-root-dir-perm-dialog.h"
 #include "dialogs/create-repo-dialog.h"
 #include "dialogs/download-repo-dialog.h"
+#include "dialogs/init-virtual-drive-dialog.h"
 #include "dialogs/set-repo-password-dialog.h"
 #include "file-browser/pending-file-browser.h"
 #include "repo-service.h"
+#include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
 #include "server-api/file-browser-requests.h"
 #include "utils/text-utils.h"
@@ -90,6 +92,9 @@ private Q_SLOTS:
     void rootPermission();
     void rootPermissionTakesAnyListingOfTheLibrary();
     void rootPermissionCancel();
+    void defaultLibrary();
+    void defaultLibraryFailures_data();
+    void defaultLibraryFailures();
 
 private:
     // The dialog run to its end with OK pressed once; boxes answered by
@@ -663,6 +668,111 @@ void LibraryDialogsTest::rootPermissionCancel()
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
     QVERIFY(!dialog.hasWritePerm());
     f_->server.control("DELETE", "/faults");
+}
+
+namespace
+{
+
+QString statusOf(QDialog *dialog)
+{
+    return child<QLabel>(dialog, "mStatusText")->text();
+}
+
+bool shown(QDialog *dialog, const char *button)
+{
+    return child<QPushButton>(dialog, button)->isVisibleTo(dialog);
+}
+
+// Presses Yes and waits until Finish shows: the offer's end, good or bad.
+bool runOffer(InitVirtualDriveDialog *dialog)
+{
+    click(dialog, "mYesBtn");
+    return waitUntil([&] { return shown(dialog, "mFinishBtn"); }, kAnswerLimitMs);
+}
+
+} // namespace
+
+void LibraryDialogsTest::defaultLibrary()
+{
+    // Bob has none: the server makes it, the daemon downloads it into the
+    // worktree folder while the offer runs in the background.
+    OpenedFiles opened;
+    QString repo_id;
+    {
+        InitVirtualDriveDialog dialog(f_->bob);
+        dialog.show();
+        QVERIFY(statusOf(&dialog).endsWith("Do you like to download your default library?"));
+        click(&dialog, "mYesBtn");
+        QVERIFY(waitUntil([&] { return shown(&dialog, "mRunInBackgroundBtn"); }, kAnswerLimitMs));
+        QCOMPARE(statusOf(&dialog), QString("Downloading default library..."));
+        QCOMPARE(f_->endpointCount("default-repo-create"), 1);
+        click(&dialog, "mRunInBackgroundBtn");
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(waitUntil([&] { return shown(&dialog, "mOpenBtn"); }, kAnswerLimitMs));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!shown(&dialog, "mRunInBackgroundBtn"));
+        QVERIFY(statusOf(&dialog).startsWith("The default library has been downloaded."));
+        click(&dialog, "mOpenBtn");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QString worktree = QDir(f_->cfg()->worktreeDir()).filePath("My Library");
+        QCOMPARE(opened.paths, QStringList{worktree});
+        std::vector<LocalRepo> locals;
+        f_->rpc()->listLocalRepos(&locals);
+        for (const LocalRepo &l : locals)
+            if (l.worktree == worktree)
+                repo_id = l.id;
+        QVERIFY(!repo_id.isEmpty());
+    }
+    // Synced already: finished at once, without a download request.
+    f_->server.control("DELETE", "/counters");
+    InitVirtualDriveDialog again(f_->bob);
+    QVERIFY(runOffer(&again));
+    QVERIFY(shown(&again, "mOpenBtn"));
+    QCOMPARE(f_->endpointCount("download-info"), 0);
+    QCOMPARE(f_->endpointCount("default-repo-create"), 0);
+    QString error;
+    f_->rpc()->removeCloneTask(repo_id, &error);
+    f_->rpc()->unsync(repo_id);
+}
+
+void LibraryDialogsTest::defaultLibraryFailures_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    const QString old = "Failed to create default library:\n\nThe server version must be 2.1 or "
+                        "higher to support this.";
+    QTest::newRow("query 404") << "default-repo" << 404 << old;
+    QTest::newRow("creation 404") << "default-repo-create" << 404 << old;
+    QTest::newRow("query 500") << "default-repo" << 500 << "Failed to get default library:\n";
+    QTest::newRow("creation 500") << "default-repo-create" << 500 << "Failed to create default library:\n";
+    QTest::newRow("download information 500")
+        << "download-info" << 500 << "Failed to download default library:\n";
+    QTest::newRow("the daemon's download fails")
+        << "head-commit" << 403 << "Error when downloading the default library: ";
+}
+
+void LibraryDialogsTest::defaultLibraryFailures()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    // Alice has no default library yet: each run asks and tries to make it.
+    f_->server.fault(compact({{"endpoint", endpoint}, {"status", status}}));
+    InitVirtualDriveDialog dialog(f_->alice);
+    QVERIFY(runOffer(&dialog));
+    QVERIFY2(statusOf(&dialog).startsWith(text), qPrintable(statusOf(&dialog)));
+    QVERIFY(!shown(&dialog, "mOpenBtn"));
+    QVERIFY(dialog.isVisible());
+    click(&dialog, "mFinishBtn");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    std::vector<CloneTask> tasks;
+    f_->rpc()->getCloneTasks(&tasks);
+    for (const CloneTask &task : tasks) {
+        QString error;
+        f_->rpc()->removeCloneTask(task.repo_id, &error);
+        f_->rpc()->unsync(task.repo_id);
+    }
 }
 
 QTEST_MAIN(LibraryDialogsTest)
