@@ -33,6 +33,6 @@ void addLoginScenes(QList<Scene> *scenes);
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.
 void addLinkScenes(QList<Scene> *scenes);
-// The library password prompt, syncing a library and making one from a
-// folder.
+// The library password prompt, syncing a library, making one from a folder
+// and the default-library offer.
 void addLibraryDialogScenes(QList<Scene> *scenes);
