@@ -1,6 +1,7 @@
 #include "create-repo-dialog.h"
 
 #include "account-manager.h"
+#include "dialogs/download-repo-dialog.h"
 #include "nimbrel-applet.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/api-error.h"
@@ -164,11 +165,7 @@ void CreateRepoDialog::chooseDirAction()
 
 QString CreateRepoDialog::translateErrorMsg(const QString &error) const
 {
-    if (error == "Worktree conflicts system path")
-        return tr("The path \"%1\" conflicts with system path").arg(path_);
-    if (error == "Worktree conflicts existing repo")
-        return tr("The path \"%1\" conflicts with an existing library").arg(path_);
-    return error;
+    return translateCloneError(error, path_);
 }
 
 bool CreateRepoDialog::validateInputs()

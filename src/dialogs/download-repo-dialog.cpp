@@ -28,8 +28,16 @@ namespace {
 const int kResyncDelayMs = 1000;
 const int kAlternativeNames = 18;
 
-// The daemon's refusals that name no path, turned into texts that do.
-QString translateDaemonError(const QString &error, const QString &path)
+// The library's name becomes a folder name below the chosen folder; one
+// that climbs out of it or names it would put the files elsewhere.
+bool isSafeFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
+}
+
+} // namespace
+
+QString translateCloneError(const QString &error, const QString &path)
 {
     if (error == "Worktree conflicts system path")
         return DownloadRepoDialog::tr("The path \"%1\" conflicts with system path").arg(path);
@@ -41,15 +49,6 @@ QString translateDaemonError(const QString &error, const QString &path)
             "Library name contains invalid characters such as ':', '*', '|', '?'");
     return error;
 }
-
-// The library's name becomes a folder name below the chosen folder; one
-// that climbs out of it or names it would put the files elsewhere.
-bool isSafeFolderName(const QString &name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
-}
-
-} // namespace
 
 DownloadRepoDialog::DownloadRepoDialog(const Account &account, const ServerRepo &repo,
                                        const QString &password, QWidget *parent)
@@ -370,7 +369,7 @@ void DownloadRepoDialog::onDownloadRepoRequestSuccess(const RepoDownloadInfo &in
     }
     if (ret < 0) {
         nimbApplet->warningBox(
-            tr("Failed to add download task:\n %1").arg(translateDaemonError(error, folder)),
+            tr("Failed to add download task:\n %1").arg(translateCloneError(error, folder)),
             this);
         setInputsEnabled(true);
         return;

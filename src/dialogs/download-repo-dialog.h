@@ -18,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class RepoDownloadInfo;
 
+// The daemon's refusals of a sync folder that name no path, turned into
+// texts that name `path`; other texts unchanged.
+QString translateCloneError(const QString &error, const QString &path);
+
 class DownloadRepoDialog : public QDialog
 {
     Q_OBJECT
