@@ -1,6 +1,6 @@
 #include "file-download-helper.h"
 
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/set-repo-password-dialog.h"
 #include "file-browser/pending-file-browser.h"
 #include "modal.h"
 #include "nimbrel-applet.h"

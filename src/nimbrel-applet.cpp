@@ -11,7 +11,8 @@
 #include "daemon-manager.h"
 #include "desktop-glue.h"
 #include "dialogs/login-dialog.h"
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/init-virtual-drive-dialog.h"
+#include "utils/paint-utils.h"
 #include "dialogs/settings-dialog.h"
 #include "file-browser/pending-file-browser.h"
 #include "file-utils.h"
@@ -133,6 +134,7 @@ NimbrelApplet::~NimbrelApplet()
     delete daemon_mgr_;
     delete configurator_;
     delete data_mgr_;
+    delete init_drive_dialog_;
     delete main_win_;
 }
 
@@ -253,6 +255,13 @@ void NimbrelApplet::onDaemonStarted()
         const Account first = account_mgr_->currentAccount();
         account_mgr_->removeNonautoLoginSyncTokens();
         account_mgr_->validateAndUseAccount(first);
+    }
+    if (first_use && account_mgr_->hasAccount()) {
+        auto *drive = new InitVirtualDriveDialog(account_mgr_->currentAccount());
+        drive->setAttribute(Qt::WA_DeleteOnClose);
+        drive->move(getScreenSize(0).center() - drive->rect().center());
+        drive->show();
+        init_drive_dialog_ = drive;
     }
 
     started_ = true;

@@ -29,6 +29,8 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
@@ -154,6 +156,9 @@ private:
     QString style_;
     bool about_to_quit_;
     QTimer log_rotate_timer_;
+    // The default-library offer of a first use, while it is open; deleted
+    // with the application object when the user leaves it open.
+    QPointer<QDialog> init_drive_dialog_;
     // Kept per application object rather than per process: there is one
     // application object per process, and tests can start afresh.
     QString client_id_;

@@ -2,10 +2,14 @@
 // the file browser is written. GUI thread only.
 #pragma once
 
+#include "account-manager.h"
 #include "account.h"
 #include "configurator.h"
 #include "nimbrel-applet.h"
 #include "process-singletons.h"
+#include "server-api/api-error.h"
+#include "server-api/file-browser-requests.h"
+#include "server-api/nimb-dirent.h"
 #include "server-api/server-repo.h"
 #include "utils/paths.h"
 
@@ -168,14 +172,52 @@ private:
     QList<QPointer<FileDownloadTask>> tasks_;
 };
 
-// Stand-in until the file browser's data layer lands: follows no account;
-// a download is only queued in the stand-in transfer manager, and nothing
+// Stand-in until the file browser's data layer lands: follows no account
+// (each listing carries the current account's token at the time it is
+// sent) and keeps no listing cache, so every listing goes to the server; a
+// download is only queued in the stand-in transfer manager, and nothing
 // records a finished one in the file cache.
-class DataManager
+class DataManager : public QObject
 {
+    Q_OBJECT
 public:
     DataManager() = default;
     void start() {}
+
+    // The cached listing of (library, folder): with no cache, never.
+    bool getDirents(const QString &repo_id, const QString &path, QList<NimbDirent> *dirents,
+                    bool *readonly)
+    {
+        Q_UNUSED(repo_id);
+        Q_UNUSED(path);
+        Q_UNUSED(dirents);
+        Q_UNUSED(readonly);
+        return false;
+    }
+    // Lists the folder on the server; the answer comes as getDirentsSuccess
+    // or getDirentsFailed with the library id.
+    void getDirentsFromServer(const QString &repo_id, const QString &path)
+    {
+        auto *request = new GetDirentsRequest(nimbApplet->accountManager()->currentAccount(),
+                                              repo_id, path);
+        connect(request, &GetDirentsRequest::success, this,
+                [this, request](bool readonly, const QList<NimbDirent> &dirents,
+                                const QString &id) {
+                    request->deleteLater();
+                    Q_EMIT getDirentsSuccess(readonly, dirents, id);
+                });
+        connect(request, &GetDirentsRequest::failed, this,
+                [this, request](const ApiError &error, const QString &id) {
+                    request->deleteLater();
+                    Q_EMIT getDirentsFailed(error, id);
+                });
+        connect(request, qOverload<const ApiError &>(&NimbrelApiRequest::failed), this,
+                [this, request, repo_id](const ApiError &error) {
+                    request->deleteLater();
+                    Q_EMIT getDirentsFailed(error, repo_id);
+                });
+        request->send();
+    }
 
     // <data folder>/file-cache/<library id>/<path>; the file need not exist.
     static QString getLocalCacheFilePath(const QString &repo_id, const QString &path)
@@ -206,6 +248,49 @@ public:
         return TransferManager::instance()->addDownloadTask(
             Account(), repo_id, path, getLocalCacheFilePath(repo_id, path), false);
     }
+
+Q_SIGNALS:
+    void getDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents,
+                           const QString &repo_id);
+    void getDirentsFailed(const ApiError &error, const QString &repo_id);
+};
+
+// Stand-in until the file browser window lands: relays the data manager's
+// listing answers for one library only; the other operations it will relay
+// do not exist yet.
+class DataManagerNotify : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DataManagerNotify(const QString &repo_id)
+        : data_mgr_(nimbApplet->dataManager()), repo_id_(repo_id)
+    {
+        connect(data_mgr_, &DataManager::getDirentsSuccess, this,
+                &DataManagerNotify::onGetDirentsSuccess);
+        connect(data_mgr_, &DataManager::getDirentsFailed, this,
+                &DataManagerNotify::onGetDirentsFailed);
+    }
+
+Q_SIGNALS:
+    void getDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents);
+    void getDirentsFailed(const ApiError &error);
+
+private Q_SLOTS:
+    void onGetDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents,
+                             const QString &repo_id)
+    {
+        if (repo_id == repo_id_)
+            Q_EMIT getDirentsSuccess(readonly, dirents);
+    }
+    void onGetDirentsFailed(const ApiError &error, const QString &repo_id)
+    {
+        if (repo_id == repo_id_)
+            Q_EMIT getDirentsFailed(error);
+    }
+
+private:
+    DataManager *data_mgr_;
+    QString repo_id_;
 };
 
 // Stand-in until the progress dialog lands: nothing transfers, so run

@@ -127,3 +127,16 @@ public:
 private:
     QStringList args_;
 };
+
+// Stand-in until the libraries tab lands: shows nothing; refresh() only
+// counts its calls, so that callers can be seen asking for a new list.
+class ReposTab : public QWidget
+{
+public:
+    explicit ReposTab(QWidget *parent = nullptr) : QWidget(parent) {}
+    void refresh() { ++refresh_calls_; }
+    int refreshCalls() const { return refresh_calls_; }
+
+private:
+    int refresh_calls_ = 0;
+};

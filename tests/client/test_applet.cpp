@@ -5,7 +5,6 @@
 #include "configurator.h"
 #include "desktop-glue.h"
 #include "dialogs/init-nimbrel-dialog.h"
-#include "dialogs/pending-dialogs.h"
 #include "dialogs/settings-dialog.h"
 #include "nimbrel-applet.h"
 #include "open-local-helper.h"

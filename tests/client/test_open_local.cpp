@@ -7,7 +7,7 @@
 #include "library-test-support.h"
 
 #include "application.h"
-#include "dialogs/pending-dialogs.h"
+#include "dialogs/set-repo-password-dialog.h"
 #include "file-browser/pending-file-browser.h"
 #include "file-download-helper.h"
 #include "open-local-helper.h"
@@ -15,6 +15,9 @@
 #include "server-api/file-browser-requests.h"
 
 #include <QFileOpenEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -416,15 +419,21 @@ void OpenLocalTest::helperAsksForThePassword()
             return;
         }
         ++password_answers;
-        SetRepoPasswordRequest wrong(f_->alice, secret_, "wrong-pw");
-        QCOMPARE(await(&wrong), 400);
-        SetRepoPasswordRequest right(f_->alice, secret_, "right-pw");
-        QCOMPARE(await(&right), 0);
-        dialog->accept();
+        auto *field = dialog->findChild<QLineEdit *>("mPassword");
+        auto *ok = dialog->findChild<QPushButton *>("mOkBtn");
+        auto *error = dialog->findChild<QLabel *>("mErrorText");
+        QVERIFY(field && ok && error);
+        field->setText("wrong-pw");
+        ok->click();
+        QVERIFY(waitUntil([&] { return !error->text().isEmpty(); }, kAnswerLimitMs));
+        QCOMPARE(error->text(), QString("Incorrect password"));
+        field->setText("right-pw");
+        ok->click();
+        QVERIFY(waitUntil([&] { return dialog->result() == QDialog::Accepted; }, kAnswerLimitMs));
     };
     QVERIFY(runHelper(secret_, "/s.txt"));
     QCOMPARE(f_->boxes.texts,
-             QStringList({"Download", "Provide the password for library secret", "Download"}));
+             QStringList({"Download", "Please provide the library password", "Download"}));
     QCOMPARE(password_answers, 1);
     const QString copy = DataManager::getLocalCacheFilePath(secret_, "/s.txt");
     QCOMPARE(opened_->paths, QStringList{copy});

@@ -40,3 +40,6 @@ void addFirstDialogScenes(QList<Scene> *scenes);
 // The account strip with its menu, the account settings dialog and the four
 // tabs of the settings dialog.
 void addAccountScenes(QList<Scene> *scenes);
+// The library password prompt, syncing a library, making one from a folder
+// and the default-library offer.
+void addLibraryDialogScenes(QList<Scene> *scenes);

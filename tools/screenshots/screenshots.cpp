@@ -88,6 +88,7 @@ int main(int argc, char **argv)
     addLinkScenes(&scenes);
     addFirstDialogScenes(&scenes);
     addAccountScenes(&scenes);
+    addLibraryDialogScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
