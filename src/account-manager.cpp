@@ -5,7 +5,6 @@
 #include "dialogs/login-dialog.h"
 #include "modal.h"
 #include "nimbrel-applet.h"
-#include "pending-core.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/account-requests.h"

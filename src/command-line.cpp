@@ -5,7 +5,6 @@
 #include "dialogs/uninstall-helper-dialog.h"
 #include "modal.h"
 #include "open-local-helper.h"
-#include "pending-core.h"
 #include "process-utils.h"
 #include "settings-manager.h"
 #include "text-utils.h"

@@ -20,7 +20,6 @@
 #include "modal.h"
 #include "paths.h"
 #include "finder-sync/finder-sync-listener.h"
-#include "pending-core.h"
 #include "process-singletons.h"
 #include "process-utils.h"
 #include "rpc/local-repo.h"
