@@ -2,16 +2,14 @@
  *
  * DESIGN: creation and preparation run on the main thread before the event
  * loop. Creation also connects what the repository manager announces to the
- * managers above it, and hands it the runner of office-lock jobs. Start hands one clean-up job to the worker pool; the job only reads
- * (store folders, the library table, the clone database) and moves stores of
- * forgotten libraries aside, and its completion, back on the event-loop
- * thread, starts the active managers in a fixed order and only then sets
- * `started`, which every request that changes libraries tests. The
- * Config-mirroring fields are written here and by the Config setters; the
- * strings among them are swapped whole under `config_lock` and read through
- * copy-out getters, so a reader never holds a string a setter frees.
- * Teardown (the last unref, which only tools and tests reach) first stops
- * and joins the background threads, then frees the managers. */
+ * managers above it, and hands it the runner of office-lock jobs. Start hands one clean-up job to
+ * the worker pool; the job only reads (store folders, the library table, the clone database) and
+ * moves stores of forgotten libraries aside, and its completion, back on the event-loop thread,
+ * starts the active managers in a fixed order and only then sets `started`, which every request
+ * that changes libraries tests. The Config-mirroring fields are written here and by the Config
+ * setters; the strings among them are swapped whole under `config_lock` and read through copy-out
+ * getters, so a reader never holds a string a setter frees. Teardown (the last unref, which only
+ * tools and tests reach) first stops and joins the background threads, then frees the managers. */
 #include "nimbrel-session.h"
 #include "owned.h"
 
