@@ -2,6 +2,7 @@
 // desktop calls, on real processes and files.
 #include "desktop-glue.h"
 #include "process-utils.h"
+#include "url-catcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -53,15 +54,6 @@ bool expired(const QByteArray &der)
     const unsigned char *p = reinterpret_cast<const unsigned char *>(der.constData());
     return utils::mac::isCertExpired(&p, der.size());
 }
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls << url; }
-};
 
 } // namespace
 
@@ -207,8 +199,7 @@ void DesktopGlueTest::openRevealClipboardWindow()
 {
     // Opening a file goes to its default program, revealing it (here without
     // a file manager on the bus, and from another thread) to its folder.
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    UrlCatcher catcher({"file"});
     const QString file = tmp_.filePath("a/doc.txt");
     QVERIFY(openInNativeExtension(file));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(file)});
@@ -218,7 +209,6 @@ void DesktopGlueTest::openRevealClipboardWindow()
     QVERIFY(shown);
     QTRY_COMPARE(catcher.urls.size(), 2);
     QCOMPARE(catcher.urls.last(), QUrl::fromLocalFile(tmp_.filePath("a")));
-    QDesktopServices::unsetUrlHandler("file");
 
     utils::mac::copyTextToPasteboard("copied link");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("copied link"));

@@ -5,6 +5,7 @@
 // a daemon: the model's rules on answers, the column widths and the help
 // link.
 #include "client-test-support.h"
+#include "url-catcher.h"
 #include "sync-world.h"
 
 #include "bramix.h"
@@ -24,30 +25,6 @@
 
 namespace
 {
-
-// Records the addresses the client hands to the desktop while it lives.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char *scheme : kSchemes)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char *scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    static constexpr const char *kSchemes[] = {"file", "https"};
-};
 
 // The newest error id the daemon lists; 0 when none.
 int newestErrorId(SyncWorld &world)
@@ -147,7 +124,7 @@ void SyncErrorsDialogTest::followsTheDaemon()
     const Library docs = world.addLibrary("Docs", {{"a.txt", "a"}, {"b.txt", "b"}});
     QVERIFY2(!docs.folder.isEmpty(), qPrintable(world.clone_failure));
     NimbrelTrayIcon *tray = world.applet->trayIcon();
-    UrlRecorder desktop;
+    UrlCatcher desktop({"file", "https"});
 
     SyncErrorsDialog dialog;
     SyncErrorsTableModel *model = dialog.model();
@@ -415,7 +392,7 @@ void SyncErrorsDialogTest::helpLinkPerLanguage()
     TestApplet applet(&boxes);
     applet->configurator()->checkInit();
     QSettings().setValue("Language/current", language);
-    UrlRecorder desktop;
+    UrlCatcher desktop({"file", "https"});
 
     SyncErrorsDialog dialog;
     QLabel *link = nullptr;
