@@ -17,6 +17,15 @@ set(AMBERSTRAND_LAYERS platform lib common daemon)
 function(amberstrand_target_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  # Compressed debug sections: a sanitizer build holds over a hundred test
+  # programs, each with the client's and daemon's debug information, and
+  # would otherwise fill several gigabytes of disk.
+  target_compile_options(${target} PRIVATE -gz)
+  target_link_options(${target} INTERFACE -gz)
+  get_target_property(_kind ${target} TYPE)
+  if(NOT _kind STREQUAL "STATIC_LIBRARY")
+    target_link_options(${target} PRIVATE -gz)
+  endif()
   if(AMBERSTRAND_FUZZ)
     # Coverage for libFuzzer in every target; only the fuzz targets link the
     # fuzzer's main (tests/fuzz).
