@@ -4,7 +4,6 @@
 #include "views/private-share-dialog.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -378,10 +377,7 @@ QWidget *SharedItemDelegate::createEditor(QWidget *parent, const QStyleOptionVie
 
 void SharedItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *combo = static_cast<QComboBox *>(editor);
-    // Setting the index must not hand the shown value back as an edit.
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(index.data(Qt::EditRole).toInt());
+    static_cast<QComboBox *>(editor)->setCurrentIndex(index.data(Qt::EditRole).toInt());
 }
 
 void SharedItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,

@@ -521,18 +521,20 @@ void ShareDialogTest::changeAndRemove()
             [&] { ++signals_seen; });
 
     // Opens the permission editor of `row`, makes one choice in it and
-    // closes it without a further commit.
-    auto choose = [&](int row, int choice) {
+    // leaves it as focus leaving it does: its value is handed over once more
+    // and it closes.
+    auto choose = [&](int row, int choice, bool commit_on_leave = true) {
         const QModelIndex cell = model->index(row, 1);
         table->edit(cell);
         auto *editor = qobject_cast<QComboBox *>(table->indexWidget(cell));
         QVERIFY(editor);
         editor->setCurrentIndex(choice);
-        if (table->indexWidget(cell))
-            QMetaObject::invokeMethod(table->itemDelegate(), "closeEditor",
-                                      Q_ARG(QWidget *, editor),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                            QAbstractItemDelegate::NoHint));
+        if (table->indexWidget(cell) == editor) {
+            QAbstractItemDelegate *delegate = table->itemDelegate();
+            if (commit_on_leave)
+                Q_EMIT delegate->commitData(editor);
+            Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
     };
     const QString target = to_group ? "group_id=" + QString::number(groups_[who]) +
                                           "&p=" + path + "&share_type=group"
@@ -541,6 +543,7 @@ void ShareDialogTest::changeAndRemove()
     server_->control("DELETE", "/requests");
     choose(0, 1);
     QCOMPARE(signals_seen, 1);
+    QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(rows(model), QStringList({name + ":r", other_name + ":r"}));
     QVERIFY(waitUntil([&] { return !dialog->inProgress(); }, kLimitMs));
     QCOMPARE(dialog->mStatusText->text(), QString("Updated successfully"));
@@ -566,8 +569,7 @@ void ShareDialogTest::changeAndRemove()
     QCOMPARE(rows(model), QStringList({name + ":r", other_name + ":r"}));
 
     // A removal takes the row at once; while it is outstanding an edit is
-    // refused without a signal, and an editor opened and closed on a row
-    // asks nothing.
+    // refused without a signal, and an editor left unchanged asks nothing.
     seen.clear();
     server_->control("DELETE", "/requests");
     server_->fault(compact({{"endpoint", "shared-items"}, {"delay", 600}, {"times", 1}}));
@@ -577,7 +579,7 @@ void ShareDialogTest::changeAndRemove()
     QVERIFY(dialog->inProgress());
     choose(0, 1);
     QVERIFY(seen.isEmpty());
-    choose(0, 0);
+    choose(0, 0, false);
     QCOMPARE(seen, QStringList({"The previous operation is still in progres", other_name + ":r"}));
     QCOMPARE(signals_seen, 3);
     server_->control("DELETE", "/faults");
