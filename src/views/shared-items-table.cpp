@@ -288,13 +288,25 @@ void SharedItemsTableView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
     model_ = qobject_cast<SharedItemsTableModel *>(model);
+    // A reset gives the header its default section sizes again.
+    if (model_)
+        connect(model_, &QAbstractItemModel::modelReset, this,
+                &SharedItemsTableView::applyColumnWidths);
 }
 
 void SharedItemsTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    if (model_)
+    if (model_) {
         model_->onResize(event->size());
+        applyColumnWidths();
+    }
+}
+
+void SharedItemsTableView::applyColumnWidths()
+{
+    if (model_)
+        horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 SharedItemsHeadView::SharedItemsHeadView(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)

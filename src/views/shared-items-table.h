@@ -94,6 +94,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The columns take the widths the model gives: the names what the
+    // permissions leave of the width.
+    void applyColumnWidths();
+
     SharedItemsTableModel *model_ = nullptr;
 };
 

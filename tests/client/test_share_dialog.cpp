@@ -661,8 +661,14 @@ void ShareDialogTest::tableModel()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(users.index(0, 0).data(Qt::SizeHintRole).toSize(), QSize(300, 40));
     QCOMPARE(users.index(0, 1).data(Qt::SizeHintRole).toSize(), QSize(150, 40));
+    QCOMPARE(view.columnWidth(0), 300);
+    QCOMPARE(view.columnWidth(1), 150);
     view.resize(600, 200);
     QTRY_COMPARE(users.index(0, 0).data(Qt::SizeHintRole).toSize(), QSize(450, 40));
+    // A reset keeps the widths.
+    users.setShareInfo({}, {{READ_WRITE, user(kBob, "Bob")}});
+    QCOMPARE(view.columnWidth(0), 450);
+    QCOMPARE(view.columnWidth(1), 150);
     QVERIFY(boxes.texts.isEmpty());
 }
 
