@@ -34,22 +34,6 @@ QByteArray compact(const QJsonObject &o)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-// "METHOD ?k=v&... form:k=v&..." of one logged request, items sorted.
-QString received(const QJsonObject &r)
-{
-    auto items = [](const QJsonObject &o) {
-        QStringList out;
-        for (auto it = o.begin(); it != o.end(); ++it)
-            out << it.key() + "=" + it.value().toString();
-        out.sort();
-        return out.join('&');
-    };
-    QString line = r.value("method").toString() + " ?" + items(r.value("query").toObject());
-    if (!r.value("form").toObject().isEmpty())
-        line += " form:" + items(r.value("form").toObject());
-    return line;
-}
-
 NimbrelUser user(const QString &email, const QString &name = QString())
 {
     NimbrelUser u;
@@ -118,6 +102,7 @@ private:
     // search and chooses `email` from its list with Return.
     void chooseUser(PrivateShareDialog *dialog, const QString &pattern, const QString &email);
     QList<QJsonObject> requestsOf(const QString &endpoint);
+    QString sharesPath() const { return "/api2/repos/" + lib_ + "/dir/shared_items/"; }
     int searches();
 
     RestTestServer *server_ = nullptr;
@@ -312,8 +297,8 @@ void ShareDialogTest::addValidation_data()
     QTest::addColumn<QString>("sent");
 
     const QList<Existing> none;
-    const QString user_put = "PUT ?p=%1 form:permission=%2&share_type=user&username=" + kBob;
-    const QString group_put = "PUT ?p=%1 form:group_id=%3&permission=%2&share_type=group";
+    const QString user_put = "PUT %4 ?p=%1 form:permission=%2&share_type=user&username=" + kBob;
+    const QString group_put = "PUT %4 ?p=%1 form:group_id=%3&permission=%2&share_type=group";
 
     QTest::newRow("user, empty") << false << none << "  " << "" << 0
                                  << "Please enter the username" << "";
@@ -384,11 +369,12 @@ void ShareDialogTest::addValidation()
     QVERIFY(boxes.texts.isEmpty());
     const QList<QJsonObject> puts = requestsOf("shared-items");
     QCOMPARE(puts.size(), 1);
-    QCOMPARE(received(puts.first()),
+    QCOMPARE(receivedLine(puts.first()),
              QString(sent)
                  .replace("%1", path)
                  .replace("%2", permission_index ? "r" : "rw")
-                 .replace("%3", QString::number(groups_["Team"])));
+                 .replace("%3", QString::number(groups_["Team"]))
+                 .replace("%4", sharesPath()));
     // The folder's shares on the server now hold the new permission.
     const QJsonObject shares = server_->controlObject("GET", "/folder-shares")
                                    .value(lib_.toLower())
@@ -549,7 +535,8 @@ void ShareDialogTest::changeAndRemove()
     QCOMPARE(dialog->mStatusText->text(), QString("Updated successfully"));
     QCOMPARE(table->currentIndex(), model->index(0, 0));
     QCOMPARE(requestsOf("shared-items").size(), 1);
-    QCOMPARE(received(requestsOf("shared-items").first()), "POST ?" + target + " form:permission=r");
+    QCOMPARE(receivedLine(requestsOf("shared-items").first()),
+             "POST " + sharesPath() + " ?" + target + " form:permission=r");
 
     // The same permission again sends nothing.
     choose(0, 1);
@@ -585,7 +572,8 @@ void ShareDialogTest::changeAndRemove()
     server_->control("DELETE", "/faults");
     QVERIFY(waitUntil([&] { return !dialog->inProgress(); }, kLimitMs));
     QCOMPARE(dialog->mStatusText->text(), QString("Removed successfully"));
-    QCOMPARE(received(requestsOf("shared-items").first()), "DELETE ?" + target);
+    QCOMPARE(receivedLine(requestsOf("shared-items").first()),
+             "DELETE " + sharesPath() + " ?" + target);
     QCOMPARE(rows(model), QStringList{other_name + ":r"});
     // Clicking a row clears the status.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
