@@ -26,6 +26,40 @@ const QColor kBackground = QColor::fromString("white");
 const QColor kBottomLine = QColor::fromString("#f3f3f3");
 const QColor kForeground = QColor::fromString("black");
 
+// Shares of one group, or of one user by the exact e-mail.
+auto sameGroup(int group_id)
+{
+    return [group_id](const GroupShareInfo &share) { return share.group.id == group_id; };
+}
+
+auto sameUser(const NimbrelUser &user)
+{
+    return [email = user.email](const UserShareInfo &share) { return share.user.email == email; };
+}
+
+// The first row that `same` matches, -1 when none does.
+template <typename Info, typename Same> int firstRow(const QList<Info> &shares, Same same)
+{
+    const auto it = std::find_if(shares.begin(), shares.end(), same);
+    return it == shares.end() ? -1 : int(it - shares.begin());
+}
+
+// Gives every share that `same` matches the permission of `info`, or
+// appends `info` when none matches.
+template <typename Info, typename Same>
+void mergeShare(QList<Info> *shares, const Info &info, Same same)
+{
+    bool found = false;
+    for (Info &share : *shares) {
+        if (same(share)) {
+            share.permission = info.permission;
+            found = true;
+        }
+    }
+    if (!found)
+        shares->append(info);
+}
+
 SharePermission otherPermission(SharePermission permission)
 {
     return permission != READ_ONLY ? READ_ONLY : READ_WRITE;
@@ -51,15 +85,7 @@ void SharedItemsTableModel::addNewShareInfo(GroupShareInfo info)
 {
     group_shares_bak_ = group_shares_;
     beginResetModel();
-    bool found = false;
-    for (GroupShareInfo &share : group_shares_) {
-        if (share.group.id == info.group.id) {
-            share.permission = info.permission;
-            found = true;
-        }
-    }
-    if (!found)
-        group_shares_.append(info);
+    mergeShare(&group_shares_, info, sameGroup(info.group.id));
     endResetModel();
 }
 
@@ -67,64 +93,40 @@ void SharedItemsTableModel::addNewShareInfo(UserShareInfo info)
 {
     user_shares_bak_ = user_shares_;
     beginResetModel();
-    bool found = false;
-    for (UserShareInfo &share : user_shares_) {
-        if (share.user.email == info.user.email) {
-            share.permission = info.permission;
-            found = true;
-        }
-    }
-    if (!found)
-        user_shares_.append(info);
+    mergeShare(&user_shares_, info, sameUser(info.user));
     endResetModel();
 }
 
 bool SharedItemsTableModel::shareExists(int group_id) const
 {
-    return std::any_of(group_shares_.begin(), group_shares_.end(),
-                       [group_id](const GroupShareInfo &s) { return s.group.id == group_id; });
+    return firstRow(group_shares_, sameGroup(group_id)) >= 0;
 }
 
 GroupShareInfo SharedItemsTableModel::shareInfo(int group_id) const
 {
-    for (const GroupShareInfo &share : group_shares_) {
-        if (share.group.id == group_id)
-            return share;
-    }
-    return GroupShareInfo();
+    const int row = firstRow(group_shares_, sameGroup(group_id));
+    return row >= 0 ? group_shares_[row] : GroupShareInfo();
 }
 
 bool SharedItemsTableModel::shareExists(const NimbrelUser &user) const
 {
-    return std::any_of(user_shares_.begin(), user_shares_.end(),
-                       [&user](const UserShareInfo &s) { return s.user.email == user.email; });
+    return firstRow(user_shares_, sameUser(user)) >= 0;
 }
 
 UserShareInfo SharedItemsTableModel::shareInfo(const NimbrelUser &user) const
 {
-    for (const UserShareInfo &share : user_shares_) {
-        if (share.user.email == user.email)
-            return share;
-    }
-    return UserShareInfo();
+    const int row = firstRow(user_shares_, sameUser(user));
+    return row >= 0 ? user_shares_[row] : UserShareInfo();
 }
 
 QModelIndex SharedItemsTableModel::getIndexByGroup(int group_id) const
 {
-    for (int row = 0; row < group_shares_.size(); ++row) {
-        if (group_shares_[row].group.id == group_id)
-            return index(row, 0);
-    }
-    return index(0, 0);
+    return index(std::max(firstRow(group_shares_, sameGroup(group_id)), 0), 0);
 }
 
 QModelIndex SharedItemsTableModel::getIndexByUser(const NimbrelUser &user) const
 {
-    for (int row = 0; row < user_shares_.size(); ++row) {
-        if (user_shares_[row].user.email == user.email)
-            return index(row, 0);
-    }
-    return index(0, 0);
+    return index(std::max(firstRow(user_shares_, sameUser(user)), 0), 0);
 }
 
 void SharedItemsTableModel::shareOperationFailed(PrivateShareRequest::ShareOperation)
