@@ -144,6 +144,12 @@ void ShareDialogTest::initTestCase()
     dup_b_ = server_->controlObject("POST", "/groups", compact({{"name", "dup"}, {"creator", kAlice}}))
                  .value("id")
                  .toInt();
+    // Groups of another user, which the account does not list.
+    for (const char *name : {"Outside", "Later"})
+        groups_[name] = server_->controlObject("POST", "/groups",
+                                               compact({{"name", name}, {"creator", kBob}}))
+                            .value("id")
+                            .toInt();
 }
 
 void ShareDialogTest::cleanupTestCase()
@@ -471,6 +477,9 @@ void ShareDialogTest::changeAndRemove_data()
 
     QTest::newRow("user") << false << kBob << kCarol;
     QTest::newRow("group") << true << "Team" << "Ops";
+    // A confirmed change of a group missing from the account's groups keeps
+    // the table's own record of it.
+    QTest::newRow("group not among the account's") << true << "Outside" << "Later";
 }
 
 void ShareDialogTest::changeAndRemove()
