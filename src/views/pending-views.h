@@ -1,4 +1,4 @@
-// The main window, the tray icon, the library tree view and the share dialog
+// The main window, the tray icon, the library tree view and the libraries tab
 // as far as their callers use them before their views are written. GUI
 // thread only.
 #pragma once
@@ -96,36 +96,6 @@ public:
 
 private:
     QModelIndex drop_target_;
-};
-
-// Stand-in until the share dialog lands: opens nothing. show() only records
-// the arguments (account user, library id and name, path, "group" or
-// "user") for tests and releases the object, since no window exists that
-// the user could close.
-class PrivateShareDialog : public QObject
-{
-public:
-    PrivateShareDialog(const Account &account, const QString &repo_id, const QString &repo_name,
-                       const QString &path, bool to_group)
-        : args_{account.username, repo_id, repo_name, path, to_group ? "group" : "user"}
-    {
-    }
-    static QList<QStringList> &opened()
-    {
-        static QList<QStringList> list;
-        return list;
-    }
-    void setAttribute(Qt::WidgetAttribute, bool = true) {}
-    void show()
-    {
-        opened() << args_;
-        deleteLater();
-    }
-    void raise() {}
-    void activateWindow() {}
-
-private:
-    QStringList args_;
 };
 
 // Stand-in until the libraries tab lands: shows nothing; refresh() only

@@ -32,6 +32,25 @@ inline QString receivedHeader(const QJsonObject &entry, const QString &name)
     return QString();
 }
 
+// What the server logged of one request, in one line: "METHOD path
+// ?k=v&... form:k=v&...", query items and form fields sorted by name.
+inline QString receivedLine(const QJsonObject &entry)
+{
+    auto items = [](const QJsonObject &o) {
+        QStringList out;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out << it.key() + "=" + it.value().toString();
+        out.sort();
+        return out.join('&');
+    };
+    QString line = entry.value("method").toString() + " " + entry.value("path").toString();
+    if (!entry.value("query").toObject().isEmpty())
+        line += " ?" + items(entry.value("query").toObject());
+    if (!entry.value("form").toObject().isEmpty())
+        line += " form:" + items(entry.value("form").toObject());
+    return line;
+}
+
 class EchoRequest : public NimbrelApiRequest
 {
     Q_OBJECT

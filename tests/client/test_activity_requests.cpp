@@ -27,25 +27,6 @@ QByteArray compact(const QJsonObject &o)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-// What the server received, in one line: "METHOD path ?k=v&... form:k=v&...",
-// query items and form fields sorted by name.
-QString received(const QJsonObject &r)
-{
-    auto items = [](const QJsonObject &o) {
-        QStringList out;
-        for (auto it = o.begin(); it != o.end(); ++it)
-            out << it.key() + "=" + it.value().toString();
-        out.sort();
-        return out.join('&');
-    };
-    QString line = r.value("method").toString() + " " + r.value("path").toString();
-    if (!r.value("query").toObject().isEmpty())
-        line += " ?" + items(r.value("query").toObject());
-    if (!r.value("form").toObject().isEmpty())
-        line += " form:" + items(r.value("form").toObject());
-    return line;
-}
-
 QByteArray pngBytes()
 {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -213,7 +194,7 @@ void ActivityRequestsTest::whatIsSent()
     QTRY_VERIFY_WITH_TIMEOUT(request->reply() && request->reply()->isFinished(), kReplyLimitMs);
     const QJsonArray log = server_->requests();
     QCOMPARE(log.size(), 1);
-    QCOMPARE(received(log.at(0).toObject()), want.arg(lib_));
+    QCOMPARE(receivedLine(log.at(0).toObject()), want.arg(lib_));
     QCOMPARE(log.at(0).toObject().value("headers").toObject().value("Authorization").toString(),
              "Token " + account_.token);
 }

@@ -20,6 +20,7 @@
 #include "rpc/nimbrel-rpc-client.h"
 #include "url-catcher.h"
 #include "views/pending-views.h"
+#include "views/private-share-dialog.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>
@@ -452,12 +453,48 @@ void FinderSyncTest::commandsWithDaemon()
                  "/repo/file_revisions/" + id + "/?p=%2FMy Docs%2Fa b.txt");
     }
 
-    // Private shares carry the library's name from the daemon.
+    // Private shares open the share dialog for the folder, titled with the
+    // library's name from the daemon for the whole library; each loads the
+    // folder's shares and is closed here.
+    auto shareDialogs = [] {
+        QStringList out;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<PrivateShareDialog *>(w);
+            if (d && d->isVisible() && d->testAttribute(Qt::WA_DeleteOnClose))
+                out << d->windowTitle() + (d->mInputStack->currentIndex() == 1 ? " group" : " user");
+        }
+        out.sort();
+        return out;
+    };
+    auto closeShareDialogsWhenLoaded = [] {
+        return waitUntil(
+            [] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    auto *d = qobject_cast<PrivateShareDialog *>(w);
+                    if (d && d->isVisible()) {
+                        if (!d->mCancelBtn->isEnabled())
+                            return false;
+                        d->close();
+                    }
+                }
+                return true;
+            },
+            kLimitMs);
+    };
+    auto sharesAsked = [&] {
+        QStringList out;
+        for (const QJsonObject &r : requestsOf("shared-items"))
+            out << r.value("path").toString().section('/', 3, 3) + " " +
+                       r.value("query").toObject().value("p").toString();
+        return out;
+    };
+    world.server.control("DELETE", "/requests");
+    const int boxes_before = int(world.boxes.texts.size());
     host->doShareToUser(lib + "/docs/");
     host->doShareToGroup(lib);
-    QCOMPARE(PrivateShareDialog::opened().mid(PrivateShareDialog::opened().size() - 2),
-             QList<QStringList>(
-                 {{kEmail, id, "Lib", "/docs", "user"}, {kEmail, id, "Lib", "/", "group"}}));
+    QCOMPARE(shareDialogs(), QStringList({"Share Lib group", "Share docs user"}));
+    QVERIFY(closeShareDialogsWhenLoaded());
+    QCOMPARE(sharesAsked(), QStringList({id + " /docs", id + " /"}));
 
     // The extension's command arrives over the socket.
     NimbFmResult r;
@@ -466,8 +503,10 @@ void FinderSyncTest::commandsWithDaemon()
     const QByteArray command =
         request(FinderSyncClient::DoShareToGroup, "", (lib + "/Photos/").toUtf8(), false);
     QCOMPARE(exchange(peer.get(), command, 300), QByteArray());
-    QVERIFY(waitUntil([&] { return PrivateShareDialog::opened().last().at(3) == "/Photos"; },
+    QVERIFY(waitUntil([&] { return shareDialogs() == QStringList({"Share Photos group"}); },
                       kLimitMs));
+    QVERIFY(closeShareDialogsWhenLoaded());
+    QCOMPARE(world.boxes.texts.mid(boxes_before), QStringList());
 
     // Paths outside every library, or of a logged-out account: a warning
     // and nothing else.

@@ -43,3 +43,6 @@ void addAccountScenes(QList<Scene> *scenes);
 // The library password prompt, syncing a library, making one from a folder
 // and the default-library offer.
 void addLibraryDialogScenes(QList<Scene> *scenes);
+// The share dialog with users, with groups and with its permission editor
+// open.
+void addShareScenes(QList<Scene> *scenes);
