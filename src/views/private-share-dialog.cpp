@@ -8,6 +8,8 @@
 #include "views/user-name-completer.h"
 
 #include <QCompleter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace
 {
@@ -85,8 +87,30 @@ PrivateShareDialog::PrivateShareDialog(const Account &account, const QString &re
     connect(activeInput(), &QLineEdit::textChanged, this, &PrivateShareDialog::onNameInputEdited);
     connect(model_, &QAbstractItemModel::modelReset, this, &PrivateShareDialog::selectFirstRow);
 
+    keepPlaceholderInView();
     adjustSize();
     disableInputs();
+}
+
+void PrivateShareDialog::keepPlaceholderInView()
+{
+    // adjustSize() takes the inputs' default width, which cuts the
+    // placeholder off in wider desktop fonts: the active input asks for room
+    // for all of it.
+    QLineEdit *input = activeInput();
+    const int text_width =
+        input->fontMetrics().horizontalAdvance(input->placeholderText()) + 8;
+    if (to_group_) {
+        const int chars = text_width / qMax(1, input->fontMetrics().averageCharWidth()) + 1;
+        group_name_input_->setMinimumContentsLength(chars);
+        group_name_input_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    } else {
+        QStyleOptionFrame option;
+        option.initFrom(input);
+        const QSize size = input->style()->sizeFromContents(
+            QStyle::CT_LineEdit, &option, QSize(text_width, input->fontMetrics().height()), input);
+        input->setMinimumWidth(size.width());
+    }
 }
 
 PrivateShareDialog::~PrivateShareDialog()

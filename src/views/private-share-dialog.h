@@ -79,6 +79,7 @@ private:
     void toggleInputs(bool enabled);
     // The text of the input of this dialog's mode.
     QLineEdit *activeInput() const;
+    void keepPlaceholderInView();
     // Sends a change or removal of one share.
     void sendShareChange(const NimbrelUser &user, int group_id, SharePermission permission,
                          ShareType share_type, int operation);
