@@ -75,7 +75,9 @@ void addMainWindowScenes(QList<Scene> *scenes)
     scenes->append({"main-window-server-down", [] { return mainWindow({}); },
                     [](QWidget *window) {
                         settle(window);
-                        ServerStatusService::instance()->updateOnFailedRequest(
-                            nimbApplet->accountManager()->currentAccount().serverUrl);
+                        // Up, then down: the service reports changes only.
+                        const QUrl url = nimbApplet->accountManager()->currentAccount().serverUrl;
+                        ServerStatusService::instance()->updateOnSuccessfullRequest(url);
+                        ServerStatusService::instance()->updateOnFailedRequest(url);
                     }});
 }
