@@ -359,6 +359,22 @@ void MainWindowTest::tabsFollowTheServer()
                      .arg(v->width() / int(c.tabs.size()) - 1));
     }
 
+    // A custom brand of a professional server titles the window and the
+    // header; after a switch to an account without one the header shows
+    // the client's brand again, but the title stays.
+    f.server.control("POST", "/server-info",
+                     compact({{"features", QJsonArray{"nimbrel-pro"}},
+                              {"desktop-custom-brand", "Example Cloud"}}));
+    f.manager()->updateAccountServerInfo(f.manager()->currentAccount());
+    QVERIFY(waitUntil([&] { return window(f)->windowTitle() == "Example Cloud"; },
+                      kAnswerLimitMs));
+    QCOMPARE(part<QLabel>(f, "mBrand")->text(), QString("Example Cloud"));
+    f.server.control("POST", "/server-info", compact({{"desktop-custom-brand", QJsonValue()}}));
+    useFeatures(f, {}, f.alice);
+    QVERIFY(waitUntil([&] { return tabTexts(f) == all.mid(0, 2); }, kAnswerLimitMs));
+    QCOMPARE(part<QLabel>(f, "mBrand")->text(), QString("Amberstrand"));
+    QCOMPARE(window(f)->windowTitle(), QString("Example Cloud"));
+
     // The pages are made once and put back.
     useFeatures(f, {"nimbrel-pro", "file-search"}, f.alice);
     QVERIFY(waitUntil([&] { return tabTexts(f) == all; }, kAnswerLimitMs));
