@@ -7,6 +7,7 @@
 #include "open-local-helper.h"
 #include "process-singletons.h"
 #include "rpc-server-proxy.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 
 #include <QCoreApplication>

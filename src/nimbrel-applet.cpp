@@ -28,6 +28,7 @@
 #include "server-status-service.h"
 #include "settings-manager.h"
 #include "text-utils.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "nimbrel-applet.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "system-proxy-poller.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 
 #include <QHostInfo>

@@ -56,3 +56,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 cd "$root"
 xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" "$program" "$out" "$@"
+# The scenes shown in their frame, on a display of their own with a window
+# manager.
+xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" sh -c '
+  openbox --sm-disable 2>/dev/null & wm=$!
+  AMBERSTRAND_SCREENSHOTS_FRAMED=1 "$@"; status=$?
+  kill $wm; wait $wm 2>/dev/null
+  exit $status' sh "$program" "$out" "$@"

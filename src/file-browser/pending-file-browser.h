@@ -361,13 +361,15 @@ private:
     QStringList requests_;
 };
 
-// Stand-in until the automatic upload lands: cleans and watches nothing.
+// Stand-in until the automatic upload lands: cleans and watches nothing, so
+// its cache dump has nothing to write and only records the call.
 class AutoUpdateManager
 {
 public:
     static AutoUpdateManager *instance() { return processInstance<AutoUpdateManager>(); }
     void start() {}
     void cleanCachedFile() { pendingFileBrowserCalls() << "cleanCachedFile"; }
+    void dumpCacheStatus() { pendingFileBrowserCalls() << "dumpCacheStatus"; }
 };
 
 // Stand-in until thumbnails land: requests nothing.

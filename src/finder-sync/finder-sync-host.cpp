@@ -10,6 +10,7 @@
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/file-browser-requests.h"
 #include "url-utils.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 #include "views/private-share-dialog.h"
 

@@ -9,6 +9,7 @@
 #include "server-api/network-status-detector.h"
 #include "server-status-service.h"
 #include "ssl-dump.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 
 #include <QAbstractNetworkCache>

@@ -5,6 +5,7 @@
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "settings-manager.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 #include "views/repo-item.h"
 

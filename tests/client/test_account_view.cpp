@@ -10,6 +10,8 @@
 #include "file-browser/pending-file-browser.h"
 #include "settings-manager.h"
 #include "views/account-view.h"
+#include "views/cloud-view.h"
+#include "views/main-window.h"
 
 #include "bramix.h"
 
@@ -117,7 +119,9 @@ void AccountViewTest::noAccount()
 {
     LibraryFixture f;
     QVERIFY(f.startClient());
-    AccountView view;
+    // The main window's strip: the manager's call for a first account is
+    // answered once per strip, and the client has only this one.
+    AccountView &view = *(*f.applet)->mainWindow()->cloudView()->accountView();
     QCOMPARE(menuText(view), QStringList{"Add an account"});
     QCOMPARE(label(view, "mEmail"), QString("No account"));
     QCOMPARE(label(view, "mServerAddr"), QString());

@@ -19,6 +19,7 @@
 #include "settings-manager.h"
 #include "sync-error-text.h"
 #include "text-utils.h"
+#include "views/main-window.h"
 #include "views/pending-views.h"
 #include "views/repo-item-delegate.h"
 #include "views/repo-item.h"

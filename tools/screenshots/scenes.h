@@ -16,6 +16,10 @@ struct Scene {
     std::function<QWidget *()> build;
     // Runs once the window is exposed, before the grab; may be empty.
     std::function<void(QWidget *)> after;
+    // Shown inside a window manager's frame and grabbed with it: only when
+    // the program runs with AMBERSTRAND_SCREENSHOTS_FRAMED set (and the
+    // other scenes only without it).
+    bool framed = false;
 };
 
 // The tab frame, the search bar, the spinner, the load-more row and the sheet
@@ -40,6 +44,9 @@ void addFirstDialogScenes(QList<Scene> *scenes);
 // The account strip with its menu, the account settings dialog and the four
 // tabs of the settings dialog.
 void addAccountScenes(QList<Scene> *scenes);
+// The main window: the first start in its frame, two, three and four tabs,
+// a folder dragged over the drop area, a full storage bar, a server down.
+void addMainWindowScenes(QList<Scene> *scenes);
 // The library password prompt, syncing a library, making one from a folder
 // and the default-library offer.
 void addLibraryDialogScenes(QList<Scene> *scenes);

@@ -44,13 +44,23 @@ QString shoot(const Scene &scene, const QDir &out)
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get(), 10000))
         return QStringLiteral("window not exposed");
+    // The window manager may start after the window was mapped; it frames
+    // the windows it finds.
+    if (scene.framed &&
+        !QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 10000))
+        return QStringLiteral("window not framed");
     if (scene.after)
         scene.after(window.get());
     // Paint now and let the display take every request, so the grab reads
     // the finished picture.
     window->repaint();
     QGuiApplication::sync();
-    const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    const QRect frame = window->frameGeometry();
+    const QImage image =
+        (scene.framed ? window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                     frame.height())
+                      : window->screen()->grabWindow(window->winId()))
+            .toImage();
     if (image.isNull())
         return QStringLiteral("grab is null");
     if (!hasTwoColours(image))
@@ -90,6 +100,7 @@ int main(int argc, char **argv)
     addAccountScenes(&scenes);
     addLibraryDialogScenes(&scenes);
     addShareScenes(&scenes);
+    addMainWindowScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
@@ -111,9 +122,13 @@ int main(int argc, char **argv)
         }
     }
 
+    // Framed scenes need a window manager, which would move the others.
+    const bool framed_pass = qEnvironmentVariableIsSet("AMBERSTRAND_SCREENSHOTS_FRAMED");
     int failures = 0;
     for (const Scene &scene : std::as_const(scenes)) {
         if (!args.isEmpty() && !args.contains(scene.name))
+            continue;
+        if (scene.framed != framed_pass)
             continue;
         const QString error = shoot(scene, out);
         if (error.isEmpty()) {

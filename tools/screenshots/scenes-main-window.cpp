@@ -1,0 +1,83 @@
+// Scenes of the main window: the first start inside the window manager's
+// frame, the tabs of a community, a professional and a searchable server, a
+// folder dragged over the drop area, a nearly full storage bar and a server
+// that does not answer. The accounts live only in the account manager's
+// memory; no daemon runs, so the rates read 0.
+#include "scenes.h"
+
+#include "account-manager.h"
+#include "nimbrel-applet.h"
+#include "server-status-service.h"
+#include "views/cloud-view.h"
+#include "views/main-window.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QTest>
+
+namespace
+{
+
+Account ann(const QStringList &features)
+{
+    Account account(QUrl("https://files.example.org"), "ann@example.org", "token");
+    account.accountInfo.name = "Ann Example";
+    account.accountInfo.totalStorage = 10LL * 1000 * 1000 * 1000;
+    account.accountInfo.usedStorage = 1200LL * 1000 * 1000;
+    account.serverInfo.setFeaturesFromList(features);
+    return account;
+}
+
+// A main window of the current account ann(features), once the view has
+// set itself up for it.
+QWidget *mainWindow(const QStringList &features)
+{
+    nimbApplet->accountManager()->setCurrentAccount(ann(features));
+    return new MainWindow;
+}
+
+// Lets the view's first account set-up run.
+void settle(QWidget *)
+{
+    QTest::qWait(100);
+}
+
+} // namespace
+
+void addMainWindowScenes(QList<Scene> *scenes)
+{
+    scenes->append({"main-window-first-start",
+                    // Its own run of the program: no account yet.
+                    [] { return new MainWindow; }, settle, true});
+    scenes->append({"main-window-2-tabs", [] { return mainWindow({}); }, settle});
+    scenes->append({"main-window-3-tabs", [] { return mainWindow({"nimbrel-pro"}); }, settle});
+    scenes->append({"main-window-4-tabs",
+                    [] { return mainWindow({"nimbrel-pro", "file-search"}); }, settle});
+    scenes->append({"main-window-drag-folder", [] { return mainWindow({}); },
+                    [](QWidget *window) {
+                        settle(window);
+                        auto *area = window->findChild<QWidget *>("mDropArea");
+                        QMimeData data;
+                        data.setUrls({QUrl::fromLocalFile(QDir::homePath())});
+                        QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, &data,
+                                              Qt::LeftButton, Qt::NoModifier);
+                        QCoreApplication::sendEvent(area, &enter);
+                    }});
+    scenes->append({"main-window-full-storage", [] { return mainWindow({}); },
+                    [](QWidget *window) {
+                        settle(window);
+                        AccountManager *accounts = nimbApplet->accountManager();
+                        AccountInfo info = accounts->currentAccount().accountInfo;
+                        info.usedStorage = info.totalStorage * 95 / 100;
+                        accounts->updateAccountInfo(accounts->currentAccount(), info);
+                    }});
+    scenes->append({"main-window-server-down", [] { return mainWindow({}); },
+                    [](QWidget *window) {
+                        settle(window);
+                        // Up, then down: the service reports changes only.
+                        const QUrl url = nimbApplet->accountManager()->currentAccount().serverUrl;
+                        ServerStatusService::instance()->updateOnSuccessfullRequest(url);
+                        ServerStatusService::instance()->updateOnFailedRequest(url);
+                    }});
+}
