@@ -43,3 +43,6 @@ void addAccountScenes(QList<Scene> *scenes);
 // The library password prompt, syncing a library, making one from a folder
 // and the default-library offer.
 void addLibraryDialogScenes(QList<Scene> *scenes);
+// The activities, search and starred-files tabs (filled, failed, empty) and
+// the changed files of one activity.
+void addContentTabScenes(QList<Scene> *scenes);

@@ -89,6 +89,7 @@ int main(int argc, char **argv)
     addFirstDialogScenes(&scenes);
     addAccountScenes(&scenes);
     addLibraryDialogScenes(&scenes);
+    addContentTabScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
