@@ -3,6 +3,7 @@
 #include "file-type-icons.h"
 #include "icon-font.h"
 #include "paint-utils.h"
+#include "painted-row.h"
 #include "repo-service.h"
 
 #include <QAction>
@@ -116,10 +117,7 @@ void EventDetailsFileItemDelegate::paint(QPainter *painter, const QStyleOptionVi
                                          const QModelIndex &index) const
 {
     const QRect &rect = option.rect;
-    painter->save();
-    const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    painter->fillRect(rect, QColor(marked ? "#eef3ff" : "white"));
-    painter->restore();
+    fillRowBackground(painter, option);
 
     if (!index.isValid())
         return;

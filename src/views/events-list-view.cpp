@@ -4,6 +4,7 @@
 #include "event-details-dialog.h"
 #include "nimbrel-applet.h"
 #include "paint-utils.h"
+#include "painted-row.h"
 #include "text-utils.h"
 #include "views/pending-views.h"
 
@@ -108,10 +109,7 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QRect &rect = option.rect;
     const int L = rect.left(), T = rect.top(), R = rect.right(), B = rect.bottom();
 
-    painter->save();
-    const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    painter->fillRect(rect, QColor(marked ? "#eef3ff" : "white"));
-    painter->restore();
+    fillRowBackground(painter, option);
 
     painter->setRenderHint(QPainter::Antialiasing);
 
@@ -185,11 +183,7 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                       fitTextToWidth(event.repo_name, lib_font, lib_room));
     painter->restore();
 
-    painter->save();
-    painter->setPen(
-        QPen(QBrush(QColor("#DFDFE5")), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawLine(QPoint(L, B + 1), QPoint(R, B + 1));
-    painter->restore();
+    drawRowSeparator(painter, QPoint(L, B + 1), QPoint(R, B + 1));
 }
 
 EventsListView::EventsListView(QWidget *parent) : QListView(parent)
@@ -223,10 +217,8 @@ bool EventsListView::viewportEvent(QEvent *event)
     const QPoint global = QCursor::pos();
     const QModelIndex index = indexAt(viewport()->mapFromGlobal(global));
     if (const EventItem *item = getItem(index)) {
-        // Server text shown as it is: escaped, so markup in it stays text.
-        const QString text =
-            "<p style='white-space:pre'>" + item->event().desc.toHtmlEscaped() + "</p>";
-        QToolTip::showText(global, text, viewport(), visualRect(index), -1);
+        QToolTip::showText(global, rowToolTip(item->event().desc), viewport(), visualRect(index),
+                           -1);
     }
     return true;
 }

@@ -1,9 +1,9 @@
 #include "search-result-list.h"
 
 #include "paint-utils.h"
+#include "painted-row.h"
 #include "paths.h"
 #include "repo-service.h"
-#include "text-column.h"
 #include "text-utils.h"
 
 #include <QAction>
@@ -93,10 +93,7 @@ void SearchResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     const FileSearchResult hit = searchResultOf(item);
     const QRect &r = option.rect;
 
-    painter->save();
-    const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    painter->fillRect(r, QColor(marked ? "#eef3ff" : "white"));
-    painter->restore();
+    fillRowBackground(painter, option);
 
     painter->save();
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -130,11 +127,7 @@ void SearchResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
                       Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(details, option.font, w));
     painter->restore();
 
-    painter->save();
-    painter->setPen(
-        QPen(QBrush(QColor("#DFDFE5")), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
-    painter->restore();
+    drawRowSeparator(painter, r.bottomLeft(), r.bottomRight());
 }
 
 SearchResultListView::SearchResultListView(QWidget *parent) : QListView(parent)

@@ -5,8 +5,8 @@
 #include "file-type-icons.h"
 #include "nimbrel-applet.h"
 #include "paint-utils.h"
+#include "painted-row.h"
 #include "repo-service.h"
-#include "text-column.h"
 #include "text-utils.h"
 #include "url-utils.h"
 
@@ -93,10 +93,7 @@ void StarredFileItemDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     const int x = r.x(), y = r.y();
     const int w = textColumnWidth();
 
-    painter->save();
-    const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    painter->fillRect(r, QColor(marked ? "#eef3ff" : "white"));
-    painter->restore();
+    fillRowBackground(painter, option);
 
     painter->save();
     QPixmap icon;
@@ -124,11 +121,7 @@ void StarredFileItemDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                       Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(detail, option.font, w));
     painter->restore();
 
-    painter->save();
-    painter->setPen(
-        QPen(QBrush(QColor("#DFDFE5")), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
-    painter->restore();
+    drawRowSeparator(painter, r.bottomLeft(), r.bottomRight());
 }
 
 StarredFilesListView::StarredFilesListView(QWidget *parent) : QListView(parent)
@@ -197,10 +190,7 @@ bool StarredFilesListView::viewportEvent(QEvent *event)
     const QPoint global = QCursor::pos();
     const QModelIndex index = indexAt(viewport()->mapFromGlobal(global));
     if (const StarredFileItem *item = itemAt(index)) {
-        // A name shown as it is: escaped, so markup in it stays text.
-        const QString text =
-            "<p style='white-space:pre'>" + item->file().name().toHtmlEscaped() + "</p>";
-        QToolTip::showText(global, text, viewport(), visualRect(index));
+        QToolTip::showText(global, rowToolTip(item->file().name()), viewport(), visualRect(index));
     }
     return true;
 }

@@ -24,7 +24,7 @@
 #include "views/search-tab.h"
 #include "views/starred-files-list.h"
 #include "views/starred-files-tab.h"
-#include "views/text-column.h"
+#include "views/painted-row.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -44,25 +44,6 @@ namespace
 {
 
 const qint64 kNewest = 1700000000;
-
-// `count` events of Alice's library "lib", newest first, a minute apart.
-QJsonArray events(int count, const QString &tag, qint64 newest = kNewest)
-{
-    QJsonArray out;
-    for (int i = 0; i < count; ++i)
-        out.append(QJsonObject{
-            {"author_email", kAlice},
-            {"author_name", "Alice"},
-            {"repo_id", "r"},
-            {"repo_name", "lib"},
-            {"op_type", "create"},
-            {"obj_type", "file"},
-            {"path", QString("/%1%2.txt").arg(tag).arg(i)},
-            {"name", QString("%1%2.txt").arg(tag).arg(i)},
-            {"time",
-             QDateTime::fromSecsSinceEpoch(newest - 60 * i, Qt::UTC).toString(Qt::ISODate)}});
-    return out;
-}
 
 // Sends a context-menu request at the centre of `rect` of the view.
 void rightClick(QAbstractItemView *view, const QPoint &pos)
@@ -178,7 +159,8 @@ void ContentTabsTest::activityPages()
 {
     f_->server.control(
         "POST", "/activities",
-        compact({{"email", kAlice}, {"events", events(50, "a")}, {"replace", true}}));
+        compact(
+            {{"email", kAlice}, {"events", activityEvents(50, kNewest, "a")}, {"replace", true}}));
     ActivitiesTab tab;
     tab.resize(400, 300);
     tab.show();
@@ -208,7 +190,8 @@ void ContentTabsTest::activityPages()
     // A first page of 24 has no load-more row.
     f_->server.control(
         "POST", "/activities",
-        compact({{"email", kAlice}, {"events", events(24, "b")}, {"replace", true}}));
+        compact(
+            {{"email", kAlice}, {"events", activityEvents(24, kNewest, "b")}, {"replace", true}}));
     tab.refresh();
     QVERIFY(waitUntil([&] { return model->rowCount() == 24; }, kAnswerLimitMs));
     QVERIFY(!model->loadMoreIndex().isValid());
@@ -232,8 +215,10 @@ void ContentTabsTest::activityFailures()
 {
     QFETCH(int, status);
     QFETCH(QString, text);
-    f_->server.control("POST", "/activities",
-                       compact({{"email", kAlice}, {"events", events(3, "c")}, {"replace", true}}));
+    f_->server.control(
+        "POST", "/activities",
+        compact(
+            {{"email", kAlice}, {"events", activityEvents(3, kNewest, "c")}, {"replace", true}}));
     f_->server.fault(compact({{"endpoint", "activities"}, {"status", status}, {"times", 1}}));
     ActivitiesTab tab;
     QVERIFY(waitPage(
@@ -268,7 +253,7 @@ void ContentTabsTest::activityRows()
                             {"path", "/anon.txt"},
                             {"name", "anon.txt"},
                             {"time", "2023-11-14T22:12:20+00:00"}});
-    for (const QJsonValue &e : events(2, "d"))
+    for (const QJsonValue &e : activityEvents(2, kNewest, "d"))
         list.append(e);
     f_->server.control("POST", "/activities",
                        compact({{"email", kAlice}, {"events", list}, {"replace", true}}));
