@@ -19,6 +19,14 @@ FileSearchResult searchResultOf(const QListWidgetItem *item)
     return item->data(Qt::UserRole).value<FileSearchResult>();
 }
 
+QString searchHitLocation(const FileSearchResult &hit)
+{
+    // A folder's path ends in "/" after its name.
+    const int slash = hit.fullpath.endsWith('/') ? 1 : 0;
+    const QString folder = hit.fullpath.mid(1, hit.fullpath.size() - 1 - slash - hit.name.size());
+    return folder.isEmpty() ? hit.repo_name : hit.repo_name + "/" + folder.chopped(1);
+}
+
 SearchResultListModel::~SearchResultListModel()
 {
     qDeleteAll(items_);
@@ -110,11 +118,7 @@ void SearchResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
                       fitTextToWidth(hit.name, option.font, w));
     painter->restore();
 
-    const bool is_dir = hit.fullpath.endsWith('/');
-    const QString folder =
-        hit.fullpath.mid(1, hit.fullpath.size() - 1 - (is_dir ? 1 : 0) - hit.name.size());
-    const QString location =
-        folder.isEmpty() ? hit.repo_name : hit.repo_name + "/" + folder.chopped(1);
+    const QString location = searchHitLocation(hit);
     const QString details =
         readableFileSize(hit.size) + "  " + translateCommitTime(hit.last_modified, false);
 

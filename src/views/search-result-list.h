@@ -84,5 +84,9 @@ private:
     QPointer<QMenu> last_menu_;
 };
 
+// Where a hit lies: its library's name, then the folder that holds it
+// ("Docs", "Docs/a/b").
+QString searchHitLocation(const FileSearchResult &hit);
+
 // The hit of a row item; an empty one for none.
 FileSearchResult searchResultOf(const QListWidgetItem *item);

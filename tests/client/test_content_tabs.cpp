@@ -507,9 +507,11 @@ void ContentTabsTest::searchPagesAndRows()
         rowOf[searchResultOf(model->itemAt(model->index(r, 0))).fullpath] = r;
     QVERIFY(rowOf.contains("/report.pdf") && rowOf.contains("/a/b/report.pdf") &&
             rowOf.contains("/a/reports/"));
-    const FileSearchResult folder =
-        searchResultOf(model->itemAt(model->index(rowOf["/a/reports/"], 0)));
-    QCOMPARE(folder.repo_name, QString("Docs"));
+    for (const auto &[path, where] :
+         {std::pair{"/report.pdf", "Docs"}, std::pair{"/a/b/report.pdf", "Docs/a/b"},
+          std::pair{"/a/reports/", "Docs/a"}})
+        QCOMPARE(searchHitLocation(searchResultOf(model->itemAt(model->index(rowOf[path], 0)))),
+                 QString(where));
     QCOMPARE(model->index(rowOf["/a/reports/"], 0)
                  .data(Qt::DecorationRole)
                  .value<QIcon>()
