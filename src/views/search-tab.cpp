@@ -57,9 +57,9 @@ SearchTab::~SearchTab()
 {
     search_timer_->stop();
     dropRequest();
-    // The view still points at the model and the delegate until it goes
-    // with this widget.
-    search_view_->setModel(nullptr);
+    // The view goes first: it uses the model and the delegate, which it
+    // does not own, until its end.
+    delete search_view_;
     delete search_model_;
     delete search_delegate_;
 }
