@@ -14,7 +14,10 @@
 #include "views/account-view.h"
 #include "views/main-window.h"
 #include "views/nimbrel-tab-widget.h"
+#include "views/activities-tab.h"
 #include "views/pending-views.h"
+#include "views/search-tab.h"
+#include "views/starred-files-tab.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

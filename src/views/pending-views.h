@@ -1,11 +1,9 @@
-// The tray icon, the activities, search and starred-files tabs, the library
-// tree view and the libraries tab as far as their callers use them before
-// their views are written. GUI thread only.
+// The tray icon, the library tree view and the libraries tab as far as their
+// callers use them before their views are written. GUI thread only.
 #pragma once
 
 #include "account.h"
 #include "last-sync-error.h"
-#include "views/tab-view.h"
 
 #include <QModelIndex>
 #include <QObject>
@@ -99,68 +97,4 @@ public:
 
 private:
     int refresh_calls_ = 0;
-};
-
-// Stand-in until the activities tab lands: an empty page; refresh() and the
-// periodic work only count their calls, so that the cloud view's calls can
-// be seen.
-class ActivitiesTab : public TabView
-{
-    Q_OBJECT
-public:
-    explicit ActivitiesTab(QWidget *parent = nullptr) : TabView(parent) {}
-    void refresh() override { ++refresh_calls_; }
-    void startRefresh() override { ++start_calls_; }
-    void stopRefresh() override { ++stop_calls_; }
-    int refreshCalls() const { return refresh_calls_; }
-    int startCalls() const { return start_calls_; }
-    int stopCalls() const { return stop_calls_; }
-
-private:
-    int refresh_calls_ = 0;
-    int start_calls_ = 0;
-    int stop_calls_ = 0;
-};
-
-// Stand-in until the search tab lands: an empty page with no search bar;
-// refresh(), reset() and the periodic work only count their calls.
-class SearchTab : public TabView
-{
-    Q_OBJECT
-public:
-    explicit SearchTab(QWidget *parent = nullptr) : TabView(parent) {}
-    void refresh() override { ++refresh_calls_; }
-    void startRefresh() override { ++start_calls_; }
-    void stopRefresh() override { ++stop_calls_; }
-    void reset() { ++reset_calls_; }
-    int refreshCalls() const { return refresh_calls_; }
-    int resetCalls() const { return reset_calls_; }
-    int startCalls() const { return start_calls_; }
-    int stopCalls() const { return stop_calls_; }
-
-private:
-    int refresh_calls_ = 0;
-    int reset_calls_ = 0;
-    int start_calls_ = 0;
-    int stop_calls_ = 0;
-};
-
-// Stand-in until the starred-files tab lands: an empty page; refresh() and
-// the periodic work only count their calls.
-class StarredFilesTab : public TabView
-{
-    Q_OBJECT
-public:
-    explicit StarredFilesTab(QWidget *parent = nullptr) : TabView(parent) {}
-    void refresh() override { ++refresh_calls_; }
-    void startRefresh() override { ++start_calls_; }
-    void stopRefresh() override { ++stop_calls_; }
-    int refreshCalls() const { return refresh_calls_; }
-    int startCalls() const { return start_calls_; }
-    int stopCalls() const { return stop_calls_; }
-
-private:
-    int refresh_calls_ = 0;
-    int start_calls_ = 0;
-    int stop_calls_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "repo-service.h"
 #include "rpc/nimbrel-rpc-client.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -41,6 +42,27 @@ inline void writeLocalFile(const QString &path, const QByteArray &data)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(data);
+}
+
+// `count` events of Alice creating files in her library "r" ("lib") for
+// the server's activity feed, newest first, one minute apart, the first at
+// `newest` seconds; each file names its place after `tag`.
+inline QJsonArray activityEvents(int count, qint64 newest, const QString &tag)
+{
+    QJsonArray out;
+    for (int i = 0; i < count; ++i)
+        out.append(QJsonObject{
+            {"author_email", kAlice},
+            {"author_name", "Alice"},
+            {"repo_id", "r"},
+            {"repo_name", "lib"},
+            {"op_type", "create"},
+            {"obj_type", "file"},
+            {"path", QString("/%1%2.txt").arg(tag).arg(i)},
+            {"name", QString("%1%2.txt").arg(tag).arg(i)},
+            {"time",
+             QDateTime::fromSecsSinceEpoch(newest - 60 * i, Qt::UTC).toString(Qt::ISODate)}});
+    return out;
 }
 
 // The test server with Alice and Bob, and a client whose daemon runs with

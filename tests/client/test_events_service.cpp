@@ -7,31 +7,14 @@
 
 #include "events-service.h"
 #include "server-api/activity-requests.h"
+#include "views/activities-tab.h"
+#include "views/cloud-view.h"
+#include "views/main-window.h"
 
 #include <QDateTime>
 
 namespace
 {
-
-// `count` events, newest first, one minute apart, the first at `newest`
-// seconds; each names its place in `tag`.
-QJsonArray events(int count, qint64 newest, const QString &tag)
-{
-    QJsonArray out;
-    for (int i = 0; i < count; ++i)
-        out.append(QJsonObject{
-            {"author_email", kAlice},
-            {"author_name", "Alice"},
-            {"repo_id", "r"},
-            {"repo_name", "lib"},
-            {"op_type", "create"},
-            {"obj_type", "file"},
-            {"path", QString("/%1%2.txt").arg(tag).arg(i)},
-            {"name", QString("%1%2.txt").arg(tag).arg(i)},
-            {"time",
-             QDateTime::fromSecsSinceEpoch(newest - 60 * i, Qt::UTC).toString(Qt::ISODate)}});
-    return out;
-}
 
 const qint64 kNewest = 1700000000;
 
@@ -73,12 +56,24 @@ struct Feed : LibraryFixture {
                        compact({{"features", pro ? QJsonArray{"nimbrel-pro"} : QJsonArray{}}}));
         if (!start())
             return false;
-        return waitUntil(
-            [&] {
-                return manager()->currentAccount().serverInfo.proEdition == pro &&
-                       manager()->currentAccount().username == kAlice;
-            },
-            kAnswerLimitMs);
+        if (!waitUntil(
+                [&] {
+                    return manager()->currentAccount().serverInfo.proEdition == pro &&
+                           manager()->currentAccount().username == kAlice;
+                },
+                kAnswerLimitMs))
+            return false;
+        // The main window's activities tab loads the feed of a professional
+        // server by itself; the tests start once it has, from a clean log.
+        if (pro) {
+            ActivitiesTab *tab = (*applet)->mainWindow()->cloudView()->activitiesTab();
+            if (!waitUntil([&] { return tab->currentPage() == ActivitiesTab::EVENTS; },
+                           kAnswerLimitMs) ||
+                !roundTrip())
+                return false;
+        }
+        server.reset();
+        return true;
     }
     void add(const QJsonArray &list)
     {
@@ -122,7 +117,7 @@ void EventsServiceTest::nothingWithoutProEdition()
 {
     Feed f;
     QVERIFY(f.startOn(false));
-    f.add(events(3, kNewest, "a"));
+    f.add(activityEvents(3, kNewest, "a"));
     EventsLog log;
     EventsService::instance()->refresh();
     EventsService::instance()->refresh(true);
@@ -137,7 +132,7 @@ void EventsServiceTest::fullAndShortPages()
 {
     Feed f;
     QVERIFY(f.startOn(true));
-    f.add(events(49, kNewest, "a"));
+    f.add(activityEvents(49, kNewest, "a"));
     EventsLog log;
     EventsService::instance()->refresh();
     QVERIFY(log.waitFor(1));
@@ -159,11 +154,11 @@ void EventsServiceTest::shiftedPagesEmitOnlyOlderEvents()
 {
     Feed f;
     QVERIFY(f.startOn(true));
-    f.add(events(60, kNewest, "a"));
+    f.add(activityEvents(60, kNewest, "a"));
     EventsLog log;
     EventsService::instance()->refresh();
     QVERIFY(log.waitFor(1));
-    f.add(events(3, kNewest + 600, "n"));
+    f.add(activityEvents(3, kNewest + 600, "n"));
     EventsService::instance()->loadMore();
     QVERIFY(log.waitFor(2));
     QCOMPARE(log.reports.last(), "ok 22 more=1 next=1 25");
@@ -177,7 +172,7 @@ void EventsServiceTest::oneRequestAtATime()
 {
     Feed f;
     QVERIFY(f.startOn(true));
-    f.add(events(30, kNewest, "a"));
+    f.add(activityEvents(30, kNewest, "a"));
     EventsLog log;
     EventsService::instance()->refresh();
     QVERIFY(log.waitFor(1));
@@ -198,7 +193,7 @@ void EventsServiceTest::forcedRefreshAfterAnAnswerThatNeverCame()
 {
     Feed f;
     QVERIFY(f.startOn(true));
-    f.add(events(2, kNewest, "a"));
+    f.add(activityEvents(2, kNewest, "a"));
     f.server.fault(compact({{"endpoint", "activities"}, {"delay", 600}, {"times", 1}}));
     EventsLog log;
     EventsService::instance()->refresh();

@@ -13,7 +13,11 @@
 #include "views/main-window.h"
 #include "views/nimbrel-tab-bar.h"
 #include "views/nimbrel-tab-widget.h"
+#include "views/activities-tab.h"
 #include "views/pending-views.h"
+#include "views/search-bar.h"
+#include "views/search-tab.h"
+#include "views/starred-files-tab.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -383,28 +387,45 @@ void MainWindowTest::tabsFollowTheServer()
     for (QWidget *page : pages)
         QCOMPARE(page->parentWidget(), stack);
 
-    // The strip's refresh reaches the page of the current tab only.
-    const int before[] = {v->reposTab()->refreshCalls(), v->starredFilesTab()->refreshCalls(),
-                          v->activitiesTab()->refreshCalls(), v->searchTab()->refreshCalls()};
-    for (int i = 0; i < 4; ++i) {
-        v->tabWidget()->tabBar()->setCurrentIndex(i);
-        Q_EMIT v->accountView()->refresh();
-    }
-    QCOMPARE(v->reposTab()->refreshCalls(), before[0] + 1);
-    QCOMPARE(v->starredFilesTab()->refreshCalls(), before[1] + 1);
-    QCOMPARE(v->activitiesTab()->refreshCalls(), before[2] + 1);
-    QCOMPARE(v->searchTab()->refreshCalls(), before[3] + 1);
+    // The strip's refresh reaches the page of the current tab only: each
+    // content tab asks the server for its own list. A one-letter search is
+    // below the typing threshold, so only a refresh sends it.
+    v->searchTab()->searchBar()->setText("a");
+    const int repos_before = v->reposTab()->refreshCalls();
+    auto starred = [&] { return f.endpointCount("starred-files") + f.endpointCount("starred-items"); };
+    const int counts_before[] = {starred(), f.endpointCount("activities"), f.endpointCount("search")};
+    v->tabWidget()->tabBar()->setCurrentIndex(0);
+    Q_EMIT v->accountView()->refresh();
+    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 1);
+    v->tabWidget()->tabBar()->setCurrentIndex(1);
+    Q_EMIT v->accountView()->refresh();
+    QVERIFY(waitUntil([&] { return starred() > counts_before[0]; }, kAnswerLimitMs));
+    v->tabWidget()->tabBar()->setCurrentIndex(2);
+    Q_EMIT v->accountView()->refresh();
+    QVERIFY(waitUntil([&] { return f.endpointCount("activities") > counts_before[1]; },
+                      kAnswerLimitMs));
+    v->tabWidget()->tabBar()->setCurrentIndex(3);
+    Q_EMIT v->accountView()->refresh();
+    QVERIFY(waitUntil([&] { return f.endpointCount("search") == counts_before[2] + 1; },
+                      kAnswerLimitMs));
+    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 1);
+    // Each tab takes one load at a time: the next starts once these ended.
+    QVERIFY(waitUntil([&] { return v->starredFilesTab()->currentPage() != StarredFilesTab::LOADING &&
+                                   v->activitiesTab()->currentPage() != ActivitiesTab::LOADING; },
+                      kAnswerLimitMs));
 
     // A new sort order reloads the libraries; an account change reloads
     // every tab it shows and resets the search.
     Q_EMIT v->accountView()->sortOrderUpdated();
-    QCOMPARE(v->reposTab()->refreshCalls(), before[0] + 2);
-    const int resets = v->searchTab()->resetCalls();
+    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 2);
+    const int starred_before = starred();
+    const int activities_before = f.endpointCount("activities");
     Q_EMIT f.manager()->accountsChanged();
-    QCOMPARE(v->reposTab()->refreshCalls(), before[0] + 3);
-    QCOMPARE(v->starredFilesTab()->refreshCalls(), before[1] + 2);
-    QCOMPARE(v->activitiesTab()->refreshCalls(), before[2] + 2);
-    QCOMPARE(v->searchTab()->resetCalls(), resets + 1);
+    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 3);
+    QVERIFY(v->searchTab()->searchBar()->text().isEmpty());
+    QVERIFY(waitUntil([&] { return starred() > starred_before &&
+                                   f.endpointCount("activities") > activities_before; },
+                      kAnswerLimitMs));
 }
 
 void MainWindowTest::dropArea()

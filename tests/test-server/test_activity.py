@@ -96,7 +96,7 @@ class ActivityTest(ActivityCase):
             body = self.req("GET", "/api2/search/", dict({"q": "report"}, **q))[1]
             return sorted(h["fullpath"] for h in body["results"]), body["has_more"]
 
-        self.assertEqual(search(), (["/Report.txt", "/report-2.txt", "/reports"], False))
+        self.assertEqual(search(), (["/Report.txt", "/report-2.txt", "/reports/"], False))
         self.assertEqual(search(search_repo=other), (["/report-2.txt"], False))
         self.assertEqual(len(search(per_page=2)[0]), 2)
         self.assertTrue(search(per_page=2)[1])

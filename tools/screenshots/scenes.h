@@ -53,3 +53,6 @@ void addLibraryDialogScenes(QList<Scene> *scenes);
 // The share dialog with users, with groups and with its permission editor
 // open.
 void addShareScenes(QList<Scene> *scenes);
+// The activities, search and starred-files tabs (filled, failed, empty) and
+// the changed files of one activity.
+void addContentTabScenes(QList<Scene> *scenes);

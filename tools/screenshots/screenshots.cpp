@@ -101,6 +101,7 @@ int main(int argc, char **argv)
     addLibraryDialogScenes(&scenes);
     addShareScenes(&scenes);
     addMainWindowScenes(&scenes);
+    addContentTabScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {

@@ -161,7 +161,7 @@ class ActivityApi:
             for path, e in self.store.walk(repo_id, rec["version"], root):
                 if keyword in e.name.lower():
                     hits.append({"repo_id": repo_id, "name": e.name, "oid": e.id,
-                                 "last_modified": e.mtime, "fullpath": "/" + path,
+                                 "last_modified": e.mtime, "fullpath": "/" + path + ("/" if e.is_dir else ""),
                                  "size": 0 if e.is_dir else
                                  self.store.file_size(repo_id, rec["version"], e),
                                  "is_dir": e.is_dir})
