@@ -29,6 +29,7 @@
 #include "settings-manager.h"
 #include "text-utils.h"
 #include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QApplication>
 #include <QDir>
