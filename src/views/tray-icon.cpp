@@ -128,12 +128,18 @@ NimbrelTrayIcon::NimbrelTrayIcon(QObject *parent)
     createActions();
     createContextMenu();
 
-    connect(this, &QSystemTrayIcon::messageClicked, this, &NimbrelTrayIcon::onMessageClicked);
+    // Qt's tray reports every click of the notification server as its own, so
+    // it counts only while the last message went out as Qt's balloon.
+    connect(this, &QSystemTrayIcon::messageClicked, this, [this] {
+        if (last_message_in_balloon_)
+            onMessageClicked();
+    });
     connect(notifications_, &NimbDesktopNotifications::clicked, this,
             &NimbrelTrayIcon::onMessageClicked);
     // A server that turns a notification down still leaves the user a balloon.
     connect(notifications_, &NimbDesktopNotifications::failed, this,
             [this](const QString &title, const QString &body) {
+                last_message_in_balloon_ = true;
                 QSystemTrayIcon::showMessage(title, body, QSystemTrayIcon::Information,
                                              kBalloonMs);
             });
@@ -343,14 +349,16 @@ void NimbrelTrayIcon::showMessage(const QString &title, const QString &message,
     previous_commit_id_ = previous_commit_id;
 
     if (message_hook_) {
+        last_message_in_balloon_ = true;
         message_hook_(TrayMessage{title, message, repo_id, commit_id, previous_commit_id, icon,
                                   is_sync_error});
         return;
     }
-    if (notifications_->available())
-        notifications_->notify(getBrand(), freedesktopIconName(icon), title, message, tr("Show"));
-    else
+    last_message_in_balloon_ = !notifications_->available();
+    if (last_message_in_balloon_)
         QSystemTrayIcon::showMessage(title, message, icon, kBalloonMs);
+    else
+        notifications_->notify(getBrand(), freedesktopIconName(icon), title, message, tr("Show"));
 }
 
 void NimbrelTrayIcon::onMessageClicked()

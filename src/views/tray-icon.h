@@ -65,7 +65,8 @@ public:
         TRAY_WARNING = 5,
         TRAY_NOTIFICATION = 6,
     };
-    // Receives each message instead of the desktop (tests).
+    // Receives each message instead of the desktop (tests), standing in for
+    // the tray's own balloon: messageClicked() then acts on it.
     using MessageHook = std::function<void(const TrayMessage &message)>;
 
     explicit NimbrelTrayIcon(QObject *parent = nullptr);
@@ -160,5 +161,7 @@ private:
     bool sync_error_ = false;
 
     NimbDesktopNotifications *notifications_ = nullptr;
+    // The last message went out as Qt's own balloon (no notification server).
+    bool last_message_in_balloon_ = false;
     MessageHook message_hook_;
 };
