@@ -92,9 +92,10 @@ public:
     void clearSyncErrorFlag() { sync_error_ = false; }
     bool hasSyncError() const { return sync_error_; }
 
-    // The context menu, also the "File" menu of the main window while no tray
-    // host runs.
+    // The context menu, and the main window's "File" menu of a desktop
+    // without tray host (the same actions).
     QMenu *menu() const { return context_menu_; }
+    QMenu *fileMenu() const { return file_menu_; }
     // The resource path of a state's picture; ".png" alone outside the states.
     static QString stateIconPath(int state);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ struct Scene {
     std::function<QWidget *()> build;
     // Runs once the window is exposed, before the grab; may be empty.
     std::function<void(QWidget *)> after;
+    // The part of the screen to grab instead of the window (a panel, a menu
+    // or a notification beside it); may be empty.
+    std::function<QRect(QWidget *)> area;
+    // Shot only in the desktop run (AMBERSTRAND_SCREENSHOTS_DESKTOP set: a
+    // session bus with a tray host and a notification server), and only
+    // there.
+    bool desktop = false;
 };
 
 // The tab frame, the search bar, the spinner, the load-more row and the sheet
@@ -43,3 +51,6 @@ void addAccountScenes(QList<Scene> *scenes);
 // The library password prompt, syncing a library, making one from a folder
 // and the default-library offer.
 void addLibraryDialogScenes(QList<Scene> *scenes);
+// The tray icon on a panel with its menu open, its notification, and the
+// window's "File" menu of a desktop without tray.
+void addTrayScenes(QList<Scene> *scenes);

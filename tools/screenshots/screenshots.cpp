@@ -50,7 +50,12 @@ QString shoot(const Scene &scene, const QDir &out)
     // the finished picture.
     window->repaint();
     QGuiApplication::sync();
-    const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    const QRect area = scene.area ? scene.area(window.get()) : QRect();
+    const QImage image =
+        (area.isValid()
+             ? window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+             : window->screen()->grabWindow(window->winId()))
+            .toImage();
     if (image.isNull())
         return QStringLiteral("grab is null");
     if (!hasTwoColours(image))
@@ -89,6 +94,7 @@ int main(int argc, char **argv)
     addFirstDialogScenes(&scenes);
     addAccountScenes(&scenes);
     addLibraryDialogScenes(&scenes);
+    addTrayScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
@@ -110,9 +116,10 @@ int main(int argc, char **argv)
         }
     }
 
+    const bool desktop_run = qEnvironmentVariableIsSet("AMBERSTRAND_SCREENSHOTS_DESKTOP");
     int failures = 0;
     for (const Scene &scene : std::as_const(scenes)) {
-        if (!args.isEmpty() && !args.contains(scene.name))
+        if ((!args.isEmpty() && !args.contains(scene.name)) || scene.desktop != desktop_run)
             continue;
         const QString error = shoot(scene, out);
         if (error.isEmpty()) {
