@@ -140,8 +140,7 @@ NimbrelTrayIcon::NimbrelTrayIcon(QObject *parent)
     connect(notifications_, &NimbDesktopNotifications::failed, this,
             [this](const QString &title, const QString &body) {
                 last_message_in_balloon_ = true;
-                QSystemTrayIcon::showMessage(title, body, QSystemTrayIcon::Information,
-                                             kBalloonMs);
+                QSystemTrayIcon::showMessage(title, body, QSystemTrayIcon::Information, kBalloonMs);
             });
     connect(this, &QSystemTrayIcon::activated, this, &NimbrelTrayIcon::onActivated);
 
@@ -161,28 +160,33 @@ NimbrelTrayIcon::~NimbrelTrayIcon()
 void NimbrelTrayIcon::createActions()
 {
     const QString brand = getBrand();
-    auto add = [this](const QString &text, const QString &status_tip, void (NimbrelTrayIcon::*slot)()) {
+    auto add = [this](const QString &text, const QString &status_tip,
+                      void (NimbrelTrayIcon::*slot)()) {
         auto *action = new QAction(text, this);
         if (!status_tip.isEmpty())
             action->setStatusTip(status_tip);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    disable_auto_sync_action_ = add(tr("Disable auto sync"), QString(), &NimbrelTrayIcon::disableAutoSync);
-    enable_auto_sync_action_ = add(tr("Enable auto sync"), QString(), &NimbrelTrayIcon::enableAutoSync);
+    disable_auto_sync_action_ =
+        add(tr("Disable auto sync"), QString(), &NimbrelTrayIcon::disableAutoSync);
+    enable_auto_sync_action_ =
+        add(tr("Enable auto sync"), QString(), &NimbrelTrayIcon::enableAutoSync);
     quit_action_ = add(tr("&Quit"), QString(), &NimbrelTrayIcon::quitNimbrel);
-    show_main_window_action_ = add(tr("Show main window"), QString(), &NimbrelTrayIcon::showMainWindow);
+    show_main_window_action_ =
+        add(tr("Show main window"), QString(), &NimbrelTrayIcon::showMainWindow);
     settings_action_ = add(tr("Settings"), QString(), &NimbrelTrayIcon::showSettingsWindow);
-    open_nimbrel_folder_action_ = add(tr("Open %1 &folder").arg(brand),
-                                      tr("open %1 folder").arg(brand),
-                                      &NimbrelTrayIcon::openNimbrelFolder);
+    open_nimbrel_folder_action_ =
+        add(tr("Open %1 &folder").arg(brand), tr("open %1 folder").arg(brand),
+            &NimbrelTrayIcon::openNimbrelFolder);
     open_log_directory_action_ = add(tr("Open &logs folder"), tr("open %1 log folder").arg(brand),
                                      &NimbrelTrayIcon::openLogDirectory);
     show_sync_errors_action_ = add(tr("Show file sync errors"), tr("Show file sync errors"),
                                    &NimbrelTrayIcon::showSyncErrorsDialog);
-    about_action_ = add(tr("&About"), tr("Show the application's About box"), &NimbrelTrayIcon::about);
-    open_help_action_ = add(tr("&Online help"), tr("open %1 online help").arg(brand),
-                            &NimbrelTrayIcon::openHelp);
+    about_action_ =
+        add(tr("&About"), tr("Show the application's About box"), &NimbrelTrayIcon::about);
+    open_help_action_ =
+        add(tr("&Online help"), tr("open %1 online help").arg(brand), &NimbrelTrayIcon::openHelp);
 }
 
 void NimbrelTrayIcon::createContextMenu()

@@ -114,15 +114,22 @@ public:
     {
         QJsonObject info =
             server.controlObject("POST", "/repos", json({{"owner", kEmail}, {"name", name}}));
-        const QString seed = home.path("seed-" + name);
-        QDir().mkpath(seed);
+        QDir().mkpath(home.path("seed-" + name));
         for (auto it = files.begin(); it != files.end(); ++it)
             home.writeFile("seed-" + name + "/" + it.key(), it.value().toUtf8());
-        const QJsonObject commit = server.controlObject(
-            "POST", "/repos/" + info.value("repo_id").toString() + "/commit-folder",
-            json({{"folder", seed}, {"email", kEmail}}));
-        info.insert("head_commit_id", commit.value("commit_id"));
+        info.insert("head_commit_id", commitSeed(name, info.value("repo_id").toString()));
         return info;
+    }
+
+    // Commits on the server the seed folder of the library `name` made by
+    // createLibrary, with what was written into it since; the commit id.
+    QString commitSeed(const QString &name, const QString &repo_id)
+    {
+        return server
+            .controlObject("POST", "/repos/" + repo_id + "/commit-folder",
+                           json({{"folder", home.path("seed-" + name)}, {"email", kEmail}}))
+            .value("commit_id")
+            .toString();
     }
 
     // Asks the daemon to clone the library into <worktree>/<name>; false

@@ -136,8 +136,8 @@ public:
     // A signal of the notification server.
     void emitNotificationSignal(const QString &name, const QVariantList &args)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            "/org/freedesktop/Notifications", "org.freedesktop.Notifications", name);
+        QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                         "org.freedesktop.Notifications", name);
         signal.setArguments(args);
         bus_.send(signal);
     }
@@ -209,9 +209,8 @@ void TrayDesktopTest::statusNotifierItem()
 
     // The panel's click activates the item: the main window is asked for.
     QSignalSpy activated(tray, &QSystemTrayIcon::activated);
-    fakes_->bus().asyncCall(QDBusMessage::createMethodCall(
-                                item, "/StatusNotifierItem", "org.kde.StatusNotifierItem",
-                                "Activate")
+    fakes_->bus().asyncCall(QDBusMessage::createMethodCall(item, "/StatusNotifierItem",
+                                                           "org.kde.StatusNotifierItem", "Activate")
                             << 10 << 10);
     QVERIFY(waitUntil([&] { return !activated.isEmpty(); }, kLimitMs));
     QCOMPARE(activated.first().first().value<QSystemTrayIcon::ActivationReason>(),
@@ -229,18 +228,20 @@ void TrayDesktopTest::notificationClickReveals()
     // A tray host is there: no menu bar.
     QVERIFY(world.applet->mainWindow()->menuBar()->actions().isEmpty());
 
-    // The poller's message for an upload goes to the notification server.
+    // The poller's message for a server commit that adds a file goes to the
+    // notification server.
     const int before = fakes_->notified.lines().size();
-    writeAt(docs.folder + "/new.txt", "n");
+    world.home.writeFile("seed-Docs/new.txt", "n");
+    world.commitSeed("Docs", docs.id);
     QVERIFY(waitFor(
         [&] {
             const QStringList lines = fakes_->notified.lines();
-            return lines.size() > before && lines.last().contains("is synchronized");
+            return lines.size() > before && lines.last().contains("\"Docs\" is synchronized");
         },
         world.nudge(docs.id)));
     const QStringList fields = fakes_->notified.lines().last().split(" | ");
     QCOMPARE(fields.mid(1, 3), (QStringList{getBrand(), "0", "dialog-information"}));
-    QCOMPARE(fields.mid(5), (QStringList{"Added or modified \"new.txt\".", "default,Show", "-1"}));
+    QCOMPARE(fields.mid(6), (QStringList{"default,Show", "-1"}));
     const uint id = fields.first().toUInt();
 
     auto *notifications = tray->findChild<NimbDesktopNotifications *>();

@@ -321,9 +321,20 @@ void TrayIconTest::menus()
     const QString brand = getBrand();
 
     // Before the first opening every entry shows.
-    const QStringList all{"Show main window", "Open " + brand + " &folder", "Settings", "-",
-                          "Open &logs folder", "-", "Show file sync errors", "-", "&About",
-                          "&Online help", "-", "Enable auto sync", "Disable auto sync", "-",
+    const QStringList all{"Show main window",
+                          "Open " + brand + " &folder",
+                          "Settings",
+                          "-",
+                          "Open &logs folder",
+                          "-",
+                          "Show file sync errors",
+                          "-",
+                          "&About",
+                          "&Online help",
+                          "-",
+                          "Enable auto sync",
+                          "Disable auto sync",
+                          "-",
                           "&Quit"};
     QCOMPARE(entries(menu), all);
     QVERIFY(action(menu, "Show file sync errors")->isEnabled());
@@ -367,10 +378,9 @@ void TrayIconTest::menus()
     action(menu, "Open &logs folder")->trigger();
     action(menu, "&Online help")->trigger();
     const Configurator *cfg = world.applet->configurator();
-    QCOMPARE(desktop.urls,
-             (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(cfg->nimbrelDir()).path()),
-                          QUrl::fromLocalFile(cfg->dovelDir() + "/logs"),
-                          QUrl(AMBERSTRAND_HELP_SITE)}));
+    QCOMPARE(desktop.urls, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(cfg->nimbrelDir()).path()),
+                                        QUrl::fromLocalFile(cfg->dovelDir() + "/logs"),
+                                        QUrl(AMBERSTRAND_HELP_SITE)}));
 
     // Settings, the sync errors (back to the plain state) and one About.
     action(menu, "Settings")->trigger();
@@ -397,13 +407,20 @@ void TrayIconTest::pathToReveal_data()
     QTest::addColumn<QString>("lists");
     QTest::addColumn<QString>("revealed");
     // Lists as "kind:path" items; W = /w/Docs.
-    QTest::newRow("added file first") << "mod:m.txt add:a/n.txt newdir:d" << "/w/Docs/a/n.txt";
-    QTest::newRow("modified file") << "del:x newdir:d mod:m.txt" << "/w/Docs/m.txt";
-    QTest::newRow("added folder") << "del:x deldir:y newdir:d mov:o>n" << "/w/Docs/d";
-    QTest::newRow("rename: its new path") << "del:x mov:old.txt>new.txt" << "/w/Docs/new.txt";
-    QTest::newRow("deleted file: beside W") << "deldir:y del:gone.txt" << "/w/gone.txt";
-    QTest::newRow("deleted folder: beside W") << "deldir:y" << "/w/y";
-    QTest::newRow("nothing: W itself") << "" << "/w/Docs";
+    QTest::newRow("added file first") << "mod:m.txt add:a/n.txt newdir:d"
+                                      << "/w/Docs/a/n.txt";
+    QTest::newRow("modified file") << "del:x newdir:d mod:m.txt"
+                                   << "/w/Docs/m.txt";
+    QTest::newRow("added folder") << "del:x deldir:y newdir:d mov:o>n"
+                                  << "/w/Docs/d";
+    QTest::newRow("rename: its new path") << "del:x mov:old.txt>new.txt"
+                                          << "/w/Docs/new.txt";
+    QTest::newRow("deleted file: beside W") << "deldir:y del:gone.txt"
+                                            << "/w/gone.txt";
+    QTest::newRow("deleted folder: beside W") << "deldir:y"
+                                              << "/w/y";
+    QTest::newRow("nothing: W itself") << ""
+                                       << "/w/Docs";
 }
 
 void TrayIconTest::pathToReveal()
@@ -436,13 +453,15 @@ void TrayIconTest::notificationClick()
     NimbrelTrayIcon *tray = world.tray;
     UrlCatcher desktop({"file"});
 
-    // A finished upload of a new file: its message's click reveals it (here,
-    // without a file manager on the bus, by opening its folder, where the
-    // library itself would open the worktree).
-    world.messages.clear();
-    writeAt(world.docs.folder + "/new.txt", "n");
-    QVERIFY(waitFor([&] { return !world.messages.isEmpty(); }, world.nudge(world.docs.id)));
-    QCOMPARE(world.messages.last().repo_id, world.docs.id);
+    // A commit on the server adds a file: once synced, the click on its
+    // message reveals it (here, without a file manager on the bus, by
+    // opening its folder, where the library itself would open the worktree).
+    world.home.writeFile("seed-Docs/new.txt", "n");
+    const QString commit = world.commitSeed("Docs", world.docs.id);
+    QVERIFY(waitFor(
+        [&] { return !world.messages.isEmpty() && world.messages.last().commit_id == commit; },
+        world.nudge(world.docs.id)));
+    QCOMPARE(world.messages.last().previous_commit_id, world.docs.head);
     Q_EMIT tray->messageClicked();
     finishReveals();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(world.docs.folder)});

@@ -77,8 +77,7 @@ void addTrayScenes(QList<Scene> *scenes)
                true};
     scenes->append(menu);
 
-    Scene notification{QStringLiteral("tray-notification"),
-                       [] { return standBy(); },
+    Scene notification{QStringLiteral("tray-notification"), [] { return standBy(); },
                        [](QWidget *) {
                            nimbApplet->trayIcon()->showMessage(
                                QStringLiteral("\"Project Documents\" is synchronized"),
@@ -102,9 +101,8 @@ void addTrayScenes(QList<Scene> *scenes)
                         window->setCentralWidget(new QLabel);
                         window->menuBar()->addMenu(nimbApplet->trayIcon()->fileMenu());
                         window->setGeometry(100, 100, 460, 380);
-                        QObject::connect(window, &QObject::destroyed, [] {
-                            nimbApplet->trayIcon()->fileMenu()->hide();
-                        });
+                        QObject::connect(window, &QObject::destroyed,
+                                         [] { nimbApplet->trayIcon()->fileMenu()->hide(); });
                         return window;
                     },
                     [](QWidget *widget) {
