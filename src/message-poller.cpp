@@ -7,7 +7,7 @@
 #include "nimbrel-applet.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "text-utils.h"
-#include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -30,6 +30,7 @@
 #include "text-utils.h"
 #include "views/main-window.h"
 #include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,6 +10,7 @@
 #include "system-proxy-poller.h"
 #include "views/main-window.h"
 #include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QHostInfo>
 #include <QNetworkProxyFactory>

@@ -15,6 +15,7 @@ PACKAGES=(
   libnautilus-extension-dev
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
   xvfb xauth libgl1-mesa-dri desktop-file-utils openbox
+  dbus-daemon trayer dunst
   clang-14 libclang-rt-14-dev
 )
 

@@ -7,6 +7,7 @@
 #   tools/screenshots.sh OUTDIR [SCENE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+src=$(pwd)
 
 if [ $# -lt 1 ]; then
   echo "usage: $0 OUTDIR [SCENE...]" >&2
@@ -63,3 +64,9 @@ xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" sh -c '
   AMBERSTRAND_SCREENSHOTS_FRAMED=1 "$@"; status=$?
   kill $wm; wait $wm 2>/dev/null
   exit $status' sh "$program" "$out" "$@"
+# The tray's scenes: a display of their own with a tray panel and a
+# notification server on a private session bus (no OpenGL needed there).
+AMBERSTRAND_SCREENSHOTS_DESKTOP=1 QT_XCB_GL_INTEGRATION=none \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  dbus-run-session --config-file="$src/tests/client/session-bus.conf" -- \
+  "$src/tools/screenshots/desktop-session.sh" "$program" "$out" "$@"

@@ -7,7 +7,7 @@
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "text-utils.h"
-#include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one client test in a private, temporary home: HOME, the XDG folders,
 # DOVEL_CONF_DIR and NIMBREL_DATA_DIR all lie in a folder removed afterwards;
-# Qt runs offscreen (or on CLIENT_TEST_QPA), in UTC, with no desktop session bus.
+# Qt runs offscreen (or on CLIENT_TEST_QPA), in UTC, with no desktop session bus
+# (or a private one, CLIENT_TEST_KEEP_BUS).
 set -u
 root=$(mktemp -d "${TMPDIR:-/tmp}/amberstrand-client-test.XXXXXX")
 export TMPDIR="$root/tmp"
@@ -32,6 +33,9 @@ case "${LSAN_OPTIONS:-}" in
 esac
 export TZ=UTC
 # No desktop session bus: nothing a test asks of the desktop reaches a real one.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"
+# A test on a private bus of its own (run-desktop-test.sh) keeps that one.
+if [ -z "${CLIENT_TEST_KEEP_BUS:-}" ]; then
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus"
+fi
 cd "$root"
 "$@"

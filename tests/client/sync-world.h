@@ -1,7 +1,8 @@
 // The whole client with its daemon and the test server with one account,
 // for the client tests that need libraries synced from the server: cloning a
-// library of the server into the worktree, nudging the daemon, and the tray
-// messages that reach the stand-in tray icon.
+// library of the server into the worktree, nudging the daemon, the tray
+// messages handed to the tray icon's hook, and file sync errors made on
+// purpose.
 #pragma once
 
 #include "client-test-support.h"
@@ -10,7 +11,8 @@
 #include "rest-test-server.h"
 #include "rpc/clone-task.h"
 #include "rpc/nimbrel-rpc-client.h"
-#include "views/pending-views.h"
+#include "rpc/sync-error.h"
+#include "views/tray-icon.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,15 +114,22 @@ public:
     {
         QJsonObject info =
             server.controlObject("POST", "/repos", json({{"owner", kEmail}, {"name", name}}));
-        const QString seed = home.path("seed-" + name);
-        QDir().mkpath(seed);
+        QDir().mkpath(home.path("seed-" + name));
         for (auto it = files.begin(); it != files.end(); ++it)
             home.writeFile("seed-" + name + "/" + it.key(), it.value().toUtf8());
-        const QJsonObject commit = server.controlObject(
-            "POST", "/repos/" + info.value("repo_id").toString() + "/commit-folder",
-            json({{"folder", seed}, {"email", kEmail}}));
-        info.insert("head_commit_id", commit.value("commit_id"));
+        info.insert("head_commit_id", commitSeed(name, info.value("repo_id").toString()));
         return info;
+    }
+
+    // Commits on the server the seed folder of the library `name` made by
+    // createLibrary, with what was written into it since; the commit id.
+    QString commitSeed(const QString &name, const QString &repo_id)
+    {
+        return server
+            .controlObject("POST", "/repos/" + repo_id + "/commit-folder",
+                           json({{"folder", home.path("seed-" + name)}, {"email", kEmail}}))
+            .value("commit_id")
+            .toString();
     }
 
     // Asks the daemon to clone the library into <worktree>/<name>; false
@@ -221,3 +230,37 @@ public:
     // How the last clone that failed ended.
     QString clone_failure;
 };
+
+// The newest error id the daemon lists; 0 when none.
+inline int newestErrorId(SyncWorld &world)
+{
+    std::vector<SyncError> errors;
+    world.rpc()->getSyncErrors(&errors, 0, 1);
+    return errors.empty() ? 0 : errors.front().id;
+}
+
+// Makes the daemon record one file sync error of `path`: the server refuses
+// one upload of the edited file with "File <path> is locked", and the retry
+// after it goes through, so that nothing more is recorded. True once both
+// happened.
+inline bool refuseOneUpload(SyncWorld &world, const Library &library, const QString &path,
+                            const QByteArray &content)
+{
+    world.server.fault(json({{"endpoint", "update-branch"},
+                             {"repo_id", library.id},
+                             {"status", 403},
+                             {"body", QString("File %1 is locked").arg(path)},
+                             {"times", 1}}));
+    const int before = newestErrorId(world);
+    QFile file(QDir(library.folder).filePath(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        return false;
+    file.close();
+    return waitFor(
+        [&] {
+            return newestErrorId(world) != before &&
+                   world.server.control("POST", "/repos/" + library.id + "/read-file",
+                                        json({{"path", path}})) == content;
+        },
+        world.nudge(library.id));
+}

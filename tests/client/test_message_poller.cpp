@@ -12,7 +12,7 @@
 #include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
-#include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QJsonArray>
 #include <QMessageBox>

@@ -21,6 +21,7 @@
 #include "settings-manager.h"
 #include "system-proxy-poller.h"
 #include "views/pending-views.h"
+#include "views/tray-icon.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -26,40 +26,6 @@
 namespace
 {
 
-// The newest error id the daemon lists; 0 when none.
-int newestErrorId(SyncWorld &world)
-{
-    std::vector<SyncError> errors;
-    world.rpc()->getSyncErrors(&errors, 0, 1);
-    return errors.empty() ? 0 : errors.front().id;
-}
-
-// Makes the daemon record one file sync error of `path`: the server refuses
-// one upload of the edited file with "File <path> is locked", and the retry
-// after it goes through, so that nothing more is recorded. True once both
-// happened.
-bool refuseOneUpload(SyncWorld &world, const Library &library, const QString &path,
-                     const QByteArray &content)
-{
-    world.server.fault(json({{"endpoint", "update-branch"},
-                             {"repo_id", library.id},
-                             {"status", 403},
-                             {"body", QString("File %1 is locked").arg(path)},
-                             {"times", 1}}));
-    const int before = newestErrorId(world);
-    QFile file(QDir(library.folder).filePath(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
-        return false;
-    file.close();
-    return waitFor(
-        [&] {
-            return newestErrorId(world) != before &&
-                   world.server.control("POST", "/repos/" + library.id + "/read-file",
-                                        json({{"path", path}})) == content;
-        },
-        world.nudge(library.id));
-}
-
 // The texts of the model's row.
 QStringList rowTexts(const QAbstractItemModel *model, int row)
 {

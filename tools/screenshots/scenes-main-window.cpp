@@ -49,7 +49,7 @@ void addMainWindowScenes(QList<Scene> *scenes)
 {
     scenes->append({"main-window-first-start",
                     // Its own run of the program: no account yet.
-                    [] { return new MainWindow; }, settle, true});
+                    [] { return new MainWindow; }, settle, {}, false, true});
     scenes->append({"main-window-2-tabs", [] { return mainWindow({}); }, settle});
     scenes->append({"main-window-3-tabs", [] { return mainWindow({"nimbrel-pro"}); }, settle});
     scenes->append({"main-window-4-tabs",

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ struct Scene {
     std::function<QWidget *()> build;
     // Runs once the window is exposed, before the grab; may be empty.
     std::function<void(QWidget *)> after;
+    // The part of the screen to grab instead of the window (a panel, a menu
+    // or a notification beside it); may be empty.
+    std::function<QRect(QWidget *)> area;
+    // Shot only in the desktop run (AMBERSTRAND_SCREENSHOTS_DESKTOP set: a
+    // session bus with a tray host and a notification server), and only
+    // there.
+    bool desktop = false;
     // Shown inside a window manager's frame and grabbed with it: only when
     // the program runs with AMBERSTRAND_SCREENSHOTS_FRAMED set (and the
     // other scenes only without it).
@@ -56,3 +64,6 @@ void addShareScenes(QList<Scene> *scenes);
 // The activities, search and starred-files tabs (filled, failed, empty) and
 // the changed files of one activity.
 void addContentTabScenes(QList<Scene> *scenes);
+// The tray icon on a panel with its menu open, its notification, and the
+// window's "File" menu of a desktop without tray.
+void addTrayScenes(QList<Scene> *scenes);

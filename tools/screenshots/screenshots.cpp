@@ -56,10 +56,13 @@ QString shoot(const Scene &scene, const QDir &out)
     window->repaint();
     QGuiApplication::sync();
     const QRect frame = window->frameGeometry();
+    const QRect area = scene.area ? scene.area(window.get()) : QRect();
     const QImage image =
-        (scene.framed ? window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                     frame.height())
-                      : window->screen()->grabWindow(window->winId()))
+        (area.isValid()
+             ? window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+         : scene.framed ? window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                       frame.height())
+                        : window->screen()->grabWindow(window->winId()))
             .toImage();
     if (image.isNull())
         return QStringLiteral("grab is null");
@@ -102,6 +105,7 @@ int main(int argc, char **argv)
     addShareScenes(&scenes);
     addMainWindowScenes(&scenes);
     addContentTabScenes(&scenes);
+    addTrayScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
@@ -125,9 +129,10 @@ int main(int argc, char **argv)
 
     // Framed scenes need a window manager, which would move the others.
     const bool framed_pass = qEnvironmentVariableIsSet("AMBERSTRAND_SCREENSHOTS_FRAMED");
+    const bool desktop_run = qEnvironmentVariableIsSet("AMBERSTRAND_SCREENSHOTS_DESKTOP");
     int failures = 0;
     for (const Scene &scene : std::as_const(scenes)) {
-        if (!args.isEmpty() && !args.contains(scene.name))
+        if ((!args.isEmpty() && !args.contains(scene.name)) || scene.desktop != desktop_run)
             continue;
         if (scene.framed != framed_pass)
             continue;

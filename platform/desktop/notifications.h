@@ -1,0 +1,44 @@
+// Desktop notifications through the session bus's notification server
+// (org.freedesktop.Notifications): each one carries a "default" action, so
+// that a click on it is reported with the id of that very notification. GUI
+// thread only.
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class NimbDesktopNotifications : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NimbDesktopNotifications(QObject *parent = nullptr);
+
+    // Whether a notification server runs on the session bus or can be started
+    // by it. Asks the bus each time: a desktop may start its server late.
+    bool available() const;
+
+    // Sends one notification without waiting for the server: `app_name`
+    // names the sender, `icon_name` is a freedesktop icon name ("" for
+    // none), `default_label` the text of the click action. The server's
+    // default time-out applies. A refused call is reported by failed().
+    void notify(const QString &app_name, const QString &icon_name, const QString &title,
+                const QString &body, const QString &default_label);
+
+    // The ids the server gave to notifications of this object that it still
+    // shows.
+    const QSet<uint> &shownIds() const { return ids_; }
+
+Q_SIGNALS:
+    // The user clicked notification `id` of this object.
+    void clicked(uint id);
+    // The server refused a notification or did not answer.
+    void failed(const QString &title, const QString &body);
+
+private Q_SLOTS:
+    void onActionInvoked(uint id, const QString &action);
+    void onNotificationClosed(uint id, uint reason);
+
+private:
+    QSet<uint> ids_;
+};
