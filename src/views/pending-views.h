@@ -1,18 +1,15 @@
-// The main window, the tray icon, the library tree view and the share dialog
-// as far as their callers use them before their views are written. GUI
-// thread only.
+// The main window, the tray icon and the share dialog as far as their
+// callers use them before their views are written. GUI thread only.
 #pragma once
 
 #include "account.h"
 #include "last-sync-error.h"
 
 #include <QMainWindow>
-#include <QModelIndex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
-#include <QTreeView>
 
 #include <functional>
 
@@ -81,23 +78,6 @@ private:
     MessageHook message_hook_;
 };
 
-// Stand-in until the libraries tab's tree view lands: a plain QTreeView that
-// remembers no expanded categories (restoreExpandedCategries does nothing)
-// and takes no drops, so its drop target stays invalid unless a test sets it.
-class RepoTreeView : public QTreeView
-{
-    Q_OBJECT
-public:
-    explicit RepoTreeView(QWidget *parent = nullptr) : QTreeView(parent) {}
-    void restoreExpandedCategries() {}
-    // The view index of the library row under a drag; invalid when none.
-    const QModelIndex &dropTarget() const { return drop_target_; }
-    void setDropTarget(const QModelIndex &index) { drop_target_ = index; }
-
-private:
-    QModelIndex drop_target_;
-};
-
 // Stand-in until the share dialog lands: opens nothing. show() only records
 // the arguments (account user, library id and name, path, "group" or
 // "user") for tests and releases the object, since no window exists that
@@ -126,17 +106,4 @@ public:
 
 private:
     QStringList args_;
-};
-
-// Stand-in until the libraries tab lands: shows nothing; refresh() only
-// counts its calls, so that callers can be seen asking for a new list.
-class ReposTab : public QWidget
-{
-public:
-    explicit ReposTab(QWidget *parent = nullptr) : QWidget(parent) {}
-    void refresh() { ++refresh_calls_; }
-    int refreshCalls() const { return refresh_calls_; }
-
-private:
-    int refresh_calls_ = 0;
 };

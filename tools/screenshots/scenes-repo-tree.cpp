@@ -1,16 +1,18 @@
 // Scenes of the libraries tree: the model, filter proxy and row delegate in
-// the tree view stand-in, with fixed libraries in every sync state (the
+// the tree view, with fixed libraries in every sync state (the
 // daemon's records set on the rows, as no daemon runs here).
 #include "scenes.h"
 
 #include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
-#include "views/pending-views.h"
+#include "views/repo-tree-view.h"
 #include "views/repo-item-delegate.h"
 #include "views/repo-item.h"
 #include "views/repo-tree-model.h"
 
 #include <QDateTime>
+#include <QDragMoveEvent>
+#include <QMimeData>
 #include <QScrollBar>
 
 #include <functional>
@@ -166,8 +168,17 @@ void addRepoTreeScenes(QList<Scene> *scenes)
                         tree->setCurrentIndex(tree->proxy->index(0, 0, tree->proxy->index(1, 0)));
                         const QModelIndex target =
                             tree->proxy->index(1, 0, tree->proxy->index(1, 0));
-                        tree->setDropTarget(target);
-                        tree->update(target);
+                        // A file dragged over the middle of the row.
+                        QMimeData mime;
+                        mime.setUrls(
+                            {QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+                        const QPoint pos = tree->visualRect(target).center();
+                        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton,
+                                              Qt::NoModifier);
+                        QCoreApplication::sendEvent(tree->viewport(), &enter);
+                        QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton,
+                                            Qt::NoModifier);
+                        QCoreApplication::sendEvent(tree->viewport(), &move);
                     }});
     // Scrolled into "My Libraries": its header pinned over the top row.
     scenes->append({"repo-tree-pinned", [] { return new RepoTreeScene(QString(), 420); },
