@@ -92,6 +92,13 @@ private Q_SLOTS:
     void replaceFileFailed(const QString &name);
 
 protected:
+    // Enables the actions, fills their data and names the auto-sync one
+    // after the selected library; one daemon call.
+    void updateRepoActions();
+    // A new menu (parent this view) with the entries for the library of
+    // `item`.
+    QMenu *prepareContextMenu(const RepoItem *item);
+
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -110,8 +117,6 @@ private:
     void createActions();
     QAction *makeAction(const QString &text, const char *icon, const QString &tip,
                         bool icon_in_menu, void (RepoTreeView::*slot)());
-    void updateRepoActions();
-    QMenu *prepareContextMenu(const RepoItem *item);
     void unsyncRepoImpl(const LocalRepo &repo);
     void shareRepo(bool to_group);
     // The LocalRepo stored in the action that sent the running slot.

@@ -35,6 +35,7 @@ ReposTab::ReposTab(QWidget *parent) : TabView(parent)
     auto *failed_label = new QLabel;
     failed_label->setObjectName("loadingFailedText");
     failed_label->setAlignment(Qt::AlignCenter);
+    failed_label->setWordWrap(true);
     const QString link = QString("<a style=\"color:#777\" href=\"#\">%1</a>").arg(tr("retry"));
     failed_label->setText(tr("Failed to get libraries information<br/>Please %1").arg(link));
     connect(failed_label, &QLabel::linkActivated, this, &ReposTab::refresh);
