@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QUrlQuery>
 
 #include <csignal>
@@ -163,6 +164,15 @@ QStringList tildeFiles(const QString &dir)
     return QDir(dir).entryList({"*~"}, QDir::Files | QDir::Hidden);
 }
 
+// Answers the download dialog with OK and waits until it has ended.
+void confirmDownload(QDialog *dialog)
+{
+    if (!qobject_cast<DownloadRepoDialog *>(dialog))
+        return;
+    dialog->findChild<QPushButton *>("mOkBtn")->click();
+    waitUntil([&] { return dialog->result() != 0; }, kAnswerLimitMs);
+}
+
 QString expandedSetting(const Account &account)
 {
     QSettings settings;
@@ -185,6 +195,8 @@ private Q_SLOTS:
     void menus_data();
     void menus();
     void syncUseAndUnsync();
+    void cancelHeldDownload();
+    void browserActionText();
     void resync();
     void syncInterval();
     void leaveShare();
@@ -212,7 +224,7 @@ private:
     bool syncLibrary(const QString &repo_id, const QString &name);
 
     std::unique_ptr<LibraryFixture> f_;
-    QString mine_, free_, shared_, readonly_, secret_;
+    QString mine_, free_, shared_, readonly_, secret_, held_;
     QTemporaryDir files_;
 };
 
@@ -224,6 +236,7 @@ void ReposTabTest::initTestCase()
     mine_ = f.makeLibrary(kAlice, "mine");
     free_ = f.makeLibrary(kAlice, "free#1?x%41");
     secret_ = f.makeLibrary(kAlice, "secret", "right-pw");
+    held_ = f.makeLibrary(kAlice, "held");
     shared_ = f.makeLibrary(kBob, "shared");
     f.server.control("POST", "/repos/" + shared_ + "/share",
                      compact({{"email", kAlice}, {"permission", "rw"}}));
@@ -255,12 +268,7 @@ bool ReposTabTest::syncLibrary(const QString &repo_id, const QString &name)
     Tab t;
     if (!t.loaded())
         return false;
-    f_->boxes.dialogs = [](QDialog *dialog) {
-        if (!qobject_cast<DownloadRepoDialog *>(dialog))
-            return;
-        dialog->findChild<QPushButton *>("mOkBtn")->click();
-        waitUntil([&] { return dialog->result() != 0; }, kAnswerLimitMs);
-    };
+    f_->boxes.dialogs = confirmDownload;
     t.run(t.row("My Libraries", name), "&Sync this library");
     f_->boxes.dialogs = nullptr;
     return waitUntil([&] { return isSynced(repo_id); }, kAnswerLimitMs);
@@ -294,8 +302,8 @@ void ReposTabTest::pages()
     QCOMPARE(log.reports.last(), QString("failed 500"));
     QCOMPARE(t.tab.currentPage(), int(ReposTab::INDEX_REPOS_VIEW));
 
-    // Logged out, then no account at all: the logged-out page under the
-    // filter field, which keeps its text.
+    // Logged out: the logged-out page under the filter field, which keeps
+    // its text.
     t.tab.findChild<SearchBar *>()->setText("kept");
     Account logged_out = f_->alice;
     logged_out.token.clear();
@@ -473,6 +481,76 @@ void ReposTabTest::syncUseAndUnsync()
     QVERIFY(!isSynced(free_));
     QVERIFY(t.action("&Sync this library")->isEnabled());
     QVERIFY(!t.action("&Unsync")->isEnabled());
+}
+
+void ReposTabTest::cancelHeldDownload()
+{
+    Tab t;
+    QVERIFY(t.loaded());
+    // The server holds the download while it fetches the library's head.
+    f_->server.fault(compact(
+        {{"endpoint", "commit-get"}, {"repo_id", held_}, {"delay", 60}, {"times", 1}}));
+    f_->boxes.dialogs = confirmDownload;
+    const QModelIndex index = t.row("My Libraries", "held");
+    t.run(index, "&Sync this library");
+    f_->boxes.dialogs = nullptr;
+    CloneTask held;
+    QVERIFY(waitUntil(
+        [&] {
+            std::vector<CloneTask> tasks;
+            f_->rpc()->getCloneTasks(&tasks);
+            for (const CloneTask &task : tasks)
+                if (task.repo_id == held_ && task.state == "fetch")
+                    held = task;
+            return !held.repo_id.isEmpty();
+        },
+        kAnswerLimitMs));
+    // The row as the model's refresh would show it.
+    t.item(index)->setDownloadTask(held);
+    t.view->setCurrentIndex(QModelIndex());
+    t.view->setCurrentIndex(index);
+    QVERIFY(t.action("&Cancel download")->isEnabled());
+    f_->boxes.texts.clear();
+    t.action("&Cancel download")->trigger();
+    QCOMPARE(f_->boxes.texts, QStringList{"The download has been canceled"});
+    QString error;
+    f_->rpc()->removeCloneTask(held_, &error);
+}
+
+namespace
+{
+
+// Turns the file browser's entry into one naming the brand.
+class BrandTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "RepoTreeView" &&
+            QByteArray(source) == "&Open cloud file browser")
+            return "&Open %1 file browser";
+        return QString();
+    }
+};
+
+} // namespace
+
+void ReposTabTest::browserActionText()
+{
+    const auto browserText = [] {
+        RepoTreeView view;
+        for (QAction *a : view.findChildren<QAction *>())
+            if (a->statusTip() == "open this library in embedded Cloud File Browser")
+                return a->text();
+        return QString();
+    };
+    QCOMPARE(browserText(), QString("&Open cloud file browser"));
+    BrandTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString text = browserText();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(text, QString("&Open Amberstrand file browser"));
 }
 
 void ReposTabTest::resync()
