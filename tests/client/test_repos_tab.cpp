@@ -224,7 +224,7 @@ private:
     bool syncLibrary(const QString &repo_id, const QString &name);
 
     std::unique_ptr<LibraryFixture> f_;
-    QString mine_, free_, shared_, readonly_, secret_, held_;
+    QString mine_, free_, shared_, readonly_, secret_, held_, vault_;
     QTemporaryDir files_;
 };
 
@@ -237,13 +237,15 @@ void ReposTabTest::initTestCase()
     free_ = f.makeLibrary(kAlice, "free#1?x%41");
     secret_ = f.makeLibrary(kAlice, "secret", "right-pw");
     held_ = f.makeLibrary(kAlice, "held");
+    vault_ = f.makeLibrary(kAlice, "vault", "vault-pw");
     shared_ = f.makeLibrary(kBob, "shared");
     f.server.control("POST", "/repos/" + shared_ + "/share",
                      compact({{"email", kAlice}, {"permission", "rw"}}));
     readonly_ = f.makeLibrary(kBob, "readonly");
     f.server.control("POST", "/repos/" + readonly_ + "/share",
                      compact({{"email", kAlice}, {"permission", "r"}}));
-    QVERIFY(f.start({f.planted(mine_, "mine", kAlice), f.planted(shared_, "shared", kAlice)}));
+    QVERIFY(f.start({f.planted(mine_, "mine", kAlice), f.planted(shared_, "shared", kAlice),
+                     f.planted(vault_, "vault", kAlice)}));
     QVERIFY(isSynced(mine_) && isSynced(shared_));
     QCOMPARE((*f.applet)->settingsManager()->setAutoSync(true), 0);
 }
@@ -557,23 +559,41 @@ void ReposTabTest::resync()
 {
     Tab t;
     QVERIFY(t.loaded());
-    const QString worktree = worktreeOf(mine_);
-    QStringList seen;
-    f_->boxes.dialogs = [&](QDialog *dialog) {
-        if (!qobject_cast<DownloadRepoDialog *>(dialog))
-            return;
-        auto *directory = dialog->findChild<QLineEdit *>("mDirectory");
-        seen << directory->text() + (directory->isEnabled() ? " waiting" : " starting");
-        // A plain library's dialog starts the download by itself.
-        if (!directory->isEnabled())
-            waitUntil([&] { return dialog->result() != 0; }, kAnswerLimitMs);
+    // A plain library's dialog starts the download into the old folder by
+    // itself; an encrypted one's waits for its password (rejected here).
+    const struct {
+        QString name, id;
+        QString dialog;
+        bool synced_after;
+    } rows[] = {
+        {"mine", mine_, "starting", true},
+        {"vault", vault_, "waiting", false},
     };
-    f_->boxes.answers = {"Yes"};
-    t.run(t.row("My Libraries", "mine"), "&Resync this library");
-    QCOMPARE(f_->boxes.texts.first(), QString("Are you sure to resync the library \"mine\"?"));
-    QCOMPARE(seen, QStringList{QFileInfo(worktree).absoluteFilePath() + " starting"});
-    QVERIFY(waitUntil([&] { return isSynced(mine_); }, kAnswerLimitMs));
-    QCOMPARE(worktreeOf(mine_), worktree);
+    for (const auto &row : rows) {
+        const QString worktree = worktreeOf(row.id);
+        QStringList seen;
+        f_->boxes.texts.clear();
+        f_->boxes.dialogs = [&](QDialog *dialog) {
+            if (!qobject_cast<DownloadRepoDialog *>(dialog))
+                return;
+            auto *directory = dialog->findChild<QLineEdit *>("mDirectory");
+            seen << directory->text() + (directory->isEnabled() ? " waiting" : " starting");
+            if (!directory->isEnabled())
+                waitUntil([&] { return dialog->result() != 0; }, kAnswerLimitMs);
+        };
+        f_->boxes.answers = {"Yes"};
+        t.run(t.row("My Libraries", row.name), "&Resync this library");
+        QCOMPARE(f_->boxes.texts.first(),
+                 QString("Are you sure to resync the library \"%1\"?").arg(row.name));
+        QCOMPARE(seen, QStringList{QFileInfo(worktree).absoluteFilePath() + " " + row.dialog});
+        if (row.synced_after) {
+            QVERIFY(waitUntil([&] { return isSynced(row.id); }, kAnswerLimitMs));
+            QCOMPARE(worktreeOf(row.id), worktree);
+        } else {
+            QVERIFY(!isSynced(row.id));
+        }
+    }
+    f_->boxes.dialogs = nullptr;
 }
 
 void ReposTabTest::syncInterval()
