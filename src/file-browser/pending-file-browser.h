@@ -148,8 +148,8 @@ class FileUploadTask : public FileNetworkTask
     Q_OBJECT
 public:
     FileUploadTask(const Account &account, const QString &repo_id, const QString &parent_path,
-                   const QString &local_path, const QString &parent_commit_id,
-                   const QString &name, bool use_upload, bool accept_user_confirmation)
+                   const QString &local_path, const QString &parent_commit_id, const QString &name,
+                   bool use_upload, bool accept_user_confirmation)
         : FileNetworkTask(repo_id, parent_path, local_path), account_(account),
           parent_commit_id_(parent_commit_id), name_(name), use_upload_(use_upload),
           accept_user_confirmation_(accept_user_confirmation)

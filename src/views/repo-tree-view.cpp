@@ -148,7 +148,8 @@ private:
         for (;;) {
             const qint64 n = in.read(buffer.data(), buffer.size());
             if (n < 0) {
-                qWarning("failed to read %s: %s", qPrintable(source_), qPrintable(in.errorString()));
+                qWarning("failed to read %s: %s", qPrintable(source_),
+                         qPrintable(in.errorString()));
                 return Result::CopyFailed;
             }
             if (n == 0)
@@ -232,28 +233,27 @@ QAction *RepoTreeView::makeAction(const QString &text, const char *icon, const Q
 
 void RepoTreeView::createActions()
 {
-    show_detail_action_ = makeAction(tr("Show &details"), ":/images/info-gray.png",
-                                     tr("Show details of this library"), true,
-                                     &RepoTreeView::showRepoDetail);
-    download_action_ =
-        makeAction(tr("&Sync this library"), ":/images/toolbar/download-gray.png",
-                   tr("Sync this library"), true, &RepoTreeView::downloadRepo);
-    sync_now_action_ = makeAction(tr("Sync &now"), ":/images/sync_now-gray.png",
-                                  tr("Sync this library immediately"), true,
-                                  &RepoTreeView::syncRepoImmediately);
+    show_detail_action_ =
+        makeAction(tr("Show &details"), ":/images/info-gray.png",
+                   tr("Show details of this library"), true, &RepoTreeView::showRepoDetail);
+    download_action_ = makeAction(tr("&Sync this library"), ":/images/toolbar/download-gray.png",
+                                  tr("Sync this library"), true, &RepoTreeView::downloadRepo);
+    sync_now_action_ =
+        makeAction(tr("Sync &now"), ":/images/sync_now-gray.png",
+                   tr("Sync this library immediately"), true, &RepoTreeView::syncRepoImmediately);
     cancel_download_action_ =
         makeAction(tr("&Cancel download"), ":/images/remove-gray.png",
                    tr("Cancel download of this library"), true, &RepoTreeView::cancelDownload);
     open_local_folder_action_ =
         makeAction(tr("&Open local folder"), ":/images/toolbar/file-gray.png",
                    tr("open local folder"), true, &RepoTreeView::openLocalFolder);
-    unsync_action_ = makeAction(tr("&Unsync"), ":/images/minus-gray.png",
-                                tr("unsync this library"), true, &RepoTreeView::unsyncRepo);
+    unsync_action_ = makeAction(tr("&Unsync"), ":/images/minus-gray.png", tr("unsync this library"),
+                                true, &RepoTreeView::unsyncRepo);
     toggle_auto_sync_action_ = makeAction(tr("Enable auto sync"), nullptr, tr("Enable auto sync"),
                                           true, &RepoTreeView::toggleRepoAutoSync);
-    view_on_web_action_ = makeAction(tr("&View on cloud"), ":/images/cloud-gray.png",
-                                     tr("view this library on talvon"), true,
-                                     &RepoTreeView::viewRepoOnWeb);
+    view_on_web_action_ =
+        makeAction(tr("&View on cloud"), ":/images/cloud-gray.png",
+                   tr("view this library on talvon"), true, &RepoTreeView::viewRepoOnWeb);
     share_to_user_action_ =
         makeAction(tr("Share to user"), ":/images/share.png", tr("Share this library to a user"),
                    true, &RepoTreeView::shareRepoToUser);
@@ -263,15 +263,14 @@ void RepoTreeView::createActions()
     QString browser_text = tr("&Open cloud file browser");
     if (browser_text.contains('%'))
         browser_text = browser_text.arg(getBrand());
-    open_in_filebrowser_action_ =
-        makeAction(browser_text, ":/images/cloud-gray.png",
-                   tr("open this library in embedded Cloud File Browser"), true,
-                   &RepoTreeView::openInFileBrowser);
+    open_in_filebrowser_action_ = makeAction(browser_text, ":/images/cloud-gray.png",
+                                             tr("open this library in embedded Cloud File Browser"),
+                                             true, &RepoTreeView::openInFileBrowser);
     unshare_action_ = makeAction(tr("&Leave share"), ":/images/leave-share.png", tr("leave share"),
                                  false, &RepoTreeView::unshareRepo);
-    resync_action_ = makeAction(tr("&Resync this library"), ":/images/resync.png",
-                                tr("unsync and resync this library"), false,
-                                &RepoTreeView::resyncRepo);
+    resync_action_ =
+        makeAction(tr("&Resync this library"), ":/images/resync.png",
+                   tr("unsync and resync this library"), false, &RepoTreeView::resyncRepo);
     set_sync_interval_action_ = makeAction(tr("Set sync &Interval"), ":/images/clock.png",
                                            tr("set sync interval for this library"), false,
                                            &RepoTreeView::setRepoSyncInterval);
@@ -288,8 +287,7 @@ QStandardItem *RepoTreeView::getRepoItem(const QModelIndex &index) const
     if (!index.isValid())
         return nullptr;
     auto *proxy = qobject_cast<const QSortFilterProxyModel *>(index.model());
-    auto *source =
-        qobject_cast<QStandardItemModel *>(proxy ? proxy->sourceModel() : model());
+    auto *source = qobject_cast<QStandardItemModel *>(proxy ? proxy->sourceModel() : model());
     if (!source)
         return nullptr;
     QStandardItem *item = source->itemFromIndex(proxy ? proxy->mapToSource(index) : index);
@@ -327,9 +325,9 @@ void RepoTreeView::updateRepoActions()
 
     if (local.id.isEmpty()) {
         download_action_->setEnabled(item->repoDownloadable());
-        for (QAction *action : {sync_now_action_, open_local_folder_action_, unsync_action_,
-                                resync_action_, set_sync_interval_action_,
-                                toggle_auto_sync_action_})
+        for (QAction *action :
+             {sync_now_action_, open_local_folder_action_, unsync_action_, resync_action_,
+              set_sync_interval_action_, toggle_auto_sync_action_})
             action->setEnabled(false);
         view_sync_errors_action_->setVisible(false);
         discard_sync_errors_action_->setVisible(false);
@@ -348,8 +346,8 @@ void RepoTreeView::updateRepoActions()
             if (flagged)
                 action->setData(data);
         }
-        const bool daemon_auto_sync =
-            nimbApplet && nimbApplet->settingsManager() && nimbApplet->settingsManager()->autoSync();
+        const bool daemon_auto_sync = nimbApplet && nimbApplet->settingsManager() &&
+                                      nimbApplet->settingsManager()->autoSync();
         toggle_auto_sync_action_->setEnabled(daemon_auto_sync);
         if (daemon_auto_sync)
             toggle_auto_sync_action_->setData(data);
@@ -382,8 +380,7 @@ void RepoTreeView::hideEvent(QHideEvent *)
 {
     for (QAction *action : {download_action_, open_local_folder_action_, unsync_action_,
                             resync_action_, set_sync_interval_action_, toggle_auto_sync_action_,
-                            view_on_web_action_, open_in_filebrowser_action_,
-                            show_detail_action_})
+                            view_on_web_action_, open_in_filebrowser_action_, show_detail_action_})
         action->setEnabled(false);
 }
 
@@ -709,7 +706,8 @@ void RepoTreeView::clearDropTarget()
 
 void RepoTreeView::updateBackground()
 {
-    for (const QModelIndex &index : {QModelIndex(drop_target_), QModelIndex(previous_drop_target_)}) {
+    for (const QModelIndex &index :
+         {QModelIndex(drop_target_), QModelIndex(previous_drop_target_)}) {
         if (index.isValid())
             dataChanged(index, index, {Qt::BackgroundRole});
     }
@@ -731,7 +729,8 @@ void RepoTreeView::dropEvent(QDropEvent *event)
     clearDropTarget();
     const QString path = event->mimeData()->urls().value(0).toLocalFile();
     if (item->serverRepo().readonly) {
-        auto *dialog = new CheckRepoRootDirPermDialog(currentAccount(), item->serverRepo(), path, this);
+        auto *dialog =
+            new CheckRepoRootDirPermDialog(currentAccount(), item->serverRepo(), path, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QDialog::finished, this, &RepoTreeView::checkRootPermDone);
         return;
@@ -867,7 +866,8 @@ void RepoTreeView::saveExpandedCategries()
         return;
     QSettings settings;
     settings.beginGroup(kSettingsGroup);
-    settings.setValue(expandedCategoriesKey(), QStringList(expanded_categories_.values()).join('\t'));
+    settings.setValue(expandedCategoriesKey(),
+                      QStringList(expanded_categories_.values()).join('\t'));
 }
 
 void RepoTreeView::restoreExpandedCategries()

@@ -197,6 +197,7 @@ private Q_SLOTS:
     void syncUseAndUnsync();
     void cancelHeldDownload();
     void browserActionText();
+    void doubleClick();
     void resync();
     void syncInterval();
     void leaveShare();
@@ -284,9 +285,8 @@ void ReposTabTest::pages()
     Tab t;
     QCOMPARE(t.tab.currentPage(), int(ReposTab::INDEX_LOADING_VIEW));
     QVERIFY(!t.tab.findChild<SearchBar *>()->isVisible());
-    QVERIFY(waitUntil(
-        [&] { return t.tab.currentPage() == ReposTab::INDEX_LOADING_FAILED_VIEW; },
-        kAnswerLimitMs));
+    QVERIFY(waitUntil([&] { return t.tab.currentPage() == ReposTab::INDEX_LOADING_FAILED_VIEW; },
+                      kAnswerLimitMs));
     auto *failed = t.tab.findChild<QLabel *>("loadingFailedText");
     QVERIFY(failed->text().contains("Failed to get libraries information<br/>Please "));
     QVERIFY(failed->text().contains("<a style=\"color:#777\" href=\"#\">retry</a>"));
@@ -359,30 +359,43 @@ void ReposTabTest::menus_data()
 
     const QStringList unsynced = {"&Sync this library", "&View on cloud",
                                   "&Open cloud file browser", "Show &details"};
-    QTest::newRow("not synced") << "My Libraries" << "secret" << "" << false << true << unsynced;
-    QTest::newRow("clone fetch")
-        << "My Libraries" << "secret" << "fetch" << false << true
-        << QStringList{"&View on cloud", "&Open cloud file browser", "Show &details",
-                       "&Cancel download"};
+    QTest::newRow("not synced") << "My Libraries"
+                                << "secret"
+                                << "" << false << true << unsynced;
+    QTest::newRow("clone fetch") << "My Libraries"
+                                 << "secret"
+                                 << "fetch" << false << true
+                                 << QStringList{"&View on cloud", "&Open cloud file browser",
+                                                "Show &details", "&Cancel download"};
     QTest::newRow("clone check server")
-        << "My Libraries" << "secret" << "check server" << false << true
+        << "My Libraries"
+        << "secret"
+        << "check server" << false << true
         << QStringList{"&View on cloud", "&Open cloud file browser", "Show &details"};
-    QTest::newRow("clone error") << "My Libraries" << "secret" << "error" << false << true
+    QTest::newRow("clone error") << "My Libraries"
+                                 << "secret"
+                                 << "error" << false << true
                                  << unsynced + QStringList{"&Cancel download"};
-    const QStringList synced = {"&Open local folder", "&View on cloud",
-                                "&Open cloud file browser", "Disable auto sync",
-                                "Sync &now", "Set sync &Interval", "Show &details",
-                                "&Unsync", "&Resync this library"};
-    QTest::newRow("synced") << "My Libraries" << "mine" << "" << false << true << synced;
+    const QStringList synced = {"&Open local folder", "&View on cloud", "&Open cloud file browser",
+                                "Disable auto sync",  "Sync &now",      "Set sync &Interval",
+                                "Show &details",      "&Unsync",        "&Resync this library"};
+    QTest::newRow("synced") << "My Libraries"
+                            << "mine"
+                            << "" << false << true << synced;
     QTest::newRow("flagged error")
-        << "My Libraries" << "free#1?x%41" << "" << true << true
-        << synced + QStringList{"Show sync errors", "Discard sync errors"};
+        << "My Libraries"
+        << "free#1?x%41"
+        << "" << true << true << synced + QStringList{"Show sync errors", "Discard sync errors"};
     QStringList off = synced;
     off[3] = "-Disable auto sync";
-    QTest::newRow("daemon auto sync off") << "My Libraries" << "mine" << "" << false << false << off;
+    QTest::newRow("daemon auto sync off") << "My Libraries"
+                                          << "mine"
+                                          << "" << false << false << off;
     QStringList srepo = synced;
     srepo.insert(3, "&Leave share");
-    QTest::newRow("shared") << "Shared with me" << "shared" << "" << false << true << srepo;
+    QTest::newRow("shared") << "Shared with me"
+                            << "shared"
+                            << "" << false << true << srepo;
 }
 
 void ReposTabTest::menus()
@@ -490,8 +503,8 @@ void ReposTabTest::cancelHeldDownload()
     Tab t;
     QVERIFY(t.loaded());
     // The server holds the download while it fetches the library's head.
-    f_->server.fault(compact(
-        {{"endpoint", "commit-get"}, {"repo_id", held_}, {"delay", 60}, {"times", 1}}));
+    f_->server.fault(
+        compact({{"endpoint", "commit-get"}, {"repo_id", held_}, {"delay", 60}, {"times", 1}}));
     f_->boxes.dialogs = confirmDownload;
     const QModelIndex index = t.row("My Libraries", "held");
     t.run(index, "&Sync this library");
@@ -553,6 +566,22 @@ void ReposTabTest::browserActionText()
     const QString text = browserText();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(text, QString("&Open Amberstrand file browser"));
+}
+
+void ReposTabTest::doubleClick()
+{
+    Tab t;
+    QVERIFY(t.loaded());
+    OpenedFiles opened;
+    FileBrowserManager *browser = FileBrowserManager::getInstance();
+    const qsizetype before = browser->requests().size();
+    // Synced: its folder; not synced: the cloud file browser at "/"; a
+    // category: nothing here.
+    Q_EMIT t.view->doubleClicked(t.row("My Libraries", "mine"));
+    Q_EMIT t.view->doubleClicked(t.row("My Libraries", "secret"));
+    Q_EMIT t.view->doubleClicked(t.category("My Libraries"));
+    QCOMPARE(opened.paths, QStringList{worktreeOf(mine_)});
+    QCOMPARE(browser->requests().mid(before), QStringList{secret_ + " /"});
 }
 
 void ReposTabTest::resync()
@@ -651,9 +680,8 @@ void ReposTabTest::leaveShare()
     f_->boxes.answers = {"Yes"};
     t.run(index, "&Leave share");
     QVERIFY(waitUntil([&] { return f_->boxes.texts.size() == 2; }, kAnswerLimitMs));
-    QCOMPARE(f_->boxes.texts,
-             QStringList({"Are you sure you want to leave the share \"shared\"?",
-                          "Leaving share failed"}));
+    QCOMPARE(f_->boxes.texts, QStringList({"Are you sure you want to leave the share \"shared\"?",
+                                           "Leaving share failed"}));
     QVERIFY(isSynced(shared_));
 
     // Success: the server forgets the share (it checks share_type=personal
@@ -662,8 +690,7 @@ void ReposTabTest::leaveShare()
     f_->boxes.answers = {"Yes"};
     t.action("&Leave share")->trigger();
     QVERIFY(waitUntil([&] { return !isSynced(shared_); }, kAnswerLimitMs));
-    QCOMPARE(f_->boxes.texts,
-             QStringList{"Are you sure you want to leave the share \"shared\"?"});
+    QCOMPARE(f_->boxes.texts, QStringList{"Are you sure you want to leave the share \"shared\"?"});
     f_->server.control("POST", "/repos/" + shared_ + "/share",
                        compact({{"email", kAlice}, {"permission", "rw"}}));
 }
@@ -694,8 +721,7 @@ void ReposTabTest::viewOnWeb()
     QVERIFY(waitUntil([&] { return urls.urls.size() == 2; }, kAnswerLimitMs));
     const QUrl next(QUrlQuery(urls.urls[1]).queryItemValue("next", QUrl::FullyDecoded));
     QCOMPARE(urls.urls[1].path(), QString("/client-login/"));
-    QCOMPARE(next.path(QUrl::FullyEncoded),
-             QString("/library/%1/free%231%3Fx%2541/").arg(free_));
+    QCOMPARE(next.path(QUrl::FullyEncoded), QString("/library/%1/free%231%3Fx%2541/").arg(free_));
     QVERIFY(!next.hasQuery() && !next.hasFragment());
     QCOMPARE(next.path().section('/', 3, 3), QString("free#1?x%41"));
     QVERIFY(atVersion("9.0.5"));
@@ -744,7 +770,8 @@ void ReposTabTest::dragAcceptance()
         QCOMPARE(t.view->dropTarget() == row, m.target);
     }
     Drag(t.view, {url}, middle);
-    const Drag over_category(t.view, {url}, t.view->visualRect(t.category("My Libraries")).center());
+    const Drag over_category(t.view, {url},
+                             t.view->visualRect(t.category("My Libraries")).center());
     QCOMPARE(over_category.action, Qt::IgnoreAction);
     QCOMPARE(t.view->dropTarget(), row);
     QDragLeaveEvent leave;
@@ -787,8 +814,7 @@ void ReposTabTest::dropCopies()
     // The worktree's own file onto its library.
     f_->boxes.texts.clear();
     dropAndWait(target);
-    QCOMPARE(f_->boxes.texts,
-             QStringList{"Unable to overwrite file \"report.txt\" with itself"});
+    QCOMPARE(f_->boxes.texts, QStringList{"Unable to overwrite file \"report.txt\" with itself"});
 
     // A folder of that name where the file would go: it cannot be replaced.
     f_->boxes.texts.clear();
@@ -918,7 +944,9 @@ void ReposTabTest::dropOnReadOnlyLibrary()
     Drag(t.view, {QUrl::fromLocalFile(source)}, pos, true);
     QVERIFY(t.view->findChild<CheckRepoRootDirPermDialog *>());
     QVERIFY(waitUntil(
-        [&] { return f_->boxes.texts.contains("You do not have permission to upload to this folder"); },
+        [&] {
+            return f_->boxes.texts.contains("You do not have permission to upload to this folder");
+        },
         kAnswerLimitMs));
     QCOMPARE(FileUploadTask::started().size(), before);
 }

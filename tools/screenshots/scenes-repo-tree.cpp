@@ -169,8 +169,8 @@ public:
         setCurrentIndex(index);
         auto *item = static_cast<RepoItem *>(model->itemFromIndex(proxy->mapToSource(index)));
         if (synced) {
-            item->setLocalRepo(local(item->serverRepo().id, LocalRepo::SYNC_STATE_SYNCHRONIZED,
-                                     "synchronized"));
+            item->setLocalRepo(
+                local(item->serverRepo().id, LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
             for (QAction *action : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
                 action->setEnabled(true);
                 action->setVisible(true);
