@@ -8,7 +8,6 @@
 #include "process-singletons.h"
 #include "rpc-server-proxy.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
 
 #include <QCoreApplication>
 #include <QFile>

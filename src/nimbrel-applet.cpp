@@ -29,7 +29,7 @@
 #include "settings-manager.h"
 #include "text-utils.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
+
 #include "views/tray-icon.h"
 
 #include <QApplication>

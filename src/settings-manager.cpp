@@ -9,7 +9,7 @@
 #include "rpc/nimbrel-rpc-client.h"
 #include "system-proxy-poller.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
+
 #include "views/tray-icon.h"
 
 #include <QHostInfo>

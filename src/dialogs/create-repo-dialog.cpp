@@ -7,7 +7,7 @@
 #include "server-api/api-error.h"
 #include "server-api/repo-requests.h"
 #include "utils/paint-utils.h"
-#include "views/pending-views.h"
+#include "views/repos-tab.h"
 
 #include <QCheckBox>
 #include <QDir>

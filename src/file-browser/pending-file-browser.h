@@ -139,6 +139,59 @@ public:
     using FileNetworkTask::FileNetworkTask;
 };
 
+// Stand-in until the transfer tasks land: start() sends nothing; it only
+// lists the task among the started ones, where whoever drives it (a test)
+// ends it with finish() or fail(). A copy is a new task with the same
+// parameters.
+class FileUploadTask : public FileNetworkTask
+{
+    Q_OBJECT
+public:
+    FileUploadTask(const Account &account, const QString &repo_id, const QString &parent_path,
+                   const QString &local_path, const QString &parent_commit_id, const QString &name,
+                   bool use_upload, bool accept_user_confirmation)
+        : FileNetworkTask(repo_id, parent_path, local_path), account_(account),
+          parent_commit_id_(parent_commit_id), name_(name), use_upload_(use_upload),
+          accept_user_confirmation_(accept_user_confirmation)
+    {
+    }
+    FileUploadTask(const FileUploadTask &other)
+        : FileUploadTask(other.account_, other.repoId(), other.path(), other.localFilePath(),
+                         other.parent_commit_id_, other.name_, other.use_upload_,
+                         other.accept_user_confirmation_)
+    {
+    }
+
+    const Account &account() const { return account_; }
+    const QString &parentCommitId() const { return parent_commit_id_; }
+    const QString &name() const { return name_; }
+    bool useUpload() const { return use_upload_; }
+    bool acceptUserConfirmation() const { return accept_user_confirmation_; }
+    const QString &errorString() const { return error_string_; }
+
+    void start() { started().append(this); }
+    void fail(TaskError error, int http_error_code, const QString &text)
+    {
+        error_string_ = text;
+        finish(false, error, http_error_code);
+    }
+
+    // The tasks started and not yet destroyed, oldest first.
+    static QList<QPointer<FileUploadTask>> &started()
+    {
+        static QList<QPointer<FileUploadTask>> tasks;
+        return tasks;
+    }
+
+private:
+    Account account_;
+    QString parent_commit_id_;
+    QString name_;
+    bool use_upload_;
+    bool accept_user_confirmation_;
+    QString error_string_;
+};
+
 // Stand-in until the transfer manager lands: keeps the downloads that have
 // not finished, in arrival order, and runs none of them.
 class TransferManager

@@ -11,7 +11,7 @@
 #include "server-api/file-browser-requests.h"
 #include "url-utils.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
+
 #include "views/private-share-dialog.h"
 
 #include <QDir>

@@ -10,7 +10,6 @@
 #include "server-status-service.h"
 #include "ssl-dump.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
 
 #include <QAbstractNetworkCache>
 #include <QCoreApplication>

@@ -15,7 +15,8 @@
 #include "views/main-window.h"
 #include "views/nimbrel-tab-widget.h"
 #include "views/activities-tab.h"
-#include "views/pending-views.h"
+#include "views/repos-tab.h"
+
 #include "views/search-tab.h"
 #include "views/starred-files-tab.h"
 

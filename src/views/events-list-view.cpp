@@ -7,7 +7,6 @@
 #include "painted-row.h"
 #include "text-utils.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
 
 #include <QCursor>
 #include <QHelpEvent>

@@ -8,7 +8,7 @@
 #include "settings-manager.h"
 #include "sync-error-text.h"
 #include "text-utils.h"
-#include "views/pending-views.h"
+#include "views/repo-tree-view.h"
 #include "views/repo-item.h"
 #include "views/repo-tree-model.h"
 

@@ -6,7 +6,8 @@
 #include "rpc/nimbrel-rpc-client.h"
 #include "settings-manager.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
+
+#include "views/repo-tree-view.h"
 #include "views/repo-item.h"
 
 #include <QHash>

@@ -115,8 +115,9 @@ private:
 // dialog the client runs and answers it.
 // - A message box: its text goes to `texts`; the button whose text is next in
 //   `answers` is clicked, or the first button when no answer is left.
-// - An input dialog: its label goes to `texts`; the next answer is entered and
-//   accepted, or the dialog is rejected when no answer is left.
+// - An input dialog: its label goes to `texts`; `inputs` answers it when set,
+//   else the next answer is entered and accepted, or the dialog is rejected
+//   when no answer is left.
 // - Any other dialog: its window title goes to `texts`; `dialogs` answers it
 //   when set (it may fill fields and click), else it is rejected.
 // Every window title goes to `titles`.
@@ -129,6 +130,7 @@ public:
     // The icon of each message box, in the order of `texts`.
     QList<QMessageBox::Icon> icons;
     std::function<void(QDialog *dialog)> dialogs;
+    std::function<void(QInputDialog *dialog)> inputs;
 
     BoxAnswers()
     {
@@ -157,6 +159,10 @@ private:
                 buttons.first()->click();
         } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
             texts << input->labelText();
+            if (inputs) {
+                inputs(input);
+                return;
+            }
             if (answers.isEmpty())
                 return;
             input->setTextValue(answers.takeFirst());

@@ -20,7 +20,7 @@
 #include "views/events-list-view.h"
 #include "views/load-more-button.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
+
 #include "views/search-result-list.h"
 #include "views/search-tab.h"
 #include "views/starred-files-list.h"

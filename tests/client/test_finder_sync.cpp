@@ -19,7 +19,7 @@
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "url-catcher.h"
-#include "views/pending-views.h"
+
 #include "views/private-share-dialog.h"
 
 #include <QJsonDocument>

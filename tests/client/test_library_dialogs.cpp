@@ -15,7 +15,8 @@
 #include "rpc/local-repo.h"
 #include "server-api/file-browser-requests.h"
 #include "utils/text-utils.h"
-#include "views/pending-views.h"
+#include "views/repos-tab.h"
+#include "views/search-bar.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,6 +61,18 @@ ServerRepo serverRepo(const QString &id, const QString &name, bool encrypted = f
     repo.name = name;
     repo.encrypted = encrypted;
     return repo;
+}
+
+// Every refresh of the libraries tab clears its filter field, so a text put
+// there shows whether the tab was refreshed since.
+void markFilter(ReposTab &tab)
+{
+    tab.findChild<SearchBar *>()->setText("marker");
+}
+
+bool refreshed(ReposTab &tab)
+{
+    return tab.findChild<SearchBar *>()->text().isEmpty();
 }
 
 } // namespace
@@ -465,6 +478,7 @@ void LibraryDialogsTest::createLibrary()
     writeLocalFile(folder + "/up.txt", "up bytes");
 
     ReposTab tab;
+    markFilter(tab);
     auto *dialog = new CreateRepoDialog(f_->manager()->currentAccount(), folder, &tab);
     QPointer<CreateRepoDialog> guard(dialog);
     QCOMPARE(text(dialog, "mName"), QFileInfo(folder).fileName());
@@ -473,7 +487,7 @@ void LibraryDialogsTest::createLibrary()
     child<QCheckBox>(dialog, "mEncrypteCheckBox")->setChecked(encrypted);
     QCOMPARE(pressOk(dialog), int(QDialog::Accepted));
     QCOMPARE(f_->boxes.texts, QStringList());
-    QCOMPARE(tab.refreshCalls(), 1);
+    QVERIFY(refreshed(tab));
     const QJsonObject form = lastCreateForm(*f_);
     for (const QString &key : sent)
         QVERIFY2(form.contains(key), qPrintable(key));
@@ -505,6 +519,7 @@ void LibraryDialogsTest::createRefusals()
     QVERIFY(setServerInfo(*f_, "4.4.0", 1));
     QTemporaryDir folder;
     ReposTab tab;
+    markFilter(tab);
     CreateRepoDialog dialog(f_->manager()->currentAccount(), folder.path(), &tab);
     auto *name = child<QLineEdit>(&dialog, "mName");
     auto *check = child<QCheckBox>(&dialog, "mEncrypteCheckBox");
@@ -545,7 +560,7 @@ void LibraryDialogsTest::createRefusals()
     QCOMPARE(f_->boxes.texts,
              QStringList{QString("The path \"%1\" conflicts with an existing library").arg(taken)});
     QCOMPARE(f_->endpointCount("repo-create"), 0);
-    QCOMPARE(tab.refreshCalls(), 0);
+    QVERIFY(!refreshed(tab));
 }
 
 void LibraryDialogsTest::createRetriesOnlyTheSync()
@@ -559,6 +574,7 @@ void LibraryDialogsTest::createRetriesOnlyTheSync()
     QDir().mkpath(folder);
     QDir().mkpath(free_folder);
     ReposTab tab;
+    markFilter(tab);
     CreateRepoDialog dialog(f_->alice, folder, &tab);
     f_->server.fault(compact({{"endpoint", "repo-create"}, {"delay", 60}, {"times", 1}}));
     click(&dialog);
@@ -581,7 +597,7 @@ void LibraryDialogsTest::createRetriesOnlyTheSync()
     child<QLineEdit>(&dialog, "mDirectory")->setText(free_folder);
     QCOMPARE(pressOk(&dialog), int(QDialog::Accepted));
     QCOMPARE(f_->endpointCount("repo-create"), 1);
-    QCOMPARE(tab.refreshCalls(), 1);
+    QVERIFY(refreshed(tab));
     // The library syncs once its download is done.
     LocalRepo synced;
     QVERIFY(waitUntil(

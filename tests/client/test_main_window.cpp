@@ -14,7 +14,8 @@
 #include "views/nimbrel-tab-bar.h"
 #include "views/nimbrel-tab-widget.h"
 #include "views/activities-tab.h"
-#include "views/pending-views.h"
+
+#include "views/repos-tab.h"
 #include "views/search-bar.h"
 #include "views/search-tab.h"
 #include "views/starred-files-tab.h"
@@ -391,12 +392,15 @@ void MainWindowTest::tabsFollowTheServer()
     // content tab asks the server for its own list. A one-letter search is
     // below the typing threshold, so only a refresh sends it.
     v->searchTab()->searchBar()->setText("a");
-    const int repos_before = v->reposTab()->refreshCalls();
+    // Every refresh of the libraries tab clears its filter field.
+    auto *repos_filter = v->reposTab()->findChild<SearchBar *>();
     auto starred = [&] { return f.endpointCount("starred-files") + f.endpointCount("starred-items"); };
     const int counts_before[] = {starred(), f.endpointCount("activities"), f.endpointCount("search")};
     v->tabWidget()->tabBar()->setCurrentIndex(0);
+    repos_filter->setText("marker");
     Q_EMIT v->accountView()->refresh();
-    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 1);
+    QVERIFY(repos_filter->text().isEmpty());
+    repos_filter->setText("marker");
     v->tabWidget()->tabBar()->setCurrentIndex(1);
     Q_EMIT v->accountView()->refresh();
     QVERIFY(waitUntil([&] { return starred() > counts_before[0]; }, kAnswerLimitMs));
@@ -408,7 +412,7 @@ void MainWindowTest::tabsFollowTheServer()
     Q_EMIT v->accountView()->refresh();
     QVERIFY(waitUntil([&] { return f.endpointCount("search") == counts_before[2] + 1; },
                       kAnswerLimitMs));
-    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 1);
+    QCOMPARE(repos_filter->text(), QString("marker"));
     // Each tab takes one load at a time: the next starts once these ended.
     QVERIFY(waitUntil([&] { return v->starredFilesTab()->currentPage() != StarredFilesTab::LOADING &&
                                    v->activitiesTab()->currentPage() != ActivitiesTab::LOADING; },
@@ -417,11 +421,12 @@ void MainWindowTest::tabsFollowTheServer()
     // A new sort order reloads the libraries; an account change reloads
     // every tab it shows and resets the search.
     Q_EMIT v->accountView()->sortOrderUpdated();
-    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 2);
+    QVERIFY(repos_filter->text().isEmpty());
+    repos_filter->setText("marker");
     const int starred_before = starred();
     const int activities_before = f.endpointCount("activities");
     Q_EMIT f.manager()->accountsChanged();
-    QCOMPARE(v->reposTab()->refreshCalls(), repos_before + 3);
+    QVERIFY(repos_filter->text().isEmpty());
     QVERIFY(v->searchTab()->searchBar()->text().isEmpty());
     QVERIFY(waitUntil([&] { return starred() > starred_before &&
                                    f.endpointCount("activities") > activities_before; },

@@ -20,11 +20,13 @@
 #include "sync-error-text.h"
 #include "text-utils.h"
 #include "views/main-window.h"
-#include "views/pending-views.h"
+
+#include "views/repo-tree-view.h"
 #include "views/repo-item-delegate.h"
 #include "views/repo-item.h"
 #include "views/repo-tree-model.h"
 
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -185,6 +187,25 @@ struct Tree {
     RepoItemDelegate::RepoRowLayout layout(const RepoItem *item)
     {
         return delegate->layoutRepoItem(view.font(), option(item), item);
+    }
+    // A drag moving over the middle of the row at `index`; an invalid index
+    // leaves the view.
+    void dragOver(const QModelIndex &index)
+    {
+        if (!index.isValid()) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(view.viewport(), &leave);
+            return;
+        }
+        // A move reaches only a view that accepted the drag's entry: one
+        // existing file.
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+        const QPoint pos = view.visualRect(index).center();
+        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &enter);
+        QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
     }
     // Runs the model's refresh tick now.
     void tick() { QVERIFY(QMetaObject::invokeMethod(model, "refreshLocalRepos")); }
@@ -997,13 +1018,14 @@ void RepoTreeTest::delegateRows()
 
     // Background: selected beats the drop target.
     QCOMPARE(top.background, QColor("white"));
-    tree.view.setDropTarget(tree.viewIndex(plain));
+    tree.dragOver(tree.viewIndex(plain));
+    QCOMPARE(tree.view.dropTarget(), tree.viewIndex(plain));
     QCOMPARE(tree.layout(plain).background, QColor("#EFEEEE"));
     QStyleOptionViewItem selected = tree.option(plain);
     selected.state |= QStyle::State_Selected;
     QCOMPARE(tree.delegate->layoutRepoItem(tree.view.font(), selected, plain).background,
              QColor("#eef3ff"));
-    tree.view.setDropTarget(QModelIndex());
+    tree.dragOver(QModelIndex());
 
     // Category rows: the arrow by expansion, synced over matching.
     RepoCategoryItem *mine = category(tree.top("Shared with me"));

@@ -20,7 +20,8 @@
 #include "server-api/api-client.h"
 #include "settings-manager.h"
 #include "system-proxy-poller.h"
-#include "views/pending-views.h"
+#include "views/main-window.h"
+
 #include "views/tray-icon.h"
 
 #include <QJsonArray>

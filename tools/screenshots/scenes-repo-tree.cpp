@@ -1,17 +1,27 @@
 // Scenes of the libraries tree: the model, filter proxy and row delegate in
-// the tree view stand-in, with fixed libraries in every sync state (the
+// the tree view, with fixed libraries in every sync state (the
 // daemon's records set on the rows, as no daemon runs here).
 #include "scenes.h"
 
+#include "account-manager.h"
+#include "nimbrel-applet.h"
+#include "repo-service.h"
 #include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
-#include "views/pending-views.h"
+#include "server-api/api-error.h"
+#include "views/repo-tree-view.h"
 #include "views/repo-item-delegate.h"
 #include "views/repo-item.h"
 #include "views/repo-tree-model.h"
+#include "views/repos-tab.h"
 
+#include <QAction>
 #include <QDateTime>
+#include <QDragMoveEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -151,9 +161,56 @@ public:
         resize(460, height);
     }
 
+    // Opens the menu of the library row `index` below the row, as a right
+    // click there would; `synced`: the daemon's answers that no daemon gives
+    // here (every local entry enabled, errors flagged).
+    void openMenu(const QModelIndex &index, bool synced)
+    {
+        setCurrentIndex(index);
+        auto *item = static_cast<RepoItem *>(model->itemFromIndex(proxy->mapToSource(index)));
+        if (synced) {
+            item->setLocalRepo(
+                local(item->serverRepo().id, LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
+            for (QAction *action : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+                action->setEnabled(true);
+                action->setVisible(true);
+            }
+            QAction *toggle = findChildren<QAction *>(Qt::FindDirectChildrenOnly).at(6);
+            toggle->setText(tr("Disable auto sync"));
+            toggle->setIcon(QIcon(":/images/pause-gray.png"));
+        }
+        QMenu *menu = prepareContextMenu(item);
+        menu->popup(viewport()->mapToGlobal(visualRect(index).center()));
+        (void) QTest::qWaitForWindowExposed(menu, 5000);
+    }
+
     RepoTreeModel *model;
     RepoFilterProxyModel *proxy;
 };
+
+// The libraries tab of a logged-in account with the server's list given
+// (no server answers here) or failing.
+QWidget *reposTab(bool fails)
+{
+    nimbApplet->accountManager()->setCurrentAccount(
+        Account(QUrl("https://files.example.org"), "ann@example.org", "token"));
+    auto *tab = new ReposTab;
+    tab->setObjectName("CloudView");
+    tab->resize(460, 640);
+    if (fails) {
+        Q_EMIT RepoService::instance()->refreshFailed(ApiError());
+    } else {
+        std::vector<ServerRepo> repos = {
+            library("a", "Project documents", "repo", 300),
+            library("b", "Photos 2024", "repo", 7200),
+            library("c", "Design drafts", "srepo", 600),
+            library("d", "Private notes", "repo", 5 * 86400,
+                    [](ServerRepo *r) { r->encrypted = true; }),
+        };
+        Q_EMIT RepoService::instance()->refreshSuccess(repos);
+    }
+    return tab;
+}
 
 } // namespace
 
@@ -166,8 +223,17 @@ void addRepoTreeScenes(QList<Scene> *scenes)
                         tree->setCurrentIndex(tree->proxy->index(0, 0, tree->proxy->index(1, 0)));
                         const QModelIndex target =
                             tree->proxy->index(1, 0, tree->proxy->index(1, 0));
-                        tree->setDropTarget(target);
-                        tree->update(target);
+                        // A file dragged over the middle of the row.
+                        QMimeData mime;
+                        mime.setUrls(
+                            {QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+                        const QPoint pos = tree->visualRect(target).center();
+                        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton,
+                                              Qt::NoModifier);
+                        QCoreApplication::sendEvent(tree->viewport(), &enter);
+                        QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton,
+                                            Qt::NoModifier);
+                        QCoreApplication::sendEvent(tree->viewport(), &move);
                     }});
     // Scrolled into "My Libraries": its header pinned over the top row.
     scenes->append({"repo-tree-pinned", [] { return new RepoTreeScene(QString(), 420); },
@@ -179,6 +245,25 @@ void addRepoTreeScenes(QList<Scene> *scenes)
                         tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->value() +
                                                             18);
                     }});
+    // The menus of a library synced here and of one that is not.
+    scenes->append({"repo-tree-menu-synced", [] { return new RepoTreeScene(QString(), 760); },
+                    [](QWidget *window) {
+                        auto *tree = static_cast<RepoTreeScene *>(window);
+                        tree->openMenu(tree->proxy->index(2, 0, tree->proxy->index(0, 0)), true);
+                    }});
+    scenes->append({"repo-tree-menu-unsynced", [] { return new RepoTreeScene(QString(), 760); },
+                    [](QWidget *window) {
+                        auto *tree = static_cast<RepoTreeScene *>(window);
+                        const QModelIndex recent = tree->proxy->index(0, 0);
+                        for (int row = 0; row < tree->proxy->rowCount(recent); ++row) {
+                            const QModelIndex index = tree->proxy->index(row, 0, recent);
+                            if (index.data().toString() == "Conference talks")
+                                tree->openMenu(index, false);
+                        }
+                    }});
+    // The libraries tab with its list, and after a failed first load.
+    scenes->append({"repos-tab", [] { return reposTab(false); }, {}});
+    scenes->append({"repos-tab-failed", [] { return reposTab(true); }, {}});
     // Filtered by "doc": categories by their matches.
     scenes->append({"repo-tree-filtered", [] { return new RepoTreeScene("doc", 600); }, {}});
 }
