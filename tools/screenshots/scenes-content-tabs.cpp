@@ -79,8 +79,7 @@ void showPage(QWidget *tab, int page)
 QWidget *activities()
 {
     auto *tab = new ActivitiesTab;
-    QMetaObject::invokeMethod(tab, "refreshEvents", Q_ARG(std::vector<NimbEvent>, someEvents()),
-                              Q_ARG(bool, false), Q_ARG(bool, true));
+    fillActivitiesTab(tab);
     return sized(tab, 380, 420);
 }
 
@@ -106,9 +105,10 @@ FileSearchResult hit(const QString &lib, const QString &name, const QString &pat
     return r;
 }
 
-QWidget *search()
+} // namespace
+
+void fillSearchTab(SearchTab *tab)
 {
-    auto *tab = new SearchTab;
     tab->searchBar()->setText("report");
     const std::vector<FileSearchResult> hits{
         hit("Docs", "report.pdf", "/report.pdf", 245000, kHour),
@@ -119,6 +119,15 @@ QWidget *search()
     };
     QMetaObject::invokeMethod(tab, "onSearchSuccess", Q_ARG(std::vector<FileSearchResult>, hits),
                               Q_ARG(bool, false), Q_ARG(bool, true));
+}
+
+namespace
+{
+
+QWidget *search()
+{
+    auto *tab = new SearchTab;
+    fillSearchTab(tab);
     return sized(tab, 380, 420);
 }
 
@@ -136,9 +145,10 @@ StarredItem starred(const QString &path, StarredItem::Kind kind, qint64 size, qi
     return s;
 }
 
-QWidget *starredFiles()
+} // namespace
+
+void fillStarredFilesTab(StarredFilesTab *tab)
 {
-    auto *tab = new StarredFilesTab;
     const std::vector<StarredItem> files{
         starred("/plans/budget.xlsx", StarredItem::FILE, 52000, 2 * kHour, false),
         starred("/notes.txt", StarredItem::FILE, 800, 40 * kHour, false),
@@ -146,6 +156,21 @@ QWidget *starredFiles()
                 300 * kHour, false),
     };
     QMetaObject::invokeMethod(tab, "refreshStarredFiles", Q_ARG(std::vector<StarredItem>, files));
+}
+
+void fillActivitiesTab(ActivitiesTab *tab)
+{
+    QMetaObject::invokeMethod(tab, "refreshEvents", Q_ARG(std::vector<NimbEvent>, someEvents()),
+                              Q_ARG(bool, false), Q_ARG(bool, true));
+}
+
+namespace
+{
+
+QWidget *starredFiles()
+{
+    auto *tab = new StarredFilesTab;
+    fillStarredFilesTab(tab);
     return sized(tab, 380, 360);
 }
 

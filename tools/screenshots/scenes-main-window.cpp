@@ -1,7 +1,8 @@
 // Scenes of the main window: the first start inside the window manager's
 // frame, the tabs of a community, a professional and a searchable server, a
 // folder dragged over the drop area, a nearly full storage bar and a server
-// that does not answer. The accounts live only in the account manager's
+// that does not answer; and the whole window of each tab in its frame, the
+// tabs holding the tab scenes' data. The accounts live only in the account manager's
 // memory; no daemon runs, so the rates read 0.
 #include "scenes.h"
 
@@ -10,6 +11,8 @@
 #include "server-status-service.h"
 #include "views/cloud-view.h"
 #include "views/main-window.h"
+#include "views/nimbrel-tab-bar.h"
+#include "views/nimbrel-tab-widget.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -43,10 +46,35 @@ void settle(QWidget *)
     QTest::qWait(100);
 }
 
+// The window of a professional server with search, in its frame, showing
+// tab `index` once every tab holds the fixed data of the tab scenes. The
+// first loads (to a host that does not exist) fail first and are then
+// overwritten.
+Scene wholeWindow(const QString &name, int index)
+{
+    Scene scene{name, [] { return mainWindow({"nimbrel-pro", "file-search"}); },
+                [index](QWidget *window) {
+                    QTest::qWait(500);
+                    CloudView *view = static_cast<MainWindow *>(window)->cloudView();
+                    fillLibraries();
+                    fillStarredFilesTab(view->starredFilesTab());
+                    fillActivitiesTab(view->activitiesTab());
+                    fillSearchTab(view->searchTab());
+                    view->tabWidget()->tabBar()->setCurrentIndex(index);
+                    QTest::qWait(100);
+                }};
+    scene.framed = true;
+    return scene;
+}
+
 } // namespace
 
 void addMainWindowScenes(QList<Scene> *scenes)
 {
+    scenes->append(wholeWindow("main-window-libraries", 0));
+    scenes->append(wholeWindow("main-window-starred", 1));
+    scenes->append(wholeWindow("main-window-activities", 2));
+    scenes->append(wholeWindow("main-window-search", 3));
     scenes->append({"main-window-first-start",
                     // Its own run of the program: no account yet.
                     [] { return new MainWindow; }, settle, {}, false, true});

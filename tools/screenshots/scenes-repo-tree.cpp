@@ -200,19 +200,24 @@ QWidget *reposTab(bool fails)
     if (fails) {
         Q_EMIT RepoService::instance()->refreshFailed(ApiError());
     } else {
-        std::vector<ServerRepo> repos = {
-            library("a", "Project documents", "repo", 300),
-            library("b", "Photos 2024", "repo", 7200),
-            library("c", "Design drafts", "srepo", 600),
-            library("d", "Private notes", "repo", 5 * 86400,
-                    [](ServerRepo *r) { r->encrypted = true; }),
-        };
-        Q_EMIT RepoService::instance()->refreshSuccess(repos);
+        fillLibraries();
     }
     return tab;
 }
 
 } // namespace
+
+void fillLibraries()
+{
+    std::vector<ServerRepo> repos = {
+        library("a", "Project documents", "repo", 300),
+        library("b", "Photos 2024", "repo", 7200),
+        library("c", "Design drafts", "srepo", 600),
+        library("d", "Private notes", "repo", 5 * 86400,
+                [](ServerRepo *r) { r->encrypted = true; }),
+    };
+    Q_EMIT RepoService::instance()->refreshSuccess(repos);
+}
 
 void addRepoTreeScenes(QList<Scene> *scenes)
 {

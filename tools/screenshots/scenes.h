@@ -11,6 +11,10 @@
 
 #include <functional>
 
+class ActivitiesTab;
+class SearchTab;
+class StarredFilesTab;
+
 struct Scene {
     QString name;
     // A new parentless window; the program owns it.
@@ -67,3 +71,11 @@ void addContentTabScenes(QList<Scene> *scenes);
 // The tray icon on a panel with its menu open, its notification, and the
 // window's "File" menu of a desktop without tray.
 void addTrayScenes(QList<Scene> *scenes);
+
+// The fixed data of the tab scenes, handed to a tab as a server's answer
+// would be: the libraries of the current account (through the library
+// list service), starred files, activities and the hits of a search.
+void fillLibraries();
+void fillStarredFilesTab(StarredFilesTab *tab);
+void fillActivitiesTab(ActivitiesTab *tab);
+void fillSearchTab(SearchTab *tab);
