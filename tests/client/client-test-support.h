@@ -14,6 +14,9 @@
 #include "nimbrel-applet.h"
 #include "process-list.h"
 #include "process-singletons.h"
+#include "views/cloud-view.h"
+#include "views/main-window.h"
+#include "views/repos-tab.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -342,4 +345,15 @@ bool waitUntil(Fn done, int limit_ms, const std::function<void()> &nudge = {}, i
         }
         QTest::qWait(100);
     }
+}
+
+// The main window's libraries tab asks the server for the list by itself (at
+// start and on every account change) beside a test's own requests. Waits
+// until it has its answer or its failure, so that a test counting or
+// faulting list requests starts after it.
+inline bool mainWindowLibrariesLoaded(int limit_ms)
+{
+    const ReposTab *tab = nimbApplet->mainWindow()->cloudView()->reposTab();
+    return waitUntil([&] { return tab->currentPage() != ReposTab::INDEX_LOADING_VIEW; },
+                     limit_ms);
 }

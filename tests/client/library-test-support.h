@@ -16,6 +16,7 @@
 #include "daemon-manager.h"
 #include "repo-service.h"
 #include "rpc/nimbrel-rpc-client.h"
+#include "server-api/repo-requests.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -147,6 +148,19 @@ struct LibraryFixture {
             return false;
         manager()->setCurrentAccount(bob);
         manager()->setCurrentAccount(alice);
+        return true;
+    }
+    // Waits until the main window's own list load is over and a request of
+    // the test's own was answered (so every request sent before it reached
+    // the server), then clears the server's faults, counters and log.
+    bool settle()
+    {
+        if (!mainWindowLibrariesLoaded(kAnswerLimitMs))
+            return false;
+        ListReposRequest request(alice);
+        if (!runRequest(&request).ok)
+            return false;
+        server.reset();
         return true;
     }
     // A library planted for `email` on this server.

@@ -77,7 +77,7 @@ void RepoServiceTest::refreshNeedsALoggedInAccount()
 void RepoServiceTest::refreshOnceAtATimeUnlessForced()
 {
     LibraryFixture f;
-    QVERIFY(f.start());
+    QVERIFY(f.start() && f.settle());
     const QString lib = f.makeLibrary(kAlice, "docs");
     RefreshLog log;
     f.server.fault(compact({{"endpoint", "repos-list"}, {"delay", 60}}));
@@ -219,7 +219,7 @@ void RepoServiceTest::listFailures()
     QFETCH(bool, retry);
     QFETCH(bool, logged_out);
     LibraryFixture f;
-    QVERIFY(f.start());
+    QVERIFY(f.start() && f.settle());
     RepoService *service = RepoService::instance();
     service->start();
     RefreshLog log;

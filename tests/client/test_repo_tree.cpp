@@ -235,7 +235,7 @@ private Q_SLOTS:
 
 private:
     // The application with its daemon, the library kSynced stored in it,
-    // and alice as the current account.
+    // and alice as the current account, the main window's own list loaded.
     bool start(std::vector<PlantedLibrary> libraries = {});
     // The list the server answers with `entries` forced as its body.
     std::vector<ServerRepo> list(const QJsonArray &entries);
@@ -271,8 +271,12 @@ bool RepoTreeTest::start(std::vector<PlantedLibrary> libraries)
     boxes_ = std::make_unique<BoxAnswers>();
     applet_ = std::make_unique<TestApplet>(boxes_.get());
     (*applet_)->configurator()->checkInit();
+    // The main window's list from the server, which never holds kSynced,
+    // would unsync it as a library taken from alice; under another name of
+    // the server it is not hers there.
     if (libraries.empty())
-        libraries.push_back({kSynced, "Synced", server_->url("/").toString(), kAlice, ""});
+        libraries.push_back(
+            {kSynced, "Synced", server_->url("/", "localhost").toString(), kAlice, ""});
     if (plantLibraries((*applet_)->configurator(), libraries).size() != int(libraries.size()))
         return false;
     QSignalSpy started((*applet_)->daemonManager(), &DaemonManager::daemonStarted);
@@ -280,7 +284,13 @@ bool RepoTreeTest::start(std::vector<PlantedLibrary> libraries)
     if (!started.wait(kAnswerLimitMs) || !(*applet_)->rpcClient()->isConnected())
         return false;
     (*applet_)->accountManager()->setCurrentAccount(alice_);
-    return (*applet_)->accountManager()->currentAccount().username == kAlice;
+    if ((*applet_)->accountManager()->currentAccount().username != kAlice ||
+        !mainWindowLibrariesLoaded(kAnswerLimitMs))
+        return false;
+    // The tests fault the list request once; every list request the client
+    // sent on its own reaches the server before a request of ours answers.
+    ListReposRequest request(alice_);
+    return runRequest(&request).ok;
 }
 
 std::vector<ServerRepo> RepoTreeTest::list(const QJsonArray &entries)

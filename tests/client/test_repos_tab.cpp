@@ -247,6 +247,7 @@ void ReposTabTest::initTestCase()
                      compact({{"email", kAlice}, {"permission", "r"}}));
     QVERIFY(f.start({f.planted(mine_, "mine", kAlice), f.planted(shared_, "shared", kAlice),
                      f.planted(vault_, "vault", kAlice)}));
+    QVERIFY(f.settle());
     QVERIFY(isSynced(mine_) && isSynced(shared_));
     QCOMPARE((*f.applet)->settingsManager()->setAutoSync(true), 0);
 }
@@ -704,20 +705,25 @@ void ReposTabTest::viewOnWeb()
     const auto atVersion = [&](const QString &version) {
         f_->server.control("POST", "/server-info", compact({{"version", version}}));
         accounts->updateAccountServerInfo(accounts->currentAccount());
+        // The changed account reloads the main window's list, which rebuilds
+        // this tree too: rows are taken once it is in.
         return waitUntil(
-            [&] { return accounts->currentAccount().serverInfo.getVersionString() == version; },
-            kAnswerLimitMs);
+                   [&] {
+                       return accounts->currentAccount().serverInfo.getVersionString() ==
+                              version;
+                   },
+                   kAnswerLimitMs) &&
+               mainWindowLibrariesLoaded(kAnswerLimitMs);
     };
-    const QModelIndex index = t.row("My Libraries", "free#1?x%41");
 
     QVERIFY(atVersion("4.1.9"));
-    t.run(index, "&View on cloud");
+    t.run(t.row("My Libraries", "free#1?x%41"), "&View on cloud");
     QCOMPARE(urls.urls.value(0), f_->server.url("/repo/" + free_));
 
     // From 4.2.0 through a login token: the name is one segment of the
     // page's path, whatever it holds.
     QVERIFY(atVersion("4.2.0"));
-    t.action("&View on cloud")->trigger();
+    t.run(t.row("My Libraries", "free#1?x%41"), "&View on cloud");
     QVERIFY(waitUntil([&] { return urls.urls.size() == 2; }, kAnswerLimitMs));
     const QUrl next(QUrlQuery(urls.urls[1]).queryItemValue("next", QUrl::FullyDecoded));
     QCOMPARE(urls.urls[1].path(), QString("/client-login/"));
