@@ -395,6 +395,12 @@ void MainWindowTest::tabsFollowTheServer()
     // Every refresh of the libraries tab clears its filter field.
     auto *repos_filter = v->reposTab()->findChild<SearchBar *>();
     auto starred = [&] { return f.endpointCount("starred-files") + f.endpointCount("starred-items"); };
+    // Each tab takes one load at a time: the account switch's loads end first.
+    auto settled = [&] {
+        return v->starredFilesTab()->currentPage() != StarredFilesTab::LOADING &&
+               v->activitiesTab()->currentPage() != ActivitiesTab::LOADING;
+    };
+    QVERIFY(waitUntil(settled, kAnswerLimitMs));
     const int counts_before[] = {starred(), f.endpointCount("activities"), f.endpointCount("search")};
     v->tabWidget()->tabBar()->setCurrentIndex(0);
     repos_filter->setText("marker");
@@ -413,10 +419,7 @@ void MainWindowTest::tabsFollowTheServer()
     QVERIFY(waitUntil([&] { return f.endpointCount("search") == counts_before[2] + 1; },
                       kAnswerLimitMs));
     QCOMPARE(repos_filter->text(), QString("marker"));
-    // Each tab takes one load at a time: the next starts once these ended.
-    QVERIFY(waitUntil([&] { return v->starredFilesTab()->currentPage() != StarredFilesTab::LOADING &&
-                                   v->activitiesTab()->currentPage() != ActivitiesTab::LOADING; },
-                      kAnswerLimitMs));
+    QVERIFY(waitUntil(settled, kAnswerLimitMs));
 
     // A new sort order reloads the libraries; an account change reloads
     // every tab it shows and resets the search.
