@@ -62,9 +62,9 @@ bool may_remove_user_folder(const QString &dir)
 {
     const QString canonical = QFileInfo(dir).canonicalFilePath();
     const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
-    const bool refused = !canonical.isEmpty() &&
-                         (canonical == QLatin1String("/") || canonical == home ||
-                          home.startsWith(canonical + QLatin1Char('/')));
+    const bool refused =
+        !canonical.isEmpty() && (canonical == QLatin1String("/") || canonical == home ||
+                                 home.startsWith(canonical + QLatin1Char('/')));
     if (refused)
         qWarning("refusing to remove %s: it is the home folder or holds it",
                  dir.toUtf8().constData());

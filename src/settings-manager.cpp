@@ -96,14 +96,12 @@ void SettingsManager::NimbrelProxy::fromQtNetworkProxy(const QNetworkProxy &prox
 
 SettingsManager::SettingsManager()
     : auto_sync_(true), notify_(true), auto_start_(false), allow_invalid_worktree_(false),
-      allow_repo_not_found_on_server_(false), sync_extra_temp_file_(false),
-      max_download_ratio_(0), max_upload_ratio_(0), verify_http_sync_cert_disabled_(false),
-      delete_confirm_threshold_(500), repo_sort_order_(0),
-      check_system_proxy_timer_(new QTimer(this))
+      allow_repo_not_found_on_server_(false), sync_extra_temp_file_(false), max_download_ratio_(0),
+      max_upload_ratio_(0), verify_http_sync_cert_disabled_(false), delete_confirm_threshold_(500),
+      repo_sort_order_(0), check_system_proxy_timer_(new QTimer(this))
 {
     check_system_proxy_timer_->setInterval(kCheckSystemProxyIntervalMs);
-    connect(check_system_proxy_timer_, &QTimer::timeout, this,
-            &SettingsManager::checkSystemProxy);
+    connect(check_system_proxy_timer_, &QTimer::timeout, this, &SettingsManager::checkSystemProxy);
 }
 
 void SettingsManager::loadSettings()
@@ -377,8 +375,7 @@ void SettingsManager::loadProxySettings()
         if (rpc->nimbrelGetConfig("proxy_username", &username) < 0 ||
             rpc->nimbrelGetConfig("proxy_password", &password) < 0)
             return;
-        current_proxy_.type =
-            type == "http" ? NimbrelProxy::HttpProxy : NimbrelProxy::SocksProxy;
+        current_proxy_.type = type == "http" ? NimbrelProxy::HttpProxy : NimbrelProxy::SocksProxy;
         current_proxy_.host = host;
         current_proxy_.port = port;
         current_proxy_.username = username;

@@ -21,7 +21,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 int versionNumber(int major, int minor, int patch)
 {
@@ -30,8 +31,8 @@ int versionNumber(int major, int minor, int patch)
 
 } // namespace
 
-CreateRepoDialog::CreateRepoDialog(const Account &account, const QString &path,
-                                   ReposTab *repos_tab, QWidget *parent)
+CreateRepoDialog::CreateRepoDialog(const Account &account, const QString &path, ReposTab *repos_tab,
+                                   QWidget *parent)
     : QDialog(parent), path_(path), account_(account), repos_tab_(repos_tab)
 {
     setObjectName("CreateRepoDialog");
@@ -225,9 +226,8 @@ void CreateRepoDialog::createAction()
     }
 
     const ServerInfo &server = account_.serverInfo;
-    if (password_.isEmpty() ||
-        versionNumber(server.majorVersion, server.minorVersion, server.patchVersion) <
-            versionNumber(4, 4, 0)) {
+    if (password_.isEmpty() || versionNumber(server.majorVersion, server.minorVersion,
+                                             server.patchVersion) < versionNumber(4, 4, 0)) {
         request_ = new CreateRepoRequest(account_, name_, name_, password_);
     } else {
         const QString repo_id = QUuid::createUuid().toString().mid(1, 36);
@@ -247,8 +247,7 @@ void CreateRepoDialog::createAction()
         const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
         if (!rpc || rpc->generateMagicAndRandomKey(enc_version, repo_id, password_, algo, params,
                                                    &magic, &pwd_hash, &random_key, &salt) < 0) {
-            nimbApplet->warningBox(tr("Failed to generate encryption key for this library"),
-                                   this);
+            nimbApplet->warningBox(tr("Failed to generate encryption key for this library"), this);
             status_text_->clear();
             setInputsEnabled(true);
             return;
@@ -271,8 +270,8 @@ void CreateRepoDialog::createSuccess(const RepoDownloadInfo &info)
     QString error;
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
     if (!rpc || rpc->cloneRepo(info.repo_id, info.repo_version, info.repo_name, path_, info.token,
-                               password_, info.magic, info.email, info.random_key,
-                               info.enc_version, info.more_info, &error) < 0) {
+                               password_, info.magic, info.email, info.random_key, info.enc_version,
+                               info.more_info, &error) < 0) {
         nimbApplet->warningBox(
             tr("Failed to add download task:\n %1").arg(translateErrorMsg(error)), this);
         setInputsEnabled(true);
@@ -286,7 +285,7 @@ void CreateRepoDialog::createSuccess(const RepoDownloadInfo &info)
 void CreateRepoDialog::createFailed(const ApiError &error)
 {
     status_text_->clear();
-    nimbApplet->warningBox(
-        tr("Failed to create library on the server:\n%1").arg(error.toString()), this);
+    nimbApplet->warningBox(tr("Failed to create library on the server:\n%1").arg(error.toString()),
+                           this);
     setInputsEnabled(true);
 }

@@ -23,7 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const int kResyncDelayMs = 1000;
 const int kAlternativeNames = 18;
@@ -75,8 +76,7 @@ DownloadRepoDialog::DownloadRepoDialog(const Account &account, const ServerRepo 
     directory_->setObjectName("mDirectory");
     directory_->setReadOnly(true);
     directory_->setFocusPolicy(Qt::StrongFocus);
-    directory_->setPlaceholderText(sub ? tr("Sync this folder to:")
-                                       : tr("Sync this library to:"));
+    directory_->setPlaceholderText(sub ? tr("Sync this folder to:") : tr("Sync this library to:"));
     directory_->setStyleSheet("min-width: 300px");
     choose_dir_btn_ = new QPushButton(tr("choose..."), this);
     choose_dir_btn_->setObjectName("mChooseDirBtn");
@@ -364,13 +364,12 @@ void DownloadRepoDialog::onDownloadRepoRequestSuccess(const RepoDownloadInfo &in
                                  info.enc_version, info.more_info, &error);
     } else if (rpc) {
         ret = rpc->downloadRepo(info.repo_id, info.repo_version, repo_.name, folder, info.token,
-                                password, info.magic, info.email, info.random_key,
-                                info.enc_version, info.more_info, &error);
+                                password, info.magic, info.email, info.random_key, info.enc_version,
+                                info.more_info, &error);
     }
     if (ret < 0) {
         nimbApplet->warningBox(
-            tr("Failed to add download task:\n %1").arg(translateCloneError(error, folder)),
-            this);
+            tr("Failed to add download task:\n %1").arg(translateCloneError(error, folder)), this);
         setInputsEnabled(true);
         return;
     }
@@ -379,8 +378,8 @@ void DownloadRepoDialog::onDownloadRepoRequestSuccess(const RepoDownloadInfo &in
 
 void DownloadRepoDialog::onDownloadRepoRequestFailed(const ApiError &error)
 {
-    nimbApplet->warningBox(
-        tr("Failed to get repo download information:\n%1").arg(error.toString()), this);
+    nimbApplet->warningBox(tr("Failed to get repo download information:\n%1").arg(error.toString()),
+                           this);
     setInputsEnabled(true);
 }
 

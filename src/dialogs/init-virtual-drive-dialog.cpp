@@ -19,7 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const int kCheckDownloadIntervalMs = 2000;
 
@@ -232,9 +233,9 @@ void InitVirtualDriveDialog::onDownloadRepoSuccess(const RepoDownloadInfo &info)
     // any password given, even an empty one, as the sign of an encrypted
     // library.
     if (!rpc || rpc->downloadRepo(info.repo_id, info.repo_version, info.repo_name,
-                                  nimbApplet->configurator()->worktreeDir(), info.token,
-                                  QString(), info.magic, info.email, info.random_key,
-                                  info.enc_version, info.more_info, &error) < 0) {
+                                  nimbApplet->configurator()->worktreeDir(), info.token, QString(),
+                                  info.magic, info.email, info.random_key, info.enc_version,
+                                  info.more_info, &error) < 0) {
         fail(tr("Failed to download default library:\n %1").arg(error));
         return;
     }

@@ -22,9 +22,9 @@ SetRepoPasswordDialog::SetRepoPasswordDialog(const ServerRepo &repo, QWidget *pa
     resize(432, 139);
 
     auto *frame = new QFrame(this);
-    hint_text_ = new QLabel(
-        tr("Provide the password for library %1").arg(QString("<b>%1</b>").arg(repo_.name.toHtmlEscaped())),
-        frame);
+    hint_text_ = new QLabel(tr("Provide the password for library %1")
+                                .arg(QString("<b>%1</b>").arg(repo_.name.toHtmlEscaped())),
+                            frame);
     hint_text_->setObjectName("mHintText");
     hint_text_->setTextFormat(Qt::RichText);
     hint_text_->setWordWrap(true);

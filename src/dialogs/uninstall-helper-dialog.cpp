@@ -19,8 +19,8 @@ UninstallHelperDialog::UninstallHelperDialog(QWidget *parent)
     ui_->mText->setText(tr("Do you want to remove the %1 account information?").arg(getBrand()));
 
     // A style file in the working folder replaces the built-in one.
-    for (const QString &name :
-         {QStringLiteral("qt.css"), QStringLiteral("qt-custom.css"), QStringLiteral("qt-mac.css")}) {
+    for (const QString &name : {QStringLiteral("qt.css"), QStringLiteral("qt-custom.css"),
+                                QStringLiteral("qt-mac.css")}) {
         if (!loadQss(name))
             loadQss(QStringLiteral(":/") + name);
     }

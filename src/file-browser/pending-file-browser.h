@@ -251,14 +251,14 @@ public:
     // or getDirentsFailed with the library id.
     void getDirentsFromServer(const QString &repo_id, const QString &path)
     {
-        auto *request = new GetDirentsRequest(nimbApplet->accountManager()->currentAccount(),
-                                              repo_id, path);
-        connect(request, &GetDirentsRequest::success, this,
-                [this, request](bool readonly, const QList<NimbDirent> &dirents,
-                                const QString &id) {
-                    request->deleteLater();
-                    Q_EMIT getDirentsSuccess(readonly, dirents, id);
-                });
+        auto *request =
+            new GetDirentsRequest(nimbApplet->accountManager()->currentAccount(), repo_id, path);
+        connect(
+            request, &GetDirentsRequest::success, this,
+            [this, request](bool readonly, const QList<NimbDirent> &dirents, const QString &id) {
+                request->deleteLater();
+                Q_EMIT getDirentsSuccess(readonly, dirents, id);
+            });
         connect(request, &GetDirentsRequest::failed, this,
                 [this, request](const ApiError &error, const QString &id) {
                     request->deleteLater();
@@ -303,8 +303,7 @@ public:
     }
 
 Q_SIGNALS:
-    void getDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents,
-                           const QString &repo_id);
+    void getDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents, const QString &repo_id);
     void getDirentsFailed(const ApiError &error, const QString &repo_id);
 };
 

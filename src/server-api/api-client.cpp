@@ -153,8 +153,7 @@ void NimbrelApiClient::post(const QUrl &url, const QByteArray &body, bool is_put
     body_ = body;
     QNetworkRequest request = prepareRequest(url);
     if (!headers_.contains("Content-Type"))
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          "application/x-www-form-urlencoded");
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     watchReply(is_put ? qnam_->put(request, body) : qnam_->post(request, body));
 }
 
@@ -247,8 +246,8 @@ bool NimbrelApiClient::redirectAllowed(const QUrl &from, const QUrl &to) const
         return false;
     if (from.scheme() == "https" && scheme == "http")
         return false;
-    const bool has_body = reply_->operation() != QNetworkAccessManager::GetOperation &&
-                          !body_.isEmpty();
+    const bool has_body =
+        reply_->operation() != QNetworkAccessManager::GetOperation && !body_.isEmpty();
     if (token_.isEmpty() && !has_body)
         return true;
     if (from.host().compare(to.host(), Qt::CaseInsensitive) != 0)

@@ -104,8 +104,7 @@ CloudView::CloudView(QWidget *parent) : QWidget(parent)
 
     AccountManager *accounts = nimbApplet->accountManager();
     connect(accounts, &AccountManager::accountsChanged, this, &CloudView::onAccountChanged);
-    connect(accounts, &AccountManager::accountInfoUpdated, this,
-            &CloudView::onAccountInfoUpdated);
+    connect(accounts, &AccountManager::accountInfoUpdated, this, &CloudView::onAccountInfoUpdated);
 
     // The window keeps the platform's own frame, so the header's logo and
     // buttons are never needed.
@@ -124,8 +123,8 @@ CloudView::CloudView(QWidget *parent) : QWidget(parent)
 CloudView::~CloudView()
 {
     // A tab page that was never put into the tab widget has no parent.
-    for (QWidget *page : {static_cast<QWidget *>(activities_tab_),
-                          static_cast<QWidget *>(search_tab_)}) {
+    for (QWidget *page :
+         {static_cast<QWidget *>(activities_tab_), static_cast<QWidget *>(search_tab_)}) {
         if (!page->parent())
             delete page;
     }
@@ -330,8 +329,7 @@ CloudView::StorageBar CloudView::storageBarRange(qint64 used, qint64 total)
     // 2 TB would overflow it, and a value above the maximum (an account over
     // its quota) would be ignored by the bar, which would keep its old one.
     const qint64 maximum = total / 1000;
-    const qint64 minimum =
-        total > LLONG_MAX / 3 ? total / 100000 * 3 : 3 * total / 100000;
+    const qint64 minimum = total > LLONG_MAX / 3 ? total / 100000 * 3 : 3 * total / 100000;
     const qint64 value = std::min(std::max(std::max(used, qint64(0)) / 1000, minimum), maximum);
     const qint64 scale = maximum / INT_MAX + 1;
     return StorageBar{int(maximum / scale), int(value / scale)};

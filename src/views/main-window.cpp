@@ -57,8 +57,7 @@ MainWindow::MainWindow()
     wrapper->setStyleSheet("QWidget#mainWrapper {border : 0; border-radius: 0px;}");
     setCentralWidget(wrapper);
 
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            &MainWindow::checkShowWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::checkShowWindow);
 }
 
 void MainWindow::showWindow()
@@ -168,11 +167,10 @@ MainWindow::Geometry MainWindow::fitStoredGeometry(const QVariant &stored_size,
     }
 
     const QPoint fallback = defaultPositionOn(first_screen, size);
-    const QPoint pos = stored_pos.canConvert<QPoint>() && stored_pos.isValid()
-                           ? stored_pos.toPoint()
-                           : fallback;
-    const QRect top_left_tenth(pos, QSize(qRound(size.width() / 10.0),
-                                          qRound(size.height() / 10.0)));
+    const QPoint pos =
+        stored_pos.canConvert<QPoint>() && stored_pos.isValid() ? stored_pos.toPoint() : fallback;
+    const QRect top_left_tenth(pos,
+                               QSize(qRound(size.width() / 10.0), qRound(size.height() / 10.0)));
     const bool visible =
         std::any_of(available_geometries.begin(), available_geometries.end(),
                     [&](const QRect &available) { return available.contains(top_left_tenth); });

@@ -29,17 +29,10 @@ template <typename Request> void hold(QPointer<Request> &slot, Request *request)
 } // namespace
 
 PrivateShareDialog::PrivateShareDialog(const Account &account, const QString &repo_id,
-                                       const QString &repo_name, const QString &path,
-                                       bool to_group, QWidget *parent)
-    : QDialog(parent),
-      account_(account),
-      repo_id_(repo_id),
-      repo_name_(repo_name),
-      path_(path),
-      to_group_(to_group),
-      table_(nullptr),
-      model_(nullptr),
-      in_progress_(false)
+                                       const QString &repo_name, const QString &path, bool to_group,
+                                       QWidget *parent)
+    : QDialog(parent), account_(account), repo_id_(repo_id), repo_name_(repo_name), path_(path),
+      to_group_(to_group), table_(nullptr), model_(nullptr), in_progress_(false)
 {
     setupUi(this);
     setWindowTitle(tr("Share %1").arg(path_.length() > 1 ? getBaseName(path_) : repo_name_));
@@ -98,8 +91,7 @@ void PrivateShareDialog::keepPlaceholderInView()
     // placeholder off in wider desktop fonts: the active input asks for room
     // for all of it.
     QLineEdit *input = activeInput();
-    const int text_width =
-        input->fontMetrics().horizontalAdvance(input->placeholderText()) + 8;
+    const int text_width = input->fontMetrics().horizontalAdvance(input->placeholderText()) + 8;
     if (to_group_) {
         const int chars = text_width / qMax(1, input->fontMetrics().averageCharWidth()) + 1;
         group_name_input_->setMinimumContentsLength(chars);
@@ -144,14 +136,18 @@ void PrivateShareDialog::createTable()
 
     connect(model_, qOverload<int, SharePermission>(&SharedItemsTableModel::updateShareItem), this,
             qOverload<int, SharePermission>(&PrivateShareDialog::onUpdateShareItem));
-    connect(model_,
-            qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::updateShareItem),
-            this, qOverload<const NimbrelUser &, SharePermission>(&PrivateShareDialog::onUpdateShareItem));
+    connect(
+        model_,
+        qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::updateShareItem),
+        this,
+        qOverload<const NimbrelUser &, SharePermission>(&PrivateShareDialog::onUpdateShareItem));
     connect(model_, qOverload<int, SharePermission>(&SharedItemsTableModel::removeShareItem), this,
             qOverload<int, SharePermission>(&PrivateShareDialog::onRemoveShareItem));
-    connect(model_,
-            qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::removeShareItem),
-            this, qOverload<const NimbrelUser &, SharePermission>(&PrivateShareDialog::onRemoveShareItem));
+    connect(
+        model_,
+        qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::removeShareItem),
+        this,
+        qOverload<const NimbrelUser &, SharePermission>(&PrivateShareDialog::onRemoveShareItem));
 }
 
 void PrivateShareDialog::fetchGroupsForCompletion()
@@ -249,7 +245,8 @@ bool PrivateShareDialog::validateInputs()
 {
     const QString name = activeInput()->text().trimmed();
     if (name.isEmpty()) {
-        showWarning(to_group_ ? tr("Please enter the group name") : tr("Please enter the username"));
+        showWarning(to_group_ ? tr("Please enter the group name")
+                              : tr("Please enter the username"));
         return false;
     }
     const SharePermission permission = currentPermission();
@@ -343,9 +340,9 @@ void PrivateShareDialog::sendShareChange(const NimbrelUser &user, int group_id,
                                          SharePermission permission, ShareType share_type,
                                          int operation)
 {
-    auto *request = new PrivateShareRequest(account_, repo_id_, path_, user, group_id, permission,
-                                            share_type,
-                                            PrivateShareRequest::ShareOperation(operation));
+    auto *request =
+        new PrivateShareRequest(account_, repo_id_, path_, user, group_id, permission, share_type,
+                                PrivateShareRequest::ShareOperation(operation));
     request->setParent(this);
     hold(request_, request);
     if (operation == PrivateShareRequest::UPDATE_SHARE) {
@@ -446,7 +443,7 @@ void PrivateShareDialog::disableInputs()
 
 void PrivateShareDialog::toggleInputs(bool enabled)
 {
-    for (QWidget *input : std::initializer_list<QWidget *>{
-             group_name_input_, user_name_input_, mOkBtn, mCancelBtn, mPermission})
+    for (QWidget *input : std::initializer_list<QWidget *>{group_name_input_, user_name_input_,
+                                                           mOkBtn, mCancelBtn, mPermission})
         input->setEnabled(enabled);
 }

@@ -480,8 +480,8 @@ void RepoTreeView::shareRepoToGroup()
 
 void RepoTreeView::shareRepo(bool to_group)
 {
-    PrivateShareDialog dialog(currentAccount(), selected_repo.id, selected_repo.name, "/",
-                              to_group, this);
+    PrivateShareDialog dialog(currentAccount(), selected_repo.id, selected_repo.name, "/", to_group,
+                              this);
     runModal(&dialog);
 }
 

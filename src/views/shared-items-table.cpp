@@ -186,8 +186,7 @@ QVariant SharedItemsTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant SharedItemsTableModel::headerData(int section, Qt::Orientation orientation,
-                                           int role) const
+QVariant SharedItemsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
@@ -340,8 +339,7 @@ void SharedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->fillRect(option.rect, selected ? kSelectedBackground : kBackground);
     painter->restore();
 
-    static const QPen line_pen(QBrush(kBottomLine), 1, Qt::SolidLine, Qt::SquareCap,
-                               Qt::BevelJoin);
+    static const QPen line_pen(QBrush(kBottomLine), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->save();
     painter->setPen(line_pen);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());

@@ -24,12 +24,8 @@ const int kPopupExtraHeight = 6;
 } // namespace
 
 NimbrelUserNameCompleter::NimbrelUserNameCompleter(const Account &account, QLineEdit *editor)
-    : QObject(editor),
-      account_(account),
-      editor_(editor),
-      popup_(new QTreeWidget),
-      timer_(new QTimer(this)),
-      now_([] { return QDateTime::currentMSecsSinceEpoch(); })
+    : QObject(editor), account_(account), editor_(editor), popup_(new QTreeWidget),
+      timer_(new QTimer(this)), now_([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     popup_->setWindowFlags(Qt::Popup);
     popup_->setFocusPolicy(Qt::NoFocus);
@@ -129,7 +125,8 @@ void NimbrelUserNameCompleter::showCompletion(const QList<NimbrelUser> &users,
         if (user.email == account_.username)
             continue;
         auto *item = new QTreeWidgetItem(popup_);
-        item->setIcon(0, QIcon(QPixmap::fromImage(AvatarService::instance()->getAvatar(user.email))));
+        item->setIcon(0,
+                      QIcon(QPixmap::fromImage(AvatarService::instance()->getAvatar(user.email))));
         const QString &shown_email = user.contact_email.isEmpty() ? user.email : user.contact_email;
         item->setText(1, QStringLiteral("%1 <%2>").arg(user.name, shown_email));
         item->setData(1, Qt::UserRole, QVariant::fromValue(user));

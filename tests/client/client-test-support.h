@@ -354,6 +354,5 @@ bool waitUntil(Fn done, int limit_ms, const std::function<void()> &nudge = {}, i
 inline bool mainWindowLibrariesLoaded(int limit_ms)
 {
     const ReposTab *tab = nimbApplet->mainWindow()->cloudView()->reposTab();
-    return waitUntil([&] { return tab->currentPage() != ReposTab::INDEX_LOADING_VIEW; },
-                     limit_ms);
+    return waitUntil([&] { return tab->currentPage() != ReposTab::INDEX_LOADING_VIEW; }, limit_ms);
 }

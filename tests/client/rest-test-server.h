@@ -72,8 +72,7 @@ public:
         perform("GET", address, QByteArray(), &status);
         return status;
     }
-    QJsonObject controlObject(const char *method, const QString &path,
-                              const QByteArray &body = {})
+    QJsonObject controlObject(const char *method, const QString &path, const QByteArray &body = {})
     {
         return QJsonDocument::fromJson(control(method, path, body)).object();
     }
@@ -98,10 +97,7 @@ public:
         control("DELETE", "/requests");
     }
     // The REST requests received since the last reset, oldest first.
-    QJsonArray requests()
-    {
-        return QJsonDocument::fromJson(control("GET", "/requests")).array();
-    }
+    QJsonArray requests() { return QJsonDocument::fromJson(control("GET", "/requests")).array(); }
     QJsonObject counters() { return controlObject("GET", "/counters"); }
 
     int port = 0;
@@ -161,13 +157,17 @@ inline bool runOpenssl(const QString &dir, const QStringList &args)
 inline bool makeSelfSigned(const QString &dir, const QString &name, const QString &subject,
                            const QString &san, bool ca = false)
 {
-    QStringList args{"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                     "-nodes", "-days", "2", "-subj", subject, "-keyout", name + ".key",
-                     "-out", name + ".pem"};
+    QStringList args{
+        "req",         "-x509", "-newkey",    "ec",    "-pkeyopt", "ec_paramgen_curve:prime256v1",
+        "-nodes",      "-days", "2",          "-subj", subject,    "-keyout",
+        name + ".key", "-out",  name + ".pem"};
     if (!san.isEmpty())
-        args << "-addext" << "subjectAltName=" + san;
+        args << "-addext"
+             << "subjectAltName=" + san;
     if (ca)
-        args << "-addext" << "basicConstraints=critical,CA:TRUE" << "-addext"
+        args << "-addext"
+             << "basicConstraints=critical,CA:TRUE"
+             << "-addext"
              << "keyUsage=critical,keyCertSign";
     return runOpenssl(dir, args);
 }
@@ -189,13 +189,13 @@ inline bool makeIssued(const QString &dir, const QString &name, const QString &i
     ext.write("subjectAltName=" + san.toUtf8() +
               "\nauthorityKeyIdentifier=none\nsubjectKeyIdentifier=none\n");
     ext.close();
-    if (!runOpenssl(dir, {"req", "-new", "-newkey", "ec", "-pkeyopt",
-                          "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
-                          "/CN=" + san.section(':', 1),
-                          "-keyout", name + ".key", "-out", name + ".csr"}) ||
+    if (!runOpenssl(dir,
+                    {"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                     "-nodes", "-subj", "/CN=" + san.section(':', 1), "-keyout", name + ".key",
+                     "-out", name + ".csr"}) ||
         !runOpenssl(dir, {"x509", "-req", "-in", name + ".csr", "-CA", issuer + ".pem", "-CAkey",
-                          issuer + ".key", "-set_serial", QString::number(++serial), "-days",
-                          "2", "-extfile", name + ".ext", "-out", name + ".pem"}))
+                          issuer + ".key", "-set_serial", QString::number(++serial), "-days", "2",
+                          "-extfile", name + ".ext", "-out", name + ".pem"}))
         return false;
     QFile chain(QDir(dir).filePath(name + "-chain.pem"));
     QFile leaf(QDir(dir).filePath(name + ".pem")), ca(QDir(dir).filePath(chain_ca + ".pem"));

@@ -196,8 +196,7 @@ void AccountManagerTest::loadMigratesAndOrders()
 
     QCOMPARE(f.manager->getAccountByHostAndUsername("a.example", "a@example.com").token,
              QString("ta"));
-    QCOMPARE(f.manager->getAccountByHostAndUsername("a.example", "c@example.com").token,
-             QString());
+    QCOMPARE(f.manager->getAccountByHostAndUsername("a.example", "c@example.com").token, QString());
 
     // Migrated in place: the old rows read automatic login 1.
     QCOMPARE(accountRows(db), QStringList({"https://a.example/|a@example.com|ta|NULL|1|NULL",
@@ -298,8 +297,7 @@ void AccountManagerTest::removeAccount_data()
     // x is current, y (when there is one) next.
     QTest::newRow("current, next logged in")
         << "x" << true << "ty" << QStringList({"y@example.com+"})
-        << QStringList({"before", "changed", "changed"}) << 0
-        << QStringList({"y@example.com|ty"});
+        << QStringList({"before", "changed", "changed"}) << 0 << QStringList({"y@example.com|ty"});
     QTest::newRow("current, next without automatic login")
         << "x" << false << "ty" << QStringList({"y@example.com"})
         << QStringList({"changed", "changed"}) << 1 << QStringList({"y@example.com|NULL"});
@@ -309,8 +307,8 @@ void AccountManagerTest::removeAccount_data()
     QTest::newRow("not current") << "y" << true << "ty" << QStringList({"x@example.com+"})
                                  << QStringList({"changed"}) << 0
                                  << QStringList({"x@example.com|tx"});
-    QTest::newRow("the last one") << "x" << true << "-" << QStringList()
-                                  << QStringList({"changed"}) << 0 << QStringList();
+    QTest::newRow("the last one") << "x" << true << "-" << QStringList() << QStringList({"changed"})
+                                  << 0 << QStringList();
 }
 
 void AccountManagerTest::removeAccount()
@@ -374,9 +372,8 @@ void AccountManagerTest::replaceAccountKeepsSecondFactorAndRows()
     QCOMPARE(log.names, QStringList({"changed"}));
     QCOMPARE(names(f.manager->accounts()), QStringList({"a2@example.com+", "b@example.com+"}));
     QCOMPARE(f.manager->currentAccount().serverUrl, moved.serverUrl);
-    QCOMPARE(accountRows(f.db),
-             QStringList({"https://new.example:8443/|a2@example.com|tn|1|0|s2",
-                          "https://b.example/|b@example.com|tb|0|1|"}));
+    QCOMPARE(accountRows(f.db), QStringList({"https://new.example:8443/|a2@example.com|tn|1|0|s2",
+                                             "https://b.example/|b@example.com|tb|0|1|"}));
     QCOMPARE(serverInfoRows(f.db), QStringList({"a2@example.com|version|9.0.1"}));
 }
 
@@ -517,8 +514,8 @@ void AccountManagerTest::startAndQuitWithTheDaemon()
     QCOMPARE(url, QString());
 
     // A logs in again; at quit it is logged out once more, B is left alone.
-    m->setCurrentAccount(Account(QUrl("https://a.example/"), "a@example.com", "ta2", 0, false,
-                                 false));
+    m->setCurrentAccount(
+        Account(QUrl("https://a.example/"), "a@example.com", "ta2", 0, false, false));
     QCOMPARE(applet->rpcClient()->setRepoToken(kLibraryA, "la2"), 0);
     SignalLog log(m);
     QCOMPARE(runEventLoopOnce(), 0);

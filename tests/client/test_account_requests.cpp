@@ -47,7 +47,7 @@ Outcome sendAndWait(Request *request, void (Request::*success)(Args...), Slot on
     });
     request->send();
     // The bound only ends a broken run; the caller checks the report.
-    (void)QTest::qWaitFor([&out] { return out.reports > 0; }, kReplyLimitMs);
+    (void) QTest::qWaitFor([&out] { return out.reports > 0; }, kReplyLimitMs);
     return out;
 }
 
@@ -122,9 +122,9 @@ void AccountRequestsTest::initTestCase()
     QVERIFY(server_->port > 0);
     server_->control("POST", "/accounts",
                      json({{"email", kAlice}, {"password", "pw"}, {"name", "Alice"}}));
-    const QString token =
-        server_->controlObject("POST", "/api-tokens", json({{"email", kAlice}})).value("token")
-            .toString();
+    const QString token = server_->controlObject("POST", "/api-tokens", json({{"email", kAlice}}))
+                              .value("token")
+                              .toString();
     QVERIFY(!token.isEmpty());
     account_ = Account(server_->url("/"), kAlice, token);
 }
@@ -172,15 +172,14 @@ void AccountRequestsTest::loginSendsTheDeviceAndNoAuthorization()
     const QList<QJsonObject> entries = logged("auth-token");
     QCOMPARE(entries.size(), 1);
     const QJsonObject form = entries[0].value("form").toObject();
-    const QJsonObject expected{{"username", kAlice},
-                               {"password", "pw"},
-                               {"platform", "linux"},
-                               {"device_id", (*applet_)->getUniqueClientId()},
-                               {"device_name", "my box"},
-                               {"client_version", "9.0.21"},
-                               {"platform_version", ""}};
+    const QJsonObject expected{
+        {"username", kAlice},      {"password", "pw"},
+        {"platform", "linux"},     {"device_id", (*applet_)->getUniqueClientId()},
+        {"device_name", "my box"}, {"client_version", "9.0.21"},
+        {"platform_version", ""}};
     QCOMPARE(form, expected);
-    QVERIFY(QRegularExpression("^[0-9a-f]{40}$").match(form.value("device_id").toString()).hasMatch());
+    QVERIFY(
+        QRegularExpression("^[0-9a-f]{40}$").match(form.value("device_id").toString()).hasMatch());
     QCOMPARE(receivedHeader(entries[0], "Authorization"), QString());
     QCOMPARE(receivedHeader(logged("api-ping").value(0), "Authorization"), QString());
 }
@@ -232,8 +231,8 @@ void AccountRequestsTest::loginFailures_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("wrong password") << "wrong" << QByteArray() << 400 << "";
     QTest::newRow("too many logins") << "pw" << forced("auth-token", 429, "{}") << 429 << "";
-    QTest::newRow("numeric token") << "pw" << forced("auth-token", 200, R"({"token": 5})") << 500
-                                   << "failed to parse json:";
+    QTest::newRow("numeric token")
+        << "pw" << forced("auth-token", 200, R"({"token": 5})") << 500 << "failed to parse json:";
     QTest::newRow("no JSON") << "pw" << forced("auth-token", 200, "<html>") << 500
                              << "failed to parse json:";
 }
@@ -278,9 +277,8 @@ void AccountRequestsTest::serverInfo_data()
             o.insert(it.key(), it.value());
         return o;
     };
-    QTest::newRow("only a version") << with({{"version", "9.0.5"}}) << "9.0.5" << 2
-                                    << QStringList() << false
-                                    << QStringList({"", "", "", ""});
+    QTest::newRow("only a version") << with({{"version", "9.0.5"}}) << "9.0.5" << 2 << QStringList()
+                                    << false << QStringList({"", "", "", ""});
     QTest::newRow("everything")
         << with({{"version", "11.0.2"},
                  {"encrypted_library_version", 4},
@@ -293,8 +291,8 @@ void AccountRequestsTest::serverInfo_data()
         << "11.0.2" << 4 << QStringList({"nimbrel-pro", "file-search"}) << true
         << QStringList({"custom/logo.png", "Brand", "argon2id", "2,102400,8"});
     QTest::newRow("nothing, an encrypted version that is no number")
-        << with({{"encrypted_library_version", "two"}}) << "0.0.0" << 0 << QStringList()
-        << false << QStringList({"", "", "", ""});
+        << with({{"encrypted_library_version", "two"}}) << "0.0.0" << 0 << QStringList() << false
+        << QStringList({"", "", "", ""});
 }
 
 void AccountRequestsTest::serverInfo()
@@ -310,8 +308,8 @@ void AccountRequestsTest::serverInfo()
     // Once for the account (with its token), once on the bare address.
     for (bool bare : {false, true}) {
         ServerInfo got;
-        auto *request = bare ? new ServerInfoRequest(server_->url("/"))
-                             : new ServerInfoRequest(account_);
+        auto *request =
+            bare ? new ServerInfoRequest(server_->url("/")) : new ServerInfoRequest(account_);
         const Outcome out = sendAndWait(request, &ServerInfoRequest::success,
                                         [&got](const ServerInfo &i) { got = i; });
         QCOMPARE(request->account().username, bare ? QString() : QString(kAlice));
@@ -384,8 +382,9 @@ void AccountRequestsTest::accountInfoLoginTokenWipeAndPassword()
 
     // The wiped device's token travels in the form only.
     Account wiped = account_;
-    wiped.token = server_->controlObject("POST", "/api-tokens",
-                                         json({{"email", kAlice}, {"device_id", "wiped-box"}}))
+    wiped.token = server_
+                      ->controlObject("POST", "/api-tokens",
+                                      json({{"email", kAlice}, {"device_id", "wiped-box"}}))
                       .value("token")
                       .toString();
     auto *wipe = new RemoteWipeReportRequest(wiped);
@@ -401,8 +400,9 @@ void AccountRequestsTest::accountInfoLoginTokenWipeAndPassword()
 
     // A library password, right and wrong.
     const QString repo_id =
-        server_->controlObject("POST", "/repos",
-                               json({{"owner", kAlice}, {"name", "Enc"}, {"password", "secret"}}))
+        server_
+            ->controlObject("POST", "/repos",
+                            json({{"owner", kAlice}, {"name", "Enc"}, {"password", "secret"}}))
             .value("repo_id")
             .toString();
     for (const auto &[password, code] : {std::pair<QString, int>{"secret", 0}, {"wrong", 400}}) {
@@ -461,12 +461,10 @@ void AccountRequestsTest::avatarFailures_data()
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no url")
-        << forced("avatar", 200, R"({"mtime": 1})") << 500
-        << "GetAvatarRequest: no 'url' value in response\n";
-    QTest::newRow("url not a string")
-        << forced("avatar", 200, R"({"url": 5})") << 500
-        << "GetAvatarRequest: no 'mtime' value in response\n";
+    QTest::newRow("no url") << forced("avatar", 200, R"({"mtime": 1})") << 500
+                            << "GetAvatarRequest: no 'url' value in response\n";
+    QTest::newRow("url not a string") << forced("avatar", 200, R"({"url": 5})") << 500
+                                      << "GetAvatarRequest: no 'mtime' value in response\n";
     QTest::newRow("no JSON") << forced("avatar", 200, "{") << 500
                              << "GetAvatarRequest: failed to parse json:";
     QTest::newRow("not an image") << forced("image", 200, "GIF89a but not") << 400
@@ -506,23 +504,27 @@ void AccountRequestsTest::logoAndUploadLink_data()
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("want");
-    QTest::newRow("logo") << "logo" << "/media/custom/logo.png" << QByteArray() << 0 << "";
+    QTest::newRow("logo") << "logo"
+                          << "/media/custom/logo.png" << QByteArray() << 0 << "";
     QTest::newRow("logo not an image")
-        << "logo" << "/media/custom/logo.png" << forced("logo", 200, "text") << 400 << "";
-    QTest::newRow("logo file address") << "logo" << "file:///dev/zero" << QByteArray() << 400
-                                       << "";
-    QTest::newRow("upload link") << "link" << "page" << QByteArray() << 0 << "upload-api";
+        << "logo"
+        << "/media/custom/logo.png" << forced("logo", 200, "text") << 400 << "";
+    QTest::newRow("logo file address") << "logo"
+                                       << "file:///dev/zero" << QByteArray() << 400 << "";
+    QTest::newRow("upload link") << "link"
+                                 << "page" << QByteArray() << 0 << "upload-api";
     QTest::newRow("upload link of two characters")
-        << "link" << "page" << forced("log-upload-page", 200, R"({"upload_link": "ab"})") << 500
-        << "";
+        << "link"
+        << "page" << forced("log-upload-page", 200, R"({"upload_link": "ab"})") << 500 << "";
     QTest::newRow("upload link to a file")
-        << "link" << "page"
-        << forced("log-upload-page", 200, R"({"upload_link": "file:///etc/passwd"})") << 500
-        << "";
+        << "link"
+        << "page" << forced("log-upload-page", 200, R"({"upload_link": "file:///etc/passwd"})")
+        << 500 << "";
     QTest::newRow("upload page no JSON")
-        << "link" << "page" << forced("log-upload-page", 200, "nope") << 500 << "";
-    QTest::newRow("upload page file address")
-        << "link" << "file:///dev/zero" << QByteArray() << 500 << "";
+        << "link"
+        << "page" << forced("log-upload-page", 200, "nope") << 500 << "";
+    QTest::newRow("upload page file address") << "link"
+                                              << "file:///dev/zero" << QByteArray() << 500 << "";
 }
 
 void AccountRequestsTest::logoAndUploadLink()
@@ -532,9 +534,9 @@ void AccountRequestsTest::logoAndUploadLink()
     QFETCH(QByteArray, fault);
     QFETCH(int, code);
     QFETCH(QString, want);
-    server_->control("POST", "/media",
-                     json({{"name", "custom/logo.png"},
-                           {"data", QString::fromLatin1(pngData(3).toBase64())}}));
+    server_->control(
+        "POST", "/media",
+        json({{"name", "custom/logo.png"}, {"data", QString::fromLatin1(pngData(3).toBase64())}}));
     const QString page = server_->controlObject("POST", "/upload-links").value("page").toString();
     const QString token = page.section('/', 4, 4);
     QUrl url = address.startsWith('/') ? server_->url(address) : QUrl(address);
@@ -610,8 +612,7 @@ void AccountRequestsTest::browserSignOn()
     QCOMPARE(log.count("ClientSSOStatusRequest: failed to parse status"), 1);
     server_->fault(forced("sso-link", 200, R"({"link": ""})"));
     link_request = new ClientSSOLinkRequest(server_->url("/"), "my box");
-    QCOMPARE(sendAndWait(link_request, &ClientSSOLinkRequest::success, [](QString) {}).code(),
-             500);
+    QCOMPARE(sendAndWait(link_request, &ClientSSOLinkRequest::success, [](QString) {}).code(), 500);
     link_request->deleteLater();
     QCOMPARE(log.count("ClientSSOLinkRequest: failed to parse link"), 1);
 }

@@ -461,7 +461,8 @@ void FinderSyncTest::commandsWithDaemon()
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *d = qobject_cast<PrivateShareDialog *>(w);
             if (d && d->isVisible() && d->testAttribute(Qt::WA_DeleteOnClose))
-                out << d->windowTitle() + (d->mInputStack->currentIndex() == 1 ? " group" : " user");
+                out << d->windowTitle() +
+                           (d->mInputStack->currentIndex() == 1 ? " group" : " user");
         }
         out.sort();
         return out;
@@ -503,8 +504,8 @@ void FinderSyncTest::commandsWithDaemon()
     const QByteArray command =
         request(FinderSyncClient::DoShareToGroup, "", (lib + "/Photos/").toUtf8(), false);
     QCOMPARE(exchange(peer.get(), command, 300), QByteArray());
-    QVERIFY(waitUntil([&] { return shareDialogs() == QStringList({"Share Photos group"}); },
-                      kLimitMs));
+    QVERIFY(
+        waitUntil([&] { return shareDialogs() == QStringList({"Share Photos group"}); }, kLimitMs));
     QVERIFY(closeShareDialogsWhenLoaded());
     QCOMPARE(world.boxes.texts.mid(boxes_before), QStringList());
 

@@ -50,8 +50,9 @@ QString text(QObject *dialog, const char *name)
 // OK button is enabled again after a request.
 bool settle(QDialog *dialog)
 {
-    return waitUntil([&] { return dialog->result() != 0 || child<QPushButton>(dialog, "mOkBtn")->isEnabled(); },
-                     kAnswerLimitMs);
+    return waitUntil(
+        [&] { return dialog->result() != 0 || child<QPushButton>(dialog, "mOkBtn")->isEnabled(); },
+        kAnswerLimitMs);
 }
 
 ServerRepo serverRepo(const QString &id, const QString &name, bool encrypted = false)
@@ -248,8 +249,8 @@ void LibraryDialogsTest::syncIntoNewFolder()
     QCOMPARE(pressOk(&dialog), int(QDialog::Accepted));
     QCOMPARE(f_->boxes.texts, QStringList());
     QCOMPARE(worktreeOf(plain_), QDir(parent).filePath("plain"));
-    QVERIFY(waitUntil([&] { return QFileInfo::exists(parent + "/plain/docs/a.txt"); },
-                      kAnswerLimitMs));
+    QVERIFY(
+        waitUntil([&] { return QFileInfo::exists(parent + "/plain/docs/a.txt"); }, kAnswerLimitMs));
     QCOMPARE(TestHome::readFile(parent + "/plain/docs/a.txt"), QByteArray("plain bytes"));
 }
 
@@ -280,7 +281,8 @@ void LibraryDialogsTest::syncIntoExistingFolder()
     QCOMPARE(f_->boxes.texts.size(), 1);
     QVERIFY(f_->boxes.texts[0].startsWith(
         QString("The folder \"%1\" already exists.").arg(parent.filePath("plain"))));
-    QVERIFY(f_->boxes.texts[0].endsWith("<small>Click No to sync with a new folder instead</small>"));
+    QVERIFY(
+        f_->boxes.texts[0].endsWith("<small>Click No to sync with a new folder instead</small>"));
     if (target.isEmpty()) {
         QCOMPARE(result, 0);
         QVERIFY(child<QPushButton>(&dialog, "mOkBtn")->isEnabled());
@@ -302,13 +304,28 @@ void LibraryDialogsTest::syncRefusals_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
     const QString invalid = "Library name contains invalid characters such as ':', '*', '|', '?'";
-    QTest::newRow("root folder empties the field") << "plain" << "/" << "" << "Please choose the folder to sync.";
-    QTest::newRow("missing folder") << "plain" << "missing" << "" << "The folder does not exist";
+    QTest::newRow("root folder empties the field") << "plain"
+                                                   << "/"
+                                                   << ""
+                                                   << "Please choose the folder to sync.";
+    QTest::newRow("missing folder") << "plain"
+                                    << "missing"
+                                    << ""
+                                    << "The folder does not exist";
     QTest::newRow("a file takes the name")
-        << "plain" << "" << "file" << "Conflicting with existing file \"%1/plain\", please choose a different folder.";
-    QTest::newRow("name climbs out") << ".." << "" << "" << invalid;
-    QTest::newRow("name is the folder") << "." << "" << "" << invalid;
-    QTest::newRow("name with a slash") << "../.ssh" << "" << "" << invalid;
+        << "plain"
+        << ""
+        << "file"
+        << "Conflicting with existing file \"%1/plain\", please choose a different folder.";
+    QTest::newRow("name climbs out") << ".."
+                                     << ""
+                                     << "" << invalid;
+    QTest::newRow("name is the folder") << "."
+                                        << ""
+                                        << "" << invalid;
+    QTest::newRow("name with a slash") << "../.ssh"
+                                       << ""
+                                       << "" << invalid;
 }
 
 void LibraryDialogsTest::syncRefusals()
@@ -321,10 +338,13 @@ void LibraryDialogsTest::syncRefusals()
     if (entry == "file")
         writeLocalFile(parent.filePath(name), "a file");
     DownloadRepoDialog dialog(f_->alice, serverRepo(plain_, name), QString());
-    const QString dir = folder == "/" ? folder : folder.isEmpty() ? parent.path() : parent.filePath(folder);
+    const QString dir = folder == "/"      ? folder
+                        : folder.isEmpty() ? parent.path()
+                                           : parent.filePath(folder);
     child<QLineEdit>(&dialog, "mDirectory")->setText(dir);
     QCOMPARE(pressOk(&dialog), 0);
-    QCOMPARE(f_->boxes.texts, QStringList{message.contains("%1") ? message.arg(parent.path()) : message});
+    QCOMPARE(f_->boxes.texts,
+             QStringList{message.contains("%1") ? message.arg(parent.path()) : message});
     QCOMPARE(f_->endpointCount("download-info"), 0);
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              entry.isEmpty() ? QStringList() : QStringList{name});
@@ -366,7 +386,8 @@ void LibraryDialogsTest::syncMergeIntoAnotherLibrarysFolder()
     child<QLineEdit>(&named, "mDirectory")->setText(parent.path());
     QCOMPARE(pressOk(&named), 0);
     QCOMPARE(f_->boxes.texts,
-             QStringList{"Conflicting with existing library \"other\", please choose a different folder."});
+             QStringList{
+                 "Conflicting with existing library \"other\", please choose a different folder."});
 
     // Merging asks nothing; the daemon refuses and its text names the path.
     f_->boxes.texts.clear();
@@ -474,7 +495,8 @@ void LibraryDialogsTest::createLibrary()
     QFETCH(QStringList, not_sent);
     QVERIFY(setServerInfo(*f_, version, enc_version));
     QTemporaryDir home;
-    const QString folder = QDir(home.path()).filePath(QString("made %1").arg(QTest::currentDataTag()));
+    const QString folder =
+        QDir(home.path()).filePath(QString("made %1").arg(QTest::currentDataTag()));
     writeLocalFile(folder + "/up.txt", "up bytes");
 
     ReposTab tab;
@@ -646,9 +668,9 @@ void LibraryDialogsTest::rootPermission()
     QFETCH(bool, writable);
     if (fault)
         f_->server.fault(compact({{"endpoint", "dir-list"}, {"status", fault}, {"times", 1}}));
-    const QString id = library == "plain" ? plain_
+    const QString id = library == "plain"    ? plain_
                        : library == "shared" ? shared_
-                                            : "ffffffff-ffff-4fff-8fff-ffffffffffff";
+                                             : "ffffffff-ffff-4fff-8fff-ffffffffffff";
     CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(id, library), "/tmp/dropped.txt");
     QCOMPARE(runCheck(&dialog), int(QDialog::Accepted));
     QCOMPARE(dialog.hasWritePerm(), writable);
@@ -761,7 +783,8 @@ void LibraryDialogsTest::defaultLibraryFailures_data()
     QTest::newRow("query 404") << "default-repo" << 404 << old;
     QTest::newRow("creation 404") << "default-repo-create" << 404 << old;
     QTest::newRow("query 500") << "default-repo" << 500 << "Failed to get default library:\n";
-    QTest::newRow("creation 500") << "default-repo-create" << 500 << "Failed to create default library:\n";
+    QTest::newRow("creation 500") << "default-repo-create" << 500
+                                  << "Failed to create default library:\n";
     QTest::newRow("download information 500")
         << "download-info" << 500 << "Failed to download default library:\n";
     QTest::newRow("the daemon's download fails")

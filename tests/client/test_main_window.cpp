@@ -148,8 +148,8 @@ void MainWindowTest::defaultPlaceAndStoredGeometry_data()
     // Screen 0 is 1440 x 900 in full: a 325 x 585 window by default at
     // (1440 - 1 - 325 - 144, min(max(900 - 585, 20) / 2, 144)).
     const QPoint default_pos(970, 144);
-    QTest::newRow("nothing stored") << QVariant() << QVariant() << one << QSize(325, 585)
-                                    << default_pos;
+    QTest::newRow("nothing stored")
+        << QVariant() << QVariant() << one << QSize(325, 585) << default_pos;
     QTest::newRow("negative size") << QVariant(QSize(-1, 400)) << QVariant(QPoint(10, 10)) << one
                                    << QSize(325, 585) << QPoint(10, 10);
     QTest::newRow("clamped to the first screen")
@@ -164,9 +164,8 @@ void MainWindowTest::defaultPlaceAndStoredGeometry_data()
         << QList<QRect>{QRect(0, 0, 1440, 875), QRect(1440, 0, 1024, 768)} << QSize(400, 600)
         << QPoint(1500, 50);
     // Only the top-left tenth must be on a screen.
-    QTest::newRow("mostly off the edge")
-        << QVariant(QSize(400, 600)) << QVariant(QPoint(1400, 815)) << one << QSize(400, 600)
-        << QPoint(1400, 815);
+    QTest::newRow("mostly off the edge") << QVariant(QSize(400, 600)) << QVariant(QPoint(1400, 815))
+                                         << one << QSize(400, 600) << QPoint(1400, 815);
     QTest::newRow("tenth off the edge")
         << QVariant(QSize(400, 600)) << QVariant(QPoint(1401, 816)) << one << QSize(400, 600)
         << QPoint(1440 - 1 - 400 - 144, 144);
@@ -359,9 +358,9 @@ void MainWindowTest::tabsFollowTheServer()
         useFeatures(f, c.features, c.name == QString("community") ? f.bob : f.alice);
         QVERIFY2(waitUntil([&] { return tabTexts(f) == c.tabs; }, kAnswerLimitMs), c.name);
         // The tabs share the view's width.
-        QCOMPARE(v->tabWidget()->styleSheet(),
-                 QString("QTabBar::tab { min-width: %1px; }")
-                     .arg(v->width() / int(c.tabs.size()) - 1));
+        QCOMPARE(
+            v->tabWidget()->styleSheet(),
+            QString("QTabBar::tab { min-width: %1px; }").arg(v->width() / int(c.tabs.size()) - 1));
     }
 
     // A custom brand of a professional server titles the window and the
@@ -371,8 +370,7 @@ void MainWindowTest::tabsFollowTheServer()
                      compact({{"features", QJsonArray{"nimbrel-pro"}},
                               {"desktop-custom-brand", "Example Cloud"}}));
     f.manager()->updateAccountServerInfo(f.manager()->currentAccount());
-    QVERIFY(waitUntil([&] { return window(f)->windowTitle() == "Example Cloud"; },
-                      kAnswerLimitMs));
+    QVERIFY(waitUntil([&] { return window(f)->windowTitle() == "Example Cloud"; }, kAnswerLimitMs));
     QCOMPARE(part<QLabel>(f, "mBrand")->text(), QString("Example Cloud"));
     f.server.control("POST", "/server-info", compact({{"desktop-custom-brand", QJsonValue()}}));
     useFeatures(f, {}, f.alice);
@@ -394,14 +392,17 @@ void MainWindowTest::tabsFollowTheServer()
     v->searchTab()->searchBar()->setText("a");
     // Every refresh of the libraries tab clears its filter field.
     auto *repos_filter = v->reposTab()->findChild<SearchBar *>();
-    auto starred = [&] { return f.endpointCount("starred-files") + f.endpointCount("starred-items"); };
+    auto starred = [&] {
+        return f.endpointCount("starred-files") + f.endpointCount("starred-items");
+    };
     // Each tab takes one load at a time: the account switch's loads end first.
     auto settled = [&] {
         return v->starredFilesTab()->currentPage() != StarredFilesTab::LOADING &&
                v->activitiesTab()->currentPage() != ActivitiesTab::LOADING;
     };
     QVERIFY(waitUntil(settled, kAnswerLimitMs));
-    const int counts_before[] = {starred(), f.endpointCount("activities"), f.endpointCount("search")};
+    const int counts_before[] = {starred(), f.endpointCount("activities"),
+                                 f.endpointCount("search")};
     v->tabWidget()->tabBar()->setCurrentIndex(0);
     repos_filter->setText("marker");
     Q_EMIT v->accountView()->refresh();
@@ -431,9 +432,11 @@ void MainWindowTest::tabsFollowTheServer()
     Q_EMIT f.manager()->accountsChanged();
     QVERIFY(repos_filter->text().isEmpty());
     QVERIFY(v->searchTab()->searchBar()->text().isEmpty());
-    QVERIFY(waitUntil([&] { return starred() > starred_before &&
-                                   f.endpointCount("activities") > activities_before; },
-                      kAnswerLimitMs));
+    QVERIFY(waitUntil(
+        [&] {
+            return starred() > starred_before && f.endpointCount("activities") > activities_before;
+        },
+        kAnswerLimitMs));
 }
 
 void MainWindowTest::dropArea()

@@ -709,8 +709,7 @@ void ReposTabTest::viewOnWeb()
         // this tree too: rows are taken once it is in.
         return waitUntil(
                    [&] {
-                       return accounts->currentAccount().serverInfo.getVersionString() ==
-                              version;
+                       return accounts->currentAccount().serverInfo.getVersionString() == version;
                    },
                    kAnswerLimitMs) &&
                mainWindowLibrariesLoaded(kAnswerLimitMs);

@@ -312,8 +312,8 @@ void SettingsManagerTest::settersWriteOnlyChangesTheDaemonTook()
          [s] { return s->deleteConfirmThreshold(); }, 42, "42"},
         {"download_limit", [s] { s->setMaxDownloadRatio(100); },
          [s] { return s->maxDownloadRatio(); }, 100, "102400"},
-        {"upload_limit", [s] { s->setMaxUploadRatio(3); }, [s] { return s->maxUploadRatio(); },
-         3, "3072"},
+        {"upload_limit", [s] { s->setMaxUploadRatio(3); }, [s] { return s->maxUploadRatio(); }, 3,
+         "3072"},
     };
     for (const Row &row : rows) {
         row.set();
@@ -664,8 +664,8 @@ void SettingsManagerTest::daemonUsesTheSystemProxyFile()
     NimbrelRpcClient rpc(cfg.daemonSocketPath());
     QVERIFY(rpc.connectDaemon());
 
-    const QJsonObject repo = server.controlObject(
-        "POST", "/repos", R"({"owner": "a@example.com", "name": "Proxied"})");
+    const QJsonObject repo =
+        server.controlObject("POST", "/repos", R"({"owner": "a@example.com", "name": "Proxied"})");
     const QString repo_id = repo.value("repo_id").toString();
     QVERIFY(!repo_id.isEmpty());
     auto task = [&] {
@@ -686,14 +686,14 @@ void SettingsManagerTest::daemonUsesTheSystemProxyFile()
                 QString error;
                 rpc.cloneRepo(repo_id, repo.value("version").toInt(), "Proxied",
                               QDir(cfg.worktreeDir()).filePath("Proxied"),
-                              repo.value("token").toString(), QString(), QString(),
-                              "a@example.com", QString(), 0, more, &error);
+                              repo.value("token").toString(), QString(), QString(), "a@example.com",
+                              QString(), 0, more, &error);
             }
             return !task().repo_id.isEmpty();
         },
         kAnswerLimitMs));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return task().state == "done" || task().state == "error"; }, kAnswerLimitMs));
+    QVERIFY(QTest::qWaitFor([&] { return task().state == "done" || task().state == "error"; },
+                            kAnswerLimitMs));
     QCOMPARE(task().state, QString("done"));
 
     // Every request that passed carried the credentials of the file.

@@ -120,36 +120,41 @@ void ShareDialogTest::initTestCase()
     QVERIFY(server_->port > 0);
     server_->control("POST", "/accounts", compact({{"email", kAlice}, {"name", "Alice"}}));
     server_->control("POST", "/accounts", compact({{"email", kBob}, {"name", "Bob"}}));
-    server_->control("POST", "/accounts",
-                     compact({{"email", kCarol}, {"name", "Carol"}, {"contact_email", "c@home.org"}}));
+    server_->control(
+        "POST", "/accounts",
+        compact({{"email", kCarol}, {"name", "Carol"}, {"contact_email", "c@home.org"}}));
     for (int i = 0; i < 10; ++i)
         server_->control("POST", "/accounts",
                          compact({{"email", QString("member%1@example.com").arg(i)},
                                   {"name", QString("Member %1").arg(i)}}));
-    const QString token = server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-                              .value("token")
-                              .toString();
+    const QString token =
+        server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
+            .value("token")
+            .toString();
     account_ = Account(server_->url("/"), kAlice, token);
     lib_ = server_->controlObject("POST", "/repos", compact({{"owner", kAlice}, {"name", "Lib"}}))
                .value("repo_id")
                .toString();
     for (const char *name : {"Team", "Ops"})
-        groups_[name] = server_->controlObject("POST", "/groups",
-                                               compact({{"name", name}, {"creator", kAlice}}))
-                            .value("id")
-                            .toInt();
-    dup_a_ = server_->controlObject("POST", "/groups", compact({{"name", "dup"}, {"creator", kAlice}}))
-                 .value("id")
-                 .toInt();
-    dup_b_ = server_->controlObject("POST", "/groups", compact({{"name", "dup"}, {"creator", kAlice}}))
-                 .value("id")
-                 .toInt();
+        groups_[name] =
+            server_
+                ->controlObject("POST", "/groups", compact({{"name", name}, {"creator", kAlice}}))
+                .value("id")
+                .toInt();
+    dup_a_ =
+        server_->controlObject("POST", "/groups", compact({{"name", "dup"}, {"creator", kAlice}}))
+            .value("id")
+            .toInt();
+    dup_b_ =
+        server_->controlObject("POST", "/groups", compact({{"name", "dup"}, {"creator", kAlice}}))
+            .value("id")
+            .toInt();
     // Groups of another user, which the account does not list.
     for (const char *name : {"Outside", "Later"})
-        groups_[name] = server_->controlObject("POST", "/groups",
-                                               compact({{"name", name}, {"creator", kBob}}))
-                            .value("id")
-                            .toInt();
+        groups_[name] =
+            server_->controlObject("POST", "/groups", compact({{"name", name}, {"creator", kBob}}))
+                .value("id")
+                .toInt();
 }
 
 void ShareDialogTest::cleanupTestCase()
@@ -168,9 +173,9 @@ void ShareDialogTest::share(const QString &path, const Existing &existing)
     const int gid = existing.who == "dup-a"   ? dup_a_
                     : existing.who == "dup-b" ? dup_b_
                                               : groups_.value(existing.who);
-    auto *request = new PrivateShareRequest(account_, lib_, path, user(existing.who), gid,
-                                            existing.permission, is_group ? GROUP_SHARE : USER_SHARE,
-                                            PrivateShareRequest::ADD_SHARE);
+    auto *request = new PrivateShareRequest(
+        account_, lib_, path, user(existing.who), gid, existing.permission,
+        is_group ? GROUP_SHARE : USER_SHARE, PrivateShareRequest::ADD_SHARE);
     QVERIFY(runRequest(request).ok);
     request->deleteLater();
 }
@@ -228,15 +233,20 @@ void ShareDialogTest::loading_data()
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QString>("box");
 
-    QTest::newRow("user mode, a folder")
-        << false << "/docs/plans" << "" << "Share plans" << QStringList{"shared-items"} << "";
+    QTest::newRow("user mode, a folder") << false << "/docs/plans"
+                                         << ""
+                                         << "Share plans" << QStringList{"shared-items"} << "";
     QTest::newRow("group mode, the library")
-        << true << "/" << "" << "Share Lib" << QStringList{"groups", "shared-items"} << "";
-    QTest::newRow("shares fail") << false << "/docs" << "shared-items" << "Share docs"
-                                 << QStringList{"shared-items"}
+        << true << "/"
+        << ""
+        << "Share Lib" << QStringList{"groups", "shared-items"} << "";
+    QTest::newRow("shares fail") << false << "/docs"
+                                 << "shared-items"
+                                 << "Share docs" << QStringList{"shared-items"}
                                  << "Failed to get share information of the folder";
-    QTest::newRow("groups fail") << true << "/docs" << "groups" << "Share docs"
-                                 << QStringList{"groups"}
+    QTest::newRow("groups fail") << true << "/docs"
+                                 << "groups"
+                                 << "Share docs" << QStringList{"groups"}
                                  << "Failed to get your groups and contacts information";
 }
 
@@ -306,24 +316,30 @@ void ShareDialogTest::addValidation_data()
     const QString user_put = "PUT %4 ?p=%1 form:permission=%2&share_type=user&username=" + kBob;
     const QString group_put = "PUT %4 ?p=%1 form:group_id=%3&permission=%2&share_type=group";
 
-    QTest::newRow("user, empty") << false << none << "  " << "" << 0
-                                 << "Please enter the username" << "";
-    QTest::newRow("group, empty") << true << none << " " << "" << 0
-                                  << "Please enter the group name" << "";
-    QTest::newRow("user, none chosen")
-        << false << none << "bob" << "" << 0 << "Please enter the username" << "";
-    QTest::newRow("group, other letter case")
-        << true << none << "team" << "" << 0 << "No such group \"team\"" << "";
-    QTest::newRow("user, same permission")
-        << false << QList<Existing>{{kBob, READ_ONLY}} << "bo" << kBob << 1
-        << "Already shared to user Bob" << "";
+    QTest::newRow("user, empty") << false << none << "  "
+                                 << "" << 0 << "Please enter the username"
+                                 << "";
+    QTest::newRow("group, empty") << true << none << " "
+                                  << "" << 0 << "Please enter the group name"
+                                  << "";
+    QTest::newRow("user, none chosen") << false << none << "bob"
+                                       << "" << 0 << "Please enter the username"
+                                       << "";
+    QTest::newRow("group, other letter case") << true << none << "team"
+                                              << "" << 0 << "No such group \"team\""
+                                              << "";
+    QTest::newRow("user, same permission") << false << QList<Existing>{{kBob, READ_ONLY}} << "bo"
+                                           << kBob << 1 << "Already shared to user Bob"
+                                           << "";
     QTest::newRow("group, same permission")
-        << true << QList<Existing>{{"Team", READ_WRITE}} << " Team " << "" << 0
-        << "Already shared to group Team" << "";
+        << true << QList<Existing>{{"Team", READ_WRITE}} << " Team "
+        << "" << 0 << "Already shared to group Team"
+        << "";
     QTest::newRow("user, other permission")
         << false << QList<Existing>{{kBob, READ_ONLY}} << "bo" << kBob << 0 << "" << user_put;
     QTest::newRow("group, other permission")
-        << true << QList<Existing>{{"Team", READ_WRITE}} << "Team" << "" << 1 << "" << group_put;
+        << true << QList<Existing>{{"Team", READ_WRITE}} << "Team"
+        << "" << 1 << "" << group_put;
     QTest::newRow("user, new") << false << none << "bo" << kBob << 1 << "" << user_put;
 }
 
@@ -375,12 +391,11 @@ void ShareDialogTest::addValidation()
     QVERIFY(boxes.texts.isEmpty());
     const QList<QJsonObject> puts = requestsOf("shared-items");
     QCOMPARE(puts.size(), 1);
-    QCOMPARE(receivedLine(puts.first()),
-             QString(sent)
-                 .replace("%1", path)
-                 .replace("%2", permission_index ? "r" : "rw")
-                 .replace("%3", QString::number(groups_["Team"]))
-                 .replace("%4", sharesPath()));
+    QCOMPARE(receivedLine(puts.first()), QString(sent)
+                                             .replace("%1", path)
+                                             .replace("%2", permission_index ? "r" : "rw")
+                                             .replace("%3", QString::number(groups_["Team"]))
+                                             .replace("%4", sharesPath()));
     // The folder's shares on the server now hold the new permission.
     const QJsonObject shares = server_->controlObject("GET", "/folder-shares")
                                    .value(lib_.toLower())
@@ -476,10 +491,12 @@ void ShareDialogTest::changeAndRemove_data()
     QTest::addColumn<QString>("other");
 
     QTest::newRow("user") << false << kBob << kCarol;
-    QTest::newRow("group") << true << "Team" << "Ops";
+    QTest::newRow("group") << true << "Team"
+                           << "Ops";
     // A confirmed change of a group missing from the account's groups keeps
     // the table's own record of it.
-    QTest::newRow("group not among the account's") << true << "Outside" << "Later";
+    QTest::newRow("group not among the account's") << true << "Outside"
+                                                   << "Later";
 }
 
 void ShareDialogTest::changeAndRemove()
@@ -506,14 +523,16 @@ void ShareDialogTest::changeAndRemove()
     int signals_seen = 0;
     connect(model, qOverload<int, SharePermission>(&SharedItemsTableModel::updateShareItem),
             [&] { ++signals_seen; });
-    connect(model,
-            qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::updateShareItem),
-            [&] { ++signals_seen; });
+    connect(
+        model,
+        qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::updateShareItem),
+        [&] { ++signals_seen; });
     connect(model, qOverload<int, SharePermission>(&SharedItemsTableModel::removeShareItem),
             [&] { ++signals_seen; });
-    connect(model,
-            qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::removeShareItem),
-            [&] { ++signals_seen; });
+    connect(
+        model,
+        qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::removeShareItem),
+        [&] { ++signals_seen; });
 
     // Opens the permission editor of `row`, makes one choice in it and
     // leaves it as focus leaving it does: its value is handed over once more
@@ -531,9 +550,9 @@ void ShareDialogTest::changeAndRemove()
             Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
     };
-    const QString target = to_group ? "group_id=" + QString::number(groups_[who]) +
-                                          "&p=" + path + "&share_type=group"
-                                    : "p=" + path + "&share_type=user&username=" + kBob;
+    const QString target =
+        to_group ? "group_id=" + QString::number(groups_[who]) + "&p=" + path + "&share_type=group"
+                 : "p=" + path + "&share_type=user&username=" + kBob;
 
     server_->control("DELETE", "/requests");
     choose(0, 1);
@@ -633,12 +652,18 @@ void ShareDialogTest::tableModel()
     // Removing emits the share's current permission; the same permission
     // emits nothing; the other one emits the new value.
     QList<QPair<QString, int>> emitted;
-    connect(&users,
-            qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::removeShareItem),
-            [&](const NimbrelUser &u, SharePermission p) { emitted.append({"remove " + u.email, p}); });
-    connect(&users,
-            qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::updateShareItem),
-            [&](const NimbrelUser &u, SharePermission p) { emitted.append({"update " + u.email, p}); });
+    connect(
+        &users,
+        qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::removeShareItem),
+        [&](const NimbrelUser &u, SharePermission p) {
+            emitted.append({"remove " + u.email, p});
+        });
+    connect(
+        &users,
+        qOverload<const NimbrelUser &, SharePermission>(&SharedItemsTableModel::updateShareItem),
+        [&](const NimbrelUser &u, SharePermission p) {
+            emitted.append({"update " + u.email, p});
+        });
     QVERIFY(users.setData(users.index(1, 1), 1, Qt::EditRole));
     QVERIFY(emitted.isEmpty());
     QVERIFY(users.setData(users.index(1, 1), 0, Qt::EditRole));
@@ -736,14 +761,13 @@ void ShareDialogTest::completerSearches()
     // Two matches (the own user among them is never listed); a contact
     // e-mail is shown in place of the e-mail.
     popup->hide();
-    server_->fault(compact(
-        {{"endpoint", "search-user"},
-         {"status", 200},
-         {"times", 1},
-         {"body", QString(R"({"users": [{"email": "%1", "name": "Alice"},
+    server_->fault(compact({{"endpoint", "search-user"},
+                            {"status", 200},
+                            {"times", 1},
+                            {"body", QString(R"({"users": [{"email": "%1", "name": "Alice"},
                                         {"email": "%2", "name": "Bob"},
                                         {"email": "%3", "name": "Carol", "contact_email": "c@home.org"}]})")
-                      .arg(kAlice, kBob, kCarol)}}));
+                                         .arg(kAlice, kBob, kCarol)}}));
     suggest("o");
     QVERIFY(waitUntil([&] { return popup->isVisible(); }, kLimitMs));
     QCOMPARE(shown(), QStringList({"Bob <" + kBob + ">", "Carol <c@home.org>"}));

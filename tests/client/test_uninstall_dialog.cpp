@@ -160,8 +160,8 @@ void UninstallDialogTest::answers()
     QFETCH(bool, removed);
     QFETCH(bool, data_outside);
     TestHome home;
-    const QString data = home.path(data_outside ? "elsewhere/.amberstrand-data"
-                                                : ".dovel/amberstrand-data");
+    const QString data =
+        home.path(data_outside ? "elsewhere/.amberstrand-data" : ".dovel/amberstrand-data");
     makeDataFolder(home, QDir(home.path()).relativeFilePath(data));
     home.writeFile(".dovel/amberstrand.ini", data.toUtf8());
     home.writeFile(".dovel/logs/applet.log", "log");
@@ -179,8 +179,8 @@ void UninstallDialogTest::answers()
     QCOMPARE(QFileInfo::exists(data), !removed);
     QCOMPARE(TestHome::readFile(home.path("keep/file")), QByteArray("mine"));
     if (removed) {
-        QCOMPARE(seen, (QStringList{"Removing account information...", "mYesBtn off",
-                                    "mNoBtn off"}));
+        QCOMPARE(seen,
+                 (QStringList{"Removing account information...", "mYesBtn off", "mNoBtn off"}));
         QVERIFY(QFileInfo(home.path("elsewhere")).isDir() == data_outside);
     }
 }
@@ -193,19 +193,21 @@ void UninstallDialogTest::refusedFolders_data()
     QTest::addColumn<QStringList>("gone");
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("configuration folder is the home folder")
-        << "home" << "home" << QStringList() << QStringList{"home/repo.db", "home/file"};
+        << "home"
+        << "home" << QStringList() << QStringList{"home/repo.db", "home/file"};
     QTest::newRow("configuration folder holds the home folder")
-        << "" << "home" << QStringList() << QStringList{"home/repo.db", "other/file"};
+        << ""
+        << "home" << QStringList() << QStringList{"home/repo.db", "other/file"};
     QTest::newRow("ini names the home folder")
-        << "home/.dovel" << "home" << QStringList{"home/.dovel"}
-        << QStringList{"home/repo.db", "home/file"};
+        << "home/.dovel"
+        << "home" << QStringList{"home/.dovel"} << QStringList{"home/repo.db", "home/file"};
     QTest::newRow("ini names an ancestor of the home folder")
-        << "home/.dovel" << "" << QStringList{"home/.dovel"}
-        << QStringList{"repo.db", "home/file", "other/file"};
+        << "home/.dovel"
+        << "" << QStringList{"home/.dovel"} << QStringList{"repo.db", "home/file", "other/file"};
     // What lies beside the home folder is not refused.
     QTest::newRow("data folder beside the home folder")
-        << "home/.dovel" << "other" << QStringList{"home/.dovel", "other"}
-        << QStringList{"home/file"};
+        << "home/.dovel"
+        << "other" << QStringList{"home/.dovel", "other"} << QStringList{"home/file"};
 }
 
 void UninstallDialogTest::refusedFolders()
@@ -217,8 +219,7 @@ void UninstallDialogTest::refusedFolders()
     TestHome top;
     qputenv("HOME", QFile::encodeName(top.path("home")));
     qputenv("DOVEL_CONF_DIR", QFile::encodeName(top.path(conf)));
-    for (const char *rel : {"home/file", "home/repo.db", "other/file", "other/repo.db",
-                               "repo.db"})
+    for (const char *rel : {"home/file", "home/repo.db", "other/file", "other/repo.db", "repo.db"})
         top.writeFile(rel, "x");
     top.writeFile(QDir(conf).filePath("amberstrand.ini"), top.path(ini).toUtf8());
 
@@ -237,8 +238,7 @@ void UninstallDialogTest::linksLoseOnlyTheLink()
     makeDataFolder(home, "real-data");
     home.writeFile("real-conf/amberstrand.ini", home.path("data-link").toUtf8());
     QVERIFY(::symlink(qPrintable(home.path("real-conf")), qPrintable(home.dovelDir())) == 0);
-    QVERIFY(::symlink(qPrintable(home.path("real-data")), qPrintable(home.path("data-link"))) ==
-            0);
+    QVERIFY(::symlink(qPrintable(home.path("real-data")), qPrintable(home.path("data-link"))) == 0);
 
     QCOMPARE(runPrompt(Answer::Yes), 0);
     QVERIFY(!QFileInfo(home.dovelDir()).isSymLink());

@@ -26,7 +26,9 @@ TEST(CaseKey, NamesThatCollideShareAKeyAndOthersDoNot)
     } cases[] = {
         {"Readme.TXT", "readme.txt", true},
         {"\xc3\x89T\xc3\x89", "\xc3\xa9t\xc3\xa9", true}, /* ÉTÉ / été */
-        {"Stra\xc3\x9f" "e", "STRASSE", true},            /* folded, not only lowered */
+        {"Stra\xc3\x9f"
+         "e",
+         "STRASSE", true}, /* folded, not only lowered */
         {"r\xc3\xa9sum\xc3\xa9", "resume", false},
         /* Not valid UTF-8: ASCII letters fold, every other byte stays. */
         {"N\xff.TXT", "n\xff.txt", true},

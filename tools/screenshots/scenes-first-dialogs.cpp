@@ -52,31 +52,30 @@ bool statusesSettled()
 
 void addFirstDialogScenes(QList<Scene> *scenes)
 {
-    scenes->append({QStringLiteral("first-run"),
-                    [] {
-                        auto *dialog = new InitNimbrelDialog;
-                        dialog->findChild<QLineEdit *>("mDirectory")
-                            ->setText(QStringLiteral("/home/alice"));
-                        return dialog;
-                    },
-                    {}});
-    scenes->append({QStringLiteral("uninstall"), [] { return new UninstallHelperDialog; }, {}});
     scenes->append(
-        {QStringLiteral("server-status"),
+        {QStringLiteral("first-run"),
          [] {
-             const QTcpServer *server = startAnsweringServer();
-             AccountManager *accounts = nimbApplet->accountManager();
-             accounts->setCurrentAccount(
-                 Account(QUrl("http://127.0.0.1:1/"), "bob@example.com", "token-b"));
-             accounts->setCurrentAccount(
-                 Account(QUrl(QString("http://localhost:%1/").arg(server->serverPort())),
-                         "alice@example.com", "token-a"));
-             ServerStatusService::instance()->refresh(false);
-             return new ServerStatusDialog;
+             auto *dialog = new InitNimbrelDialog;
+             dialog->findChild<QLineEdit *>("mDirectory")->setText(QStringLiteral("/home/alice"));
+             return dialog;
          },
-         [](QWidget *) {
-             // A picture of other states is still taken, and shows it.
-             if (!QTest::qWaitFor(statusesSettled, 30000))
-                 qWarning("server-status: the statuses did not settle");
-         }});
+         {}});
+    scenes->append({QStringLiteral("uninstall"), [] { return new UninstallHelperDialog; }, {}});
+    scenes->append({QStringLiteral("server-status"),
+                    [] {
+                        const QTcpServer *server = startAnsweringServer();
+                        AccountManager *accounts = nimbApplet->accountManager();
+                        accounts->setCurrentAccount(
+                            Account(QUrl("http://127.0.0.1:1/"), "bob@example.com", "token-b"));
+                        accounts->setCurrentAccount(
+                            Account(QUrl(QString("http://localhost:%1/").arg(server->serverPort())),
+                                    "alice@example.com", "token-a"));
+                        ServerStatusService::instance()->refresh(false);
+                        return new ServerStatusDialog;
+                    },
+                    [](QWidget *) {
+                        // A picture of other states is still taken, and shows it.
+                        if (!QTest::qWaitFor(statusesSettled, 30000))
+                            qWarning("server-status: the statuses did not settle");
+                    }});
 }

@@ -75,9 +75,8 @@ void addLibraryDialogScenes(QList<Scene> *scenes)
                     },
                     {}});
     scenes->append({QStringLiteral("sync-library"), [] { return syncDialog(library()); }, {}});
-    scenes->append({QStringLiteral("sync-library-encrypted"),
-                    [] { return syncDialog(library(true)); },
-                    {}});
+    scenes->append(
+        {QStringLiteral("sync-library-encrypted"), [] { return syncDialog(library(true)); }, {}});
     scenes->append({QStringLiteral("sync-library-merge"),
                     [] {
                         auto *dialog = new DownloadRepoDialog(account(), library(), QString());
@@ -109,8 +108,7 @@ void addLibraryDialogScenes(QList<Scene> *scenes)
     scenes->append({QStringLiteral("default-library-downloading"),
                     [] {
                         return defaultLibrary(QStringLiteral("Downloading default library..."),
-                                              ":/images/download-48.png",
-                                              {"mRunInBackgroundBtn"});
+                                              ":/images/download-48.png", {"mRunInBackgroundBtn"});
                     },
                     {}});
     scenes->append(

@@ -52,7 +52,10 @@ void settle(QWidget *)
 // overwritten.
 Scene wholeWindow(const QString &name, int index)
 {
-    Scene scene{name, [] { return mainWindow({"nimbrel-pro", "file-search"}); },
+    Scene scene{name,
+                [] {
+                    return mainWindow({"nimbrel-pro", "file-search"});
+                },
                 [index](QWidget *window) {
                     QTest::qWait(500);
                     CloudView *view = static_cast<MainWindow *>(window)->cloudView();
@@ -77,11 +80,18 @@ void addMainWindowScenes(QList<Scene> *scenes)
     scenes->append(wholeWindow("main-window-search", 3));
     scenes->append({"main-window-first-start",
                     // Its own run of the program: no account yet.
-                    [] { return new MainWindow; }, settle, {}, false, true});
+                    [] { return new MainWindow; },
+                    settle,
+                    {},
+                    false,
+                    true});
     scenes->append({"main-window-2-tabs", [] { return mainWindow({}); }, settle});
     scenes->append({"main-window-3-tabs", [] { return mainWindow({"nimbrel-pro"}); }, settle});
     scenes->append({"main-window-4-tabs",
-                    [] { return mainWindow({"nimbrel-pro", "file-search"}); }, settle});
+                    [] {
+                        return mainWindow({"nimbrel-pro", "file-search"});
+                    },
+                    settle});
     scenes->append({"main-window-drag-folder", [] { return mainWindow({}); },
                     [](QWidget *window) {
                         settle(window);

@@ -222,24 +222,21 @@ void fillLibraries()
 void addRepoTreeScenes(QList<Scene> *scenes)
 {
     // Every category expanded, one row selected and one under a drag.
-    scenes->append({"repo-tree", [] { return new RepoTreeScene(QString(), 760); },
-                    [](QWidget *window) {
-                        auto *tree = static_cast<RepoTreeScene *>(window);
-                        tree->setCurrentIndex(tree->proxy->index(0, 0, tree->proxy->index(1, 0)));
-                        const QModelIndex target =
-                            tree->proxy->index(1, 0, tree->proxy->index(1, 0));
-                        // A file dragged over the middle of the row.
-                        QMimeData mime;
-                        mime.setUrls(
-                            {QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
-                        const QPoint pos = tree->visualRect(target).center();
-                        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton,
-                                              Qt::NoModifier);
-                        QCoreApplication::sendEvent(tree->viewport(), &enter);
-                        QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton,
-                                            Qt::NoModifier);
-                        QCoreApplication::sendEvent(tree->viewport(), &move);
-                    }});
+    scenes->append(
+        {"repo-tree", [] { return new RepoTreeScene(QString(), 760); },
+         [](QWidget *window) {
+             auto *tree = static_cast<RepoTreeScene *>(window);
+             tree->setCurrentIndex(tree->proxy->index(0, 0, tree->proxy->index(1, 0)));
+             const QModelIndex target = tree->proxy->index(1, 0, tree->proxy->index(1, 0));
+             // A file dragged over the middle of the row.
+             QMimeData mime;
+             mime.setUrls({QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+             const QPoint pos = tree->visualRect(target).center();
+             QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(tree->viewport(), &enter);
+             QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(tree->viewport(), &move);
+         }});
     // Scrolled into "My Libraries": its header pinned over the top row.
     scenes->append({"repo-tree-pinned", [] { return new RepoTreeScene(QString(), 420); },
                     [](QWidget *window) {

@@ -64,10 +64,10 @@ PrivateShareDialog *shareDialog(bool to_group)
             dialog, "onGetSharedItemsSuccess",
             Q_ARG(QList<GroupShareInfo>, QList<GroupShareInfo>()),
             Q_ARG(QList<UserShareInfo>,
-                  (QList<UserShareInfo>{
-                      {READ_WRITE, user(QStringLiteral("bob@example.com"), QStringLiteral("Bob Baker"))},
-                      {READ_ONLY, user(QStringLiteral("carol@example.com"),
-                                       QStringLiteral("Carol Clark"))}})));
+                  (QList<UserShareInfo>{{READ_WRITE, user(QStringLiteral("bob@example.com"),
+                                                          QStringLiteral("Bob Baker"))},
+                                        {READ_ONLY, user(QStringLiteral("carol@example.com"),
+                                                         QStringLiteral("Carol Clark"))}})));
     }
     return dialog;
 }
@@ -76,19 +76,17 @@ PrivateShareDialog *shareDialog(bool to_group)
 
 void addShareScenes(QList<Scene> *scenes)
 {
-    scenes->append({QStringLiteral("share-users"),
-                    [] { return shareDialog(false); },
+    scenes->append({QStringLiteral("share-users"), [] { return shareDialog(false); },
                     [](QWidget *window) {
                         auto *input = window->findChild<QLineEdit *>("mUsernameInputBar");
                         input->setText(QStringLiteral("da"));
                         QMetaObject::invokeMethod(
                             input->findChild<NimbrelUserNameCompleter *>(), "showCompletion",
                             Q_ARG(QList<NimbrelUser>,
-                                  (QList<NimbrelUser>{
-                                      user(QStringLiteral("dana@example.com"),
-                                           QStringLiteral("Dana Davis")),
-                                      user(QStringLiteral("daniel@example.com"),
-                                           QStringLiteral("Daniel Dunn"))})),
+                                  (QList<NimbrelUser>{user(QStringLiteral("dana@example.com"),
+                                                           QStringLiteral("Dana Davis")),
+                                                      user(QStringLiteral("daniel@example.com"),
+                                                           QStringLiteral("Daniel Dunn"))})),
                             Q_ARG(QString, QStringLiteral("da")));
                     }});
     scenes->append({QStringLiteral("share-groups"),
@@ -99,8 +97,7 @@ void addShareScenes(QList<Scene> *scenes)
                         return dialog;
                     },
                     {}});
-    scenes->append({QStringLiteral("share-editor"),
-                    [] { return shareDialog(false); },
+    scenes->append({QStringLiteral("share-editor"), [] { return shareDialog(false); },
                     [](QWidget *window) {
                         auto *table = window->findChild<SharedItemsTableView *>();
                         table->edit(table->model()->index(0, 1));

@@ -60,9 +60,9 @@ QString shoot(const Scene &scene, const QDir &out)
     const QImage image =
         (area.isValid()
              ? window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-         : scene.framed ? window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                       frame.height())
-                        : window->screen()->grabWindow(window->winId()))
+         : scene.framed
+             ? window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+             : window->screen()->grabWindow(window->winId()))
             .toImage();
     if (image.isNull())
         return QStringLiteral("grab is null");
