@@ -81,10 +81,7 @@ struct LibraryFixture {
             return false;
         for (const auto &[email, name] : {std::pair{kAlice, "Alice"}, std::pair{kBob, "Bob"}}) {
             server.control("POST", "/accounts", compact({{"email", email}, {"name", name}}));
-            Account a(server.url("/"), email,
-                      server.controlObject("POST", "/api-tokens", compact({{"email", email}}))
-                          .value("token")
-                          .toString());
+            Account a(server.url("/"), email, server.newToken(email));
             a.accountInfo.name = name;
             (email == kAlice ? alice : bob) = a;
         }

@@ -77,6 +77,16 @@ public:
         return QJsonDocument::fromJson(control(method, path, body)).object();
     }
 
+    // A new API token of the account `email`.
+    QString newToken(const QString &email)
+    {
+        const QJsonObject body{{"email", email}};
+        return controlObject("POST", "/api-tokens",
+                             QJsonDocument(body).toJson(QJsonDocument::Compact))
+            .value("token")
+            .toString();
+    }
+
     void fault(const QByteArray &spec) { control("POST", "/faults", spec); }
     // The next `times` requests of the echo route are redirected to
     // `location`.

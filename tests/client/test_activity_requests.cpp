@@ -78,10 +78,7 @@ void ActivityRequestsTest::initTestCase()
     for (const QString &email : {kAlice, kBob})
         server_->control("POST", "/accounts",
                          compact({{"email", email}, {"name", email.left(1).toUpper()}}));
-    const QString token =
-        server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-            .value("token")
-            .toString();
+    const QString token = server_->newToken(kAlice);
     account_ = Account(server_->url("/"), kAlice, token);
     lib_ = server_->controlObject("POST", "/repos", compact({{"owner", kAlice}, {"name", "lib"}}))
                .value("repo_id")

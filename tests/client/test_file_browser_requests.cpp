@@ -99,10 +99,7 @@ void FileBrowserRequestsTest::initTestCase()
     for (const QString &email : {kAlice, kBob})
         server_->control("POST", "/accounts",
                          compact({{"email", email}, {"name", email.left(1).toUpper()}}));
-    const QString token =
-        server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-            .value("token")
-            .toString();
+    const QString token = server_->newToken(kAlice);
     account_ = Account(server_->url("/"), kAlice, token);
     auto newLibrary = [this](const QString &owner, const QString &name) {
         return server_->controlObject("POST", "/repos", compact({{"owner", owner}, {"name", name}}))

@@ -59,10 +59,7 @@ struct Fixture {
         applet = std::make_unique<TestApplet>(&boxes);
         if (!applet->startWithDaemon())
             return false;
-        const QString token =
-            server.controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-                .value("token")
-                .toString();
+        const QString token = server.newToken(kAlice);
         (*applet)->accountManager()->setCurrentAccount(Account(server.url("/"), kAlice, token));
         home.writeFile(".dovel/logs/sub/x.log", "x log\n");
         if (!QFile::exists(logsDir() + "/applet.log"))

@@ -76,10 +76,7 @@ void RepoRequestsTest::initTestCase()
     QVERIFY(server_->port > 0);
     server_->control("POST", "/accounts",
                      compact({{"email", kAlice}, {"name", "Alice"}, {"password", "pw"}}));
-    const QString token =
-        server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-            .value("token")
-            .toString();
+    const QString token = server_->newToken(kAlice);
     QVERIFY(!token.isEmpty());
     account_ = Account(server_->url("/"), kAlice, token);
     account_.accountInfo.name = "Alice";

@@ -87,9 +87,7 @@ void RepoSyncTest::createdLibrariesArriveInFolders()
     RestTestServer server;
     QVERIFY(server.port > 0);
     server.control("POST", "/accounts", compact({{"email", kAlice}, {"name", "Alice"}}));
-    const QString token = server.controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-                              .value("token")
-                              .toString();
+    const QString token = server.newToken(kAlice);
     Account account(server.url("/"), kAlice, token);
     account.accountInfo.name = "Alice";
 

@@ -255,10 +255,7 @@ void RepoTreeTest::initTestCase()
     server_ = std::make_unique<RestTestServer>();
     QVERIFY(server_->port > 0);
     server_->control("POST", "/accounts", compact({{"email", kAlice}, {"name", "Alice"}}));
-    const QString token =
-        server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-            .value("token")
-            .toString();
+    const QString token = server_->newToken(kAlice);
     alice_ = Account(server_->url("/"), kAlice, token);
 }
 

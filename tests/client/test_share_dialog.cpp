@@ -127,10 +127,7 @@ void ShareDialogTest::initTestCase()
         server_->control("POST", "/accounts",
                          compact({{"email", QString("member%1@example.com").arg(i)},
                                   {"name", QString("Member %1").arg(i)}}));
-    const QString token =
-        server_->controlObject("POST", "/api-tokens", compact({{"email", kAlice}}))
-            .value("token")
-            .toString();
+    const QString token = server_->newToken(kAlice);
     account_ = Account(server_->url("/"), kAlice, token);
     lib_ = server_->controlObject("POST", "/repos", compact({{"owner", kAlice}, {"name", "Lib"}}))
                .value("repo_id")
