@@ -590,7 +590,23 @@ void check_outside()
     for (const auto &name : fuzz::listing(fuzz::data_dir() + "/wt"))
         FUZZ_CHECK(name == "box" || name == "recycle-bin");
     for (const auto &name : fuzz::listing(box()))
-        FUZZ_CHECK(name == "lib");
+        { if (name != "lib") fprintf(stderr, "outside: %s\n", name.c_str()); FUZZ_CHECK(name == "lib"); }
+}
+
+/* Whether every component of a path from the server's tree is a plain
+ * name: a local edit of any other path (a ".." among them) would be written
+ * beside the library folder by this test itself. */
+bool plain_path(const std::string &path)
+{
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        if (!plain_name(path.substr(start, slash - start)))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
 }
 
 /* Edits three files of the first tree and adds one; the contents written,
@@ -599,7 +615,7 @@ std::vector<std::string> local_edits(const Expected &first)
 {
     std::vector<std::string> paths;
     for (const auto &f : first.files)
-        if (paths.size() < 3)
+        if (paths.size() < 3 && plain_path(f.first))
             paths.push_back(f.first);
     paths.push_back("new0");
     std::vector<std::string> written;
