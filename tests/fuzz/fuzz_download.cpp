@@ -590,7 +590,10 @@ void check_outside()
     for (const auto &name : fuzz::listing(fuzz::data_dir() + "/wt"))
         FUZZ_CHECK(name == "box" || name == "recycle-bin");
     for (const auto &name : fuzz::listing(box()))
-        { if (name != "lib") fprintf(stderr, "outside: %s\n", name.c_str()); FUZZ_CHECK(name == "lib"); }
+        if (name != "lib") {
+            fprintf(stderr, "written beside the library folder: %s\n", name.c_str());
+            FUZZ_CHECK(name == "lib");
+        }
 }
 
 /* Whether every component of a path from the server's tree is a plain
