@@ -61,12 +61,15 @@ void forgetGeometry()
 
 // The server's features for every account on it, fetched again for the
 // current account, which then is switched to `account`.
+// Making the account current asks for its server information once. A
+// second request would answer after the first had changed the tabs, and
+// its reply, compared with what the account had when it asked, would
+// signal the change again and reset the search tab under the test.
 void useFeatures(LibraryFixture &f, const QStringList &features, const Account &account)
 {
     f.server.control("POST", "/server-info",
                      compact({{"features", QJsonArray::fromStringList(features)}}));
     f.manager()->setCurrentAccount(account);
-    f.manager()->updateAccountServerInfo(f.manager()->currentAccount());
 }
 
 QStringList tabTexts(LibraryFixture &f)
