@@ -48,7 +48,10 @@ def parse_args(argv):
 async def start_site(runner_app, port, ssl_context):
     runner = web.AppRunner(runner_app, access_log=None)
     await runner.setup()
-    site = web.TCPSite(runner, HOST, port, ssl_context=ssl_context)
+    # Terminated, the server stops within a second: a client still sending a
+    # body (a daemon in the middle of an upload) would otherwise hold the
+    # shutdown for aiohttp's default minute.
+    site = web.TCPSite(runner, HOST, port, ssl_context=ssl_context, shutdown_timeout=1.0)
     await site.start()
     bound = site._server.sockets[0].getsockname()[1]
     return runner, bound
