@@ -95,13 +95,14 @@ function(amberstrand_check_layers)
   endforeach()
 endfunction()
 
-# amberstrand_tests(LIBS <libs...> TESTS <names...> [DAEMON_TESTS <names...>])
+# amberstrand_tests(LIBS <libs...> TESTS <names...> [DAEMON_TESTS <names...>]
+#                   [ENVIRONMENT <VAR=value...>])
 # One GoogleTest executable per <name>.cpp of the calling folder, linked with
-# the given libraries and registered with ctest; each knows the project's
-# AMBERSTRAND_VERSION. DAEMON_TESTS run the amberstrand-daemon program, which
-# they find at AMBERSTRAND_DAEMON_PATH.
+# the given libraries and registered with ctest (run with ENVIRONMENT); each
+# knows the project's AMBERSTRAND_VERSION. DAEMON_TESTS run the
+# amberstrand-daemon program, which they find at AMBERSTRAND_DAEMON_PATH.
 function(amberstrand_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS;TESTS;DAEMON_TESTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;TESTS;DAEMON_TESTS;ENVIRONMENT" ${ARGN})
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" _prefix "${_rel}")
   foreach(_name ${ARG_TESTS} ${ARG_DAEMON_TESTS})
@@ -115,6 +116,11 @@ function(amberstrand_tests)
         AMBERSTRAND_DAEMON_PATH="$<TARGET_FILE:amberstrand-daemon>")
       add_dependencies(${_target} amberstrand-daemon)
     endif()
-    gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    if(ARG_ENVIRONMENT)
+      gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARG_ENVIRONMENT}")
+    else()
+      gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

@@ -45,12 +45,15 @@ std::vector<LocalRepo> *deserializeWatchSet(const char *payload, unsigned length
             break;
         LocalRepo repo;
         repo.repo_id.assign(record, kFinderSyncRepoIdSize);
-        std::vector<std::string> fields = split_string(std::string(text, zero), '\t');
-        if (fields.size() >= 2) {
-            repo.worktree = fields[0];
-            repo.internal_link_supported = fields[1] == "internal-link-supported";
+        // The flag is the last field: a folder name may hold a tab itself.
+        std::string fields(text, zero);
+        size_t tab = fields.rfind('\t');
+        if (tab != std::string::npos) {
+            repo.worktree = fields.substr(0, tab);
+            repo.internal_link_supported =
+                fields.compare(tab + 1, std::string::npos, "internal-link-supported") == 0;
         } else {
-            repo.worktree.assign(text, zero);
+            repo.worktree = std::move(fields);
         }
         uint8_t state = uint8_t(zero[1]);
         repo.status = state <= LocalRepo::SYNC_STATE_UNKNOWN ? LocalRepo::SyncState(state)

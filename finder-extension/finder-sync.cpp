@@ -150,6 +150,18 @@ void FinderSync::endObservingDirectoryAtURL(const std::string &url_path)
     }
 }
 
+void FinderSync::endObservingItemAtURL(const std::string &url_path)
+{
+    std::string path;
+    if (!precomposedPath(withoutSlash(url_path), &path))
+        return;
+    const LocalRepo *repo = repoHolding(path);
+    if (repo && repo->worktree == path)
+        return;
+    file_status_.erase(path);
+    file_status_.erase(path + "/");
+}
+
 void FinderSync::requestBadgeIdentifierForURL(const std::string &url_path)
 {
     std::string path;

@@ -78,6 +78,9 @@ public:
     void beginObservingDirectoryAtURL(const std::string &path);
     void endObservingDirectoryAtURL(const std::string &path);
     void requestBadgeIdentifierForURL(const std::string &path);
+    // For a file manager that tells when an item goes or moves: the item's
+    // key (file or folder form) is polled no more. A library's root stays.
+    void endObservingItemAtURL(const std::string &path);
     // False (nil) for other kinds, without a selection, or while turned off;
     // else *menu holds the items in order.
     bool menuForMenuKind(int kind, std::vector<FinderSyncMenuItem> *menu);

@@ -4,15 +4,26 @@
 // everything here on its main thread; only posts come from the command
 // queue's worker.
 //
-// DESIGN: Nautilus has no badge table: an item shows the emblems the last
-// update_file_info added, and a change needs the item's info invalidated so
-// that Nautilus asks again. So the badge of each path is kept here, and a
-// change invalidates the info held for that path; the update that follows
-// our own invalidation only adds the emblem (asking the core again would
-// clear the badge and ask the client again, for ever). Infos are held by
-// weak references: a folder is observed while any info of an item in it
-// lives, and no longer once the last one is finalised. While the switch's
-// flag exists nothing is shown and the core sends nothing.
+// DESIGN: Nautilus asks for an item's extension info once and keeps the
+// answer until the info is invalidated; it has no badge table and never asks
+// again by itself. So this side keeps one record per item shown (a weak
+// reference: the record goes when Nautilus finalises the item) and the badge
+// of each path, and turns every change into an invalidation:
+// - a badge change invalidates the item at that path; the update that
+//   follows only adds the emblem (asking the core again would clear the
+//   badge and ask the client again, for ever);
+// - an item that was shown while its folder was outside the watch set (before
+//   the first watch set, while the client was away, while switched off) is
+//   invalidated once its folder is in the watch set, and that update asks
+//   the core as a newly shown item does.
+// A folder is observed while any item shown in it lives. An item that goes
+// or moves takes its path out of the polled keys. Building a menu leaves
+// nothing behind: each menu entry carries the selection it was built for,
+// and only choosing it sets the selection the core's command reads.
+// Invalidations run from an idle source, never inside a call of the core.
+// While the switch's flag exists nothing is shown and the core sends nothing.
+#define G_LOG_DOMAIN "amberstrand-nautilus"
+
 #include "file-manager-extension.h"
 #include "finder-sync.h"
 
@@ -23,12 +34,15 @@ extern "C" {
 #include <nautilus-extension.h>
 }
 
+#include <cstdio>
 #include <dlfcn.h>
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #define AMBERSTRAND_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -37,6 +51,7 @@ namespace
 
 const char kEmblemPrefix[] = "emblem-amberstrand-";
 const char kMenuIconName[] = "amberstrand";
+const char kSelectionKey[] = "amberstrand-selection";
 
 std::string dirName(const std::string &path)
 {
@@ -48,6 +63,14 @@ bool pathWithin(const std::string &path, const std::string &folder)
 {
     return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
            (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+bool within(const std::vector<std::string> &folders, const std::string &path)
+{
+    for (const std::string &folder : folders)
+        if (pathWithin(path, folder))
+            return true;
+    return false;
 }
 
 std::string localPath(NautilusFileInfo *file)
@@ -78,14 +101,24 @@ void freeFunction(gpointer data)
     delete static_cast<std::function<void()> *>(data);
 }
 
+// The items a menu was built for: path and whether it is a folder.
+using Selection = std::vector<std::pair<std::string, bool>>;
+
+void freeSelection(gpointer data)
+{
+    delete static_cast<Selection *>(data);
+}
+
 class NautilusController : public fmext::FinderSyncController
 {
 public:
     NautilusController() : main_thread_(std::this_thread::get_id()) {}
     ~NautilusController() override
     {
-        for (const auto &held : infos_)
-            g_object_weak_unref(held.first, &NautilusController::infoFinalized, this);
+        if (flush_source_)
+            g_source_remove(flush_source_);
+        for (const auto &item : items_)
+            g_object_weak_unref(item.first, &NautilusController::itemFinalized, this);
     }
 
     void setCore(fmext::FinderSync *core) { core_ = core; }
@@ -93,7 +126,21 @@ public:
     // --- the core's calls
     void setDirectoryURLs(const std::vector<std::string> *folders) override
     {
+        std::vector<std::string> before = std::move(watched_);
         watched_ = folders ? *folders : std::vector<std::string>();
+        for (auto &entry : items_) {
+            Item &item = entry.second;
+            refolder(item);
+            bool entered = !within(before, item.path) || !item.asked;
+            if (!within(watched_, item.path) || !entered)
+                continue;
+            // An invalidation already made needs no second one: its update
+            // is made to ask.
+            if (item.awaiting)
+                item.ask = true;
+            else
+                queueInvalidation(entry.first, item, true);
+        }
     }
     void setBadgeImage(const std::string &, const std::string &, const std::string &) override
     {
@@ -107,29 +154,29 @@ public:
         current = identifier;
         if (path == updating_path_)
             return; // update_file_info adds it on its way out
-        auto held = by_path_.find(path);
-        if (held == by_path_.end())
-            return;
-        own_invalidations_.insert(path);
-        nautilus_file_info_invalidate_extension_info(NAUTILUS_FILE_INFO(held->second));
+        auto shown = by_path_.find(path);
+        if (shown != by_path_.end())
+            queueInvalidation(shown->second, items_.at(shown->second), false);
     }
-    std::vector<std::string> selectedItemURLs() override { return selection_; }
+    std::vector<std::string> selectedItemURLs() override
+    {
+        std::vector<std::string> out;
+        for (const auto &item : selection_)
+            out.push_back(item.first);
+        return out;
+    }
     bool isDirectory(const std::string &path, bool *is_dir) override
     {
         if (path == updating_path_ && updating_info_) {
             *is_dir = nautilus_file_info_is_directory(updating_info_);
             return true;
         }
-        auto held = by_path_.find(path);
-        if (held != by_path_.end()) {
-            *is_dir = nautilus_file_info_is_directory(NAUTILUS_FILE_INFO(held->second));
-            return true;
-        }
-        auto selected = selection_dirs_.find(path);
-        if (selected == selection_dirs_.end())
-            return false;
-        *is_dir = selected->second;
-        return true;
+        for (const auto &item : selection_)
+            if (item.first == path) {
+                *is_dir = item.second;
+                return true;
+            }
+        return false;
     }
     std::string localizedString(const std::string &key) override { return key; }
     std::string bundlePath() override
@@ -163,27 +210,25 @@ public:
     }
 
     // --- the providers' side
-    bool watching(const std::string &path) const
-    {
-        for (const std::string &folder : watched_)
-            if (pathWithin(path, folder))
-                return true;
-        return false;
-    }
-
     NautilusOperationResult updateFileInfo(NautilusFileInfo *file)
     {
         if (!core_)
             return NAUTILUS_OPERATION_COMPLETE;
         std::string path = localPath(file);
-        // Whatever this update does, it is the one that follows our
-        // invalidation: a flag left over would make a later update of an
-        // item loaded anew skip its status request.
-        bool own = own_invalidations_.erase(path) > 0;
-        if (path.empty() || nimb_fm_extension_disabled() || !watching(path))
+        if (path.empty())
             return NAUTILUS_OPERATION_COMPLETE;
-        hold(G_OBJECT(file), path);
-        if (!own) {
+        GObject *object = G_OBJECT(file);
+        Item &item = hold(object);
+        // Only an update that follows our own badge invalidation, for the
+        // path the badge was meant for, may skip asking the core.
+        bool ask = !item.awaiting || item.ask || item.path != path;
+        item.awaiting = item.ask = false;
+        place(object, item, path);
+        item.asked = false;
+        if (nimb_fm_extension_disabled() || !within(watched_, path))
+            return NAUTILUS_OPERATION_COMPLETE;
+        item.asked = true;
+        if (ask) {
             updating_path_ = path;
             updating_info_ = file;
             core_->requestBadgeIdentifierForURL(path);
@@ -191,102 +236,188 @@ public:
             updating_info_ = nullptr;
         }
         auto emblem = emblems_.find(path);
-        if (emblem != emblems_.end() && !emblem->second.empty())
+        if (emblem != emblems_.end() && !emblem->second.empty()) {
+            g_debug("emblem %s on %s", emblem->second.c_str(), path.c_str());
             nautilus_file_info_add_emblem(file, (kEmblemPrefix + emblem->second).c_str());
+        }
         return NAUTILUS_OPERATION_COMPLETE;
     }
 
     GList *fileItems(GList *files)
     {
-        selection_.clear();
-        selection_dirs_.clear();
         if (!core_ || nimb_fm_extension_disabled())
             return nullptr;
+        // Only items inside the libraries have the client's commands.
+        Selection selection;
         for (GList *l = files; l; l = l->next) {
             auto *file = NAUTILUS_FILE_INFO(l->data);
             std::string path = localPath(file);
-            if (path.empty())
-                continue;
-            selection_.push_back(path);
-            selection_dirs_[path] = nautilus_file_info_is_directory(file);
+            if (path.empty() || !within(watched_, path)) {
+                g_debug("no menu for %s", path.c_str());
+                return nullptr;
+            }
+            selection.emplace_back(path, nautilus_file_info_is_directory(file));
         }
         std::vector<fmext::FinderSyncMenuItem> items;
-        if (!core_->menuForMenuKind(fmext::FIMenuKindContextualMenuForItems, &items))
+        selection_ = selection;
+        bool built = core_->menuForMenuKind(fmext::FIMenuKindContextualMenuForItems, &items);
+        selection_.clear();
+        if (!built)
             return nullptr;
         GList *out = nullptr;
         for (const fmext::FinderSyncMenuItem &item : items) {
             std::string name = "AmberstrandNautilus::" + std::to_string(int(item.action));
             NautilusMenuItem *menu_item =
                 nautilus_menu_item_new(name.c_str(), item.title.c_str(), nullptr, kMenuIconName);
+            g_object_set_data_full(G_OBJECT(menu_item), kSelectionKey, new Selection(selection),
+                                   freeSelection);
             g_signal_connect(menu_item, "activate", G_CALLBACK(&NautilusController::activated),
                              GINT_TO_POINTER(int(item.action)));
             out = g_list_append(out, menu_item);
         }
+        g_debug("menu for %s: %u items", selection.front().first.c_str(), g_list_length(out));
         return out;
     }
 
-    static void activated(NautilusMenuItem *, gpointer action);
+    // A chosen menu entry: its command runs on the selection it was built for.
+    void perform(fmext::FinderSyncAction action, const Selection &selection)
+    {
+        if (!core_)
+            return;
+        selection_ = selection;
+        core_->performAction(action);
+        selection_.clear();
+    }
+
+    static void activated(NautilusMenuItem *item, gpointer action);
 
 private:
-    // Keeps a weak reference to `info` and observes its folder from its
-    // first item on.
-    void hold(GObject *info, const std::string &path)
+    struct Item {
+        std::string path;      // where Nautilus last showed it
+        std::string folder;    // the observed folder it counts for, or ""
+        bool asked = false;    // its last update was inside the watch set
+        bool queued = false;   // an invalidation waits for the idle flush
+        bool awaiting = false; // invalidated; its update has not come yet
+        bool ask = false;      // that update asks the core again
+    };
+
+    Item &hold(GObject *object)
     {
-        auto known = infos_.find(info);
-        if (known != infos_.end()) {
-            by_path_[path] = info;
-            return;
+        auto known = items_.find(object);
+        if (known != items_.end())
+            return known->second;
+        g_object_weak_ref(object, &NautilusController::itemFinalized, this);
+        return items_[object];
+    }
+
+    // The item now shows `path`: a path it left is polled no more.
+    void place(GObject *object, Item &item, const std::string &path)
+    {
+        if (item.path != path) {
+            if (!item.path.empty())
+                leave(object, item.path);
+            item.path = path;
+            by_path_[path] = object;
         }
-        g_object_weak_ref(info, &NautilusController::infoFinalized, this);
-        std::string folder = dirName(path);
-        bool counted = watching(folder);
-        infos_[info] = Held{path, counted ? folder : std::string()};
-        by_path_[path] = info;
-        if (counted && folder_items_[folder]++ == 0)
+        refolder(item);
+    }
+
+    void leave(GObject *object, const std::string &path)
+    {
+        auto shown = by_path_.find(path);
+        if (shown == by_path_.end() || shown->second != object)
+            return; // another item shows that path now
+        by_path_.erase(shown);
+        emblems_.erase(path);
+        // An observed folder's key stays while items in it are shown.
+        if (core_ && folder_items_.count(path) == 0)
+            core_->endObservingItemAtURL(path);
+    }
+
+    // Counts the item for its folder while that folder is watched.
+    void refolder(Item &item)
+    {
+        std::string folder = dirName(item.path);
+        if (!within(watched_, folder))
+            folder.clear();
+        if (folder == item.folder)
+            return;
+        uncount(item.folder);
+        item.folder = folder;
+        if (!folder.empty() && folder_items_[folder]++ == 0 && core_)
             core_->beginObservingDirectoryAtURL(folder);
     }
 
-    static void infoFinalized(gpointer data, GObject *gone)
+    void uncount(const std::string &folder)
     {
-        auto *self = static_cast<NautilusController *>(data);
-        auto it = self->infos_.find(gone);
-        if (it == self->infos_.end())
+        auto count = folder_items_.find(folder);
+        if (folder.empty() || count == folder_items_.end() || --count->second > 0)
             return;
-        Held held = it->second;
-        self->infos_.erase(it);
-        auto by_path = self->by_path_.find(held.path);
-        if (by_path != self->by_path_.end() && by_path->second == gone) {
-            self->by_path_.erase(by_path);
-            self->own_invalidations_.erase(held.path);
-            self->emblems_.erase(held.path);
-        }
-        if (held.folder.empty())
+        folder_items_.erase(count);
+        if (!core_)
             return;
-        auto count = self->folder_items_.find(held.folder);
-        if (count != self->folder_items_.end() && --count->second == 0) {
-            self->folder_items_.erase(count);
-            if (self->core_)
-                self->core_->endObservingDirectoryAtURL(held.folder);
-        }
+        core_->endObservingDirectoryAtURL(folder);
+        // The folder itself may still be shown as an item of its parent.
+        if (by_path_.count(folder))
+            core_->beginObservingDirectoryAtURL(folder);
     }
 
-    struct Held {
-        std::string path;
-        std::string folder; // the observed folder it counts for, or ""
-    };
+    void queueInvalidation(GObject *, Item &item, bool ask)
+    {
+        // An update still to come keeps asking when it was to ask.
+        item.ask = item.queued || item.awaiting ? item.ask || ask : ask;
+        item.queued = true;
+        if (!flush_source_)
+            flush_source_ = g_idle_add(&NautilusController::flushInvalidations, this);
+    }
+
+    static gboolean flushInvalidations(gpointer data)
+    {
+        auto *self = static_cast<NautilusController *>(data);
+        self->flush_source_ = 0;
+        std::vector<GObject *> due;
+        for (auto &entry : self->items_)
+            if (entry.second.queued) {
+                entry.second.queued = false;
+                entry.second.awaiting = true;
+                due.push_back(entry.first);
+            }
+        // Nautilus may ask again inside the call; a record may go meanwhile.
+        for (GObject *object : due) {
+            auto item = self->items_.find(object);
+            if (item == self->items_.end())
+                continue;
+            g_debug("invalidate %s", item->second.path.c_str());
+            g_object_ref(object);
+            nautilus_file_info_invalidate_extension_info(NAUTILUS_FILE_INFO(object));
+            g_object_unref(object);
+        }
+        return G_SOURCE_REMOVE;
+    }
+
+    static void itemFinalized(gpointer data, GObject *gone)
+    {
+        auto *self = static_cast<NautilusController *>(data);
+        auto it = self->items_.find(gone);
+        if (it == self->items_.end())
+            return;
+        Item item = it->second;
+        self->items_.erase(it);
+        self->leave(gone, item.path);
+        self->uncount(item.folder);
+    }
 
     std::thread::id main_thread_;
     fmext::FinderSync *core_ = nullptr;
     std::vector<std::string> watched_;
     std::map<std::string, std::string> emblems_;
-    std::map<GObject *, Held> infos_;
+    std::map<GObject *, Item> items_;
     std::map<std::string, GObject *> by_path_;
     std::map<std::string, int> folder_items_;
-    std::set<std::string> own_invalidations_;
+    guint flush_source_ = 0;
     std::string updating_path_;
     NautilusFileInfo *updating_info_ = nullptr;
-    std::vector<std::string> selection_;
-    std::map<std::string, bool> selection_dirs_;
+    Selection selection_;
 };
 
 struct Module {
@@ -297,10 +428,11 @@ struct Module {
 Module *g_module = nullptr;
 GType g_provider_type = 0;
 
-void NautilusController::activated(NautilusMenuItem *, gpointer action)
+void NautilusController::activated(NautilusMenuItem *item, gpointer action)
 {
-    if (g_module && g_module->core)
-        g_module->core->performAction(fmext::FinderSyncAction(GPOINTER_TO_INT(action)));
+    auto *selection = static_cast<Selection *>(g_object_get_data(G_OBJECT(item), kSelectionKey));
+    if (g_module && selection)
+        g_module->controller.perform(fmext::FinderSyncAction(GPOINTER_TO_INT(action)), *selection);
 }
 
 NautilusOperationResult updateFileInfo(NautilusInfoProvider *, NautilusFileInfo *file, GClosure *,

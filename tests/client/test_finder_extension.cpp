@@ -2,9 +2,13 @@
 // on the real socket, the real daemon and a library synced from the test
 // server. The file manager's side is recorded; the core's timers are ticked
 // by hand.
+#include "account-manager.h"
+#include "finder-sync-wire.h"
+#include "finder-sync/finder-sync-protocol.h"
 #include "finder-world.h"
 #include "finder-sync.h"
 #include "recording-controller.h"
+#include "rpc/local-repo.h"
 
 #include <QtTest>
 
@@ -25,8 +29,44 @@ class FinderExtensionTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void watchSetRoundTrip_data();
+    void watchSetRoundTrip();
     void againstTheClient();
 };
+
+void FinderExtensionTest::watchSetRoundTrip_data()
+{
+    QTest::addColumn<QString>("worktree");
+    QTest::addColumn<int>("major");
+    QTest::newRow("plain") << QString("/home/u/Docs") << 7;
+    QTest::newRow("a tab in the name") << QString("/home/u/Docs\tx") << 7;
+    QTest::newRow("a tab, old server") << QString("/home/u/Docs\tx") << 5;
+    QTest::newRow("the flag's own text") << QString("/home/u/a\tinternal-link-supported") << 5;
+    QTest::newRow("a trailing tab") << QString("/home/u/Docs\t") << 7;
+}
+
+// The client writes what the extension reads: the work tree whole, the
+// flag as the server's version gives it.
+void FinderExtensionTest::watchSetRoundTrip()
+{
+    QFETCH(QString, worktree);
+    QFETCH(int, major);
+    LocalRepo repo;
+    repo.id = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+    repo.worktree = worktree;
+    repo.sync_state = LocalRepo::SYNC_STATE_SYNCHRONIZED;
+    repo.account.serverInfo.majorVersion = major;
+    const QByteArray bytes = finderSyncWatchSetRecords({repo, repo}, 0, -1);
+    std::unique_ptr<std::vector<fmext::LocalRepo>> got(
+        fmext::deserializeWatchSet(bytes.constData(), unsigned(bytes.size())));
+    QCOMPARE(got->size(), size_t(2));
+    for (const fmext::LocalRepo &r : *got) {
+        QCOMPARE(QString::fromStdString(r.repo_id), repo.id);
+        QCOMPARE(QString::fromStdString(r.worktree), worktree);
+        QCOMPARE(r.internal_link_supported, major >= 7);
+        QCOMPARE(int(r.status), int(fmext::LocalRepo::SYNC_STATE_SYNCHRONIZED));
+    }
+}
 
 void FinderExtensionTest::againstTheClient()
 {
@@ -37,6 +77,16 @@ void FinderExtensionTest::againstTheClient()
     auto settle = [&] {
         core.flushCommandQueue();
         ctl.runPosts();
+    };
+    // Ticks the status poll until `path` shows `badge`.
+    auto badgeBecomes = [&](const std::string &path, const std::string &badge) {
+        return waitUntil(
+            [&] {
+                ctl.tick(2.0);
+                settle();
+                return ctl.badges[path] == badge;
+            },
+            kLimitMs);
     };
     QVERIFY(ctl.directories_nil);
 
@@ -62,11 +112,26 @@ void FinderExtensionTest::againstTheClient()
                    ctl.badges[w + "/docs"] == "synced";
         },
         kLimitMs));
+
+    // "Lock This File": the file is locked on the server for the user, and
+    // its badge becomes locked-by-me.
+    world.applet->accountManager()->setCurrentAccount(
+        Account(world.server.url("/"), kEmail, world.server.newToken(kEmail)));
     ctl.selection = {w + "/a.txt"};
     std::vector<fmext::FinderSyncMenuItem> menu;
     QVERIFY(core.menuForMenuKind(fmext::FIMenuKindContextualMenuForItems, &menu));
     const std::vector<std::string> got = titles(menu);
     QVERIFY(std::find(got.begin(), got.end(), "Lock This File") != got.end());
+    core.performAction(fmext::FinderSyncAction::LockFile);
+    QVERIFY(badgeBecomes(w + "/a.txt", "locked_by_me"));
+    QCOMPARE(world.server.controlObject("GET", "/repos/" + id).value("locks"),
+             QJsonValue(QJsonObject{{"a.txt", kEmail}}));
+    QVERIFY(core.menuForMenuKind(fmext::FIMenuKindContextualMenuForItems, &menu));
+    QCOMPARE(titles(menu).at(1), std::string("Unlock This File"));
+    core.performAction(fmext::FinderSyncAction::LockFile);
+    QVERIFY(badgeBecomes(w + "/a.txt", "synced"));
+    QCOMPARE(world.server.controlObject("GET", "/repos/" + id).value("locks"),
+             QJsonValue(QJsonObject{}));
 
     // The client's listener stops: the extension loses it and clears every
     // badge it showed; once it is back, the badges return.
@@ -91,13 +156,7 @@ void FinderExtensionTest::againstTheClient()
         },
         kLimitMs));
     core.requestBadgeIdentifierForURL(w + "/a.txt");
-    QVERIFY(waitUntil(
-        [&] {
-            ctl.tick(2.0);
-            settle();
-            return ctl.badges[w + "/a.txt"] == "synced";
-        },
-        kLimitMs));
+    QVERIFY(badgeBecomes(w + "/a.txt", "synced"));
 }
 
 QTEST_MAIN(FinderExtensionTest)

@@ -213,6 +213,20 @@ TEST_F(FinderCoreTest, ObservingFolders)
     core->endObservingDirectoryAtURL(kW1 + "/a");
     EXPECT_EQ((std::vector<std::string>{kW1 + "/", kW1 + "/a/c/d.txt", kW2 + "/"}), keys());
     EXPECT_EQ(calls, ctl.badge_calls.size());
+
+    // An item that goes takes its key along, in either form; a library's
+    // root is polled for as long as the library is watched.
+    core->requestBadgeIdentifierForURL(kW1 + "/a/b.txt");
+    core->requestBadgeIdentifierForURL(kW1 + "/a/c");
+    ASSERT_EQ(5u, keys().size());
+    core->endObservingItemAtURL(kW1 + "/a/b.txt");
+    core->endObservingItemAtURL(kW1 + "/a/c");
+    core->endObservingItemAtURL(kW1);
+    core->endObservingItemAtURL(kW2 + "/");
+    EXPECT_EQ((std::vector<std::string>{kW1 + "/", kW1 + "/a/c/d.txt", kW2 + "/"}), keys());
+    core->endObservingItemAtURL(kW1 + "/a/c/d.txt");
+    EXPECT_EQ((std::vector<std::string>{kW1 + "/", kW2 + "/"}), keys());
+    EXPECT_EQ(calls + 2, ctl.badge_calls.size()); // the requests' clearing only
 }
 
 TEST_F(FinderCoreTest, LibrariesLeavingAndTheClientGone)

@@ -68,12 +68,11 @@ TEST(FinderWire, DeserializeWatchSet)
     cases.push_back({"no tab: whole text, flag false",
                      record(kId1, "/home/a/Lib", 2),
                      {std::string(kId1) + "|/home/a/Lib|0|2"}});
-    cases.push_back({"tab in the work tree: cut, flag false",
+    cases.push_back({"tab in the work tree: the flag is the last field",
                      record(kId1, "/home/a/L\tx\tinternal-link-supported", 1),
-                     {std::string(kId1) + "|/home/a/L|0|1"}});
-    cases.push_back({"trailing tab: one field, the whole text",
-                     record(kId1, "/L\t", 3),
-                     {std::string(kId1) + "|/L\t|0|3"}});
+                     {std::string(kId1) + "|/home/a/L\tx|1|1"}});
+    cases.push_back(
+        {"trailing tab: an empty flag", record(kId1, "/L\t", 3), {std::string(kId1) + "|/L|0|3"}});
     cases.push_back({"state 200 is invalid",
                      record(kId1, "/L\tinternal-link-supported", 200),
                      {std::string(kId1) + "|/L|1|7"}});

@@ -195,7 +195,7 @@ def repo_info(store, repo_id):
             "pwd_hash_params": enc.get("pwd_hash_params", ""),
             "quota": rec["quota"], "file_limit": rec["file_limit"],
             "deleted": rec["deleted"], "corrupted": rec["corrupted"],
-            "unsyncable_path": rec["unsyncable_path"]}
+            "unsyncable_path": rec["unsyncable_path"], "locks": dict(rec["locks"])}
 
 
 def _block_key(rec, repo_id, password):
