@@ -51,10 +51,13 @@ bool same_dirent(const NimbDirEntry *a, const NimbDirEntry *b)
     return strcmp(a->id, b->id) == 0 && a->mode == b->mode && a->mtime == b->mtime;
 }
 
-/* One walk: the caller's options and the bounds on the trees it walks. */
+/* One walk: the caller's options and the bounds on the trees it walks;
+ * where to tell of new or changed entries of the last tree that no path can
+ * name, when the caller asks (NULL: they are only logged). */
 struct Walk {
     DiffOptions *opt;
     TreeWalkGuard guard;
+    GList **refused = nullptr;
 };
 
 int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, int depth);
@@ -71,8 +74,10 @@ int diff_directories(int n, NimbDirEntry *dents[], const char *basedir, Walk &w,
      * level's path, and so the walk's memory, bounded. */
     std::string new_base = std::string(basedir) + name + "/";
     if (!nimb_tree_path_can_hold_entries(new_base.c_str())) {
-        nimb_warning("Not entering folder \"%.300s\": name or path too long.\n", new_base.c_str());
-        return 0;
+        /* Asked to compare what lies below, the walk cannot: a comparison
+         * that went on would pass it over as if nothing differed. */
+        nimb_warning("Cannot enter folder \"%.300s\": name or path too long.\n", new_base.c_str());
+        return -1;
     }
     NimbDirPtr owned[3];
     NimbDir *subdirs[3] = {};
@@ -165,15 +170,26 @@ int diff_trees_recursive(int n, NimbDir *trees[], const char *basedir, Walk &w, 
         }
 
         /* Names come from servers: one that would be misread as another path
-         * never becomes part of a reported path. */
-        NimbDirEntry *named = nullptr;
-        for (int i = 0; i < n && !named; i++)
-            named = dents[i];
-        if (!nimb_dirent_name_fits_path(named->name, named->name_len)) {
-            nimb_warning("Invalid entry name \"%.300s\" in folder \"%.300s\", skipped.\n",
-                         named->name, basedir);
-            continue;
+         * never becomes part of a reported path; the trees holding it take
+         * part as if they had no entry of that name. */
+        NimbDirEntry *refused[3] = {};
+        bool any = false;
+        for (int i = 0; i < n; i++) {
+            if (dents[i] && !nimb_dirent_name_fits_path(dents[i]->name, dents[i]->name_len)) {
+                nimb_warning("Invalid entry name \"%.300s\" in folder \"%.300s\", skipped.\n",
+                             dents[i]->name, basedir);
+                refused[i] = dents[i];
+                dents[i] = nullptr;
+            }
+            any = any || dents[i];
         }
+        NimbDirEntry *last = refused[n - 1], *before = refused[n - 2];
+        if (w.refused && last &&
+            !(before && before->name_len == last->name_len &&
+              memcmp(before->name, last->name, last->name_len) == 0 && same_dirent(before, last)))
+            *w.refused = g_list_prepend(*w.refused, nimb_dirent_shown_path(basedir, last));
+        if (!any)
+            continue;
 
         int ret = diff_entries(n, dents, basedir, w, depth);
         if (ret < 0)
@@ -226,6 +242,21 @@ int twoway_diff_dirs(int n, const char *basedir, NimbDirEntry *dirs[], void *vda
             *descend = FALSE;
         }
     }
+    if (!*descend)
+        return 0;
+    /* Below a name or a path no file system takes lies nothing that could
+     * be a path. A deleted folder was reported whole; a new or changed one
+     * is reported whole as well, as added, for the checkout to refuse: left
+     * out, its changes would read as none. */
+    const char *name = (tree2 ? tree2 : tree1)->name;
+    std::string path = std::string(basedir) + name + "/";
+    if (nimb_tree_path_can_hold_entries(path.c_str()))
+        return 0;
+    *descend = FALSE;
+    if (tree2 && (!tree1 || strcmp(tree1->id, tree2->id) != 0)) {
+        nimb_warning("Folder \"%.300s\" cannot be entered: name or path too long.\n", path.c_str());
+        add_entry(data, DIFF_STATUS_DIR_ADDED, tree2, basedir);
+    }
     return 0;
 }
 
@@ -263,10 +294,12 @@ const char *base_name(const char *path)
     return slash ? slash + 1 : path;
 }
 
+int walk_trees(int n, const char *roots[], DiffOptions *opt, GList **refused);
+
 /* Walks the n roots with the comparison's callbacks, then pairs renames.
  * The walk's result: on failure the list holds what was found before it. */
 int compare_roots(const char *store_id, int version, int n, const char *roots[], DiffFileCB file_cb,
-                  DiffDirCB dir_cb, GList **results, gboolean fold)
+                  DiffDirCB dir_cb, GList **results, gboolean fold, GList **refused = nullptr)
 {
     DiffData data = {results, fold};
     DiffOptions opt = {};
@@ -276,22 +309,16 @@ int compare_roots(const char *store_id, int version, int n, const char *roots[],
     opt.dir_cb = dir_cb;
     opt.data = &data;
 
-    int ret = diff_trees(n, roots, &opt);
+    int ret = walk_trees(n, roots, &opt, refused);
     diff_resolve_renames(results);
     return ret;
 }
 
-} // namespace
-
-extern "C" {
-
-int diff_trees(int n, const char *roots[], DiffOptions *opt)
+int walk_trees(int n, const char *roots[], DiffOptions *opt, GList **refused)
 {
-    g_return_val_if_fail(n == 2 || n == 3, -1);
-
     /* Trees may come from a server: the guard bounds their depth and the
      * work that repeated folders can cause. */
-    Walk w{opt, TreeWalkGuard(nimb_store_env()->fs_mgr(), opt->store_id, opt->version)};
+    Walk w{opt, TreeWalkGuard(nimb_store_env()->fs_mgr(), opt->store_id, opt->version), refused};
     for (int i = 0; i < n; i++)
         w.guard.add_root(roots[i]);
     NimbDirPtr owned[3];
@@ -307,12 +334,33 @@ int diff_trees(int n, const char *roots[], DiffOptions *opt)
     return diff_trees_recursive(n, trees, "", w, 0);
 }
 
+} // namespace
+
+extern "C" {
+
+int diff_trees(int n, const char *roots[], DiffOptions *opt)
+{
+    g_return_val_if_fail(n == 2 || n == 3, -1);
+    return walk_trees(n, roots, opt, nullptr);
+}
+
 int diff_commit_roots(const char *store_id, int version, const char *root1, const char *root2,
                       GList **results, gboolean fold)
 {
     const char *roots[2] = {root1, root2};
     return compare_roots(store_id, version, 2, roots, twoway_diff_files, twoway_diff_dirs, results,
                          fold);
+}
+
+int diff_commit_roots_refused(const char *store_id, int version, const char *root1,
+                              const char *root2, GList **results, gboolean fold, GList **refused)
+{
+    const char *roots[2] = {root1, root2};
+    GList *found = nullptr;
+    int ret = compare_roots(store_id, version, 2, roots, twoway_diff_files, twoway_diff_dirs,
+                            results, fold, &found);
+    *refused = g_list_concat(*refused, g_list_reverse(found));
+    return ret;
 }
 
 int diff_commits(NimbCommit *commit1, NimbCommit *commit2, GList **results, gboolean fold)

@@ -56,7 +56,9 @@ typedef struct DiffOptions {
 } DiffOptions;
 
 /* Walks n (2 or 3) trees given by their root ids. 0, -1 when a folder cannot
- * be loaded, or the negative value a callback returned. */
+ * be loaded or cannot be entered (its name or path is longer than file
+ * systems take: a folder callback keeps the walk out of such a folder), or
+ * the negative value a callback returned. */
 int diff_trees(int n, const char *roots[], DiffOptions *opt);
 
 /* Two-way diff of the root trees of commit1 (old) and commit2 (new), then
@@ -67,6 +69,13 @@ int diff_commits(struct _NimbCommit *commit1, struct _NimbCommit *commit2, GList
                  gboolean fold);
 int diff_commit_roots(const char *store_id, int version, const char *root1, const char *root2,
                       GList **results, gboolean fold);
+/* As diff_commit_roots. An entry whose name no path can hold (empty, or with
+ * "/" or NUL) is never in the list; each such entry of root2 that is new or
+ * changed is also appended to *refused, in walk order, as the path a user
+ * reads (nimb_dirent_shown_path; the caller frees each with g_free), so that
+ * a checkout can tell the user what it cannot write. */
+int diff_commit_roots_refused(const char *store_id, int version, const char *root1,
+                              const char *root2, GList **results, gboolean fold, GList **refused);
 
 /* Three-way diff of a merge commit against both parents, then rename pairing.
  * REQUIRES: *results == NULL; merge has both parents. 0 or a negative value. */

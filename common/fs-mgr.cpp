@@ -521,6 +521,18 @@ gboolean nimb_dirent_name_fits_path(const char *name, guint32 name_len)
                     (name_len == 2 && name[0] == '.' && name[1] == '.'));
 }
 
+char *nimb_dirent_shown_path(const char *prefix, const NimbDirEntry *dent)
+{
+    std::string path(prefix);
+    for (guint32 i = 0; dent->name && i < dent->name_len; i++) {
+        if (dent->name[i])
+            path += dent->name[i];
+        else
+            path += "\xef\xbf\xbd";
+    }
+    return g_utf8_make_valid(path.c_str(), (gssize) path.size());
+}
+
 gboolean nimb_dirent_name_equals(const NimbDirEntry *dent, const char *name)
 {
     size_t len = strlen(name);

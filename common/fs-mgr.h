@@ -98,6 +98,11 @@ gboolean nimb_dirent_name_is_valid(const char *name, guint32 name_len);
  * checkout records a sync error for them); a name with "/" or NUL, or an
  * empty one, would be misread as another path and is passed over. */
 gboolean nimb_dirent_name_fits_path(const char *name, guint32 name_len);
+/* The path a user reads for an entry whose name may fail the above: prefix
+ * (the folder's path with its "/", or "") followed by the whole name, a NUL
+ * and bytes that are not UTF-8 shown as U+FFFD. Only for telling the user;
+ * never a path to act on. Caller frees with g_free. */
+char *nimb_dirent_shown_path(const char *prefix, const NimbDirEntry *dent);
 
 /* New entry. A regular file's mode gets 0644 added. With version above 0 the
  * mtime is kept, and for a regular file a copy of modifier and the size. */

@@ -332,7 +332,7 @@ int traverse_dir(TreeWalk &w, const char *dir_id, int depth)
 
 int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, const char *path,
                         NimbDirEntry *dent, TraverseFSPathCallback callback, void *user_data,
-                        TreeWalkGuard &guard, int depth)
+                        TreeWalkGuard &guard, int depth, GList **refused)
 {
     gboolean stop = FALSE;
     if (!callback(mgr, path, dent, user_data, &stop))
@@ -363,12 +363,15 @@ int traverse_path_entry(NimbFsManager *mgr, const char *repo_id, int version, co
             GStr shown(g_strescape(child->name, NULL));
             nimb_warning("Refusing entry with invalid name \"%.300s\" in %.300s of repo %.8s.\n",
                          shown.get(), path, repo_id);
+            if (refused)
+                *refused = g_list_prepend(
+                    *refused, nimb_dirent_shown_path((std::string(path) + "/").c_str(), child));
             continue;
         }
         std::string child_path = std::string(path) + "/" + child->name;
         if (S_ISDIR(child->mode)) {
             if (traverse_path_entry(mgr, repo_id, version, child_path.c_str(), child, callback,
-                                    user_data, guard, depth + 1) < 0)
+                                    user_data, guard, depth + 1, refused) < 0)
                 return -1;
         } else {
             gboolean file_stop = FALSE;
@@ -478,6 +481,15 @@ int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int v
                                   const char *root_id, const char *path,
                                   TraverseFSPathCallback callback, void *user_data)
 {
+    return nimb_fs_manager_traverse_path_refused(mgr, repo_id, version, root_id, path, callback,
+                                                 user_data, NULL);
+}
+
+int nimb_fs_manager_traverse_path_refused(NimbFsManager *mgr, const char *repo_id, int version,
+                                          const char *root_id, const char *path,
+                                          TraverseFSPathCallback callback, void *user_data,
+                                          GList **refused)
+{
     g_return_val_if_fail(root_id && path && callback, -1);
     NimbDirentPtr dent(
         nimb_fs_manager_get_dirent_by_path(mgr, repo_id, version, root_id, path, NULL));
@@ -488,8 +500,12 @@ int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int v
     TreeWalkGuard guard(mgr, repo_id, version);
     if (S_ISDIR(dent->mode))
         guard.add_root(dent->id);
-    return traverse_path_entry(mgr, repo_id, version, path, dent.get(), callback, user_data, guard,
-                               0);
+    GList *found = NULL;
+    int rc = traverse_path_entry(mgr, repo_id, version, path, dent.get(), callback, user_data,
+                                 guard, 0, refused ? &found : NULL);
+    if (refused)
+        *refused = g_list_concat(*refused, g_list_reverse(found));
+    return rc;
 }
 
 int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,

@@ -68,6 +68,14 @@ typedef gboolean (*TraverseFSPathCallback)(NimbFsManager *mgr, const char *path,
 int nimb_fs_manager_traverse_path(NimbFsManager *mgr, const char *repo_id, int version,
                                   const char *root_id, const char *path,
                                   TraverseFSPathCallback callback, void *user_data);
+/* As above; each entry passed over for its name is also appended to
+ * *refused, in walk order, as the path a user reads (nimb_dirent_shown_path;
+ * the caller frees each with g_free), so that whoever writes the walk's
+ * paths can tell the user what it leaves out. */
+int nimb_fs_manager_traverse_path_refused(NimbFsManager *mgr, const char *repo_id, int version,
+                                          const char *root_id, const char *path,
+                                          TraverseFSPathCallback callback, void *user_data,
+                                          GList **refused);
 
 /* Adds the block ids of every file below the root. 0 or -1. */
 int nimb_fs_manager_populate_blocklist(NimbFsManager *mgr, const char *repo_id, int version,

@@ -12,7 +12,11 @@
  *   an entry a worker is changing.
  * - Names come from the server: a path with a component that cannot name
  *   something inside the folder ("", ".", "..", over 255 bytes) is never
- *   written, renamed or deleted (sync error 6).
+ *   written, renamed or deleted (sync error 6). So is an entry whose name
+ *   holds "/" or NUL, which the walks keep out of their paths and hand over
+ *   as the path a user reads, and a folder whose path leaves no room for
+ *   what it holds, which the walks do not go into: nothing of it is written
+ *   and each is reported with error 6.
  * - A file whose write failed keeps the index entry it had (a new one is
  *   dropped): the next scan then finds the old content unchanged instead of
  *   taking it for a local edit that would revert the server's change.
@@ -403,6 +407,13 @@ void start_writeback(const std::string &path)
     close(fd);
 }
 
+/* A folder with content whose path leaves no room for it: the walks do not
+ * go into it, so none of it can be written. */
+bool unreachable_dir(const char *path, const char *id)
+{
+    return strcmp(id, EMPTY_SHA1) != 0 && !nimb_tree_path_can_hold_entries(path);
+}
+
 /* ---- the checkout ---- */
 
 class Checkout
@@ -450,11 +461,24 @@ private:
     {
         if (checkout_path_is_valid(path))
             return true;
-        nimb_message("Path %s is invalid on Windows, skip %s.\n", path, what);
         if (report)
-            send_file_sync_error_notification(task_->repo_id, task_->repo_name, path,
-                                              SYNC_ERROR_ID_PATH_INVALID_CHARACTER);
+            report_invalid(path, what);
+        else
+            nimb_message("Path %s is invalid on Windows, skip %s.\n", path, what);
         return false;
+    }
+    void report_invalid(const char *path, const char *what)
+    {
+        nimb_message("Path %s is invalid on Windows, skip %s.\n", path, what);
+        send_file_sync_error_notification(task_->repo_id, task_->repo_name, path,
+                                          SYNC_ERROR_ID_PATH_INVALID_CHARACTER);
+    }
+    /* Takes over a walk's list of refused entries. */
+    void keep_refused(GList *list)
+    {
+        for (GList *p = list; p; p = p->next)
+            refused_.emplace_back(static_cast<char *>(p->data));
+        g_list_free_full(list, g_free);
     }
     bool case_conflict(const char *path, char **conflict)
     {
@@ -492,6 +516,8 @@ private:
     FsetRef fset_;
     GList *results_ = nullptr; /* DiffEntry, owned */
     std::vector<DiffEntry *> appended_;
+    /* Entries of the new tree no path can name, as a user reads them. */
+    std::vector<std::string> refused_;
     GHashTable *known_free_;
     std::unordered_set<std::string> reported_;
     std::vector<std::string> queued_;
@@ -582,7 +608,11 @@ bool Checkout::prepare()
         nimb_warning("Failed to get remote head %s of repo %.8s.\n", remote_head_, repo_id);
         return false;
     }
-    if (diff_commit_roots(repo_id, version, master_root, head_->root_id, &results_, TRUE) < 0) {
+    GList *refused = NULL;
+    int diffed = diff_commit_roots_refused(repo_id, version, master_root, head_->root_id, &results_,
+                                           TRUE, &refused);
+    keep_refused(refused);
+    if (diffed < 0) {
         nimb_warning("Failed to diff for repo %.8s.\n", repo_id);
         return false;
     }
@@ -623,7 +653,8 @@ bool Checkout::expand_dir(const char *root_id, const char *path)
         char status = 0;
         if (S_ISREG(dent->mode)) {
             status = DIFF_STATUS_ADDED;
-        } else if (S_ISDIR(dent->mode) && !checkout_path_is_valid(rel)) {
+        } else if (S_ISDIR(dent->mode) &&
+                   (!checkout_path_is_valid(rel) || unreachable_dir(rel, dent->id))) {
             /* Reported once as the folder it is; nothing below it can be
              * written. */
             status = DIFF_STATUS_DIR_ADDED;
@@ -644,8 +675,10 @@ bool Checkout::expand_dir(const char *root_id, const char *path)
         return TRUE;
     };
     appended_.clear();
-    int rc = nimb_fs_manager_traverse_path(nimbrel->fs_mgr, task_->repo_id, task_->repo_version,
-                                           root_id, path, cb, this);
+    GList *refused = NULL;
+    int rc = nimb_fs_manager_traverse_path_refused(
+        nimbrel->fs_mgr, task_->repo_id, task_->repo_version, root_id, path, cb, this, &refused);
+    keep_refused(refused);
     GList *extra = NULL;
     for (DiffEntry *e : appended_) {
         if (rc < 0)
@@ -904,6 +937,9 @@ FetchCheckoutResult Checkout::file_pass()
     shared_.results = g_async_queue_new();
     pool_ = g_thread_pool_new(fetch_file_thread_func, &shared_, 3, FALSE, NULL);
 
+    for (const std::string &path : refused_)
+        report_invalid(path.c_str(), "checkout");
+
     for (GList *p = results_; p; p = p->next) {
         auto *de = static_cast<DiffEntry *>(p->data);
         if (de->status == DIFF_STATUS_ADDED || de->status == DIFF_STATUS_MODIFIED) {
@@ -951,6 +987,12 @@ FetchCheckoutResult Checkout::file_pass()
             nimbrel_debug(NIMBREL_DEBUG_SYNC, "Checkout empty dir %s.\n", de->name);
             if (!valid_path(de->name, "checkout"))
                 continue;
+            char id[41];
+            rawdata_to_hex(de->sha1, id, 20);
+            if (unreachable_dir(de->name, id)) {
+                report_invalid(de->name, "checkout");
+                continue;
+            }
             bool is_new = false;
             IndexCacheEntry *ce = take_entry(de, &is_new);
             if (case_conflict(de->name, NULL)) {

@@ -297,6 +297,17 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    /* Dismisses every recorded sync error, as a user may. */
+    void clear_errors()
+    {
+        GList *list = nimb_repo_manager_get_file_sync_errors(session_->repo_mgr, 0, 1000);
+        for (GList *p = list; p; p = p->next) {
+            gint id = 0;
+            g_object_get(p->data, "id", &id, NULL);
+            nimb_repo_manager_del_file_sync_error_by_id(session_->repo_mgr, id);
+        }
+        g_list_free_full(list, g_object_unref);
+    }
     bool has_fs_object(const std::string &id)
     {
         return nimb_fs_manager_object_exists(session_->fs_mgr, repo_id.c_str(), 1, id.c_str());
@@ -654,6 +665,7 @@ TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
         {{"..", "escape.txt"}, "x"},
         {{"sub", "..", "..", "escape2.txt"}, "x"},
         {{"a/b", "slash.txt"}, "x"},
+        {{"new", "x/../../y.txt"}, "x"},
         {{"."}, "x"},
         {{long_name}, "x"},
         {{"ok", "fine.txt"}, "fine"},
@@ -666,9 +678,11 @@ TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
     EXPECT_EQ(list(wt()), before);
     EXPECT_EQ(list(tmp_.path()), above);
     /* Each name that cannot be written is reported, a folder once for all
-     * it holds; a name with "/" would be read as another path and is not. */
-    EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
-              (std::vector<std::string>{".", "..", long_name, "sub/.."}));
+     * it holds; a name with "/" as it reads, at the top or in a new folder,
+     * never as the path it would make. */
+    EXPECT_EQ(
+        errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
+        (std::vector<std::string>{".", "..", "a/b", "new/x/../../y.txt", long_name, "sub/.."}));
 
     /* Moved to a name that cannot be written: reported, and the old name
      * goes as the server's file left it. Hostile names the server dropped
@@ -680,7 +694,8 @@ TEST_F(DownloadTest, HostileNamesStayInsideTheFolder)
     EXPECT_EQ(list(wt()), before);
     EXPECT_EQ(list(tmp_.path()), above);
     EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
-              (std::vector<std::string>{".", "..", long_name, "ok/..", "sub/.."}));
+              (std::vector<std::string>{".", "..", "a/b", "new/x/../../y.txt", long_name, "ok/..",
+                                        "sub/.."}));
 }
 
 /* Folders named or nested beyond what a file system takes: the checkout
@@ -704,6 +719,35 @@ TEST_F(DownloadTest, TooLongNamesAndPathsEndTheirBranchOfTheTree)
         too_deep += "/" + std::string(255, 'd');
     EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER),
               (std::vector<std::string>{too_deep, long_chain[0]}));
+}
+
+/* A chain of folders deeper than paths go, whose last folder that paths
+ * reach leaves no room below it although its own path fits: it is reported
+ * and nothing of it is written, when it arrives and again each time what it
+ * holds changes (a change down there used to read as no change at all). */
+TEST_F(DownloadTest, ChangesBelowWherePathsEndAreReported)
+{
+    std::vector<std::string> chain = {"deep"};
+    for (int i = 0; i < 15; i++)
+        chain.push_back(std::string(NIMB_NAME_MAX, 'd'));
+    chain.push_back(std::string(249, 'e'));
+    std::string last;
+    for (const std::string &name : chain)
+        last += (last.empty() ? "" : "/") + name;
+    ASSERT_EQ(last.size(), size_t(NIMB_PATH_MAX - 2));
+    chain.push_back("f");
+    chain.push_back("g.txt");
+
+    for (const char *content : {"first", "second"}) {
+        SCOPED_TRACE(content);
+        clear_errors();
+        server_commit({{chain, content}, {{"ok.txt"}, content}});
+        End e = download();
+        ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+        EXPECT_EQ(local("ok.txt"), content);
+        EXPECT_EQ(list(lib()), std::vector<std::string>{"ok.txt"});
+        EXPECT_EQ(errors(SYNC_ERROR_ID_PATH_INVALID_CHARACTER), std::vector<std::string>{last});
+    }
 }
 
 TEST_F(DownloadTest, BadServerDataEndsTheDownloadWithNothingStored)

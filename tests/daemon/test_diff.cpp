@@ -217,25 +217,87 @@ TEST_F(DiffTest, AscendingVersion0FolderIsSorted)
 }
 
 /* "." and ".." are reported as they are, for the checkout to refuse and
- * report; a name with "/" would be read as another path and is skipped. */
-TEST_F(DiffTest, NamesThatAreNoPathAreSkipped)
+ * report. A name with "/" would be read as another path: it stays out of the
+ * list and, where the caller asks, is named as the path a user reads, once
+ * it is new or changed. */
+TEST_F(DiffTest, NamesThatAreNoPathAreRefused)
 {
     EXPECT_EQ(diff2({}, {{"..", file(F1)}, {"ok.txt", file(F2)}}, false),
               (Lines{"A ..", "A ok.txt"}));
-    GList *names = nullptr;
-    for (const char *name : {"ok.txt", "a/b"})
-        names = g_list_prepend(
-            names, nimb_dirent_new(1, F1.c_str(), S_IFREG | 0644, name, 0, "bob", 1));
-    NimbDir *dir = nimb_dir_new(nullptr, names, 1);
-    ASSERT_TRUE(dir);
-    ASSERT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 1, dir), 0);
+    struct Named {
+        const char *name;
+        std::string id;
+        bool folder;
+    };
+    auto put = [&](const std::vector<Named> &entries) {
+        GList *list = nullptr;
+        for (const Named &e : entries)
+            list = g_list_prepend(
+                list, e.folder
+                          ? nimb_dirent_new(1, e.id.c_str(), S_IFDIR, e.name, 0, nullptr, 0)
+                          : nimb_dirent_new(1, e.id.c_str(), S_IFREG | 0644, e.name, 0, "bob", 1));
+        NimbDir *dir = nimb_dir_new(nullptr, g_list_sort(list, compare_dirents), 1);
+        EXPECT_EQ(nimb_dir_save(nimbrel->fs_mgr, repo.c_str(), 1, dir), 0);
+        std::string id = dir->dir_id;
+        nimb_dir_free(dir);
+        return id;
+    };
+    auto take = [](GList *list) {
+        Lines out;
+        for (GList *p = list; p; p = p->next)
+            out.emplace_back(static_cast<char *>(p->data));
+        g_list_free_full(list, g_free);
+        return out;
+    };
+    const std::string sub = put({{"x/../../y", F3, false}, {"fine", F1, false}});
+    const std::string root = put({{"ok.txt", F1, false}, {"a/b", F2, false}, {"sub", sub, true}});
+    const std::string changed =
+        put({{"ok.txt", F1, false}, {"a/b", F3, false}, {"sub", sub, true}});
+
     LogCapture log;
     GList *results = nullptr;
-    EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, dir->dir_id, &results, FALSE), 0);
-    EXPECT_EQ(lines_of(results), Lines{"A ok.txt"});
+    EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, root.c_str(), &results, FALSE), 0);
+    EXPECT_EQ(lines_of(results), (Lines{"A ok.txt", "A sub/fine"}));
     EXPECT_TRUE(log.contains("Invalid entry name")) << log.all();
     free_results(results);
-    nimb_dir_free(dir);
+
+    struct Case {
+        std::string old_root, new_root;
+        gboolean fold;
+        Lines diffed, refused;
+    } cases[] = {
+        {EMPTY_SHA1, root, FALSE, {"A ok.txt", "A sub/fine"}, {"sub/x/../../y", "a/b"}},
+        /* The folder is the checkout's to expand, with the path walk. */
+        {EMPTY_SHA1, root, TRUE, {"A ok.txt", "B sub"}, {"a/b"}},
+        {root, changed, FALSE, {}, {"a/b"}},
+        {root, root, FALSE, {}, {}},
+        {root, EMPTY_SHA1, FALSE, {"D ok.txt", "D sub/fine", "C sub"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.old_root + " -> " + c.new_root);
+        results = nullptr;
+        GList *refused = nullptr;
+        EXPECT_EQ(diff_commit_roots_refused(repo.c_str(), 1, c.old_root.c_str(), c.new_root.c_str(),
+                                            &results, c.fold, &refused),
+                  0);
+        EXPECT_EQ(lines_of(results), c.diffed);
+        EXPECT_EQ(take(refused), c.refused);
+        free_results(results);
+    }
+
+    std::vector<std::string> paths;
+    GList *refused = nullptr;
+    EXPECT_EQ(nimb_fs_manager_traverse_path_refused(
+                  nimbrel->fs_mgr, repo.c_str(), 1, root.c_str(), "sub",
+                  [](NimbFsManager *, const char *path, NimbDirEntry *, void *data,
+                     gboolean *) -> gboolean {
+                      static_cast<std::vector<std::string> *>(data)->push_back(path);
+                      return TRUE;
+                  },
+                  &paths, &refused),
+              0);
+    EXPECT_EQ(paths, (Lines{"sub", "sub/fine"}));
+    EXPECT_EQ(take(refused), Lines{"sub/x/../../y"});
 }
 
 TEST_F(DiffTest, Failures)
@@ -522,9 +584,36 @@ TEST_F(DiffTest, WalksOfHostileTreesFailQuickly)
         EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, roots == "old" ? chain.c_str() : EMPTY_SHA1,
                                     roots == "old" ? EMPTY_SHA1 : chain.c_str(), &results, FALSE),
                   0);
-        EXPECT_EQ(g_list_length(results), size_t(roots == "old" ? longest + 1 : 0));
+        EXPECT_EQ(g_list_length(results), size_t(roots == "old" ? longest + 1 : 1));
         free_results(results);
     }
+    /* The first folder the walk cannot go into is reported whole, as added,
+     * when it is new or its content changed: it used to be passed over, so
+     * a commit that changed the file at the bottom read as no change. */
+    std::string changed = put_dir(repo, {}, "", F2);
+    for (int i = 0; i < NIMB_TREE_MAX_DEPTH + 10; i++)
+        changed = put_dir(repo, {changed});
+    std::string too_deep = "d0";
+    for (int i = 0; i < longest; i++)
+        too_deep += "/d0";
+    for (const char *old_root : {EMPTY_SHA1, chain.c_str()}) {
+        results = nullptr;
+        EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, old_root, changed.c_str(), &results, FALSE),
+                  0);
+        EXPECT_EQ(lines_of(results), Lines{"B " + too_deep});
+        free_results(results);
+    }
+    results = nullptr;
+    EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, chain.c_str(), changed.c_str(), &results, TRUE),
+              0);
+    EXPECT_EQ(lines_of(results), Lines{"B " + too_deep});
+    free_results(results);
+    /* A walk that compares what lies below such a folder fails. */
+    results = nullptr;
+    EXPECT_LT(diff_merge_roots(repo.c_str(), 1, chain.c_str(), changed.c_str(), changed.c_str(),
+                               &results, FALSE),
+              0);
+    free_results(results);
     paths = 0;
     EXPECT_EQ(nimb_fs_manager_traverse_path(nimbrel->fs_mgr, repo.c_str(), 1, chain.c_str(), "d0",
                                             count_paths, &paths),
@@ -606,17 +695,18 @@ TEST_F(DiffTest, LongNamesAndPathsAreNotEntered)
     struct Case {
         size_t name_len;
         int depth;
-        size_t diffed;    /* entries of the diff against the empty tree */
-        size_t expanded;  /* paths of the path walk from a folder "top" */
+        char status;     /* of the one entry of the diff against the empty tree */
+        size_t path_len; /* and the length of its path */
+        size_t expanded; /* paths of the path walk from a folder "top" */
     } cases[] = {
         /* Too long a name: the first such folder is the last path. */
-        {4000, 300, 0, 2},
-        {NIMB_NAME_MAX + 1, 30, 0, 2},
+        {4000, 300, 'B', 4000, 2},
+        {NIMB_NAME_MAX + 1, 30, 'B', NIMB_NAME_MAX + 1, 2},
         /* Names that fit, and a path that outgrows the system's at the
          * sixteenth level. */
-        {NIMB_NAME_MAX, 30, 0, 17},
+        {NIMB_NAME_MAX, 30, 'B', 16 * (NIMB_NAME_MAX + 1) - 1, 17},
         /* Within both limits: walked in full, down to the file. */
-        {NIMB_NAME_MAX, 14, 1, 16},
+        {NIMB_NAME_MAX, 14, 'A', 14 * (NIMB_NAME_MAX + 1) + 1, 16},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.name_len) + " x " + std::to_string(c.depth));
@@ -625,9 +715,10 @@ TEST_F(DiffTest, LongNamesAndPathsAreNotEntered)
         std::string root = chain_of(name, c.depth);
         GList *results = nullptr;
         EXPECT_EQ(diff_commit_roots(repo.c_str(), 1, EMPTY_SHA1, root.c_str(), &results, FALSE), 0);
-        EXPECT_EQ(g_list_length(results), c.diffed);
-        for (GList *p = results; p; p = p->next)
-            EXPECT_LT(strlen(static_cast<DiffEntry *>(p->data)->name), size_t(NIMB_PATH_MAX));
+        ASSERT_EQ(g_list_length(results), 1u);
+        auto *de = static_cast<DiffEntry *>(results->data);
+        EXPECT_EQ(de->status, c.status);
+        EXPECT_EQ(strlen(de->name), c.path_len);
         free_results(results);
 
         /* A checkout expands an added folder with the path walk. */
@@ -643,6 +734,6 @@ TEST_F(DiffTest, LongNamesAndPathsAreNotEntered)
         EXPECT_EQ(paths.size(), c.expanded);
         for (const std::string &path : paths)
             EXPECT_LE(path.size(), size_t(NIMB_PATH_MAX) + c.name_len);
-        EXPECT_EQ(log.contains("name or path too long"), c.diffed == 0) << log.all();
+        EXPECT_EQ(log.contains("name or path too long"), c.status == 'B') << log.all();
     }
 }

@@ -355,11 +355,12 @@ class HostileServerTest(E2ETest):
         with open(outside, "rb") as f:
             self.assertEqual(f.read(), b"not the library's\n")
         self.assertEqual(written_outside(a, lib), [])
-        # The names with "." or ".." components are the user's to see, as
-        # sync error 6 ("a/.." is read as another path and never becomes one).
+        # Each name that cannot be written is the user's to see, as sync
+        # error 6; one with "/" as it reads, never as the path it would make.
         invalid = lambda: sorted(e["path"] for e in a.call("nimbrel_get_file_sync_errors", 0, 100)
                                  if e["err-id"] == 6)
-        wait_until(lambda: invalid() == ["..", "sub/.."], "errors on .. and sub/..")
+        wait_until(lambda: invalid() == ["..", "a/../../outside.txt", "sub/.."],
+                   "errors on .., a/../../outside.txt and sub/..")
 
         # A library name with "/" renames no folder outside the worktree.
         self.server.control("POST", "/repos/%s/settings" % lib.id, {"name": "../Escaped"})

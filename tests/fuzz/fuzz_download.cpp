@@ -10,9 +10,10 @@
  * Checked: nothing is written outside the library folder (but the recycle
  * bin); "master" names the downloaded commit exactly when the download
  * finished; what was edited locally is still in the folder, however the
- * download went; and when the server told the truth, names are plain and
- * nothing was edited locally, a finished download leaves the folder equal to
- * the server's tree.
+ * download went; a finished clone reports to the user every entry of the
+ * tree that the folder cannot hold; and when the server told the truth,
+ * names are plain and nothing was edited locally, a finished download leaves
+ * the folder equal to the server's tree.
  *
  * Input: a flag byte (kFlag*), 3 fault bytes per request kind (type, which
  * request, argument), 3 chain bytes (depth / 9, name length / 16, letter),
@@ -30,12 +31,15 @@
 #include "repo-ignore.h"
 #include "repo-mgr.h"
 #include "repo-perms.h"
+#include "sync-error.h"
 #include "tree-walk.h"
 #include "utils.h"
+#include "wt-ops.h"
 
 #include <jansson.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -664,6 +668,67 @@ void check_edits_kept(const std::vector<std::string> &edits)
     }
 }
 
+/* The paths of the recorded sync errors of an id. */
+std::set<std::string> reported(int err_id)
+{
+    std::set<std::string> out;
+    GList *list = nimb_repo_manager_get_file_sync_errors(session->repo_mgr, 0, 1 << 20);
+    for (GList *p = list; p; p = p->next) {
+        gint id = 0;
+        gchar *path = NULL;
+        g_object_get(p->data, "err-id", &id, "path", &path, NULL);
+        if (id == err_id && path)
+            out.insert(path);
+        g_free(path);
+    }
+    g_list_free_full(list, g_object_unref);
+    return out;
+}
+
+/* Every entry of the commit's tree that the folder cannot hold (a name that
+ * is no path component, a path too long or with "." or "..", a folder with
+ * content and no room below it) is reported as an invalid path, at its own
+ * path or a folder's above it: a clone leaves none out without a word. */
+void check_unheld_reported(const std::string &head)
+{
+    const std::set<std::string> errors = reported(SYNC_ERROR_ID_PATH_INVALID_CHARACTER);
+    auto covered = [&](const std::string &path) {
+        for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
+            if (errors.count(path.substr(0, end)))
+                return true;
+            if (end == std::string::npos)
+                return false;
+        }
+    };
+    CommitRef commit(
+        nimb_commit_manager_get_commit(session->commit_mgr, fuzz::REPO, 1, head.c_str()));
+    FUZZ_CHECK(commit);
+    int budget = 4096;
+    std::function<void(const char *, const std::string &)> walk = [&](const char *id,
+                                                                      const std::string &prefix) {
+        NimbDirPtr dir(nimb_fs_manager_get_nimbdir(session->fs_mgr, fuzz::REPO, 1, id));
+        FUZZ_CHECK(dir);
+        for (GList *p = dir->entries; p && budget-- > 0; p = p->next) {
+            auto *dent = static_cast<NimbDirEntry *>(p->data);
+            if (!S_ISDIR(dent->mode) && !S_ISREG(dent->mode))
+                continue;
+            GStr shown(nimb_dirent_shown_path(prefix.c_str(), dent));
+            const std::string path = shown.get();
+            bool inside = S_ISDIR(dent->mode) && strcmp(dent->id, EMPTY_SHA1) != 0;
+            bool held = nimb_dirent_name_is_valid(dent->name, dent->name_len) &&
+                        checkout_path_is_valid(path.c_str()) &&
+                        (!inside || nimb_tree_path_can_hold_entries(path.c_str()));
+            if (!held && !covered(path)) {
+                fprintf(stderr, "left out without a word: %.300s\n", path.c_str());
+                FUZZ_CHECK(covered(path));
+            }
+            if (held && inside)
+                walk(dent->id, path + "/");
+        }
+    };
+    walk(commit->root_id, "");
+}
+
 bool ended;
 HttpTxTask ended_task;
 
@@ -712,6 +777,13 @@ void forget_library()
             fuzz::remove_tree(data + "/storage/" + kind + "/" + id);
         fuzz::remove_tree(data + "/deleted_store/" + kind + "/" + fuzz::REPO);
     }
+    GList *errors = nimb_repo_manager_get_file_sync_errors(mgr, 0, 1 << 20);
+    for (GList *p = errors; p; p = p->next) {
+        gint id = 0;
+        g_object_get(p->data, "id", &id, NULL);
+        nimb_repo_manager_del_file_sync_error_by_id(mgr, id);
+    }
+    g_list_free_full(errors, g_object_unref);
     fuzz::remove_tree(fuzz::data_dir() + "/wt/recycle-bin");
     fuzz::remove_tree(box());
     g_mkdir_with_parents(lib().c_str(), 0755);
@@ -783,6 +855,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (download(first_id, true)) {
         std::lock_guard<std::mutex> lock(server_lock);
+        check_unheld_reported(first_id);
         if (!server.lied && first_expected.checkable)
             check_folder(first_expected);
     }
