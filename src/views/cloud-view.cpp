@@ -171,6 +171,8 @@ void CloudView::setupLogoAndBrand()
     mLogo->setText("");
     mLogo->setToolTip(getBrand());
     mLogo->setPixmap(QPixmap(":/images/nimbrel-24.png"));
+    // A server's custom brand takes this place: never markup.
+    mBrand->setTextFormat(Qt::PlainText);
     mBrand->setText(getBrand());
     mBrand->setToolTip(getBrand());
 }
