@@ -416,7 +416,9 @@ void CloudView::refreshServerStatus()
 void CloudView::onServerLogoFetched(const QUrl &url)
 {
     const Account account = nimbApplet->accountManager()->currentAccount();
-    if (account.isValid() && url.host() == account.serverUrl.host())
+    // A logo on its own address counts as well as one on the server.
+    if (account.isValid() &&
+        (url.host() == account.serverUrl.host() || url == CustomizationService::logoUrl(account)))
         mLogo->setPixmap(CustomizationService::instance()->getServerLogo(account));
 }
 
