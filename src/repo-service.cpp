@@ -467,8 +467,9 @@ void RepoService::openLocalFile(const QString &repo_id, const QString &path, QWi
     if (openFromSyncedFolder(repo_id, path))
         return;
     openFromServer(repo_id, path, [&](const Account &account, const ServerRepo &repo) {
-        // The helper is given "/" + path, as callers have always passed it.
-        auto *helper = new FileDownloadHelper(account, repo, "/" + path, parent);
+        // In its normal form: "/" + path would make "//x" of "/x", another
+        // key of the cache and the transfers for the same file.
+        auto *helper = new FileDownloadHelper(account, repo, normalizedLibraryPath(path), parent);
         helper->start();
     });
 }
