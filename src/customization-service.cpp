@@ -34,12 +34,25 @@ QAbstractNetworkCache *CustomizationService::diskCache() const
     return disk_cache_.data();
 }
 
+QUrl CustomizationService::logoUrl(const Account &account)
+{
+    const QString &logo = account.serverInfo.customLogo;
+    if (logo.isEmpty())
+        return QUrl();
+    // Joined onto the server, an address would name a path that never
+    // exists there.
+    const QUrl absolute(logo, QUrl::StrictMode);
+    if (absolute.isValid() && isWebAddress(absolute) && !absolute.host().isEmpty())
+        return absolute;
+    return account.getAbsoluteUrl(logo);
+}
+
 QPixmap CustomizationService::getServerLogo(const Account &account)
 {
     QPixmap logo(":/images/nimbrel-24.png");
     if (account.serverInfo.customLogo.isEmpty())
         return logo;
-    const QUrl url = account.getAbsoluteUrl(account.serverInfo.customLogo);
+    const QUrl url = logoUrl(account);
     if (disk_cache_) {
         const std::unique_ptr<QIODevice> data(disk_cache_->data(url));
         if (data) {

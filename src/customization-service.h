@@ -40,6 +40,11 @@ public:
     // The cache the REST client's network access manager is given.
     QAbstractNetworkCache *diskCache() const;
 
+    // Where the account's logo is: its custom logo as it stands when that is
+    // an absolute http or https address, else that path on the account's
+    // server; empty when the account names no logo.
+    static QUrl logoUrl(const Account &account);
+
     // The account's logo as cached, or the built-in image when the account
     // names none or none is cached yet (a cached logo that is no image gives
     // an empty pixmap); also starts a download unless one is pending.

@@ -29,6 +29,8 @@ int delete_dir_recursively(const QString &path)
         qWarning("failed to fts_open: %s", strerror(errno));
         return -1;
     }
+    // Every entry that stays is logged where it is met, and fails the whole.
+    bool left_behind = false;
     errno = 0;
     FTSENT *ent;
     while ((ent = fts_read(fts)) != nullptr) {
@@ -37,25 +39,48 @@ int delete_dir_recursively(const QString &path)
         case FTS_SL:
         case FTS_SLNONE:
         case FTS_DEFAULT:
-            if (::unlink(ent->fts_accpath) < 0 && errno != ENOENT)
-                qWarning("failed to remove file %s", ent->fts_path);
+            if (::unlink(ent->fts_accpath) < 0 && errno != ENOENT) {
+                qWarning("failed to remove file %s: %s", ent->fts_path, strerror(errno));
+                left_behind = true;
+            }
             break;
         case FTS_DP:
-            if (::rmdir(ent->fts_accpath) < 0 && errno != ENOENT)
-                qWarning("failed to remove dir %s", ent->fts_path);
+            if (::rmdir(ent->fts_accpath) < 0 && errno != ENOENT) {
+                qWarning("failed to remove dir %s: %s", ent->fts_path, strerror(errno));
+                left_behind = true;
+            }
+            break;
+        case FTS_DNR:
+            // Not walked into, and not returned again after its contents:
+            // an empty one still goes.
+            if (::rmdir(ent->fts_accpath) < 0 && errno != ENOENT) {
+                qWarning("failed to read dir %s: %s", ent->fts_path, strerror(ent->fts_errno));
+                left_behind = true;
+            }
+            break;
+        case FTS_NS:
+        case FTS_ERR:
+            qWarning("failed to examine %s: %s", ent->fts_path, strerror(ent->fts_errno));
+            left_behind = true;
             break;
         default:
-            // Folders before their contents, unreadable folders and entries
-            // that could not be examined.
+            // Folders before their contents.
             break;
         }
         errno = 0;
     }
-    if (errno != 0) {
-        fts_close(fts);
+    const int walk_errno = errno;
+    const bool closed = fts_close(fts) == 0;
+    if (walk_errno != 0 || !closed) {
+        qWarning("failed to walk %s: %s", path.toUtf8().constData(),
+                 strerror(walk_errno != 0 ? walk_errno : errno));
         return -1;
     }
-    return fts_close(fts) < 0 ? -1 : 0;
+    if (left_behind) {
+        qWarning("removing folder %s left the entries above behind", path.toUtf8().constData());
+        return -1;
+    }
+    return 0;
 }
 
 bool may_remove_user_folder(const QString &dir)

@@ -7,14 +7,16 @@
 
 // Removes the tree at `path` without following symbolic links (a `path`
 // that is a link loses the link only) or entering another file system
-// mounted inside it. 0 when the
-// walk completed (single entries that could not be removed are logged and
-// passed over), -1 when `path` does not exist or the walk failed.
+// mounted inside it. 0 when everything went; -1 when `path` does not exist,
+// the walk failed, or any entry stayed (one that could not be removed, read
+// or examined): the walk goes on past such an entry and logs each one.
 int delete_dir_recursively(const QString &path);
 
-// False, with a log line, when `dir` is "/", the home folder or one of the
-// home folder's ancestors (symbolic links resolved): a folder the client
-// would never have made for itself, whatever a variable or a file names.
+// The one guard in front of removing a whole folder the client was pointed
+// at (uninstall, remote wipe): false, with a log line, when `dir` is "/",
+// the home folder or one of the home folder's ancestors (symbolic links
+// resolved), a folder the client would never have made for itself,
+// whatever a variable, a file or a server names.
 bool may_remove_user_folder(const QString &dir);
 
 // 0 and the default configuration folder in *dir when it exists, else -1.

@@ -9,6 +9,7 @@
 #include "utils/desktop-glue.h"
 #include "utils/paths.h"
 #include "utils/text-utils.h"
+#include "views/main-window.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,9 +20,16 @@
 namespace
 {
 
+// Over the main window, which stays where it is (a box without a parent
+// would bring it forward).
+void warning(const QString &text)
+{
+    nimbApplet->warningBox(text, nimbApplet->mainWindow());
+}
+
 void fileMissingBox(const QString &name, const QString &folder)
 {
-    nimbApplet->warningBox(
+    warning(
         QCoreApplication::translate("", "File \"%1\" doesn't exist in \"%2\"").arg(name, folder));
 }
 
@@ -29,8 +37,8 @@ void fileMissingBox(const QString &name, const QString &folder)
 
 FileDownloadHelper::FileDownloadHelper(const Account &account, const ServerRepo &repo,
                                        const QString &path, QWidget *parent)
-    : QObject(parent), account_(account), repo_(repo), path_(path), file_name_(getBaseName(path)),
-      parent_(parent)
+    : QObject(parent), account_(account), repo_(repo), path_(normalizedLibraryPath(path)),
+      file_name_(getBaseName(path_)), parent_(parent)
 {
 }
 
@@ -117,8 +125,7 @@ void FileDownloadHelper::downloadFile(const QString &file_id)
                 continue;
             return;
         }
-        nimbApplet->warningBox(
-            QCoreApplication::translate("", "Unable to download item \"%1\"").arg(path_));
+        warning(QCoreApplication::translate("", "Unable to download item \"%1\"").arg(path_));
         return;
     }
 }
@@ -133,7 +140,6 @@ void FileDownloadHelper::openFile(const QString &path)
         MacImageFilesWorkAround::instance()->fileOpened(path);
         return;
     }
-    nimbApplet->warningBox(
-        QCoreApplication::translate("", "%1 couldn't find an application to open file %2")
-            .arg(getBrand(), getBaseName(path)));
+    warning(QCoreApplication::translate("", "%1 couldn't find an application to open file %2")
+                .arg(getBrand(), getBaseName(path)));
 }

@@ -23,8 +23,11 @@ class FileDownloadHelper : public QObject
 {
     Q_OBJECT
 public:
-    // `path` is the file's path inside the library; `parent` (may be null)
-    // owns the helper and parents its dialogs.
+    // `path` is the file's path inside the library, taken in its normal form
+    // (normalizedLibraryPath), under which the file cache and the transfers
+    // know it; `parent` (may be null) owns the helper and parents its
+    // progress and password dialogs. Its message boxes stand over the main
+    // window.
     FileDownloadHelper(const Account &account, const ServerRepo &repo, const QString &path,
                        QWidget *parent);
     ~FileDownloadHelper() override;

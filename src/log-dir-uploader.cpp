@@ -78,7 +78,11 @@ void LogDirUploader::onGetUploadLinkFailed(const ApiError &)
 void LogDirUploader::onGetUploadLinkSuccess(const QString &upload_link)
 {
     if (!dialog_) {
+        // Cancelled (which ended the uploader already), or the dialog went
+        // some other way: either way nothing is uploaded, and the end is
+        // reported once.
         removeArchive();
+        end();
         return;
     }
     dialog_->setWindowTitle(tr("Upload log files"));

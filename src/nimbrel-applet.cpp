@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QMutexLocker>
@@ -450,6 +451,10 @@ QWidget *NimbrelApplet::boxParent(QWidget *parent) const
 QAbstractButton *NimbrelApplet::runBox(QMessageBox *box)
 {
     box->setWindowTitle(getBrand());
+    // The informative text has a label of its own, which follows no format
+    // of the box.
+    if (auto *informative = box->findChild<QLabel *>("qt_msgbox_informativelabel"))
+        informative->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     for (QAbstractButton *button : box->buttons())
         button->setFocusPolicy(Qt::ClickFocus);
@@ -462,6 +467,7 @@ void NimbrelApplet::warningBox(const QString &text, QWidget *parent)
     qWarning("%s", text.toUtf8().constData());
     QMessageBox box(QMessageBox::Warning, getBrand(), text, QMessageBox::NoButton,
                     boxParent(parent));
+    box.setTextFormat(Qt::PlainText);
     box.addButton(tr("OK"), QMessageBox::YesRole);
     runBox(&box);
     if (!parent && main_win_)
@@ -475,25 +481,30 @@ void NimbrelApplet::messageBox(const QString &text, QWidget *parent)
         main_win_->showWindow();
     QMessageBox box(QMessageBox::Information, getBrand(), text, QMessageBox::NoButton,
                     boxParent(parent));
+    box.setTextFormat(Qt::PlainText);
     box.addButton(tr("OK"), QMessageBox::YesRole);
     runBox(&box);
 }
 
-bool NimbrelApplet::yesOrNoBox(const QString &text, QWidget *parent, bool default_yes)
+bool NimbrelApplet::yesOrNoBox(const QString &text, QWidget *parent, bool default_yes,
+                               Qt::TextFormat format)
 {
-    return questionBox(text, parent, tr("No"), QMessageBox::NoRole, default_yes);
+    return questionBox(text, parent, tr("No"), QMessageBox::NoRole, default_yes, format);
 }
 
 bool NimbrelApplet::yesOrCancelBox(const QString &text, QWidget *parent, bool default_yes)
 {
-    return questionBox(text, parent, tr("Cancel"), QMessageBox::RejectRole, default_yes);
+    return questionBox(text, parent, tr("Cancel"), QMessageBox::RejectRole, default_yes,
+                       Qt::PlainText);
 }
 
 bool NimbrelApplet::questionBox(const QString &text, QWidget *parent, const QString &other,
-                                QMessageBox::ButtonRole other_role, bool default_yes)
+                                QMessageBox::ButtonRole other_role, bool default_yes,
+                                Qt::TextFormat format)
 {
     QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
                     boxParent(parent));
+    box.setTextFormat(format);
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(other, other_role);
     box.setDefaultButton(default_yes ? yes : no);
@@ -502,10 +513,11 @@ bool NimbrelApplet::questionBox(const QString &text, QWidget *parent, const QStr
 
 QMessageBox::StandardButton
 NimbrelApplet::yesNoCancelBox(const QString &text, QWidget *parent,
-                              QMessageBox::StandardButton default_button)
+                              QMessageBox::StandardButton default_button, Qt::TextFormat format)
 {
     QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
                     boxParent(parent));
+    box.setTextFormat(format);
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
     QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
@@ -524,10 +536,11 @@ NimbrelApplet::yesNoCancelBox(const QString &text, QWidget *parent,
 }
 
 bool NimbrelApplet::detailedYesOrNoBox(const QString &text, const QString &detailed_text,
-                                       QWidget *parent, bool default_yes)
+                                       QWidget *parent, bool default_yes, Qt::TextFormat format)
 {
     QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::Yes | QMessageBox::No,
                     boxParent(parent));
+    box.setTextFormat(format);
     box.button(QMessageBox::Yes)->setText(tr("Yes"));
     box.button(QMessageBox::No)->setText(tr("No"));
     box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
@@ -543,6 +556,7 @@ bool NimbrelApplet::detailedYesOrNoBox(const QString &text, const QString &detai
 bool NimbrelApplet::deletingConfirmationBox(const QString &text, const QString &informative_text)
 {
     QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton, main_win_);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(informative_text);
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);

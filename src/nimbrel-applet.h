@@ -107,14 +107,20 @@ public:
     void restartApp();
 
     // The shared message boxes; a missing parent means the main window.
+    // Their texts show as plain text: a name from a server, a link or a file
+    // never turns into markup (a clickable link in a branded box). A caller
+    // whose text carries markup of its own passes Qt::RichText and escapes
+    // every outside part (toHtmlEscaped).
     void warningBox(const QString &text, QWidget *parent = nullptr);
     void messageBox(const QString &text, QWidget *parent = nullptr);
-    bool yesOrNoBox(const QString &text, QWidget *parent = nullptr, bool default_yes = true);
+    bool yesOrNoBox(const QString &text, QWidget *parent = nullptr, bool default_yes = true,
+                    Qt::TextFormat format = Qt::PlainText);
     bool yesOrCancelBox(const QString &text, QWidget *parent, bool default_yes);
     QMessageBox::StandardButton yesNoCancelBox(const QString &text, QWidget *parent,
-                                               QMessageBox::StandardButton default_button);
+                                               QMessageBox::StandardButton default_button,
+                                               Qt::TextFormat format = Qt::PlainText);
     bool detailedYesOrNoBox(const QString &text, const QString &detailed_text, QWidget *parent,
-                            bool default_yes = true);
+                            bool default_yes = true, Qt::TextFormat format = Qt::PlainText);
     bool deletingConfirmationBox(const QString &text, const QString &informative_text);
     QString getText(QWidget *parent, const QString &title, const QString &label,
                     QLineEdit::EchoMode echo_mode = QLineEdit::Normal,
@@ -136,7 +142,7 @@ private:
     QWidget *boxParent(QWidget *parent) const;
     // "Yes" and one other button; true when "Yes" was clicked.
     bool questionBox(const QString &text, QWidget *parent, const QString &other,
-                     QMessageBox::ButtonRole other_role, bool default_yes);
+                     QMessageBox::ButtonRole other_role, bool default_yes, Qt::TextFormat format);
 
     Configurator *configurator_;
     AccountManager *account_mgr_;

@@ -6,8 +6,6 @@
 
 #include <QUrlQuery>
 
-#include <QUrlQuery>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -75,12 +73,17 @@ void OpenLocalHelper::checkPendingOpenLocalRequest()
 QUrl OpenLocalHelper::generateLocalFileNimbrelUrl(const QString &repo_id, const Account &,
                                                   const QString &path) const
 {
-    QUrlQuery query;
-    query.addQueryItem("repo_id", repo_id);
-    query.addQueryItem("path", path);
+    // Every value is percent-encoded here, "%" included: a query item added
+    // as it stands keeps a "%41" in a file name as an escape, which the
+    // reader then decodes into another name.
+    auto item = [](const char *name, const QString &value) {
+        return QString::fromLatin1(name) + QLatin1Char('=') +
+               QString::fromLatin1(QUrl::toPercentEncoding(value, "/"));
+    };
     QUrl url;
     url.setScheme("amberstrand");
     url.setHost("openfile");
-    url.setQuery(query);
+    url.setQuery(item("repo_id", repo_id) + QLatin1Char('&') + item("path", path),
+                 QUrl::StrictMode);
     return url;
 }

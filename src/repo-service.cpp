@@ -57,15 +57,13 @@ bool isWithin(const QString &path, const QString &root)
            (path == root || path.startsWith(root.endsWith('/') ? root : root + '/'));
 }
 
-// A folder whose deletion would take the client's own state with it: the
-// home folder, or a folder holding the configuration or the data folder.
+// A folder whose deletion would take the client's own state with it: one
+// holding the configuration or the data folder.
 bool holdsClientState(const QString &worktree)
 {
     const QString folder = QFileInfo(worktree).canonicalFilePath();
     if (folder.isEmpty())
         return false;
-    if (folder == QFileInfo(QDir::homePath()).canonicalFilePath())
-        return true;
     const Configurator *cfg = nimbApplet->configurator();
     for (const QString &own : {cfg->dovelDir(), cfg->nimbrelDir()}) {
         if (isWithin(QFileInfo(own).canonicalFilePath(), folder))
@@ -469,8 +467,9 @@ void RepoService::openLocalFile(const QString &repo_id, const QString &path, QWi
     if (openFromSyncedFolder(repo_id, path))
         return;
     openFromServer(repo_id, path, [&](const Account &account, const ServerRepo &repo) {
-        // The helper is given "/" + path, as callers have always passed it.
-        auto *helper = new FileDownloadHelper(account, repo, "/" + path, parent);
+        // In its normal form: "/" + path would make "//x" of "/x", another
+        // key of the cache and the transfers for the same file.
+        auto *helper = new FileDownloadHelper(account, repo, normalizedLibraryPath(path), parent);
         helper->start();
     });
 }
@@ -525,12 +524,16 @@ void RepoService::wipeLocalFiles()
             QUrl(server_url).host(QUrl::FullyDecoded) != host)
             continue;
         rpc->unsync(repo.id);
+        // The client's own folders, then the uninstall's guard ("/", the
+        // home folder and its ancestors).
         if (holdsClientState(repo.worktree)) {
             qWarning("not removing the files of repo %s: its folder %s holds the client's own "
                      "folders",
                      repo.name.toUtf8().constData(), repo.worktree.toUtf8().constData());
             continue;
         }
+        if (!may_remove_user_folder(repo.worktree))
+            continue;
         wiped.push_back(repo);
     }
     QStringList files;

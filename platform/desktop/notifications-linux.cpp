@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace
 {
 
@@ -52,20 +54,68 @@ void NimbDesktopNotifications::notify(const QString &app_name, const QString &ic
                                       const QString &title, const QString &body,
                                       const QString &default_label)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        Q_EMIT failed(title, body);
+    const Notification n{app_name, icon_name, title, body, default_label};
+    if (markup_ == Markup::Read || markup_ == Markup::NotRead) {
+        send(n);
         return;
     }
+    waiting_.append(n);
+    if (markup_ == Markup::Unknown)
+        askCapabilities();
+}
+
+void NimbDesktopNotifications::askCapabilities()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        for (const Notification &n : std::exchange(waiting_, {}))
+            Q_EMIT failed(n.title, n.body);
+        return;
+    }
+    markup_ = Markup::Asking;
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, "GetCapabilities");
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<QStringList> reply = *w;
+        w->deleteLater();
+        if (reply.isError()) {
+            // Unknown: these go escaped, which a server without markup shows
+            // as entities at worst; the next notification asks again.
+            markup_ = Markup::Read;
+            for (const Notification &n : std::exchange(waiting_, {}))
+                send(n);
+            markup_ = Markup::Unknown;
+            return;
+        }
+        markup_ =
+            reply.value().contains(QStringLiteral("body-markup")) ? Markup::Read : Markup::NotRead;
+        for (const Notification &n : std::exchange(waiting_, {}))
+            send(n);
+    });
+}
+
+void NimbDesktopNotifications::send(const Notification &n)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        Q_EMIT failed(n.title, n.body);
+        return;
+    }
+    QString body = n.body;
+    if (markup_ == Markup::Read)
+        body.replace('&', QLatin1String("&amp;"))
+            .replace('<', QLatin1String("&lt;"))
+            .replace('>', QLatin1String("&gt;"));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
-    call << app_name << uint(0) << icon_name << title << body
-         << QStringList{kDefaultAction, default_label} << QVariantMap() << int(-1);
+    call << n.app_name << uint(0) << n.icon_name << n.title << body
+         << QStringList{kDefaultAction, n.default_label} << QVariantMap() << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, title, body](QDBusPendingCallWatcher *w) {
+            [this, n](QDBusPendingCallWatcher *w) {
                 const QDBusPendingReply<uint> reply = *w;
                 if (reply.isError())
-                    Q_EMIT failed(title, body);
+                    Q_EMIT failed(n.title, n.body);
                 else
                     ids_.insert(reply.value());
                 w->deleteLater();

@@ -2,8 +2,15 @@
 // (org.freedesktop.Notifications): each one carries a "default" action, so
 // that a click on it is reported with the id of that very notification. GUI
 // thread only.
+//
+// DESIGN: a body is plain text. A server that reads markup in bodies (its
+// capability "body-markup") gets it escaped, so a file or library name never
+// becomes a link or a format; the capabilities are asked once, before the
+// first notification goes out (later ones wait for the answer, in order),
+// and asked again after a server that did not answer.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -20,8 +27,9 @@ public:
 
     // Sends one notification without waiting for the server: `app_name`
     // names the sender, `icon_name` is a freedesktop icon name ("" for
-    // none), `default_label` the text of the click action. The server's
-    // default time-out applies. A refused call is reported by failed().
+    // none), `body` plain text, `default_label` the text of the click
+    // action. The server's default time-out applies. A refused call is
+    // reported by failed() with the texts as given.
     void notify(const QString &app_name, const QString &icon_name, const QString &title,
                 const QString &body, const QString &default_label);
 
@@ -40,5 +48,16 @@ private Q_SLOTS:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    struct Notification {
+        QString app_name, icon_name, title, body, default_label;
+    };
+    enum class Markup { Unknown, Asking, Read, NotRead };
+
+    void askCapabilities();
+    void send(const Notification &n);
+
     QSet<uint> ids_;
+    Markup markup_ = Markup::Unknown;
+    // Notifications waiting for the capabilities, oldest first.
+    QList<Notification> waiting_;
 };

@@ -67,6 +67,7 @@ DownloadRepoDialog::DownloadRepoDialog(const Account &account, const ServerRepo 
     repo_icon_->setPixmap(repo_.getPixmap(24));
     repo_name_ = new QLabel(repo_.name, this);
     repo_name_->setObjectName("mRepoName");
+    repo_name_->setTextFormat(Qt::PlainText);
     operation_text_ = new QLabel(this);
     operation_text_->setObjectName("mOperationText");
     QFont font = operation_text_->font();
@@ -313,11 +314,11 @@ bool DownloadRepoDialog::validateInputs()
     const QString question =
         tr("The folder \"%1\" already exists. Are you sure to sync with it (contents will be "
            "merged)?")
-            .arg(target) +
+            .arg(target.toHtmlEscaped()) +
         QString("<br/><br/><small>%1</small>")
             .arg(tr("Click No to sync with a new folder instead"));
     const QMessageBox::StandardButton answer =
-        nimbApplet->yesNoCancelBox(question, this, QMessageBox::Yes);
+        nimbApplet->yesNoCancelBox(question, this, QMessageBox::Yes, Qt::RichText);
     if (answer == QMessageBox::Yes)
         return true;
     if (answer != QMessageBox::No)

@@ -64,6 +64,8 @@ InitVirtualDriveDialog::InitVirtualDriveDialog(const Account &account, QWidget *
     status_icon_->setObjectName("mStatusIcon");
     status_text_ = new QLabel(wrapper);
     status_text_->setObjectName("mStatusText");
+    // Error texts carry a daemon's or a server's words: never markup.
+    status_text_->setTextFormat(Qt::PlainText);
     status_text_->setWordWrap(true);
     auto *wrapper_layout = new QHBoxLayout(wrapper);
     wrapper_layout->addWidget(status_icon_);

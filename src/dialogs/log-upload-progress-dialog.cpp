@@ -2,6 +2,8 @@
 
 #include "text-utils.h"
 
+#include <QHideEvent>
+
 namespace
 {
 
@@ -37,7 +39,10 @@ void LogUploadProgressDialog::hideEvent(QHideEvent *event)
 {
     QProgressDialog::hideEvent(event);
     // A cancel, or the value reaching the maximum, hides a progress dialog
-    // without closing it. This one is never shown again, so hidden is done:
-    // it goes as a closed one would.
-    deleteLater();
+    // without closing it. This one is never shown again, so hidden by the
+    // program is done: it goes as a closed one would. A hide that comes from
+    // the window system (minimised) is not: the upload goes on and reports
+    // its end through this dialog's uploader.
+    if (!event->spontaneous())
+        deleteLater();
 }

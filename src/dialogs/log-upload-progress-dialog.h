@@ -1,6 +1,8 @@
 // The progress window of a log upload: not modal, deletes itself when
-// closed or hidden, and shows, raises and activates itself when made. GUI thread
-// only; the uploader that made it drives it until it forgets it.
+// closed or hidden by the program (a cancel, a full bar, the uploader's
+// end), never when minimised, and shows, raises and activates itself when
+// made. GUI thread only; the uploader that made it drives it until it
+// forgets it.
 #pragma once
 
 #include <QProgressDialog>

@@ -22,6 +22,7 @@ SslConfirmDialog::SslConfirmDialog(const QUrl &url, const QSslCertificate &certi
 
     hint_ = new QLabel(this);
     hint_->setObjectName("mHint");
+    hint_->setTextFormat(Qt::PlainText);
     hint_->setWordWrap(true);
     remember_choice_ = new QCheckBox(tr("Remember my choice"), this);
     remember_choice_->setObjectName("mRememberChoiceCheckBox");

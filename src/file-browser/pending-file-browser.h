@@ -23,7 +23,9 @@
 #include <QStringList>
 
 // Stand-in until the file cache lands: its rows live in memory only (no
-// "autoupdate-cache.db"), so a restart forgets every cached copy.
+// "autoupdate-cache.db"), so a restart forgets every cached copy. Paths
+// are keys in their normal form (normalizedLibraryPath), as everywhere a
+// path inside a library is one.
 class FileCache
 {
 public:
@@ -50,13 +52,14 @@ public:
     {
         removeCachedFile(repo_id, path);
         const QFileInfo info(local_file_path);
-        rows_.append(CacheEntry{repo_id, path, account_sig, file_id, commit_id,
-                                info.lastModified().toMSecsSinceEpoch(), info.size()});
+        rows_.append(CacheEntry{repo_id, normalizedLibraryPath(path), account_sig, file_id,
+                                commit_id, info.lastModified().toMSecsSinceEpoch(), info.size()});
     }
     bool getCacheEntry(const QString &repo_id, const QString &path, CacheEntry *entry) const
     {
+        const QString key = normalizedLibraryPath(path);
         for (const CacheEntry &row : rows_) {
-            if (row.repo_id == repo_id && row.path == path) {
+            if (row.repo_id == repo_id && row.path == key) {
                 *entry = row;
                 return true;
             }
@@ -68,8 +71,9 @@ public:
     // elsewhere keeps its row.
     void removeCachedFile(const QString &repo_id, const QString &path)
     {
+        const QString key = normalizedLibraryPath(path);
         rows_.removeIf(
-            [&](const CacheEntry &row) { return row.repo_id == repo_id && row.path == path; });
+            [&](const CacheEntry &row) { return row.repo_id == repo_id && row.path == key; });
     }
 
 private:
@@ -214,8 +218,10 @@ public:
     }
     FileDownloadTask *getDownloadTask(const QString &repo_id, const QString &path) const
     {
+        const QString key = normalizedLibraryPath(path);
         for (const QPointer<FileDownloadTask> &task : tasks_) {
-            if (task && !task->isFinished() && task->repoId() == repo_id && task->path() == path)
+            if (task && !task->isFinished() && task->repoId() == repo_id &&
+                normalizedLibraryPath(task->path()) == key)
                 return task;
         }
         return nullptr;
@@ -275,7 +281,8 @@ public:
     // <data folder>/file-cache/<library id>/<path>; the file need not exist.
     static QString getLocalCacheFilePath(const QString &repo_id, const QString &path)
     {
-        return pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache", repo_id, path);
+        return pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache", repo_id,
+                        normalizedLibraryPath(path));
     }
     // The cached copy of (library, path) when it may be opened for the
     // server's version `file_id`: the same id, or edited locally since it

@@ -1,5 +1,7 @@
 #include "address-requests.h"
 
+#include "server-api/api-client.h"
+
 #include <QPixmap>
 
 bool isWebAddress(const QUrl &url)
@@ -29,6 +31,7 @@ void AbsoluteAddressRequest::send()
 FetchImageRequest::FetchImageRequest(const QString &address)
     : AbsoluteAddressRequest(QUrl(address, QUrl::TolerantMode), 400)
 {
+    setMaxReplyBytes(NimbrelApiClient::kMaxPictureReplyBytes);
 }
 
 void FetchImageRequest::requestSuccess(QNetworkReply &reply)
@@ -46,6 +49,7 @@ FetchCustomLogoRequest::FetchCustomLogoRequest(const QUrl &url)
     : AbsoluteAddressRequest(url, 400)
 {
     setUseCache(true);
+    setMaxReplyBytes(NimbrelApiClient::kMaxPictureReplyBytes);
 }
 
 void FetchCustomLogoRequest::requestSuccess(QNetworkReply &reply)

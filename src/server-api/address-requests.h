@@ -9,7 +9,8 @@
 // read a local file or device of the user ("file:///dev/zero" never ends)
 // on the server's word; such a request fails without being sent, with the
 // status its class gives for a reply it cannot use, and reports from the
-// event loop as a reply would, never inside send().
+// event loop as a reply would, never inside send(). Images and logos stop at
+// the picture cap (NimbrelApiClient::kMaxPictureReplyBytes).
 #pragma once
 
 #include "server-api/api-request.h"

@@ -14,6 +14,7 @@
 #include <QAbstractNetworkCache>
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -28,6 +29,18 @@ const int kTransferTimeoutMs = 30000;
 const int kMaxRedirects = 4;
 // "Token %s" was formatted into 1024 bytes: the value never exceeds 1023.
 const int kMaxAuthorizationBytes = 1023;
+
+// Marks on a reply: why it was cut short, that it is in the certificate
+// question, and that its client let go of it meanwhile.
+const char kCutProperty[] = "nimb_cut";
+const char kAskingProperty[] = "nimb_asking";
+const char kReleasedProperty[] = "nimb_released";
+
+int &requestDeadlineMs()
+{
+    static int ms = 300000;
+    return ms;
+}
 
 // An address for the log, without secrets: a user's password is left out
 // and the value of a "password" query item (the sub-library request sends
@@ -79,11 +92,18 @@ bool trustSettles(const QSslCertificate &cert, const QSslError &error)
 
 } // namespace
 
-NimbrelApiClient::NimbrelApiClient(QObject *parent) : QObject(parent)
+NimbrelApiClient::NimbrelApiClient(QObject *parent) : QObject(parent), deadline_(new QTimer(this))
 {
     if (!qnam_)
         qnam_ = createQNAM();
     connect(qnam_, &QObject::destroyed, this, &NimbrelApiClient::doAbort);
+    deadline_->setSingleShot(true);
+    connect(deadline_, &QTimer::timeout, this, &NimbrelApiClient::onDeadline);
+}
+
+void NimbrelApiClient::setRequestDeadline(int ms)
+{
+    requestDeadlineMs() = ms;
 }
 
 QNetworkAccessManager *NimbrelApiClient::createQNAM()
@@ -141,14 +161,41 @@ void NimbrelApiClient::watchReply(QNetworkReply *reply)
     reply->setParent(this);
     connect(reply, &QNetworkReply::sslErrors, this, &NimbrelApiClient::onSslErrors);
     connect(reply, &QNetworkReply::finished, this, &NimbrelApiClient::httpRequestFinished);
+    // The body waits in the reply until it has finished, so what the reply
+    // holds is what came. Qt's network thread reads ahead of this thread
+    // without bound unless the reply's buffer has one; it stops somewhat
+    // short of that bound, so the bound lies well past the cap, which
+    // readyRead then finds passed.
+    reply->setReadBufferSize(2 * max_reply_bytes_);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { checkBody(reply, 0); });
+    connect(reply, &QNetworkReply::readyRead, this,
+            [this, reply] { checkBody(reply, reply->bytesAvailable()); });
 }
 
 void NimbrelApiClient::get(const QUrl &url)
 {
-    watchReply(qnam_->get(prepareRequest(url)));
+    deadline_->start(requestDeadlineMs());
+    sendGet(url);
 }
 
 void NimbrelApiClient::post(const QUrl &url, const QByteArray &body, bool is_put)
+{
+    deadline_->start(requestDeadlineMs());
+    sendPost(url, body, is_put);
+}
+
+void NimbrelApiClient::deleteResource(const QUrl &url, const QByteArray &body)
+{
+    deadline_->start(requestDeadlineMs());
+    sendDelete(url, body);
+}
+
+void NimbrelApiClient::sendGet(const QUrl &url)
+{
+    watchReply(qnam_->get(prepareRequest(url)));
+}
+
+void NimbrelApiClient::sendPost(const QUrl &url, const QByteArray &body, bool is_put)
 {
     body_ = body;
     QNetworkRequest request = prepareRequest(url);
@@ -157,10 +204,63 @@ void NimbrelApiClient::post(const QUrl &url, const QByteArray &body, bool is_put
     watchReply(is_put ? qnam_->put(request, body) : qnam_->post(request, body));
 }
 
-void NimbrelApiClient::deleteResource(const QUrl &url, const QByteArray &body)
+void NimbrelApiClient::sendDelete(const QUrl &url, const QByteArray &body)
 {
     body_ = body;
     watchReply(qnam_->sendCustomRequest(prepareRequest(url), "DELETE", body));
+}
+
+void NimbrelApiClient::releaseReply(QNetworkReply *reply)
+{
+    if (reply->property(kAskingProperty).toBool())
+        reply->setProperty(kReleasedProperty, true);
+    else
+        reply->deleteLater();
+}
+
+void NimbrelApiClient::checkBody(QNetworkReply *reply, qint64 received)
+{
+    if (!reply->isRunning() || reply->property(kCutProperty).toInt() != int(Cut::None))
+        return;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((announced.isValid() && announced.toLongLong() > max_reply_bytes_) ||
+        received > max_reply_bytes_)
+        cutReply(reply, Cut::TooLarge);
+}
+
+void NimbrelApiClient::cutReply(QNetworkReply *reply, Cut why)
+{
+    reply->setProperty(kCutProperty, int(why));
+    // finished() comes from inside abort() and reports the cut.
+    reply->abort();
+}
+
+void NimbrelApiClient::onDeadline()
+{
+    if (reply_ && reply_->isRunning())
+        cutReply(reply_, Cut::Deadline);
+}
+
+void NimbrelApiClient::reportCut(QNetworkReply *reply, Cut why, int status)
+{
+    const QByteArray url = urlText(reply->url());
+    if (why == Cut::Deadline) {
+        ServerStatusService::instance()->updateOnFailedRequest(reply->url());
+        qWarning("[api] request %s did not end within %d ms\n", url.constData(),
+                 requestDeadlineMs());
+        Q_EMIT networkError(QNetworkReply::TimeoutError,
+                            tr("The server did not finish its answer in time"));
+        return;
+    }
+    ServerStatusService::instance()->updateOnSuccessfullRequest(reply->url());
+    qWarning("[api] the answer to %s is larger than %lld bytes\n", url.constData(),
+             static_cast<long long>(max_reply_bytes_));
+    if (status >= 400 && status <= 599) {
+        error_body_ = reply->readAll().left(max_reply_bytes_);
+        Q_EMIT requestFailed(status);
+    } else {
+        Q_EMIT requestFailed(500);
+    }
 }
 
 void NimbrelApiClient::httpRequestFinished()
@@ -171,12 +271,20 @@ void NimbrelApiClient::httpRequestFinished()
     const QByteArray url = urlText(reply->url());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
+    const Cut cut = Cut(reply->property(kCutProperty).toInt());
+    if (cut != Cut::None) {
+        deadline_->stop();
+        reportCut(reply, cut, status);
+        return;
+    }
+
     if (status == 0 && reply->error() != QNetworkReply::NoError) {
         if (NetworkManager::instance()->shouldRetry(reply->error())) {
             qWarning("[api] network proxy error, retrying\n");
             resendRequest(reply->url());
             return;
         }
+        deadline_->stop();
         ServerStatusService::instance()->updateOnFailedRequest(reply->url());
         NetworkStatusDetector::instance()->setNetworkFailure(reply->error());
         qWarning("[api] network error for %s: %s\n", url.constData(),
@@ -189,6 +297,7 @@ void NimbrelApiClient::httpRequestFinished()
     ServerStatusService::instance()->updateOnSuccessfullRequest(reply->url());
     if (handleHttpRedirect())
         return;
+    deadline_->stop();
     if (status < 400 || status > 599) {
         Q_EMIT requestSuccess(*reply);
         return;
@@ -261,18 +370,18 @@ void NimbrelApiClient::resendRequest(const QUrl &url)
 {
     switch (reply_->operation()) {
     case QNetworkAccessManager::GetOperation:
-        reply_->deleteLater();
-        get(url);
+        releaseReply(reply_);
+        sendGet(url);
         break;
     case QNetworkAccessManager::PutOperation:
-        post(url, body_, true);
+        sendPost(url, body_, true);
         break;
     case QNetworkAccessManager::PostOperation:
-        post(url, body_, false);
+        sendPost(url, body_, false);
         break;
     case QNetworkAccessManager::CustomOperation:
-        reply_->deleteLater();
-        deleteResource(url, body_);
+        releaseReply(reply_);
+        sendDelete(url, body_);
         break;
     default:
         break;
@@ -306,33 +415,49 @@ void NimbrelApiClient::onSslErrors(const QList<QSslError> &errors)
         return;
     }
 
-    if (saved.isNull() || saved == cert) {
-        qWarning("\n= SslError =\n%s", errors_text.constData());
-        qWarning("%s", cipher_text.constData());
-        qWarning("%s", cert_text.toUtf8().constData());
-        // Every error goes into the detail: the user judges all of them.
-        if (nimbApplet->detailedYesOrNoBox(
-                tr("<b>Warning:</b> The ssl certificate of this server is not trusted, proceed "
-                   "anyway?"),
-                dumpSslErrors(errors) + cert_text, nullptr, false)) {
-            certs->saveCertificate(url, cert);
-            reply->ignoreSslErrors();
-        }
-        return;
-    }
-
     qWarning("\n= SslError =\n%s", errors_text.constData());
     qWarning("%s", cipher_text.constData());
     qWarning("%s", cert_text.toUtf8().constData());
-    qWarning("%s", dumpCertificate(saved).toUtf8().constData());
-    SslConfirmDialog dialog(url, cert, saved, nimbApplet->mainWindow());
-    if (runModal(&dialog) == QDialog::Accepted) {
-        reply->ignoreSslErrors();
-        if (dialog.rememberChoice())
-            certs->saveCertificate(url, cert);
+    const bool swapped = !saved.isNull() && saved != cert;
+    if (swapped)
+        qWarning("%s", dumpCertificate(saved).toUtf8().constData());
+
+    // The question's nested event loop may end the reply and free this
+    // client (see DESIGN): the reply waits outside the client until the
+    // question is over.
+    const QPointer<NimbrelApiClient> self(this);
+    reply->setParent(nullptr);
+    reply->setProperty(kAskingProperty, true);
+    bool go_on = false;
+    bool remember = false;
+    if (!swapped) {
+        // Every error goes into the detail: the user judges all of them.
+        go_on = nimbApplet->detailedYesOrNoBox(
+            tr("<b>Warning:</b> The ssl certificate of this server is not trusted, proceed "
+               "anyway?"),
+            dumpSslErrors(errors) + cert_text, nullptr, false, Qt::RichText);
+        remember = go_on;
     } else {
-        reply->abort();
+        SslConfirmDialog dialog(url, cert, saved, nimbApplet->mainWindow());
+        go_on = runModal(&dialog) == QDialog::Accepted;
+        remember = go_on && dialog.rememberChoice();
     }
+    reply->setProperty(kAskingProperty, false);
+    // The user's trust holds for the certificate, whatever became of this
+    // request.
+    if (remember)
+        certs->saveCertificate(url, cert);
+    if (!self || reply->property(kReleasedProperty).toBool()) {
+        // Freed from the event loop, once Qt's own signal handling of the
+        // reply has returned.
+        reply->deleteLater();
+        return;
+    }
+    reply->setParent(this);
+    if (go_on)
+        reply->ignoreSslErrors();
+    else if (swapped)
+        reply->abort();
 }
 
 void NimbrelApiClient::doAbort()

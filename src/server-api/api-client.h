@@ -15,6 +15,18 @@
 // the request's token and body (the same host only, never from https to
 // http). The redirect count only grows: a client follows at most 4
 // redirects in its life.
+// - Bounds: a reply's body stops at the cap of its request's kind (an
+//   announced length past it fails before the body comes), and each send by
+//   the request (its redirects and the proxy retry included) must end within
+//   the request deadline; the transfer time-out alone never fires while a
+//   server keeps sending. A cut reply reports once, like any other.
+// - The certificate question runs a nested event loop inside the reply's own
+//   signal: meanwhile the reply may fail (time-out, reset of the shared
+//   manager) and the request and this client may be freed. The reply is
+//   taken out of the client's ownership for the question and freed only
+//   after the slot returned, so neither Qt nor the slot touches freed
+//   memory, and an answer for a reply or client that is gone changes no
+//   reply.
 #pragma once
 
 #include <QByteArray>
@@ -23,8 +35,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -33,6 +47,11 @@ class NimbrelApiClient : public QObject
 {
     Q_OBJECT
 public:
+    // Caps of a reply body: JSON and text answers, and pictures (avatars,
+    // logos, thumbnails).
+    static constexpr qint64 kMaxJsonReplyBytes = qint64(16) << 20;
+    static constexpr qint64 kMaxPictureReplyBytes = qint64(8) << 20;
+
     // Creates the shared manager when there is none and aborts this client's
     // running reply when the manager it was created with is destroyed.
     explicit NimbrelApiClient(QObject *parent = nullptr);
@@ -48,6 +67,14 @@ public:
     // Stores or replaces one extra request header.
     void setHeader(const QString &name, const QString &value);
     void setUseCache(bool use_cache) { use_cache_ = use_cache; }
+    // The cap of a reply body (kMaxJsonReplyBytes unless set); a longer body
+    // fails the request with HTTP 500, or with its own status 400..599.
+    void setMaxReplyBytes(qint64 max_bytes) { max_reply_bytes_ = max_bytes; }
+
+    // The time one send by a request may take in all, redirects included:
+    // 300000 ms, shorter in tests. Past it the request fails with the
+    // network error TimeoutError.
+    static void setRequestDeadline(int ms);
 
     void get(const QUrl &url);
     // POST, or PUT when `is_put`; the body is form data unless an extra
@@ -74,11 +101,26 @@ private Q_SLOTS:
     void httpRequestFinished();
     void onSslErrors(const QList<QSslError> &errors);
     void doAbort();
+    void onDeadline();
 
 private:
+    enum class Cut { None, TooLarge, Deadline };
+
     static QNetworkAccessManager *createQNAM();
     QNetworkRequest prepareRequest(const QUrl &url) const;
+    void sendGet(const QUrl &url);
+    void sendPost(const QUrl &url, const QByteArray &body, bool is_put);
+    void sendDelete(const QUrl &url, const QByteArray &body);
     void watchReply(QNetworkReply *reply);
+    // Frees a replaced reply, later; one in the certificate question is
+    // freed once the question is over.
+    void releaseReply(QNetworkReply *reply);
+    // Cuts `reply` when its announced length or the bytes it received
+    // pass the cap.
+    void checkBody(QNetworkReply *reply, qint64 received);
+    // Ends `reply` early; its finished() then reports `why`.
+    void cutReply(QNetworkReply *reply, Cut why);
+    void reportCut(QNetworkReply *reply, Cut why, int status);
     void resendRequest(const QUrl &url);
     bool handleHttpRedirect();
     bool redirectAllowed(const QUrl &from, const QUrl &to) const;
@@ -89,7 +131,9 @@ private:
     QByteArray error_body_;
     int redirect_count_ = 0;
     bool use_cache_ = false;
+    qint64 max_reply_bytes_ = kMaxJsonReplyBytes;
     QHash<QString, QString> headers_;
+    QTimer *deadline_;
 
     static QNetworkAccessManager *qnam_;
 };

@@ -45,6 +45,11 @@ void NimbrelApiRequest::setUseCache(bool use_cache)
     api_client_->setUseCache(use_cache);
 }
 
+void NimbrelApiRequest::setMaxReplyBytes(qint64 max_bytes)
+{
+    api_client_->setMaxReplyBytes(max_bytes);
+}
+
 QNetworkReply *NimbrelApiRequest::reply() const
 {
     return api_client_->reply();

@@ -55,6 +55,9 @@ public:
     void setRequestBody(const QByteArray &body);
     void setHeader(const QString &name, const QString &value);
     void setUseCache(bool use_cache);
+    // The cap of the reply body (NimbrelApiClient::kMaxJsonReplyBytes unless
+    // set): a longer body fails the request.
+    void setMaxReplyBytes(qint64 max_bytes);
 
     const QUrl &url() const { return url_; }
     Method method() const { return method_; }

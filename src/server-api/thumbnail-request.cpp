@@ -1,5 +1,7 @@
 #include "server-api/thumbnail-request.h"
 
+#include "server-api/api-client.h"
+
 GetThumbnailRequest::GetThumbnailRequest(const Account &account, const QString &repo_id,
                                          const QString &path, const QString &dirent_id, uint size)
     : NimbrelApiRequest(account.getAbsoluteUrl(QString("api2/repos/%1/thumbnail/").arg(repo_id)),
@@ -9,6 +11,7 @@ GetThumbnailRequest::GetThumbnailRequest(const Account &account, const QString &
     setUrlParam("p", path);
     setUrlParam("size", QString::number(size));
     setUseCache(true);
+    setMaxReplyBytes(NimbrelApiClient::kMaxPictureReplyBytes);
 }
 
 void GetThumbnailRequest::requestSuccess(QNetworkReply &reply)

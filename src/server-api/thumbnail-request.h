@@ -2,7 +2,8 @@
 // thread (a QPixmap lives there), its success(...) or failed(...)
 // connected, sent, and released by its creator with deleteLater() once it
 // has reported. The reply goes through the REST client's network cache, so
-// a thumbnail asked again comes from the disk when the server allows it.
+// a thumbnail asked again comes from the disk when the server allows it. Its
+// body stops at the picture cap (NimbrelApiClient::kMaxPictureReplyBytes).
 #pragma once
 
 #include "account.h"

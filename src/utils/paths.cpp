@@ -83,6 +83,11 @@ QString getBaseName(const QString &path)
     return text;
 }
 
+QString normalizedLibraryPath(const QString &path)
+{
+    return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join('/');
+}
+
 bool createDirIfNotExists(const QString &path)
 {
     QDir dir(getParentPath(path));

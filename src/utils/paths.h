@@ -25,6 +25,12 @@ QString getParentPath(const QString &path);
 // "abc" -> "abc", "/" -> "/", "" -> "".
 QString getBaseName(const QString &path);
 
+// The one form of a path inside a library wherever it becomes a key (of the
+// file cache, of a transfer) or a text for the user: one leading "/" and no
+// empty component, so "x", "/x", "//x" and "/x/" are all "/x", and "" is
+// "/". Other components ("." and ".." too) are kept as they are.
+QString normalizedLibraryPath(const QString &path);
+
 // Creates the folder with its missing parents; true when it exists afterwards.
 bool createDirIfNotExists(const QString &path);
 

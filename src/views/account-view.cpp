@@ -80,6 +80,8 @@ AccountView::AccountView(QWidget *parent)
     labels->setContentsMargins(10, 0, 0, 0);
     mEmail = new QLabel(tr("email"), this);
     mEmail->setObjectName("mEmail");
+    // The display name comes from the server: never markup.
+    mEmail->setTextFormat(Qt::PlainText);
     mServerAddr = new QLabel(tr("server"), this);
     mServerAddr->setObjectName("mServerAddr");
     QFont small = mServerAddr->font();
@@ -211,7 +213,8 @@ void AccountView::updateAccountInfoDisplay()
         mServerAddr->setToolTip(tr("click to open the website"));
         QString link = QString("<a style=\"color:#A4A4A4; text-decoration: none;\" "
                                "href=\"%1\">%2</a>")
-                           .arg(current.serverUrl.toString(), current.serverUrl.host());
+                           .arg(current.serverUrl.toString().toHtmlEscaped(),
+                                current.serverUrl.host().toHtmlEscaped());
         if (current.serverInfo.proEdition)
             link = QString("%1 <small>%2<small>").arg(link, tr("pro version"));
         mServerAddr->setText(link);
@@ -344,8 +347,8 @@ void AccountView::deleteAccount()
         tr("Are you sure you want to remove account %1?<br><br>The account will be removed "
            "locally. All syncing configuration will be removed too. The account at the server "
            "will not be affected.")
-            .arg(name);
-    if (!nimbApplet->yesOrNoBox(question, this, false))
+            .arg(name.toHtmlEscaped());
+    if (!nimbApplet->yesOrNoBox(question, this, false, Qt::RichText))
         return;
 
     FileBrowserManager::getInstance()->closeAllDialogByAccount(account);

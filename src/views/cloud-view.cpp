@@ -171,6 +171,8 @@ void CloudView::setupLogoAndBrand()
     mLogo->setText("");
     mLogo->setToolTip(getBrand());
     mLogo->setPixmap(QPixmap(":/images/nimbrel-24.png"));
+    // A server's custom brand takes this place: never markup.
+    mBrand->setTextFormat(Qt::PlainText);
     mBrand->setText(getBrand());
     mBrand->setToolTip(getBrand());
 }
@@ -414,7 +416,9 @@ void CloudView::refreshServerStatus()
 void CloudView::onServerLogoFetched(const QUrl &url)
 {
     const Account account = nimbApplet->accountManager()->currentAccount();
-    if (account.isValid() && url.host() == account.serverUrl.host())
+    // A logo on its own address counts as well as one on the server.
+    if (account.isValid() &&
+        (url.host() == account.serverUrl.host() || url == CustomizationService::logoUrl(account)))
         mLogo->setPixmap(CustomizationService::instance()->getServerLogo(account));
 }
 

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -130,8 +131,11 @@ public:
     QStringList texts;
     QStringList titles;
     QStringList answers;
-    // The icon of each message box, in the order of `texts`.
+    // The icon, text format and parent of each message box, in the order of
+    // `texts`.
     QList<QMessageBox::Icon> icons;
+    QList<Qt::TextFormat> formats;
+    QList<QPointer<QWidget>> parents;
     std::function<void(QDialog *dialog)> dialogs;
     std::function<void(QInputDialog *dialog)> inputs;
 
@@ -150,6 +154,8 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             texts << box->text();
             icons << box->icon();
+            formats << box->textFormat();
+            parents << box->parentWidget();
             const QString want = answers.isEmpty() ? QString() : answers.takeFirst();
             const QList<QAbstractButton *> buttons = box->buttons();
             for (QAbstractButton *b : buttons) {

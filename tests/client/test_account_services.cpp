@@ -80,6 +80,7 @@ private Q_SLOTS:
     void profileFetchedWhenMadeCurrent();
     void serverLogo();
     void logoNotAnImage();
+    void logoAtAnAbsoluteAddress();
     void avatars();
     void avatarBackOff();
     void avatarsAcrossAccountChanges_data();
@@ -354,6 +355,37 @@ void AccountServicesTest::logoNotAnImage()
                               kReplyLimitMs);
     QCoreApplication::processEvents();
     QCOMPARE(fetched.size(), 0);
+}
+
+// A logo named by an absolute address is fetched there, not joined onto
+// the server's address; a path is still joined.
+void AccountServicesTest::logoAtAnAbsoluteAddress()
+{
+    Fixture f;
+    CustomizationService *service = CustomizationService::instance();
+    service->start();
+    NimbrelApiClient::resetQNAM();
+    server_->control("POST", "/media",
+                     QJsonDocument(QJsonObject{{"name", "abs.png"},
+                                               {"data", QString(png(Qt::green).toBase64())}})
+                         .toJson(QJsonDocument::Compact));
+    Account a = account(kUser);
+    a.serverUrl = server_->url("/sub/");
+    const QUrl logo = server_->url("/media/abs.png");
+    a.serverInfo.customLogo = logo.toString();
+    QCOMPARE(CustomizationService::logoUrl(a), logo);
+    Account relative = a;
+    relative.serverInfo.customLogo = "media/abs.png";
+    QCOMPARE(CustomizationService::logoUrl(relative), server_->url("/sub/media/abs.png"));
+    relative.serverInfo.customLogo = "file:///etc/passwd";
+    QCOMPARE(CustomizationService::logoUrl(relative).scheme(), QString("http"));
+
+    QSignalSpy fetched(service, &CustomizationService::serverLogoFetched);
+    service->getServerLogo(a);
+    QTRY_COMPARE_WITH_TIMEOUT(fetched.size(), 1, kReplyLimitMs);
+    QCOMPARE(fetched.first().first().toUrl(), logo);
+    QCOMPARE(count("logo"), 1);
+    QCOMPARE(colorOf(service->getServerLogo(a).toImage()), QColor(Qt::green).rgb());
 }
 
 void AccountServicesTest::avatars()

@@ -6,6 +6,7 @@
 #include "rest-test-server.h"
 
 #include "server-api/activity-requests.h"
+#include "server-api/api-client.h"
 #include "server-api/share-requests.h"
 #include "server-api/thumbnail-request.h"
 
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void shareAndGroupReplies();
     void thumbnails_data();
     void thumbnails();
+    void thumbnailThatNeverEnds();
     void starredBothForms();
     void commitDetailsAfterRealCommits();
     void sharesReachTheServer();
@@ -364,6 +366,29 @@ void ActivityRequestsTest::thumbnails()
     auto *leave = new UnshareRepoRequest(account_, lib_, kBob);
     QVERIFY(runRequest(leave).ok);
     delete leave;
+}
+
+// A thumbnail whose body never ends stops at the picture cap.
+void ActivityRequestsTest::thumbnailThatNeverEnds()
+{
+    const qint64 cap = NimbrelApiClient::kMaxPictureReplyBytes;
+    QTemporaryDir folder;
+    QFile file(folder.filePath("big.png"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes());
+    file.close();
+    server_->control("POST", "/repos/" + lib_ + "/commit-folder",
+                     compact({{"folder", folder.path()}, {"email", kAlice}}));
+    server_->fault(QByteArray(R"({"endpoint": "thumbnail", "endless": )") +
+                   QByteArray::number(8 * cap) + "}");
+    GetThumbnailRequest request(account_, lib_, "/big.png", "id", 48);
+    const RequestOutcome out = runRequest(&request);
+    QCOMPARE(out.reports, 1);
+    QCOMPARE(out.error.httpErrorCode(), 500);
+    const qint64 sent =
+        server_->counters().value("endless_sent").toObject().value("thumbnail").toInteger();
+    // The client hung up long before the server's end.
+    QVERIFY2(sent >= cap && sent < 8 * cap, qPrintable(QString::number(sent)));
 }
 
 void ActivityRequestsTest::starredBothForms()

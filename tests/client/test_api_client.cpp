@@ -2,11 +2,13 @@
 // verbs, bodies, headers and queries as the server received them, HTTP
 // errors, a second send, redirects (the limit, the rename exception, what is
 // sent again and where), the one proxy retry, and the network status
-// detector's reset of the shared manager.
+// detector's reset of the shared manager; reply bodies past their cap and
+// requests past their deadline.
 #include "api-test-support.h"
 #include "rest-test-server.h"
 
 #include "network-manager.h"
+#include "server-api/account-requests.h"
 #include "server-api/api-client.h"
 #include "server-api/network-status-detector.h"
 
@@ -94,6 +96,10 @@ private Q_SLOTS:
     void detectorCountsFailures_data();
     void detectorCountsFailures();
     void detectorResetAbortsHeldRequest();
+
+    void bodyThatNeverEndsStopsAtTheCap();
+    void announcedLengthPastTheCap();
+    void requestPastItsDeadline();
 
 private:
     RestTestServer *server_ = nullptr;
@@ -499,6 +505,78 @@ void ApiClientTest::detectorResetAbortsHeldRequest()
     QCOMPARE(reports.error.networkError(), QNetworkReply::OperationCanceledError);
     // The abort counts as a failure again, so the next tick resets once more.
     QVERIFY(detector->networkFailure());
+    server_->reset();
+}
+
+// A JSON answer whose body never ends: the client stops taking it at the
+// JSON cap and the request fails as an unusable answer, with a log line.
+void ApiClientTest::bodyThatNeverEndsStopsAtTheCap()
+{
+    const qint64 cap = NimbrelApiClient::kMaxJsonReplyBytes;
+    server_->fault(QByteArray(R"({"endpoint": "server-info", "endless": )") +
+                   QByteArray::number(8 * cap) + "}");
+    MessageLog log;
+    ServerInfoRequest request(server_->url("/"));
+    const RequestOutcome out = runRequest(&request);
+    QCOMPARE(out.reports, 1);
+    QCOMPARE(out.error.type(), ApiError::HTTP_ERROR);
+    QCOMPARE(out.error.httpErrorCode(), 500);
+    QCOMPARE(log.countContaining(QString("is larger than %1 bytes").arg(cap)), 1);
+    const qint64 sent =
+        server_->counters().value("endless_sent").toObject().value("server-info").toInteger();
+    // The client hung up long before the server's end.
+    QVERIFY2(sent >= cap && sent < 8 * cap, qPrintable(QString::number(sent)));
+
+    server_->reset();
+    ServerInfoRequest again(server_->url("/"));
+    QVERIFY(runRequest(&again).ok);
+}
+
+// A length past the cap fails as soon as the headers say so, not when a
+// time-out ends the wait for a body that never comes.
+void ApiClientTest::announcedLengthPastTheCap()
+{
+    QTcpServer announcing;
+    QVERIFY(announcing.listen(QHostAddress::LocalHost));
+    // Each connection (a child of the server) gets the headers and one byte
+    // once its request is in, then nothing more.
+    connect(&announcing, &QTcpServer::newConnection, &announcing, [&] {
+        while (QTcpSocket *s = announcing.nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                const QByteArray got = s->property("got").toByteArray() + s->readAll();
+                s->setProperty("got", got);
+                if (!got.contains("\r\n\r\n") || s->property("answered").toBool())
+                    return;
+                s->setProperty("answered", true);
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                         "Content-Length: 1000000000000\r\n\r\n{");
+            });
+        }
+    });
+    EchoRequest request(QUrl(QString("http://127.0.0.1:%1/big").arg(announcing.serverPort())),
+                        NimbrelApiRequest::METHOD_GET);
+    Reports reports(&request);
+    request.send();
+    WAIT_REPORT(reports);
+    QCOMPARE(reports.count, 1);
+    QCOMPARE(reports.error.type(), ApiError::HTTP_ERROR);
+    QCOMPARE(reports.error.httpErrorCode(), 500);
+}
+
+void ApiClientTest::requestPastItsDeadline()
+{
+    NimbrelApiClient::setRequestDeadline(300);
+    server_->fault(R"({"endpoint": "echo", "delay": 600, "times": 1})");
+    MessageLog log;
+    EchoRequest request(server_->url("/_test/echo/slow"), NimbrelApiRequest::METHOD_GET);
+    Reports reports(&request);
+    request.send();
+    WAIT_REPORT(reports);
+    NimbrelApiClient::setRequestDeadline(300000);
+    QCOMPARE(reports.count, 1);
+    QCOMPARE(reports.error.type(), ApiError::NETWORK_ERROR);
+    QCOMPARE(reports.error.networkError(), QNetworkReply::TimeoutError);
+    QCOMPARE(log.countContaining("did not end within 300 ms"), 1);
     server_->reset();
 }
 

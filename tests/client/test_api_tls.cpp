@@ -2,7 +2,8 @@
 // certificates made by openssl for the run: the question, a remembered
 // answer, a swapped certificate, a private authority whose trust must not
 // cover a certificate it did not issue or issued for another host, and
-// redirects between http and https.
+// redirects between http and https; an answer that comes after the request
+// failed and was freed.
 #include "api-test-support.h"
 #include "client-test-support.h"
 #include "modal.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void privateAuthority_data();
     void privateAuthority();
     void redirectsBetweenSchemes();
+    void answerAfterTheRequestWasFreed();
 
 private:
     void serve(const QString &name);
@@ -265,6 +267,57 @@ void ApiTlsTest::redirectsBetweenSchemes()
     QCOMPARE(reports.echo.value("form").toObject(), QJsonObject({{"k", "v"}}));
     QCOMPARE(reports.echo.value("headers").toObject().value("Authorization").toString(),
              QString("Token tok"));
+    QVERIFY(answers_.texts.isEmpty());
+}
+
+// While the question is open its nested event loop runs: the reply fails
+// (as the transfer time-out or a reset of the shared manager end it), and
+// its owner frees the request, and with it the client. The answer that
+// comes then touches neither, and the certificate is still trusted.
+void ApiTlsTest::answerAfterTheRequestWasFreed()
+{
+    TestHome home;
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    serve("first");
+    const QUrl url = tls_->url("/_test/echo/late");
+    NimbrelApiClient::resetQNAM();
+
+    auto *request = new EchoRequest(url, NimbrelApiRequest::METHOD_GET);
+    int failures = 0;
+    ApiError error;
+    // As the client's services do: the request goes once it has reported.
+    connect(request, &NimbrelApiRequest::failed, request, [&](const ApiError &e) {
+        ++failures;
+        error = e;
+        request->deleteLater();
+    });
+    request->send();
+    const QPointer<QNetworkReply> reply = request->reply();
+    const QPointer<QObject> client = reply->parent();
+    QVERIFY(client);
+    int asked = 0;
+    setModalAnswerer([&](QDialog *dialog) {
+        ++asked;
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->text(), kQuestion);
+        reply->abort();
+        QVERIFY(QTest::qWaitFor([&] { return client.isNull(); }, kReplyLimitMs));
+        box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(QTest::qWaitFor([&] { return asked == 1 && client.isNull(); }, kReplyLimitMs));
+    QCOMPARE(failures, 1);
+    QCOMPARE(error.type(), ApiError::NETWORK_ERROR);
+    QCOMPARE(error.networkError(), QNetworkReply::OperationCanceledError);
+    // The reply left over from the question goes too.
+    QVERIFY(QTest::qWaitFor([&] { return reply.isNull(); }, kReplyLimitMs));
+
+    setModalAnswerer(answers_.answerer());
+    QCOMPARE(applet->certsManager()->getCertificate(url),
+             QSslCertificate::fromPath(certs_.filePath("first.pem")).first());
+    const Fetched again = fetch(url);
+    QVERIFY(again.ok);
     QVERIFY(answers_.texts.isEmpty());
 }
 

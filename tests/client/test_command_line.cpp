@@ -1,5 +1,6 @@
 // The client's command line, its file-open events and the folder helpers of
 // the uninstall.
+#include "api-test-support.h"
 #include "client-test-support.h"
 
 #include "application.h"
@@ -13,7 +14,56 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+
+// A chain of `levels` folders named `name` below `root` with a file at the
+// bottom, made through descriptors: its deep end lies past the longest path
+// the system takes, as a library's deep folders may.
+bool makeDeepChain(const QString &root, const QByteArray &name, int levels)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; fd >= 0 && i < levels; ++i) {
+        const int next = ::mkdirat(fd, name.constData(), 0755) == 0
+                             ? ::openat(fd, name.constData(), O_DIRECTORY | O_CLOEXEC)
+                             : -1;
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "bottom.txt", O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ::close(fd);
+    return file >= 0 && ::close(file) == 0;
+}
+
+// Removes `name` in the folder `dir_fd` with everything below it, through
+// descriptors, at any depth.
+void removeThroughDescriptors(int dir_fd, const char *name)
+{
+    const int fd = ::openat(dir_fd, name, O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(dir_fd, name, 0);
+        return;
+    }
+    DIR *dir = ::fdopendir(fd);
+    QList<QByteArray> names;
+    while (struct dirent *e = ::readdir(dir)) {
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            names << e->d_name;
+    }
+    for (const QByteArray &n : std::as_const(names))
+        removeThroughDescriptors(::dirfd(dir), n.constData());
+    ::closedir(dir);
+    ::unlinkat(dir_fd, name, AT_REMOVEDIR);
+}
+
+} // namespace
 
 class CommandLineTest : public QObject
 {
@@ -138,6 +188,21 @@ void CommandLineTest::deleteDirRecursively()
     QVERIFY(!QFileInfo::exists(home.path("tree")));
     QCOMPARE(TestHome::readFile(home.path("outside/keep")), QByteArray("z"));
     QCOMPARE(delete_dir_recursively(home.path("tree")), -1);
+
+    // What cannot go fails the whole, and each entry that stayed is named;
+    // the rest goes.
+    home.writeFile("deep/plain.txt", "p");
+    const QByteArray name(200, 'd');
+    QVERIFY(makeDeepChain(home.path("deep"), name, 25));
+    MessageLog log;
+    QCOMPARE(delete_dir_recursively(home.path("deep")), -1);
+    QVERIFY(!QFileInfo::exists(home.path("deep/plain.txt")));
+    QVERIFY(QFileInfo::exists(home.path("deep/" + name)));
+    QVERIFY(log.countStartingWith("failed to remove dir " + home.path("deep/" + name) + ":") == 1);
+    QCOMPARE(log.count("removing folder " + home.path("deep") + " left the entries above behind"),
+             1);
+    removeThroughDescriptors(AT_FDCWD, QFile::encodeName(home.path("deep")).constData());
+    QVERIFY(!QFileInfo::exists(home.path("deep")));
 }
 
 void CommandLineTest::findFoldersForUninstall()

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void noUploadLink();
     void cancelWhileUploading();
     void archiveGoneBeforeTheUpload();
+    void minimisedDialogStays();
     void linkPageSetting();
     void updateData_data();
     void updateData();
@@ -235,6 +236,31 @@ void LogUploadTest::archiveGoneBeforeTheUpload()
     }));
     QCOMPARE(f.boxes.texts.join('|'), "Upload log files failed");
     QCOMPARE(f.uploaded(), QStringList());
+}
+
+// Minimising the dialog while the upload page is asked leaves it in place:
+// the upload goes on and reports its end.
+void LogUploadTest::minimisedDialogStays()
+{
+    Fixture f;
+    QVERIFY(f.start());
+    f.server.fault(compact({{"endpoint", "log-upload-page"}, {"delay", 600}, {"times", 1}}));
+    QVERIFY(f.upload([&f](LogDirUploader *uploader) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f.server.counters().value("endpoints").toObject().value("log-upload-page").toInt() == 1,
+            kReplyLimitMs);
+        const QPointer<LogUploadProgressDialog> dialog = uploader->dialog();
+        QVERIFY(dialog);
+        dialog->showMinimized();
+        QVERIFY(dialog->isMinimized());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog);
+        QCOMPARE(uploader->dialog(), dialog.data());
+        f.server.control("DELETE", "/faults");
+    }));
+    QCOMPARE(f.boxes.texts, QStringList{"Successfully uploaded log files"});
+    QCOMPARE(f.uploaded().size(), 1);
+    QCOMPARE(f.archives(), QStringList());
 }
 
 void LogUploadTest::linkPageSetting()

@@ -27,6 +27,8 @@ namespace
 {
 
 const QString kUnknownId = "ffffffff-ffff-4fff-8fff-ffffffffffff";
+const QStringList kExactNames = {"x%41y.txt", "report%20final.pdf", "a&b=c+d #e.txt"};
+const QString kPhishingPath = "/<a href=\"https://evil.example/\">session expired</a>";
 
 QString linkTo(const QString &repo_id, const QString &path)
 {
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void helperFindsTheEntry();
     void helperSkipsQueuedDownload();
     void helperOpensGoodCachedCopy();
+    void linkOpensTheCachedCopyOfItsPath();
     void helperDownloads_data();
     void helperDownloads();
     void helperAsksForThePassword();
@@ -126,6 +129,9 @@ void OpenLocalTest::initTestCase()
     QVERIFY(f.start({f.planted(synced_, "synced", kAlice)}));
 
     writeLocalFile(f.worktree("synced/docs/a b.txt"), "synced bytes");
+    // Names that a link must carry exactly.
+    for (const QString &name : kExactNames)
+        writeLocalFile(f.worktree("synced/" + name), "exact");
     // A link inside the library's folder that leads out of it.
     writeLocalFile(f.home.path("outside/secret.txt"), "not the library's");
     QVERIFY(QFile::link(f.home.path("outside"), f.worktree("synced/escape")));
@@ -142,6 +148,8 @@ void OpenLocalTest::init()
         return;
     f_->boxes.texts.clear();
     f_->boxes.titles.clear();
+    f_->boxes.formats.clear();
+    f_->boxes.parents.clear();
     f_->boxes.dialogs = nullptr;
     opened_->paths.clear();
     f_->server.control("DELETE", "/faults");
@@ -169,6 +177,25 @@ void OpenLocalTest::links_data()
     QTest::newRow("round trip") << linkTo(synced_, "/docs/a b.txt") << true
                                 << QStringList{"synced/docs/a b.txt"} << QStringList()
                                 << QStringList() << open_prefix + synced_ + ", path /docs/a b.txt";
+    for (const QString &name : kExactNames)
+        QTest::addRow("made: %s", qPrintable(name))
+            << linkTo(synced_, "/" + name) << true << QStringList{"synced/" + name} << QStringList()
+            << QStringList() << open_prefix + synced_ + ", path /" + name;
+    // Typed by hand, with "%" written as "%25" as a link has it.
+    QTest::newRow("typed: x%41y.txt")
+        << "amberstrand://openfile?repo_id=" + synced_ + "&path=/x%2541y.txt" << true
+        << QStringList{"synced/x%41y.txt"} << QStringList() << QStringList()
+        << open_prefix + synced_ + ", path /x%41y.txt";
+    QTest::newRow("typed: report%20final.pdf")
+        << "amberstrand://openfile?repo_id=" + synced_ + "&path=%2Freport%2520final.pdf" << true
+        << QStringList{"synced/report%20final.pdf"} << QStringList() << QStringList()
+        << open_prefix + synced_ + ", path /report%20final.pdf";
+    // A web page's link whose path is markup: the box shows it as text.
+    QTest::newRow("markup in the path")
+        << linkTo(kUnknownId, kPhishingPath) << true << QStringList() << QStringList()
+        << QStringList{"Unable to open file \"" + kPhishingPath + "\" from nonexistent library \"" +
+                       kUnknownId + "\""}
+        << QString();
     QTest::newRow("other command")
         << "amberstrand://open?repo_id=" + synced_ + "&path=/docs/a%20b.txt" << false
         << QStringList() << QStringList() << QStringList()
@@ -212,7 +239,7 @@ void OpenLocalTest::links_data()
     // nobody answers here.
     QTest::newRow("unsynced file")
         << linkTo(cloud_, "/docs/a b.txt") << true << QStringList() << QStringList()
-        << QStringList{"Download", "Unable to download item \"//docs/a b.txt\""} << QString();
+        << QStringList{"Download", "Unable to download item \"/docs/a b.txt\""} << QString();
 }
 
 void OpenLocalTest::links()
@@ -230,6 +257,8 @@ void OpenLocalTest::links()
     QCOMPARE(OpenLocalHelper::instance()->openLocalFile(QUrl(link)), accepted);
     QVERIFY(waitUntil([&] { return f.boxes.texts.size() >= texts.size(); }, kAnswerLimitMs));
     QCOMPARE(f.boxes.texts, texts);
+    for (Qt::TextFormat format : std::as_const(f.boxes.formats))
+        QCOMPARE(format, Qt::PlainText);
     QStringList expected;
     for (const QString &rel : opened)
         expected << f.worktree(rel);
@@ -322,6 +351,8 @@ void OpenLocalTest::helperFindsTheEntry()
                                   {"headers", QJsonObject{{"oid", QString(40, '0')}}},
                                   {"times", 1}}));
     const qsizetype before = browserRequests().size();
+    MainWindow *window = (*f_->applet)->mainWindow();
+    window->hide();
     QVERIFY(runHelper(cloud_, path));
     QStringList expected;
     for (const QString &folder : browser)
@@ -329,6 +360,10 @@ void OpenLocalTest::helperFindsTheEntry()
     QCOMPARE(browserRequests().mid(before), expected);
     QCOMPARE(f_->boxes.texts, texts);
     QVERIFY(opened_->paths.isEmpty());
+    // Its boxes stand over the main window, which stays where it was.
+    for (const QPointer<QWidget> &parent : std::as_const(f_->boxes.parents))
+        QCOMPARE(parent.data(), static_cast<QWidget *>(window));
+    QVERIFY(!window->isVisible());
 }
 
 void OpenLocalTest::helperSkipsQueuedDownload()
@@ -354,6 +389,24 @@ void OpenLocalTest::helperOpensGoodCachedCopy()
     QVERIFY(f_->boxes.titles.isEmpty());
     QCOMPARE(opened_->paths, QStringList{copy});
     QCOMPARE(MacImageFilesWorkAround::instance()->openedFiles().last(), copy);
+    FileCache::instance()->removeCachedFile(cloud_, "/docs/a b.txt");
+    QFile::remove(copy);
+}
+
+// A link's path and the file cache's rows name the file in one form: the
+// copy cached for "/docs/a b.txt" is the one its link opens, with no
+// download.
+void OpenLocalTest::linkOpensTheCachedCopyOfItsPath()
+{
+    const QString copy = DataManager::getLocalCacheFilePath(cloud_, "/docs/a b.txt");
+    writeLocalFile(copy, "cloud bytes");
+    FileCache::instance()->saveCachedFileId(cloud_, "/docs/a b.txt", f_->alice.getSignature(),
+                                            f_->fileId(cloud_, "docs/a b.txt"), "", copy);
+    QVERIFY(OpenLocalHelper::instance()->openLocalFile(QUrl(linkTo(cloud_, "/docs/a b.txt"))));
+    QVERIFY(waitUntil([&] { return !opened_->paths.isEmpty() || !f_->boxes.titles.isEmpty(); },
+                      kAnswerLimitMs));
+    QCOMPARE(opened_->paths, QStringList{copy});
+    QVERIFY(f_->boxes.titles.isEmpty());
     FileCache::instance()->removeCachedFile(cloud_, "/docs/a b.txt");
     QFile::remove(copy);
 }

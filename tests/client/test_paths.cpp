@@ -47,6 +47,11 @@ void PathsTest::joinAndSplit_data()
     QTest::newRow("base empty") << getBaseName("") << "";
     QTest::newRow("base abc") << getBaseName("abc") << "abc";
     QTest::newRow("base /") << getBaseName("/") << "/";
+    QTest::newRow("library x") << normalizedLibraryPath("x") << "/x";
+    QTest::newRow("library //x") << normalizedLibraryPath("//x") << "/x";
+    QTest::newRow("library /a//b/") << normalizedLibraryPath("/a//b/") << "/a/b";
+    QTest::newRow("library empty") << normalizedLibraryPath("") << "/";
+    QTest::newRow("library ./a b") << normalizedLibraryPath("./a b") << "/./a b";
 }
 
 void PathsTest::joinAndSplit()

@@ -249,12 +249,18 @@ void RepoServiceTest::remoteWipe()
     const QString bobs = "bbbbbbbb-0000-4000-8000-000000000002";
     const QString holder = "cccccccc-0000-4000-8000-000000000003";
     const QString elsewhere = "dddddddd-0000-4000-8000-000000000004";
+    const QString outer = "eeeeeeee-0000-4000-8000-000000000005";
     // `holder` is planted at the worktree folder itself, which holds the
-    // data folder; `elsewhere` names the server by another host.
+    // data folder; `elsewhere` names the server by another host; `outer`
+    // will hold the home folder, but none of the client's folders.
     QVERIFY(f.start({f.planted(mine, "mine", kAlice), f.planted(bobs, "bobs", kBob),
                      f.planted(holder, "", kAlice),
-                     f.planted(elsewhere, "elsewhere", kAlice, "localhost")}));
+                     f.planted(elsewhere, "elsewhere", kAlice, "localhost"),
+                     f.planted(outer, "outer", kAlice)}));
     writeLocalFile(f.worktree("mine/a.txt"), "a");
+    writeLocalFile(f.worktree("outer/home/keep.txt"), "k");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(f.worktree("outer/home")));
 
     // Cached copies of Alice's and of Bob's.
     FileCache *cache = FileCache::instance();
@@ -284,11 +290,15 @@ void RepoServiceTest::remoteWipe()
         kAnswerLimitMs));
     f.server.control("DELETE", "/faults");
     QVERIFY(waitUntil([&] { return !f.manager()->currentAccount().isValid(); }, kAnswerLimitMs));
+    qputenv("HOME", home);
 
     // Every library of that host is unsynced, also Bob's; the folders go,
-    // except the one holding the client's data.
-    for (const QString &id : {mine, bobs, holder})
+    // except the one holding the client's data and the one holding the home
+    // folder.
+    for (const QString &id : {mine, bobs, holder, outer})
         QVERIFY(waitUntil([&] { return !f.rpc()->hasLocalRepo(id); }, kAnswerLimitMs));
+    QCOMPARE(TestHome::readFile(f.worktree("outer/home/keep.txt")), QByteArray("k"));
+    QCOMPARE(messages.countContaining("refusing to remove " + f.worktree("outer")), 1);
     QVERIFY(f.rpc()->hasLocalRepo(elsewhere));
     QVERIFY(!QFileInfo::exists(f.worktree("mine")));
     QVERIFY(!QFileInfo::exists(f.worktree("bobs")));

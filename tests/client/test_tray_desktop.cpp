@@ -85,7 +85,7 @@ public Q_SLOTS:
                       .arg(expire_timeout));
         return id;
     }
-    QStringList GetCapabilities() { return {"actions", "body"}; }
+    QStringList GetCapabilities() { return {"actions", "body", "body-markup"}; }
     void CloseNotification(uint) {}
 
 private:
@@ -260,12 +260,16 @@ void TrayDesktopTest::notificationClickReveals()
     QCOMPARE(fakes_->revealed.lines().join("\n"),
              QUrl::fromLocalFile(docs.folder + "/new.txt").toString());
 
-    // A closed notification is forgotten: its click counts no more.
-    tray->showMessage("t", "m", "", "", "", QSystemTrayIcon::Warning, false);
+    // A closed notification is forgotten: its click counts no more. A body
+    // reaches a server that reads markup escaped: a name is never a link.
+    tray->showMessage("t", "<a href=\"https://evil.example/\">session expired</a> & co", "", "", "",
+                      QSystemTrayIcon::Warning, false);
     QVERIFY(waitFor([&] { return notifications->shownIds().size() == 2; }));
     const uint second = id + 1;
     QVERIFY(notifications->shownIds().contains(second));
     QVERIFY(fakes_->notified.lines().last().contains("dialog-warning"));
+    QCOMPARE(fakes_->notified.lines().last().split(" | ").at(5),
+             "&lt;a href=\"https://evil.example/\"&gt;session expired&lt;/a&gt; &amp; co");
     fakes_->emitNotificationSignal("NotificationClosed", {id, 2u});
     fakes_->emitNotificationSignal("ActionInvoked", {id, QString("default")});
     fakes_->emitNotificationSignal("ActionInvoked", {second, QString("default")});
