@@ -4,6 +4,8 @@
 
 #include "byte-order.h"
 #include "cdc/cdc.h"
+#include "dir-cache.h"
+#include "dir-text.h"
 #include "log.h"
 #include "store-env.h"
 #include "utils.h"
@@ -52,16 +54,6 @@ void sha1_hex(const void *data, size_t len, char *hex)
 JsonText dump_sorted(json_t *obj)
 {
     return JsonText(json_dumps(obj, JSON_SORT_KEYS));
-}
-
-/* Sets a string member; false when the value is absent or not UTF-8, which
- * jansson refuses (the member would silently go missing). */
-bool set_string(json_t *obj, const char *key, const char *value)
-{
-    if (!value)
-        return false;
-    json_t *s = json_string(value);
-    return s && json_object_set_new(obj, key, s) == 0;
 }
 
 bool set_int(json_t *obj, const char *key, gint64 value)
@@ -238,30 +230,6 @@ void dir_v0_id(GList *entries, char *hex)
     rawdata_to_hex(sha1, hex, 20);
 }
 
-/* {"dirents": [...], "type": 3, "version": ...}; NULL when an entry cannot be
- * written in full. */
-JsonRef dir_json(GList *entries, int version)
-{
-    JsonRef obj(json_object());
-    json_t *array = json_array();
-    json_object_set_new(obj.get(), "dirents", array);
-    for (GList *p = entries; p; p = p->next) {
-        auto *dent = (NimbDirEntry *) p->data;
-        json_t *e = json_object();
-        json_array_append_new(array, e);
-        if (!set_string(e, "id", dent->id) || !set_int(e, "mode", dent->mode) ||
-            !set_int(e, "mtime", dent->mtime) || !set_string(e, "name", dent->name))
-            return nullptr;
-        if (S_ISREG(dent->mode) &&
-            (!set_string(e, "modifier", dent->modifier) || !set_int(e, "size", dent->size)))
-            return nullptr;
-    }
-    if (!set_int(obj.get(), "type", NIMB_METADATA_TYPE_DIR) ||
-        !set_int(obj.get(), "version", version))
-        return nullptr;
-    return obj;
-}
-
 NimbDir *dir_alloc(int type, int version, const char *dir_id)
 {
     NimbDir *dir = g_new0(NimbDir, 1);
@@ -385,9 +353,29 @@ NimbDir *dir_from_json_object(const char *dir_id, json_t *obj)
 
 NimbDir *dir_from_json_data(const char *dir_id, const uint8_t *data, int len)
 {
-    JsonRef obj = load_json(dir_id, data, len, "Failed to decompress dir object",
-                            "Failed to load nimbdir json object");
-    return obj ? dir_from_json_object(dir_id, obj.get()) : NULL;
+    guint8 *out = NULL;
+    int outlen = 0;
+    if (nimb_decompress((guint8 *) data, len, &out, &outlen) < 0) {
+        g_warning("%s(%d): %s %s.\n", NIMB_FILE, __LINE__, "Failed to decompress dir object",
+                  dir_id);
+        return NULL;
+    }
+    GBuf text(out);
+    int version = 0;
+    GList *entries = NULL;
+    if (dir_text_read((const char *) out, (size_t) outlen, &version, &entries)) {
+        NimbDir *dir = dir_alloc(NIMB_METADATA_TYPE_DIR, version, dir_id);
+        dir->entries = entries;
+        return dir;
+    }
+    json_error_t err;
+    JsonRef obj(json_loadb((const char *) out, (size_t) outlen, 0, &err));
+    if (!obj) {
+        g_warning("%s(%d): %s: %s.\n", NIMB_FILE, __LINE__, "Failed to load nimbdir json object",
+                  err.text);
+        return NULL;
+    }
+    return dir_from_json_object(dir_id, obj.get());
 }
 
 bool read_object(NimbFsManager *mgr, const char *repo_id, int version, const char *id, GBuf &data,
@@ -602,18 +590,16 @@ NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
         return dir.release();
     }
 
-    JsonRef obj = dir_json(entries, version);
-    JsonText text = obj ? dump_sorted(obj.get()) : nullptr;
-    if (!text) {
+    std::string text;
+    if (!dir_text_write(entries, version, &text)) {
         nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
                      "not UTF-8.\n");
         return NULL;
     }
-    size_t text_len = strlen(text.get());
-    sha1_hex(text.get(), text_len, dir->dir_id);
+    sha1_hex(text.data(), text.size(), dir->dir_id);
     guint8 *out = NULL;
     int outlen = 0;
-    if (nimb_compress((guint8 *) text.get(), (int) text_len, &out, &outlen) < 0) {
+    if (nimb_compress((guint8 *) text.data(), (int) text.size(), &out, &outlen) < 0) {
         nimb_warning("Failed to compress dir object %s.\n", dir->dir_id);
         return dir.release();
     }
@@ -656,8 +642,14 @@ int nimb_dir_save(NimbFsManager *fs_mgr, const char *repo_id, int version, NimbD
         nimb_warning("Dir object %s has no stored form.\n", dir->dir_id);
         return -1;
     }
-    return nimb_obj_store_write_obj(fs_mgr->obj_store, repo_id, version, dir->dir_id, dir->ondisk,
-                                    dir->ondisk_size, FALSE);
+    if (nimb_obj_store_write_obj(fs_mgr->obj_store, repo_id, version, dir->dir_id, dir->ondisk,
+                                 dir->ondisk_size, FALSE) < 0)
+        return -1;
+    /* A version-0 load cuts long names: only the JSON form reads back as
+     * it was built. */
+    if (is_json_version(version))
+        nimb_dir_cache_keep(repo_id, version, dir);
+    return 0;
 }
 
 /* ---- the manager ---- */
@@ -697,15 +689,19 @@ NimbDir *nimb_fs_manager_get_nimbdir(NimbFsManager *mgr, const char *repo_id, in
     g_return_val_if_fail(dir_id != NULL, NULL);
     if (is_empty_id(dir_id))
         return nimb_dir_new(EMPTY_SHA1, NULL, dir_version_from_repo_version(version));
+    if (NimbDir *cached = nimb_dir_cache_lookup(repo_id, version, dir_id))
+        return cached;
     GBuf data;
     int len = 0;
     if (!read_object(mgr, repo_id, version, dir_id, data, len)) {
         nimb_warning("[fs mgr] Failed to read dir %s.\n", dir_id);
         return NULL;
     }
-    if (is_json_version(version))
-        return dir_from_json_data(dir_id, data.get(), len);
-    return dir_from_v0_data(dir_id, data.get(), len, true);
+    NimbDir *dir = is_json_version(version) ? dir_from_json_data(dir_id, data.get(), len)
+                                            : dir_from_v0_data(dir_id, data.get(), len, true);
+    if (dir)
+        nimb_dir_cache_keep(repo_id, version, dir);
+    return dir;
 }
 
 NimbDir *nimb_fs_manager_get_nimbdir_sorted(NimbFsManager *mgr, const char *repo_id, int version,

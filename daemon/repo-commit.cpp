@@ -27,6 +27,7 @@
 #include "change-set.h"
 #include "commit-mgr.h"
 #include "diff-simple.h"
+#include "dir-cache.h"
 #include "filelock-mgr.h"
 #include "index/index.h"
 #include "log.h"
@@ -489,6 +490,9 @@ char *nimb_repo_index_commit(NimbRepo *repo, gboolean is_force_commit, gboolean 
 char *nimb_repo_index_commit_with_status(NimbRepo *repo, WtStatus *status, gboolean is_force_commit,
                                          gboolean is_initial_commit, GError **error)
 {
+    /* The change set loads the folders on changed paths and stores their new
+     * versions; the description's diff then walks exactly those folders. */
+    DirCacheScope folders;
     CommitJob job;
     job.repo = repo;
     job.name.reset(nimb_repo_get_name(repo));

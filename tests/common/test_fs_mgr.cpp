@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cdc/cdc.h"
+#include "dir-cache.h"
 #include "fs-mgr.h"
 #include "tree-walk.h"
 #include "nimbrel-session.h"
@@ -8,9 +9,11 @@
 #include "test-support.h"
 #include "utils.h"
 
+#include <jansson.h>
 #include <sys/stat.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using testsupport::LogCapture;
@@ -281,6 +284,210 @@ TEST_F(FsMgrTest, Version1DirectoryIdAndStoredBytes)
     EXPECT_EQ(folder->modifier, nullptr);
     EXPECT_EQ(folder->size, 0);
     EXPECT_TRUE(nimb_fs_manager_verify_nimbdir(mgr, REPO, 1, V1DIR_ID, TRUE, nullptr));
+}
+
+/* The folder text is written without a JSON tree: it must still be the
+ * library's sorted-keys dump byte for byte, escapes and all, or the id
+ * would differ from the one servers compute. */
+TEST_F(FsMgrTest, Version1DirectoryTextIsTheJsonLibrarysDump)
+{
+    struct Entry {
+        guint32 mode;
+        const char *name;
+        gint64 mtime;
+        const char *modifier;
+        gint64 size;
+    } entries[] = {
+        {0100644, "quote \" backslash \\ slash /", -5, "a\"b\\c", 0},
+        {0100755, "ctl \x01\x08\x09\x0a\x0c\x0d\x1f del \x7f", 0, "tab\tmod", G_MAXINT64},
+        {0100644, "Ärger 日本 \xf0\x9f\x98\x80 \xe2\x80\xa8", G_MININT64, "ü@example.com", 12},
+        {040000, "folder", 1700000000, nullptr, 0},
+        {0120000, "link", 3, nullptr, 0},
+    };
+    GList *list = nullptr;
+    json_t *ref = json_object(), *array = json_array();
+    json_object_set_new(ref, "dirents", array);
+    for (auto &e : entries) {
+        list =
+            g_list_append(list, nimb_dirent_new(1, F, e.mode, e.name, e.mtime, e.modifier, e.size));
+        json_t *o = json_object();
+        json_object_set_new(o, "id", json_string(F));
+        json_object_set_new(o, "mode",
+                            json_integer(((NimbDirEntry *) g_list_last(list)->data)->mode));
+        json_object_set_new(o, "mtime", json_integer(e.mtime));
+        json_object_set_new(o, "name", json_string(e.name));
+        if (S_ISREG(e.mode)) {
+            json_object_set_new(o, "modifier", json_string(e.modifier));
+            json_object_set_new(o, "size", json_integer(e.size));
+        }
+        json_array_append_new(array, o);
+    }
+    json_object_set_new(ref, "type", json_integer(3));
+    json_object_set_new(ref, "version", json_integer(1));
+    char *ref_text = json_dumps(ref, JSON_SORT_KEYS);
+    json_decref(ref);
+
+    DirPtr d(nimb_dir_new(nullptr, list, 1));
+    ASSERT_NE(d, nullptr);
+    guint8 *text = nullptr;
+    int len = 0;
+    ASSERT_EQ(nimb_decompress((guint8 *) d->ondisk, d->ondisk_size, &text, &len), 0);
+    EXPECT_EQ(std::string((char *) text, len), ref_text);
+    g_free(text);
+    free(ref_text);
+
+    ASSERT_EQ(nimb_dir_save(mgr, REPO, 1, d.get()), 0);
+    DirPtr back(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, d->dir_id));
+    ASSERT_NE(back, nullptr);
+    GList *p = back->entries;
+    for (auto &e : entries) {
+        ASSERT_NE(p, nullptr);
+        auto *b = (NimbDirEntry *) p->data;
+        EXPECT_STREQ(b->name, e.name);
+        EXPECT_EQ(b->mtime, e.mtime);
+        EXPECT_STREQ(b->modifier, S_ISREG(e.mode) ? e.modifier : nullptr);
+        EXPECT_EQ(b->size, S_ISREG(e.mode) ? e.size : 0);
+        p = p->next;
+    }
+    EXPECT_EQ(p, nullptr);
+}
+
+/* Folders from servers may be laid out otherwise than ours: every layout
+ * the JSON syntax allows reads alike. */
+TEST_F(FsMgrTest, Version1DirectoriesReadAlikeInAnyLayout)
+{
+    const std::string id = std::string("\"") + F + "\"";
+    struct Case {
+        std::string text;
+        const char *name; /* of the one entry; nullptr: refused */
+        gint64 mtime;
+        const char *modifier;
+        gint64 size;
+    } cases[] = {
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\", \"size\": 3}], \"type\": 3, \"version\": 1}",
+         "a", 7, "bob", 3},
+        {"{\"version\":1,\"type\":3,\"dirents\":[{\"size\":3,\"name\":\"a\",\"mtime\":7,"
+         "\"modifier\":\"bob\",\"mode\":33188,\"id\":" +
+             id + "}]}",
+         "a", 7, "bob", 3},
+        {"\n{ \"dirents\" :\t[ {\"id\":" + id +
+             " ,\r\n\"mode\" : 33188 , \"modifier\":\"bob\","
+             "\"mtime\":-7,\"name\":\"a\"} ] , \"type\":3,\"version\":1 }\n",
+         "a", -7, "bob", 0},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"b\\u00f6b\", "
+             "\"mtime\": 7, \"name\": \"q\\\"\\\\\\/\\n\\ud83d\\ude00\", \"size\": 3}], \"type\": "
+             "3, "
+             "\"version\": 1}",
+         "q\"\\/\n\xf0\x9f\x98\x80", 7,
+         "b\xc3\xb6"
+         "b",
+         3},
+        /* A repeated member: the last one counts. */
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\", \"name\": \"b\", \"size\": 3}], \"type\": 3, "
+             "\"version\": 1}",
+         "b", 7, "bob", 3},
+        /* Members of no meaning here are passed over. */
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\", \"size\": 3, \"x\": [1, {}]}], \"type\": 3, "
+             "\"version\": 1, \"extra\": null}",
+         "a", 7, "bob", 3},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7.5, \"name\": \"a\", \"size\": 3}], \"type\": 3, \"version\": 1}",
+         "a", 0, "bob", 3},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\", \"size\": 3}], \"type\": 3, \"version\": 1} x",
+         nullptr},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 07, \"name\": \"a\", \"size\": 3}], \"type\": 3, \"version\": 1}",
+         nullptr},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 99999999999999999999, \"name\": \"a\", \"size\": 3}], \"type\": 3, "
+             "\"version\": 1}",
+         nullptr},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\\u0000\", \"size\": 3}], \"type\": 3, \"version\": 1}",
+         nullptr},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\xff\", \"size\": 3}], \"type\": 3, \"version\": 1}",
+         nullptr},
+        {"{\"dirents\": [{\"id\": " + id +
+             ", \"mode\": 33188, \"modifier\": \"bob\", "
+             "\"mtime\": 7, \"name\": \"a\tb\", \"size\": 3}], \"type\": 3, \"version\": 1}",
+         nullptr},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        put(1, D, compress(c.text));
+        DirPtr d(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, D));
+        if (!c.name) {
+            EXPECT_EQ(d, nullptr);
+            continue;
+        }
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(g_list_length(d->entries), 1u);
+        auto *e = (NimbDirEntry *) d->entries->data;
+        EXPECT_STREQ(e->id, F);
+        EXPECT_EQ(e->mode, 0100644u);
+        EXPECT_EQ(std::string(e->name, e->name_len), c.name);
+        EXPECT_EQ(e->mtime, c.mtime);
+        EXPECT_STREQ(e->modifier, c.modifier);
+        EXPECT_EQ(e->size, c.size);
+        EXPECT_EQ(e->version, 1);
+    }
+}
+
+/* Within a folder cache scope a folder is read from the store once: loads
+ * and stores of the scope's thread are kept, other threads and later
+ * scopes read the store again. */
+TEST_F(FsMgrTest, FolderCacheScopeReadsEachFolderOnce)
+{
+    std::string loaded = save_dir(1, {nimb_dirent_new(1, F, 0100644, "a", 1, "bob", 2)});
+    auto gone = [&](const std::string &id) {
+        nimb_fs_manager_delete_object(mgr, REPO, 1, id.c_str());
+    };
+    {
+        DirCacheScope scope;
+        DirPtr first(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, loaded.c_str()));
+        ASSERT_NE(first, nullptr);
+        std::string built = save_dir(1, {nimb_dirent_new(1, D, 040000, "sub", 3, nullptr, 0),
+                                         nimb_dirent_new(1, F, 0100755, "x", 4, "eve", 5)});
+        gone(loaded);
+        gone(built);
+        {
+            DirCacheScope nested;
+            DirPtr again(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, loaded.c_str()));
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->type, 3);
+            EXPECT_EQ(names(again.get()), std::vector<std::string>{"a"});
+        }
+        DirPtr made(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, built.c_str()));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->type, 3);
+        EXPECT_EQ(made->ondisk, nullptr);
+        EXPECT_EQ(names(made.get()), (std::vector<std::string>{"x", "sub"}));
+        auto *x = (NimbDirEntry *) made->entries->data;
+        EXPECT_STREQ(x->modifier, "eve");
+        EXPECT_EQ(x->mode, 0100755u);
+        EXPECT_EQ(x->size, 5);
+
+        std::thread other(
+            [&] { EXPECT_EQ(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, loaded.c_str()), nullptr); });
+        other.join();
+    }
+    LogCapture quiet;
+    EXPECT_EQ(nimb_fs_manager_get_nimbdir(mgr, REPO, 1, loaded.c_str()), nullptr);
 }
 
 TEST_F(FsMgrTest, Version0DirectoryIdAndStoredBytes)

@@ -8,8 +8,11 @@
 #include "owned.h"
 #include "utils.h"
 
+#include <jansson.h>
 #include <string.h>
 #include <sys/stat.h>
+
+#include <string>
 
 namespace
 {
@@ -27,18 +30,61 @@ void check_same_entries(NimbDir *a, NimbDir *b)
     FUZZ_CHECK(!p && !q);
 }
 
+/* The sorted-keys dump of the JSON library for these entries, or "" when it
+ * refuses one: what the folder writer must give byte for byte. */
+std::string library_dump(GList *entries, int version)
+{
+    json_t *obj = json_object(), *array = json_array();
+    json_object_set_new(obj, "dirents", array);
+    bool ok = true;
+    for (GList *p = entries; p && ok; p = p->next) {
+        auto *d = static_cast<NimbDirEntry *>(p->data);
+        json_t *e = json_object();
+        json_array_append_new(array, e);
+        json_t *id = json_string(d->id), *name = json_string(d->name);
+        ok = id && name;
+        json_object_set_new(e, "id", id ? id : json_null());
+        json_object_set_new(e, "name", name ? name : json_null());
+        json_object_set_new(e, "mode", json_integer(d->mode));
+        json_object_set_new(e, "mtime", json_integer(d->mtime));
+        if (S_ISREG(d->mode)) {
+            json_t *modifier = d->modifier ? json_string(d->modifier) : nullptr;
+            ok = ok && modifier;
+            json_object_set_new(e, "modifier", modifier ? modifier : json_null());
+            json_object_set_new(e, "size", json_integer(d->size));
+        }
+    }
+    json_object_set_new(obj, "type", json_integer(NIMB_METADATA_TYPE_DIR));
+    json_object_set_new(obj, "version", json_integer(version));
+    char *text = ok ? json_dumps(obj, JSON_SORT_KEYS) : nullptr;
+    json_decref(obj);
+    std::string out = text ? text : "";
+    free(text);
+    return out;
+}
+
 /* A loaded directory, written again by nimb_dir_new, decodes to the same
- * entries (when the writer accepts them). */
+ * entries (when the writer accepts them), and its text is the JSON
+ * library's dump. */
 void round_trip_dir(NimbDir *dir, int version)
 {
     GList *copy = nullptr;
     for (GList *p = dir->entries; p; p = p->next)
         copy = g_list_prepend(copy, nimb_dirent_dup(static_cast<NimbDirEntry *>(p->data)));
     copy = g_list_reverse(copy);
+    std::string expected = version > 0 ? library_dump(copy, dir->version) : "";
     NimbDir *built = nimb_dir_new(nullptr, copy, dir->version);
+    FUZZ_CHECK(version == 0 || (built != nullptr) == !expected.empty());
     if (!built || !built->ondisk) {
         nimb_dir_free(built);
         return;
+    }
+    if (version > 0) {
+        guint8 *text = nullptr;
+        int len = 0;
+        FUZZ_CHECK(nimb_decompress((guint8 *) built->ondisk, built->ondisk_size, &text, &len) == 0);
+        FUZZ_CHECK(std::string((const char *) text, len) == expected);
+        g_free(text);
     }
     NimbFSObject *obj = nimb_fs_object_from_data(built->dir_id, (const uint8_t *) built->ondisk,
                                                  built->ondisk_size, version > 0);
@@ -78,11 +124,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int type = nimb_metadata_type_from_data(id, body, len, version > 0);
     NimbFSObject *obj = nimb_fs_object_from_data(id, body, len, version > 0);
     FUZZ_CHECK(!obj || obj->type == type);
-    nimb_fs_object_free(obj);
 
     if (nimb_obj_store_write_obj(mgr->obj_store, fuzz::REPO, version, id, (void *) body, len,
-                                 FALSE) < 0)
+                                 FALSE) < 0) {
+        nimb_fs_object_free(obj);
         return 0;
+    }
+    /* The folder reader of the store, which reads the usual layout without a
+     * JSON tree, reads exactly what the general decoder reads. */
+    NimbDir *plain = nimb_fs_manager_get_nimbdir(mgr, fuzz::REPO, version, id);
+    bool is_dir = obj && obj->type == NIMB_METADATA_TYPE_DIR;
+    FUZZ_CHECK(is_dir == (plain != nullptr));
+    if (is_dir && plain)
+        check_same_entries(reinterpret_cast<NimbDir *>(obj), plain);
+    nimb_dir_free(plain);
+    nimb_fs_object_free(obj);
     gboolean io_error = FALSE;
     nimb_fs_manager_verify_object(mgr, fuzz::REPO, version, id, TRUE, &io_error);
     FUZZ_CHECK(!io_error);
