@@ -12,6 +12,7 @@
 #include "server-status-service.h"
 #include "settings-manager.h"
 #include "text-utils.h"
+#include "tray-host.h"
 #include "views/about-dialog.h"
 #include "views/main-window.h"
 #include "views/sync-errors-dialog.h"
@@ -143,6 +144,9 @@ NimbrelTrayIcon::NimbrelTrayIcon(QObject *parent)
                 QSystemTrayIcon::showMessage(title, body, QSystemTrayIcon::Information, kBalloonMs);
             });
     connect(this, &QSystemTrayIcon::activated, this, &NimbrelTrayIcon::onActivated);
+    // A panel may start, end or restart while the client runs.
+    connect(new NimbTrayHostWatcher(this), &NimbTrayHostWatcher::changed, this,
+            &NimbrelTrayIcon::updateMenuBar);
 
     hide();
 }
@@ -275,7 +279,6 @@ void NimbrelTrayIcon::setState(TrayState state, const QString &tooltip)
 
 void NimbrelTrayIcon::refreshTrayIcon()
 {
-    updateMenuBar();
     if (rotate_timer_->isActive())
         return;
     if (!autoSyncOn())

@@ -14,8 +14,9 @@
 //   server the tray's own balloon is used. Either way a click acts on the data
 //   of the last message shown.
 // - Without a tray host the main window carries a "File" menu bar holding the
-//   context menu's actions, re-checked every refresh tick (a panel may start
-//   after the client).
+//   context menu's actions, checked at start and again whenever the panel's
+//   tray host name comes or goes on the session bus (Qt's own check opens a
+//   bus connection each time, so it is not asked on a timer).
 #pragma once
 
 #include "server-api/commit-details.h"
