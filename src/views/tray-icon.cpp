@@ -108,10 +108,11 @@ QString trayPathToReveal(const QString &worktree, const CommitDetails &details)
         return pathJoin(worktree, details.added_dirs.front());
     if (!details.renamed_files.empty())
         return pathJoin(worktree, details.renamed_files.front().second);
+    // What is gone cannot be shown: the folder that held it is.
     if (!details.deleted_files.empty())
-        return pathJoin(getParentPath(worktree), details.deleted_files.front());
+        return getParentPath(pathJoin(worktree, details.deleted_files.front()));
     if (!details.deleted_dirs.empty())
-        return pathJoin(getParentPath(worktree), details.deleted_dirs.front());
+        return getParentPath(pathJoin(worktree, details.deleted_dirs.front()));
     return worktree;
 }
 

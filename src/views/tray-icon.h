@@ -49,8 +49,8 @@ struct TrayMessage {
 
 // The path a click on a finished sync's notification reveals: the first
 // added file, modified file, added folder or rename target inside the
-// worktree, else the first deleted file or folder beside it (in the
-// worktree's parent), else the worktree itself. Any thread.
+// worktree, else the folder inside the worktree that held the first deleted
+// file or folder, else the worktree itself. Any thread.
 QString trayPathToReveal(const QString &worktree, const CommitDetails &details);
 
 class NimbrelTrayIcon : public QSystemTrayIcon
