@@ -13,6 +13,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -54,9 +55,16 @@ bool runCommandLineActions(const QCommandLineParser &parser)
         std::fflush(stdout);
         return true;
     }
-    if (parser.isSet("open-local-file"))
+    if (parser.isSet("open-local-file")) {
         OpenLocalHelper::instance()->handleOpenLocalFromCommandLine(
             parser.value("open-local-file"));
+        return false;
+    }
+    // The desktop entry hands a link of the scheme over as the one argument,
+    // and starts the program without any from the applications list.
+    const QStringList arguments = parser.positionalArguments();
+    if (!arguments.isEmpty() && QUrl(arguments.first()).scheme() == QLatin1String("amberstrand"))
+        OpenLocalHelper::instance()->handleOpenLocalFromCommandLine(arguments.first());
     return false;
 }
 

@@ -18,8 +18,9 @@ void parseCommandLineOptions(QCommandLineParser *parser, const QStringList &argu
 
 // Runs the first of -K, -P, -X that is set and returns true: main then ends
 // with status 0, returning so that the application object is torn down (the
-// uninstall prompt has drawn with it). Otherwise hands -f's link on (which
-// may end the process) and returns false.
+// uninstall prompt has drawn with it). Otherwise hands -f's link, or else a
+// first argument that is a link of the "amberstrand" scheme (the desktop
+// entry's form), on (which may end the process) and returns false.
 bool runCommandLineActions(const QCommandLineParser &parser);
 
 // Another copy of the client runs: asks it to come forward and returns

@@ -25,6 +25,8 @@ UninstallHelperDialog::UninstallHelperDialog(QWidget *parent)
             loadQss(QStringLiteral(":/") + name);
     }
 
+    // Centred at the size the style sheets give it.
+    ensurePolished();
     const QRect screen = getScreenSize(0);
     move(screen.center() - rect().center());
 

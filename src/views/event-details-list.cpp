@@ -145,9 +145,10 @@ void EventDetailsFileItemDelegate::paint(QPainter *painter, const QStyleOptionVi
                              : item->name();
     painter->save();
     painter->setPen(QColor(item->etype_color()));
-    painter->setFont(changeFontSize(painter->font(), 14));
+    const QFont font = changeFontSize(painter->font(), 14);
+    painter->setFont(font);
     painter->drawText(QRect(L + 27, T, W - 40, H), Qt::AlignLeft | Qt::AlignVCenter,
-                      fitTextToWidth(text, option.font, W - 40));
+                      fitTextToWidth(text, font, W - 40));
     painter->restore();
 }
 

@@ -140,7 +140,7 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setPen(QColor("black"));
     painter->setFont(nick_font);
     painter->drawText(QRect(L + 60, T + 10, nick_w, 30), Qt::AlignLeft | Qt::AlignTop,
-                      fitTextToWidth(event.nick, option.font, nick_w), &nick_drawn);
+                      fitTextToWidth(event.nick, nick_font, nick_w), &nick_drawn);
     painter->restore();
 
     if (event.is_v2) {
@@ -148,7 +148,7 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setPen(QColor("#0000EE"));
         painter->setFont(op_font);
         painter->drawText(QRect(L + nick_w + 70, T + 13, op_w + 8, 18), Qt::AlignCenter,
-                          fitTextToWidth(event.op_desc, option.font, op_w));
+                          fitTextToWidth(event.op_desc, op_font, op_w));
         painter->restore();
     }
 

@@ -19,6 +19,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -73,9 +74,10 @@ void drawText(QPainter *painter, const RepoItemDelegate::Text &t)
     painter->restore();
 }
 
-// Libraries synced here among the category's rows, a group container's
-// counted through its group categories.
-int syncedCount(const QStandardItem *category)
+// Libraries synced here among the category's rows that `shown` accepts, a
+// group container's counted through its group categories.
+int syncedCount(const QStandardItem *category,
+                const std::function<bool(const QStandardItem *)> &shown)
 {
     int count = 0;
     for (int row = 0; row < category->rowCount(); ++row) {
@@ -83,9 +85,9 @@ int syncedCount(const QStandardItem *category)
         if (!child)
             continue;
         if (child->type() == REPO_ITEM_TYPE)
-            count += isSynced(static_cast<const RepoItem *>(child)) ? 1 : 0;
+            count += shown(child) && isSynced(static_cast<const RepoItem *>(child)) ? 1 : 0;
         else if (child->type() == REPO_CATEGORY_ITEM_TYPE)
-            count += syncedCount(child);
+            count += syncedCount(child, shown);
     }
     return count;
 }
@@ -328,8 +330,13 @@ RepoItemDelegate::layoutRepoCategoryItem(const QStyleOptionViewItem &option,
     layout.arrow_rect =
         QRect(arrow_left, (title_height - 20) / 2 + r.y() + 10, kArrowSize, kArrowSize);
 
-    const QString count =
-        QStringLiteral("%1/%2").arg(syncedCount(category)).arg(category->matchedReposCount());
+    // Both numbers count the rows the filter shows.
+    auto shown = [this, view](const QStandardItem *row) {
+        return !view || viewIndex(row).isValid();
+    };
+    const QString count = QStringLiteral("%1/%2")
+                              .arg(syncedCount(category, shown))
+                              .arg(category->matchedReposCount());
     const int count_width = textWidthInFont(count, font);
     layout.title = layoutText(category->title(), font, "#747474",
                               QRect(QPoint(arrow_left + 32, r.y() + 10),

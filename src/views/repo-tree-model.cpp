@@ -313,10 +313,7 @@ QRegularExpression RepoTreeModel::filterPattern(const QString &text)
 void RepoTreeModel::onFilterTextChanged(const QString &text)
 {
     const QRegularExpression pattern = filterPattern(text);
-    for (int row = 0; row < rowCount(); ++row) {
-        RepoCategoryItem *category = categoryOf(item(row));
-        if (!category || category->groupId() == 0)
-            continue;
+    auto count = [&pattern](RepoCategoryItem *category) {
         // An invalid expression matches nothing (and would warn per name).
         int matched = 0;
         for (int i = 0; i < category->rowCount() && pattern.isValid(); ++i) {
@@ -325,6 +322,20 @@ void RepoTreeModel::onFilterTextChanged(const QString &text)
                 ++matched;
         }
         category->setMatchedCount(matched);
+    };
+    for (int row = 0; row < rowCount(); ++row) {
+        RepoCategoryItem *category = categoryOf(item(row));
+        if (!category)
+            continue;
+        if (category->groupId() != 0) {
+            count(category);
+            continue;
+        }
+        // The group container adds up what its group categories match.
+        for (int i = 0; i < category->rowCount(); ++i) {
+            if (RepoCategoryItem *group = categoryOf(category->child(i)))
+                count(group);
+        }
     }
 }
 

@@ -52,8 +52,8 @@ public:
     // read "sync initializing" until the refresh has passed them once.
     void updateRepoItemAfterSyncNow(const QString &repo_id);
 
-    // Counts, per top-level category, the libraries whose names match
-    // `text` (filterPattern).
+    // Counts, per category (group categories included), the libraries whose
+    // names match `text` (filterPattern): the rows the filter shows.
     void onFilterTextChanged(const QString &text);
 
     // The view showing the model through the filter proxy (not owned).

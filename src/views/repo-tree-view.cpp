@@ -719,12 +719,14 @@ void RepoTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void RepoTreeView::dropEvent(QDropEvent *event)
 {
+    // However the drag ends, no row stays gray: a drop on a category row or
+    // below the rows follows a move that left the last library row gray.
+    clearDropTarget();
     const QPoint pos(qRound(event->position().x()), qRound(event->position().y()));
     RepoItem *item = repoItemOf(getRepoItem(indexAt(pos)));
     if (!item)
         return;
     event->accept();
-    clearDropTarget();
     const QString path = event->mimeData()->urls().value(0).toLocalFile();
     if (item->serverRepo().readonly) {
         auto *dialog =

@@ -113,22 +113,26 @@ void SearchResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 
     painter->save();
     painter->setPen(QColor("black"));
-    painter->setFont(changeFontSize(painter->font(), 14));
+    const QFont name_font = changeFontSize(painter->font(), 14);
+    painter->setFont(name_font);
     painter->drawText(QRect(r.x() + 56, r.y() + 5, w, 30), Qt::AlignLeft | Qt::AlignTop,
-                      fitTextToWidth(hit.name, option.font, w));
+                      fitTextToWidth(hit.name, name_font, w));
     painter->restore();
 
     const QString location = searchHitLocation(hit);
     const QString details =
         readableFileSize(hit.size) + "  " + translateCommitTime(hit.last_modified, false);
 
+    // The two small lines sit right under the name, so that all three fit
+    // the 61-pixel row.
     painter->save();
     painter->setPen(QColor("#959595"));
-    painter->setFont(changeFontSize(painter->font(), 11));
-    painter->drawText(QRect(QPoint(r.x() + 56, r.y() + 36), QPoint(r.x() + 55 + w, r.y() + 51)),
-                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(location, option.font, w));
-    painter->drawText(QRect(QPoint(r.x() + 56, r.y() + 55), QPoint(r.x() + 55 + w, r.y() + 70)),
-                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(details, option.font, w));
+    const QFont small_font = changeFontSize(painter->font(), 11);
+    painter->setFont(small_font);
+    painter->drawText(QRect(QPoint(r.x() + 56, r.y() + 25), QPoint(r.x() + 55 + w, r.y() + 40)),
+                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(location, small_font, w));
+    painter->drawText(QRect(QPoint(r.x() + 56, r.y() + 42), QPoint(r.x() + 55 + w, r.y() + 57)),
+                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(details, small_font, w));
     painter->restore();
 
     drawRowSeparator(painter, r.bottomLeft(), r.bottomRight());

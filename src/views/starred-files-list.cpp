@@ -108,17 +108,20 @@ void StarredFileItemDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 
     painter->save();
     painter->setPen(QColor("black"));
-    painter->setFont(changeFontSize(painter->font(), 14));
+    const QFont name_font = changeFontSize(painter->font(), 14);
+    painter->setFont(name_font);
     painter->drawText(QRect(QPoint(x + 56, y + 10), QPoint(x + 55 + w, y + 39)),
-                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(file.name(), option.font, w));
+                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(file.name(), name_font, w));
     painter->restore();
 
+    // Right under the name, so that both lines fit the 56-pixel row.
     const QString detail = detailLine(file);
     painter->save();
     painter->setPen(QColor("#959595"));
-    painter->setFont(changeFontSize(painter->font(), 13));
-    painter->drawText(QRect(QPoint(x + 56, y + 44), QPoint(x + 55 + w, y + 73)),
-                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(detail, option.font, w));
+    const QFont detail_font = changeFontSize(painter->font(), 13);
+    painter->setFont(detail_font);
+    painter->drawText(QRect(QPoint(x + 56, y + 30), QPoint(x + 55 + w, y + 52)),
+                      Qt::AlignLeft | Qt::AlignTop, fitTextToWidth(detail, detail_font, w));
     painter->restore();
 
     drawRowSeparator(painter, r.bottomLeft(), r.bottomRight());

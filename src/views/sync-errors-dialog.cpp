@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -225,9 +227,19 @@ void SyncErrorsTableView::resizeEvent(QResizeEvent *event)
         return;
     errors_model->onResize(size());
     // An interactive header keeps its sections' sizes whatever the cells
-    // hint, so the widths are handed to it; the last column stretches.
+    // hint, so the widths are handed to it; the last column stretches. A
+    // narrow view would make them small or even negative: no column gets
+    // narrower than its title.
     for (int column = 0; column + 1 < errors_model->columnCount(); ++column)
-        setColumnWidth(column, errors_model->columnWidth(column));
+        setColumnWidth(column, std::max(errors_model->columnWidth(column),
+                                        horizontalHeader()->sectionSizeHint(column)));
+}
+
+QSize SyncErrorsTableView::sizeHint() const
+{
+    // The width at which every column has its default width, so that the
+    // window opens showing them.
+    return QSize(kDefaultViewWidth, QTableView::sizeHint().height());
 }
 
 void SyncErrorsTableView::contextMenuEvent(QContextMenuEvent *event)

@@ -72,6 +72,9 @@ class SyncErrorsTableView : public QTableView
 public:
     explicit SyncErrorsTableView(QWidget *parent = nullptr);
 
+    // Wide enough for the columns' default widths.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void refreshModel();
 

@@ -12,6 +12,7 @@
 #include "server-status-service.h"
 #include "settings-manager.h"
 #include "text-utils.h"
+#include "tray-host.h"
 #include "views/about-dialog.h"
 #include "views/main-window.h"
 #include "views/sync-errors-dialog.h"
@@ -107,10 +108,11 @@ QString trayPathToReveal(const QString &worktree, const CommitDetails &details)
         return pathJoin(worktree, details.added_dirs.front());
     if (!details.renamed_files.empty())
         return pathJoin(worktree, details.renamed_files.front().second);
+    // What is gone cannot be shown: the folder that held it is.
     if (!details.deleted_files.empty())
-        return pathJoin(getParentPath(worktree), details.deleted_files.front());
+        return getParentPath(pathJoin(worktree, details.deleted_files.front()));
     if (!details.deleted_dirs.empty())
-        return pathJoin(getParentPath(worktree), details.deleted_dirs.front());
+        return getParentPath(pathJoin(worktree, details.deleted_dirs.front()));
     return worktree;
 }
 
@@ -143,6 +145,9 @@ NimbrelTrayIcon::NimbrelTrayIcon(QObject *parent)
                 QSystemTrayIcon::showMessage(title, body, QSystemTrayIcon::Information, kBalloonMs);
             });
     connect(this, &QSystemTrayIcon::activated, this, &NimbrelTrayIcon::onActivated);
+    // A panel may start, end or restart while the client runs.
+    connect(new NimbTrayHostWatcher(this), &NimbTrayHostWatcher::changed, this,
+            &NimbrelTrayIcon::updateMenuBar);
 
     hide();
 }
@@ -275,7 +280,6 @@ void NimbrelTrayIcon::setState(TrayState state, const QString &tooltip)
 
 void NimbrelTrayIcon::refreshTrayIcon()
 {
-    updateMenuBar();
     if (rotate_timer_->isActive())
         return;
     if (!autoSyncOn())

@@ -14,8 +14,9 @@
 //   server the tray's own balloon is used. Either way a click acts on the data
 //   of the last message shown.
 // - Without a tray host the main window carries a "File" menu bar holding the
-//   context menu's actions, re-checked every refresh tick (a panel may start
-//   after the client).
+//   context menu's actions, checked at start and again whenever the panel's
+//   tray host name comes or goes on the session bus (Qt's own check opens a
+//   bus connection each time, so it is not asked on a timer).
 #pragma once
 
 #include "server-api/commit-details.h"
@@ -48,8 +49,8 @@ struct TrayMessage {
 
 // The path a click on a finished sync's notification reveals: the first
 // added file, modified file, added folder or rename target inside the
-// worktree, else the first deleted file or folder beside it (in the
-// worktree's parent), else the worktree itself. Any thread.
+// worktree, else the folder inside the worktree that held the first deleted
+// file or folder, else the worktree itself. Any thread.
 QString trayPathToReveal(const QString &worktree, const CommitDetails &details);
 
 class NimbrelTrayIcon : public QSystemTrayIcon

@@ -511,32 +511,40 @@ void RepoTreeTest::proxyFilterAndCounts_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("painted");
 
     // Counts: the top-level categories in model order (Recently Updated,
     // My Libraries, Shared with me, Shared with groups, Synced Libraries).
+    // Painted: their "synced/matching" texts and then the group G's, with
+    // LIBDOC, a.b and Docs synced: both numbers count the rows shown.
     QTest::newRow("none") << ""
                           << "My library documents LIBDOC doc lib a.b axb Docs Team doc"
-                          << "7 5 0 2 0";
-    // Group categories are not counted by the filter: the container keeps
-    // counting all their libraries.
+                          << "7 5 0 2 0"
+                          << "3/7 2/5 0/0 1/2 0/0 1/2";
+    // The group categories count their matches too, and the container adds
+    // them up.
     QTest::newRow("words in order") << "lib doc"
                                     << "My library documents LIBDOC"
-                                    << "2 2 0 2 0";
+                                    << "2 2 0 0 0"
+                                    << "1/2 1/2 0/0 0/0 0/0 0/0";
     QTest::newRow("spaces around") << "  lib   doc "
                                    << "My library documents LIBDOC"
-                                   << "2 2 0 2 0";
+                                   << "2 2 0 0 0"
+                                   << "1/2 1/2 0/0 0/0 0/0 0/0";
     QTest::newRow("expression dot") << "a.b"
                                     << "a.b axb"
-                                    << "2 2 0 2 0";
+                                    << "2 2 0 0 0"
+                                    << "1/2 1/2 0/0 0/0 0/0 0/0";
     // Taken as an expression (a possessive "c+"), not as the letters.
     QTest::newRow("c++") << "c++"
                          << "My library documents LIBDOC doc lib Docs Team doc"
-                         << "5 3 0 2 0";
-    // Not an expression: nothing matches; the group container still counts
-    // its groups' rows.
+                         << "5 3 0 2 0"
+                         << "2/5 1/3 0/0 1/2 0/0 1/2";
+    // Not an expression: nothing matches.
     QTest::newRow("lone parenthesis") << "("
                                       << ""
-                                      << "0 0 0 2 0";
+                                      << "0 0 0 0 0"
+                                      << "0/0 0/0 0/0 0/0 0/0 0/0";
 }
 
 void RepoTreeTest::proxyFilterAndCounts()
@@ -544,6 +552,7 @@ void RepoTreeTest::proxyFilterAndCounts()
     QFETCH(QString, filter);
     QFETCH(QString, shown);
     QFETCH(QString, counts);
+    QFETCH(QString, painted);
     TestHome home;
     BoxAnswers boxes;
     TestApplet applet(&boxes);
@@ -580,6 +589,30 @@ void RepoTreeTest::proxyFilterAndCounts()
         got << QString::number(category(tree.model->item(row))->matchedReposCount());
     QCOMPARE(got.join(' '), counts);
     QCOMPARE(log.countContaining("QRegularExpression"), 0);
+
+    // Every row of these libraries synced here, in whatever category.
+    const QSet<QString> synced{"LIBDOC", "a.b", "Docs"};
+    std::function<void(QStandardItem *)> markSynced = [&](QStandardItem *parent) {
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            QStandardItem *child = parent->child(row);
+            if (RepoItem *r = repoItem(child); r && synced.contains(r->serverRepo().name)) {
+                LocalRepo local;
+                local.id = r->serverRepo().id;
+                r->setLocalRepo(local);
+            }
+            markSynced(child);
+        }
+    };
+    markSynced(tree.model->invisibleRootItem());
+    QStringList texts;
+    auto countText = [&](QStandardItem *item) {
+        RepoCategoryItem *c = category(item);
+        texts << tree.delegate->layoutRepoCategoryItem(tree.option(c), c).count.text;
+    };
+    for (int row = 0; row < tree.model->rowCount(); ++row)
+        countText(tree.model->item(row));
+    countText(tree.top("Shared with groups")->child(0));
+    QCOMPARE(texts.join(' '), painted);
 }
 
 void RepoTreeTest::proxyOrder()
@@ -631,14 +664,15 @@ void RepoTreeTest::proxyOrder()
              QString("Recently Updated: C Z a a b doc1 g h p"));
 
     // Filtering orders categories by their matches (most first, ties in
-    // model order); the group container counts all its libraries.
+    // model order); the group container counts its groups' matches.
     applet->settingsManager()->setRepoSortOrder(0);
     tree.setRepos(repos, "doc");
     QStringList titles;
     for (int row = 0; row < tree.proxy->rowCount(); ++row)
         titles << tree.proxy->index(row, 0).data().toString();
-    QCOMPARE(titles.join(" | "), QString("Shared with groups | Recently Updated | Shared with me "
-                                         "| My Libraries | Shared with all | Synced Libraries"));
+    QCOMPARE(titles.join(" | "),
+             QString("Recently Updated | Shared with me | My Libraries | "
+                     "Shared with all | Shared with groups | Synced Libraries"));
     // Editing is never offered.
     QVERIFY(!(tree.proxy->flags(tree.proxy->index(0, 0)) & Qt::ItemIsEditable));
 }

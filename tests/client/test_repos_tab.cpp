@@ -782,6 +782,17 @@ void ReposTabTest::dragAcceptance()
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(t.view->viewport(), &leave);
     QVERIFY(!t.view->dropTarget().isValid());
+
+    // However the drag ends, no row stays gray: also a drop on a category
+    // row or on the empty area below the rows.
+    const QPoint below(middle.x(), t.view->viewport()->height() - 2);
+    QVERIFY(!t.view->indexAt(below).isValid());
+    for (const QPoint &end : {t.view->visualRect(t.category("My Libraries")).center(), below}) {
+        Drag(t.view, {url}, middle);
+        QCOMPARE(t.view->dropTarget(), row);
+        Drag(t.view, {url}, end, true);
+        QVERIFY(!t.view->dropTarget().isValid());
+    }
 }
 
 void ReposTabTest::dropCopies()

@@ -1,6 +1,9 @@
 // The single-instance service: its commands in one process (server and
 // client), and real client programs reaching a running one: a second start,
-// --ping, -f, --stop and --remove-user-data.
+// --ping, -f, a link as the one argument, --stop and --remove-user-data.
+// Built a second time (ON_X_DISPLAY) for a virtual X display without tray
+// host, where a second start from the desktop entry brings the running
+// client's closed window back.
 #include "client-test-support.h"
 
 #include "applet-rpc-server.h"
@@ -14,6 +17,15 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef ON_X_DISPLAY
+#include "text-utils.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
 
 namespace
 {
@@ -30,6 +42,7 @@ Client newClient()
     return Client(NimbrelAppletRpcServer::getClient());
 }
 
+#ifndef ON_X_DISPLAY
 // A link of the client's scheme to a file whose name has spaces, non-ASCII
 // characters and a percent sign.
 QUrl fileLink()
@@ -49,6 +62,7 @@ QString linkPath(const QUrl &url)
 {
     return QUrlQuery(url).queryItemValue("path", QUrl::FullyDecoded);
 }
+#endif
 
 // How one run of a one-shot client program ended.
 struct Run {
@@ -131,6 +145,7 @@ public:
                 .contains(text);
         });
     }
+    qint64 pid() const { return proc_.processId(); }
     // True when it ended by itself with status 0.
     bool endsWithStatusZero()
     {
@@ -143,19 +158,158 @@ private:
     QProcess proc_;
 };
 
+#ifdef ON_X_DISPLAY
+
+// The X display as the window manager would see it: top-level windows by
+// process and title, whether one is on screen, and the close request of its
+// title bar.
+class XDisplay
+{
+public:
+    XDisplay() : c_(xcb_connect(nullptr, nullptr)) {}
+    ~XDisplay() { xcb_disconnect(c_); }
+    XDisplay(const XDisplay &) = delete;
+    XDisplay &operator=(const XDisplay &) = delete;
+
+    bool connected() const { return !xcb_connection_has_error(c_); }
+
+    // The first top-level window on screen of process `pid` whose title
+    // starts with `title`; 0 when there is none. (Qt destroys a window
+    // that accepted its close, and makes a new one to show it again.)
+    xcb_window_t shown(qint64 pid, const QString &title)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root), nullptr);
+        if (!tree)
+            return 0;
+        xcb_window_t found = 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            const QByteArray owner = property(children[i], atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+            if (owner.size() != 4 || *reinterpret_cast<const quint32 *>(owner.constData()) != pid)
+                continue;
+            const QByteArray name =
+                property(children[i], atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+            if (QString::fromUtf8(name).startsWith(title) && onScreen(children[i]))
+                found = children[i];
+        }
+        std::free(tree);
+        return found;
+    }
+
+    // What a window manager sends when the user closes the window.
+    void close(xcb_window_t window)
+    {
+        xcb_client_message_event_t event;
+        std::memset(&event, 0, sizeof(event));
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&event));
+        xcb_flush(c_);
+    }
+
+private:
+    bool onScreen(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        return viewable;
+    }
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, window, name, type, 0, 1024), nullptr);
+        QByteArray value;
+        if (reply)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        std::free(reply);
+        return value;
+    }
+
+    xcb_connection_t *c_;
+};
+
+// The arguments the desktop entry's Exec line gives the program when the
+// user starts it from the applications list: no link, so its field code
+// goes.
+QStringList desktopEntryArguments()
+{
+    QString exec;
+    for (const QString &line :
+         QString::fromUtf8(TestHome::readFile(DESKTOP_ENTRY_PATH)).split('\n'))
+        if (line.startsWith("Exec="))
+            exec = line.mid(5);
+    QStringList words = exec.split(' ', Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.takeFirst() != "amberstrand-client")
+        return {"<not the client's entry>"};
+    words.removeAll("%u");
+    return words;
+}
+
+#endif
+
 } // namespace
 
 class SingleInstanceTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+#ifdef ON_X_DISPLAY
+    void secondStartShowsTheClosedWindow();
+#else
     void commandsInOneProcess();
     void nothingListening();
     void unreachableSocketFailsTheStart();
     void programsReachTheRunningClient();
     void stopActionsEndTheRunningClient_data();
     void stopActionsEndTheRunningClient();
+#endif
 };
+
+#ifdef ON_X_DISPLAY
+
+// Without a tray, closing the window leaves nothing of the client on
+// screen; starting the program again from its desktop entry shows the
+// running client's window.
+void SingleInstanceTest::secondStartShowsTheClosedWindow()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    XDisplay display;
+    QVERIFY(display.connected());
+    RunningClient first(home);
+    QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
+
+    const QString title = getBrand();
+    xcb_window_t window = 0;
+    QVERIFY(waitFor([&] { return (window = display.shown(first.pid(), title)) != 0; }));
+    display.close(window);
+    QVERIFY(waitFor([&] { return display.shown(first.pid(), title) == 0; }));
+
+    const Run second = runClient(desktopEntryArguments());
+    QCOMPARE(second.out, QString("Activated running instance of nimbrel client\n"));
+    QCOMPARE(second.code, 0);
+    QVERIFY(waitFor([&] { return display.shown(first.pid(), title) != 0; }));
+}
+
+#else
 
 void SingleInstanceTest::commandsInOneProcess()
 {
@@ -255,6 +409,18 @@ void SingleInstanceTest::programsReachTheRunningClient()
     QVERIFY(first.logHas("[rpc server] opening nimbrel url " +
                          QString::fromUtf8(fileLink().toEncoded(QUrl::FullyEncoded))));
 
+    // So does a link given as the one argument, the desktop entry's form.
+    QUrl other = fileLink();
+    QUrlQuery query(other);
+    query.removeAllQueryItems("path");
+    query.addQueryItem("path", "/Docs/other.txt");
+    other.setQuery(query);
+    const Run argument = runClient({QString::fromUtf8(other.toEncoded())});
+    QCOMPARE(argument.out, QString());
+    QCOMPARE(argument.code, 0);
+    QVERIFY(first.logHas("[rpc server] opening nimbrel url " +
+                         QString::fromUtf8(other.toEncoded(QUrl::FullyEncoded))));
+
     const Run second = runClient({});
     QCOMPARE(second.out, QString("Activated running instance of nimbrel client\n"));
     QCOMPARE(second.code, 0);
@@ -286,6 +452,8 @@ void SingleInstanceTest::stopActionsEndTheRunningClient()
     // Quitting the uninstall prompt removes nothing.
     QVERIFY(QFileInfo(home.dovelDir()).isDir());
 }
+
+#endif
 
 QTEST_MAIN(SingleInstanceTest)
 #include "test_single_instance.moc"

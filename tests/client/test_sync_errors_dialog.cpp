@@ -16,6 +16,7 @@
 #include "views/sync-errors-dialog.h"
 
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void answersAppliedToTheModel();
     void columnWidthsFollowTheView_data();
     void columnWidthsFollowTheView();
+    void naturalSizeShowsEveryColumn();
     void helpLinkPerLanguage_data();
     void helpLinkPerLanguage();
 };
@@ -330,14 +332,55 @@ void SyncErrorsDialogTest::columnWidthsFollowTheView()
     QCOMPARE(changes.first().at(0).toModelIndex(), model.index(0, 2));
     QCOMPARE(changes.first().at(1).toModelIndex(), model.index(1, 2));
 
-    // A view of that width shows them; the last column takes the rest.
+    // A view of that width shows them, none narrower than its title; the
+    // last column takes the rest.
     SyncErrorsTableView view;
     view.setModel(&model);
     view.resize(width, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    for (int column = 0; column + 1 < model.columnCount(); ++column)
-        QCOMPARE(view.columnWidth(column), widths[column]);
+    const QFontMetrics titles(view.horizontalHeader()->font());
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const int title = titles.horizontalAdvance(
+            model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        QVERIFY2(view.columnWidth(column) > title,
+                 qPrintable(QString("column %1: %2").arg(column).arg(view.columnWidth(column))));
+        if (column + 1 < model.columnCount() && widths[column] > 2 * title)
+            QCOMPARE(view.columnWidth(column), widths[column]);
+    }
+}
+
+// Opened at its own size, as the tray opens it, the window shows every
+// column; it asks for the width of the columns' default widths.
+void SyncErrorsDialogTest::naturalSizeShowsEveryColumn()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    applet->configurator()->checkInit();
+
+    SyncErrorsDialog dialog;
+    dialog.model()->applyErrors(
+        {fixedError(3, "reports/2026/summary.docx"), fixedError(2, "b.txt")});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<SyncErrorsTableView *>();
+    QVERIFY(view && view->isVisible());
+    // Qt opens a window at most two thirds of the screen wide (here the
+    // offscreen one's 800 pixels): no column is narrower than its title.
+    const QFontMetrics titles(view->horizontalHeader()->font());
+    for (int column = 0; column < 4; ++column) {
+        const QString title =
+            dialog.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(view->columnWidth(column) > titles.horizontalAdvance(title),
+                 qPrintable(QString("%1: %2").arg(title).arg(view->columnWidth(column))));
+    }
+    // Where the screen leaves room, the columns have their default widths.
+    dialog.resize(dialog.sizeHint());
+    QVERIFY(waitUntil([&] { return dialog.size() == dialog.sizeHint(); }, 10000));
+    QCOMPARE((QList<int>{view->columnWidth(0), view->columnWidth(1), view->columnWidth(2)}),
+             (QList<int>{100, 150, 200}));
+    QVERIFY2(view->columnWidth(3) >= 80, qPrintable(QString::number(view->columnWidth(3))));
 }
 
 void SyncErrorsDialogTest::helpLinkPerLanguage_data()

@@ -133,6 +133,10 @@ public:
         delete file_manager_;
     }
 
+    // The panel ends (its tray host's name goes) or starts again.
+    void dropTrayHost() { QVERIFY(bus_.unregisterService("org.kde.StatusNotifierWatcher")); }
+    void restoreTrayHost() { QVERIFY(bus_.registerService("org.kde.StatusNotifierWatcher")); }
+
     // A signal of the notification server.
     void emitNotificationSignal(const QString &name, const QVariantList &args)
     {
@@ -161,6 +165,25 @@ private:
     FileManagerFake *file_manager_;
 };
 
+#ifdef TRAY_HOST
+// The number n of the unique name ":1.n" the bus gives a new connection;
+// the bus counts them up, so the difference of two calls is the number of
+// connections opened in between, the second call's own included.
+int connectionNumber()
+{
+    static int probes = 0;
+    const QString name = QString("probe-%1").arg(++probes);
+    int n = -1;
+    {
+        const QDBusConnection probe =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        n = probe.baseService().section('.', 1).toInt();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return n;
+}
+#endif
+
 } // namespace
 
 class TrayDesktopTest : public QObject
@@ -171,6 +194,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 #ifdef TRAY_HOST
     void statusNotifierItem();
+    void trayHostWatchedNotPolled();
     void notificationClickReveals();
 #else
     void menuBarWithoutTrayHost();
@@ -215,6 +239,32 @@ void TrayDesktopTest::statusNotifierItem()
     QVERIFY(waitUntil([&] { return !activated.isEmpty(); }, kLimitMs));
     QCOMPARE(activated.first().first().value<QSystemTrayIcon::ActivationReason>(),
              QSystemTrayIcon::Trigger);
+}
+
+// The refresh ticks leave the session bus alone; the window's menu bar
+// follows the panel's tray host as its name comes and goes.
+void TrayDesktopTest::trayHostWatchedNotPolled()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    QVERIFY(applet.startWithDaemon(kLimitMs));
+    NimbrelTrayIcon *tray = applet->trayIcon();
+    QMenuBar *bar = applet->mainWindow()->menuBar();
+    QVERIFY(bar->actions().isEmpty());
+
+    const int before = connectionNumber();
+    for (int tick = 0; tick < 10; ++tick) {
+        QVERIFY(QMetaObject::invokeMethod(tray, "refreshTrayIcon"));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(connectionNumber() - before, 1);
+
+    fakes_->dropTrayHost();
+    QVERIFY(waitFor([&] { return !bar->actions().isEmpty() && !bar->isHidden(); }));
+    QCOMPARE(bar->actions().first()->menu(), tray->fileMenu());
+    fakes_->restoreTrayHost();
+    QVERIFY(waitFor([&] { return bar->isHidden(); }));
 }
 
 void TrayDesktopTest::notificationClickReveals()

@@ -415,10 +415,13 @@ void TrayIconTest::pathToReveal_data()
                                   << "/w/Docs/d";
     QTest::newRow("rename: its new path") << "del:x mov:old.txt>new.txt"
                                           << "/w/Docs/new.txt";
-    QTest::newRow("deleted file: beside W") << "deldir:y del:gone.txt"
-                                            << "/w/gone.txt";
-    QTest::newRow("deleted folder: beside W") << "deldir:y"
-                                              << "/w/y";
+    // The folder inside W that held what was deleted.
+    QTest::newRow("deleted file: its folder") << "deldir:y del:a/b/gone.txt"
+                                              << "/w/Docs/a/b";
+    QTest::newRow("deleted top-level file: W") << "del:gone.txt"
+                                               << "/w/Docs";
+    QTest::newRow("deleted folder: its folder") << "deldir:x/y"
+                                                << "/w/Docs/x";
     QTest::newRow("nothing: W itself") << ""
                                        << "/w/Docs";
 }

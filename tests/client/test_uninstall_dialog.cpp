@@ -135,9 +135,14 @@ void UninstallDialogTest::form()
     QCOMPARE(dialog.windowTitle(), QString("Uninstall Amberstrand"));
     QCOMPARE(dialog.findChild<QLabel *>("mText")->text(),
              QString("Do you want to remove the Amberstrand account information?"));
-    // The built-in style sheet gives the prompt its least size.
+    // The built-in style sheet gives the prompt its least width and its
+    // height: about one line of text and the buttons, not the form's 453.
     dialog.ensurePolished();
     QCOMPARE(dialog.minimumSize(), QSize(400, 100));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.height(), 100);
+    QVERIFY(dialog.findChild<QPushButton *>("mYesBtn")->geometry().bottom() < 100);
 }
 
 void UninstallDialogTest::answers_data()

@@ -1,4 +1,5 @@
-// Scenes of the dialogs: the sync errors window empty and with rows, the
+// Scenes of the dialogs: the sync errors window empty and with rows (widened
+// and at its own size), the
 // library details of a synchronised library in error and of one not
 // synchronised, and the About window. No daemon runs here: the pictures get
 // fixed records.
@@ -28,6 +29,20 @@ SyncError syncError(int id, const QString &path, const QString &text, qint64 age
     return error;
 }
 
+SyncErrorsDialog *syncErrorsWithRows()
+{
+    auto *dialog = new SyncErrorsDialog;
+    dialog->model()->applyErrors(
+        {syncError(4, QStringLiteral("reports/2026/summary.docx"),
+                   QStringLiteral("File is locked by another user"), 30),
+         syncError(3, QStringLiteral("drafts/plan.txt"), QStringLiteral("Path is invalid"), 600),
+         syncError(2, QStringLiteral("budget.xlsx"),
+                   QStringLiteral("No permission to access this folder"), 3 * 3600),
+         syncError(1, QStringLiteral("old/notes.md"), QStringLiteral("Error when indexing"),
+                   20 * 86400)});
+    return dialog;
+}
+
 ServerRepo library()
 {
     ServerRepo repo;
@@ -51,23 +66,16 @@ RepoDetailDialog *repoDetails(const RepoDetailDialog::StatusRecords &records)
 void addDialogScenes(QList<Scene> *scenes)
 {
     scenes->append({QStringLiteral("sync-errors-empty"), [] { return new SyncErrorsDialog; }, {}});
+    // Widened by the user, and at its own size as the tray opens it.
+    scenes->append({QStringLiteral("sync-errors"),
+                    [] {
+                        SyncErrorsDialog *dialog = syncErrorsWithRows();
+                        dialog->resize(760, 320);
+                        return dialog;
+                    },
+                    {}});
     scenes->append(
-        {QStringLiteral("sync-errors"),
-         [] {
-             auto *dialog = new SyncErrorsDialog;
-             dialog->model()->applyErrors(
-                 {syncError(4, QStringLiteral("reports/2026/summary.docx"),
-                            QStringLiteral("File is locked by another user"), 30),
-                  syncError(3, QStringLiteral("drafts/plan.txt"), QStringLiteral("Path is invalid"),
-                            600),
-                  syncError(2, QStringLiteral("budget.xlsx"),
-                            QStringLiteral("No permission to access this folder"), 3 * 3600),
-                  syncError(1, QStringLiteral("old/notes.md"),
-                            QStringLiteral("Error when indexing"), 20 * 86400)});
-             dialog->resize(760, 320);
-             return dialog;
-         },
-         {}});
+        {QStringLiteral("sync-errors-natural-size"), [] { return syncErrorsWithRows(); }, {}});
     scenes->append({QStringLiteral("repo-detail-error"),
                     [] {
                         RepoDetailDialog::StatusRecords records;

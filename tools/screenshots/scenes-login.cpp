@@ -141,7 +141,7 @@ void addLoginScenes(QList<Scene> *scenes)
     scenes->append({"logged-out-add", logoutView, {}});
     scenes->append({"logged-out-login",
                     [] {
-                        // An account in a database of this run's home.
+                        // An account in a database of this scene's home.
                         nimbApplet->configurator()->checkInit();
                         nimbApplet->accountManager()->start();
                         nimbApplet->accountManager()->setCurrentAccount(jim());

@@ -1,5 +1,6 @@
 // Scenes of the main window: the first start inside the window manager's
-// frame, the tabs of a community, a professional and a searchable server, a
+// frame and without it (no account), the tabs of a community, a
+// professional and a searchable server, a
 // folder dragged over the drop area, a nearly full storage bar and a server
 // that does not answer; and the whole window of each tab in its frame, the
 // tabs holding the tab scenes' data. The accounts live only in the account manager's
@@ -78,13 +79,10 @@ void addMainWindowScenes(QList<Scene> *scenes)
     scenes->append(wholeWindow("main-window-starred", 1));
     scenes->append(wholeWindow("main-window-activities", 2));
     scenes->append(wholeWindow("main-window-search", 3));
-    scenes->append({"main-window-first-start",
-                    // Its own run of the program: no account yet.
-                    [] { return new MainWindow; },
-                    settle,
-                    {},
-                    false,
-                    true});
+    // No account yet: the window of a first start, in its frame and alone.
+    scenes->append(
+        {"main-window-first-start", [] { return new MainWindow; }, settle, {}, false, true});
+    scenes->append({"main-window-no-account", [] { return new MainWindow; }, settle});
     scenes->append({"main-window-2-tabs", [] { return mainWindow({}); }, settle});
     scenes->append({"main-window-3-tabs", [] { return mainWindow({"nimbrel-pro"}); }, settle});
     scenes->append({"main-window-4-tabs",

@@ -1,7 +1,8 @@
 // Scenes of the screenshot program: each builds one top-level window with
-// fixed data. The program shows it, waits until it is exposed, runs `after`
-// (a click, typing, focus), grabs it from the screen into <scene>.png and
-// deletes it. GUI thread only.
+// fixed data, on a clean client (a home, process singletons and application
+// object of its own). The program shows it, waits until it is exposed, runs
+// `after` (a click, typing, focus), grabs it from the screen into
+// <scene>.png and deletes it. GUI thread only.
 #pragma once
 
 #include <QList>
@@ -40,7 +41,8 @@ void addWidgetScenes(QList<Scene> *scenes);
 // The libraries tree: every sync state, groups, an owner, a selection, a
 // pinned header and a filter.
 void addRepoTreeScenes(QList<Scene> *scenes);
-// The sync errors window, the library details and the About window.
+// The sync errors window (empty, widened, at its own size), the library
+// details and the About window.
 void addDialogScenes(QList<Scene> *scenes);
 // The login dialog and its prompts, the single-sign-on web view and the
 // logged-out view.
@@ -56,8 +58,9 @@ void addFirstDialogScenes(QList<Scene> *scenes);
 // The account strip with its menu, the account settings dialog and the four
 // tabs of the settings dialog.
 void addAccountScenes(QList<Scene> *scenes);
-// The main window: the first start in its frame, two, three and four tabs,
-// a folder dragged over the drop area, a full storage bar, a server down.
+// The main window: the first start in its frame and without account, two,
+// three and four tabs, a folder dragged over the drop area, a full storage
+// bar, a server down.
 void addMainWindowScenes(QList<Scene> *scenes);
 // The library password prompt, syncing a library, making one from a folder
 // and the default-library offer.

@@ -1,19 +1,26 @@
 // The screenshot program: shows each scene's window on a real display (the
 // script runs it under Xvfb), with what main sets up (style sheets, icon
 // font, proxy style) and one fixed font, and writes what the screen shows.
+// Every scene starts from a clean client: a home of its own, new process
+// singletons and a new application object, so no scene sees what an
+// earlier one left (an account, a server's status, stored settings).
 //   amberstrand-screenshots OUTDIR [SCENE...]     (--list names the scenes)
 // Fails, naming the scene, when a window is not exposed or its picture is
 // null or of one colour.
 #include "icon-font.h"
 #include "nimbrel-applet.h"
+#include "process-singletons.h"
 #include "scenes.h"
 #include "views/nimbrel-proxy-style.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -21,6 +28,59 @@
 
 namespace
 {
+
+// The client as a first start finds it, for the scene that lives as long as
+// this: a fresh home below the temporary folder with the folders,
+// settings store and preconfiguration the script gives the whole run.
+class CleanClient
+{
+public:
+    CleanClient() : home_(QDir::temp().filePath(QStringLiteral("amberstrand-scene-XXXXXX")))
+    {
+        resetProcessSingletons();
+        const QString home = home_.path();
+        const auto put = [](const char *name, const QString &value) {
+            qputenv(name, QFile::encodeName(value));
+        };
+        put("HOME", home);
+        put("XDG_CONFIG_HOME", home + "/.config");
+        put("XDG_DATA_HOME", home + "/.local/share");
+        put("XDG_CACHE_HOME", home + "/.cache");
+        put("XDG_STATE_HOME", home + "/.local/state");
+        put("DOVEL_CONF_DIR", home + "/.dovel");
+        put("NIMBREL_DATA_DIR", home + "/sync/Amberstrand/.amberstrand-data");
+        // Qt keeps the settings store's folder per process, whatever HOME
+        // says later.
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, home + "/.config");
+            QSettings::setPath(format, QSettings::SystemScope, home + "/system-config");
+        }
+        QFile rc(home + "/.nimbrelrc");
+        if (rc.open(QIODevice::WriteOnly))
+            rc.write("[preconfigure]\nPreconfigureDirectory=" + QFile::encodeName(home) +
+                     "/sync\n");
+        rc.close();
+
+        applet_ = std::make_unique<NimbrelApplet>();
+        nimbApplet = applet_.get();
+        applet_->refreshQss();
+    }
+    ~CleanClient()
+    {
+        nimbApplet = nullptr;
+        applet_.reset();
+        // Requests and views a scene released go before the services they
+        // might still reach.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetProcessSingletons();
+    }
+    CleanClient(const CleanClient &) = delete;
+    CleanClient &operator=(const CleanClient &) = delete;
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<NimbrelApplet> applet_;
+};
 
 bool hasTwoColours(const QImage &image)
 {
@@ -39,6 +99,7 @@ bool hasTwoColours(const QImage &image)
 // An empty string on success, else why the scene failed.
 QString shoot(const Scene &scene, const QDir &out)
 {
+    const CleanClient client;
     std::unique_ptr<QWidget> window(scene.build());
     window->setWindowTitle(scene.name);
     window->show();
@@ -86,11 +147,8 @@ int main(int argc, char **argv)
     font.setPixelSize(13);
     QApplication::setFont(font);
 
-    NimbrelApplet applet;
-    nimbApplet = &applet;
     awesome = new IconFont(qApp);
     awesome->initFontAwesome();
-    applet.refreshQss();
 
     QList<Scene> scenes;
     addWidgetScenes(&scenes);
@@ -144,6 +202,5 @@ int main(int argc, char **argv)
             ++failures;
         }
     }
-    nimbApplet = nullptr;
     return failures == 0 ? 0 : 1;
 }
