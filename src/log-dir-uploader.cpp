@@ -87,9 +87,11 @@ void LogDirUploader::onGetUploadLinkSuccess(const QString &upload_link)
     }
     dialog_->setWindowTitle(tr("Upload log files"));
     const QByteArray path = archive_path_.toUtf8();
-    auto file = std::make_unique<QFile>(archive_path_);
-    if (!file->exists() || !file->open(QIODevice::ReadOnly)) {
-        if (!file->exists())
+    // Shared with the post, which streams it until its request has ended.
+    const std::shared_ptr<QFile> file =
+        QFile::exists(archive_path_) ? openFileForPost(archive_path_) : nullptr;
+    if (!file) {
+        if (!QFile::exists(archive_path_))
             qWarning("Upload %s failed. File does not exist.", path.constData());
         else
             qWarning("Upload %s failed. Couldn't open file.", path.constData());
@@ -99,8 +101,8 @@ void LogDirUploader::onGetUploadLinkSuccess(const QString &upload_link)
         end();
         return;
     }
-    task_ = new PostFileTask(QUrl(upload_link), "/", archive_path_, file.release(),
-                             getBaseName(archive_path_), QString(), 0);
+    task_ = new PostFileTask(QUrl(upload_link), "/", archive_path_, file,
+                             getBaseName(archive_path_), QString(), quint64(file->size()));
     connect(task_, &PostFileTask::finished, this, &LogDirUploader::onUploadLogDirFinished);
     connect(task_, &PostFileTask::progressUpdate, this, &LogDirUploader::onProgressUpdate);
     task_->start();

@@ -11,6 +11,9 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 namespace
 {
@@ -18,6 +21,9 @@ namespace
 const int kManagerTransferTimeoutMs = 30000;
 // Redirection targets a task follows in its life.
 const int kMaxRedirects = 4;
+// Retries a task schedules in its life.
+const int kMaxRetries = 3;
+std::atomic<int> g_retry_delay_ms{10000};
 
 // The shared managers, one per thread that ran a task, and the generation
 // that resetQNAM raises. Made on first use and never freed, so a task may
@@ -40,6 +46,11 @@ QByteArray urlText(const QUrl &url)
     return url.toString(QUrl::RemoveUserInfo).toUtf8();
 }
 
+bool isWebUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
 } // namespace
 
 FileServerTask::FileServerTask(const QUrl &url, const QString &local_path)
@@ -54,6 +65,11 @@ FileServerTask::~FileServerTask()
         reply_->abort();
         reply_->deleteLater();
     }
+}
+
+void FileServerTask::setRetryDelay(int ms)
+{
+    g_retry_delay_ms = ms;
 }
 
 void FileServerTask::resetQNAM()
@@ -109,6 +125,15 @@ QNetworkAccessManager *FileServerTask::getQNAM()
 
 void FileServerTask::start()
 {
+    if (!isWebUrl(url_)) {
+        refuse("refused link", url_);
+        return;
+    }
+    prepareAndSend();
+}
+
+void FileServerTask::prepareAndSend()
+{
     prepare();
     if (!ended_)
         sendRequest();
@@ -122,9 +147,33 @@ void FileServerTask::cancel()
         reply_->abort();
 }
 
+void FileServerTask::continueWithFailedFile(bool, const QString &) {}
+
+bool FileServerTask::maybeRetry()
+{
+    if (canceled_ || !retryEnabled() || retry_count_ >= kMaxRetries)
+        return false;
+    ++retry_count_;
+    qDebug("[file server task] schedule file server task retry for the %d time\n", retry_count_);
+    QTimer::singleShot(g_retry_delay_ms.load(), this, &FileServerTask::retry);
+    return true;
+}
+
+void FileServerTask::retry()
+{
+    if (canceled_) {
+        qWarning("[file server task] stop retrying because task is cancelled\n");
+        return;
+    }
+    qDebug("[file server task] now retry the file server task for the %d time\n", retry_count_);
+    Q_EMIT retried(retry_count_);
+    prepareAndSend();
+}
+
 void FileServerTask::watchReply(QNetworkReply *reply)
 {
     reply_ = reply;
+    in_flight_ = true;
     connect(reply, &QNetworkReply::sslErrors, this, &FileServerTask::onSslErrors);
     connect(reply, &QNetworkReply::finished, this, &FileServerTask::httpRequestFinished);
 }
@@ -136,6 +185,7 @@ void FileServerTask::releaseReply()
         reply_->deleteLater();
     }
     reply_ = nullptr;
+    in_flight_ = false;
 }
 
 void FileServerTask::setError(FileNetworkTask::TaskError error, const QString &text)
@@ -165,6 +215,20 @@ void FileServerTask::setHttpError(int code)
     }
 }
 
+void FileServerTask::takeError(const FileServerTask &other)
+{
+    error_ = other.error_;
+    error_string_ = other.error_string_;
+    http_error_code_ = other.http_error_code_;
+}
+
+void FileServerTask::clearError()
+{
+    error_ = FileNetworkTask::NoError;
+    error_string_.clear();
+    http_error_code_ = 0;
+}
+
 void FileServerTask::finish(bool success)
 {
     if (ended_)
@@ -188,8 +252,12 @@ void FileServerTask::onSslErrors(const QList<QSslError> &)
 void FileServerTask::httpRequestFinished()
 {
     QNetworkReply *reply = reply_;
-    if (!reply || ended_)
+    if (!reply)
         return;
+    if (ended_) {
+        releaseReply();
+        return;
+    }
     if (canceled_) {
         setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
         releaseReply();
@@ -197,30 +265,72 @@ void FileServerTask::httpRequestFinished()
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0 && reply->error() != QNetworkReply::NoError) {
+    // A 2xx answer whose body broke off (the connection dropped, the
+    // transfer timed out) is as much a network failure as no answer: taken
+    // as a success it would put a cut file in place of a whole one.
+    const bool success_status = status >= 200 && status <= 299;
+    if ((status == 0 || success_status) && reply->error() != QNetworkReply::NoError) {
         NetworkStatusDetector::instance()->setNetworkFailure(reply->error());
-        qWarning("[file server task] network error: %s\n",
-                 reply->errorString().toUtf8().constData());
-        setError(FileNetworkTask::RequestError, reply->errorString());
+        const QString text = reply->errorString();
         releaseReply();
-        finish(false);
+        networkFailure(text);
         return;
     }
     if (handleHttpRedirect())
         return;
-    if (status < 400 || status > 599) {
+    // Only a 2xx answer carries the file or the id: a 304, 1xx or
+    // nonstandard status with a body of its own would otherwise replace a
+    // download with that body or report an upload as stored.
+    if (success_status) {
         onHttpRequestFinished();
         releaseReply();
         return;
     }
     qWarning("request failed for %s: status code %d\n", urlText(reply->url()).constData(), status);
+    releaseReply();
     if (status == 400) {
         error_ = FileNetworkTask::RequestError;
         http_error_code_ = 400;
-    } else {
-        setHttpError(status);
+        finish(false);
+        return;
     }
-    releaseReply();
+    if (maybeRetry())
+        return;
+    setHttpError(status);
+    finish(false);
+}
+
+bool FileServerTask::isCutShort(qint64 received) const
+{
+    if (!reply_)
+        return false;
+    // A compressed body is announced by its compressed length.
+    const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() && (encoding.isEmpty() || encoding == "identity") &&
+           received < length.toLongLong();
+}
+
+void FileServerTask::failCutShort()
+{
+    networkFailure(QObject::tr("Connection closed"));
+}
+
+void FileServerTask::networkFailure(const QString &text)
+{
+    qWarning("[file server task] network error: %s\n", text.toUtf8().constData());
+    if (maybeRetry())
+        return;
+    setError(FileNetworkTask::RequestError, text);
+    finish(false);
+}
+
+void FileServerTask::refuse(const char *why, const QUrl &url)
+{
+    error_ = FileNetworkTask::RequestError;
+    http_error_code_ = 500;
+    error_string_ = QObject::tr("Internal Server Error");
+    qWarning("%s for %s\n", why, urlText(url).constData());
     finish(false);
 }
 
@@ -231,23 +341,22 @@ bool FileServerTask::handleHttpRedirect()
         return false;
     const QUrl from = reply_->url();
     const QUrl to = from.resolved(target.toUrl());
-    const bool followed_enough = redirect_count_++ >= kMaxRedirects;
-    // A server's redirect may only lead to another web address: a "file:"
-    // target would make the task read or write a local path on its word.
-    const bool web = to.scheme() == QLatin1String("http") || to.scheme() == QLatin1String("https");
-    if (followed_enough || !web) {
-        error_ = FileNetworkTask::RequestError;
-        http_error_code_ = 500;
-        error_string_ = QObject::tr("Internal Server Error");
-        qWarning("%s for %s\n", followed_enough ? "too many redirects" : "refused redirect",
-                 urlText(from).constData());
-        releaseReply();
-        finish(false);
+    releaseReply();
+    if (redirect_count_++ >= kMaxRedirects) {
+        refuse("too many redirects", from);
+        return true;
+    }
+    // A server's redirect may only lead to another web address, and never
+    // from an encrypted one to a plain one: a "file:" target would read or
+    // write a local path on its word, an "http:" one would send a file in
+    // the clear.
+    if (!isWebUrl(to) ||
+        (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https"))) {
+        refuse("refused redirect", from);
         return true;
     }
     qWarning("redirect to %s (from %s)\n", urlText(to).constData(), urlText(from).constData());
     url_ = to;
-    releaseReply();
     sendRequest();
     return true;
 }
@@ -255,20 +364,23 @@ bool FileServerTask::handleHttpRedirect()
 void FileServerTask::doAbort()
 {
     manager_ = nullptr;
-    if (ended_)
+    if (ended_ || !in_flight_)
         return;
     if (reply_) {
         qWarning("aborting FileServerTask %s on network error", urlText(reply_->url()).constData());
         reply_->abort();
         return;
     }
-    if (canceled_)
+    in_flight_ = false;
+    if (canceled_) {
+        setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
+        finish(false);
         return;
+    }
     // The manager deletes its replies before it announces its end, so the
     // running request is gone without a finished(): that is the network
     // failure the replacement causes.
     qWarning("aborting FileServerTask %s on network error", urlText(url_).constData());
     NetworkStatusDetector::instance()->setNetworkFailure(QNetworkReply::OperationCanceledError);
-    setError(FileNetworkTask::RequestError, QObject::tr("Operation canceled"));
-    finish(false);
+    networkFailure(QObject::tr("Operation canceled"));
 }

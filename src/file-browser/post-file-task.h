@@ -1,7 +1,8 @@
-// The upload of one whole local file to an upload link: one
-// multipart/form-data POST. Created, started, read and released on one
-// thread like every FileServerTask; the log upload runs it on the GUI
-// thread.
+// One multipart/form-data POST to an upload or update link of the file
+// server: a whole local file, or one chunk of it with range headers.
+// Created, started, read and released on one thread like every
+// FileServerTask: the log upload runs it on the GUI thread, the reliable
+// upload on the file-transfer worker thread.
 #pragma once
 
 #include "file-browser/file-server-task.h"
@@ -10,32 +11,61 @@
 
 #include <memory>
 
+class QBuffer;
 class QFile;
 class QHttpMultiPart;
 
-// The body is "parent_dir", "relative_path" (only when not empty) and the
-// part "file" named `name`, streamed from `file`; the server's answer, the
-// stored file's object id, becomes oid(). The task takes `file` (open for
-// reading) and frees it with itself, so the file outlives every request
-// that streams it.
+// `path` opened read-only for posts; null when it cannot be opened. The
+// file belongs to no thread, so that whichever of its owners lets it go
+// last (a post ends on the worker thread, its creator on the GUI thread)
+// may free it.
+std::shared_ptr<QFile> openFileForPost(const QString &path);
+
+// The body: "parent_dir" (upload) or "target_file" = parent dir joined with
+// the name (update); "relative_path" when not empty; the part "file" named
+// `name`. A whole file streams from `file`; a chunk is copied from a map of
+// the file into a buffer of the task. The server's answer (an upload's new
+// object id) becomes oid(). The task shares `file` (open for reading) with
+// whoever made it, so the file outlives every request that reads it.
 class PostFileTask : public FileServerTask
 {
     Q_OBJECT
 public:
-    PostFileTask(const QUrl &url, const QString &parent_dir, const QString &local_path, QFile *file,
-                 const QString &name, const QString &relative_path, quint64 size);
+    // The whole file, uploaded into `parent_dir` below `relative_path`.
+    PostFileTask(const QUrl &url, const QString &parent_dir, const QString &local_path,
+                 std::shared_ptr<QFile> file, const QString &name, const QString &relative_path,
+                 quint64 size);
+    // An upload into `parent_dir` (use_upload) or an update of parent dir +
+    // name; the chunk of `chunk_size` bytes at `offset` (0: the whole
+    // file), whose range names `total_size` as the size of the file.
+    PostFileTask(const QUrl &url, const QString &parent_dir, const QString &local_path,
+                 std::shared_ptr<QFile> file, const QString &name, bool use_upload,
+                 quint64 total_size, quint64 offset, unsigned int chunk_size);
     ~PostFileTask() override;
 
 protected:
-    void prepare() override {}
+    // Refuses a name that a quoted header cannot carry (CR, LF, NUL):
+    // LocalFileError, and nothing is sent.
+    void prepare() override;
     void sendRequest() override;
     void onHttpRequestFinished() override;
 
 private:
+    bool isChunked() const { return chunk_size_ > 0; }
+    // The chunk in a new buffer, or null when the file does not reach that
+    // far or cannot be mapped.
+    std::unique_ptr<QBuffer> readChunk() const;
+    void setContentRangeHeader(QNetworkRequest *request) const;
+
     QString parent_dir_;
-    std::unique_ptr<QFile> file_;
+    std::shared_ptr<QFile> file_;
     QString name_;
+    bool use_upload_ = true;
     QString relative_path_;
     quint64 total_size_;
+    quint64 offset_ = 0;
+    int chunk_size_ = -1;
+    // The chunk of the running request; goes after the body that reads it.
+    std::unique_ptr<QBuffer> chunk_;
     std::unique_ptr<QHttpMultiPart> multipart_;
 };

@@ -4,6 +4,7 @@
 // post.
 #include "api-test-support.h"
 #include "rest-test-server.h"
+#include "server-task-test-support.h"
 
 #include "file-browser/file-server-task.h"
 #include "file-browser/post-file-task.h"
@@ -24,14 +25,7 @@ QByteArray compact(const QJsonObject &o)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-struct Outcome {
-    bool ended = false;
-    bool success = false;
-    FileNetworkTask::TaskError error = FileNetworkTask::NoError;
-    int code = 0;
-    QString text;
-    QString oid;
-};
+using Outcome = TaskOutcome;
 
 } // namespace
 
@@ -97,23 +91,14 @@ std::unique_ptr<PostFileTask> FileServerTaskTest::task(const QByteArray &data, c
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
         return nullptr;
     out.close();
-    auto *file = new QFile(path);
-    file->open(QIODevice::ReadOnly);
-    return std::make_unique<PostFileTask>(QUrl(link_), "/", path, file, name, relative_path,
-                                          quint64(data.size()));
+    return std::make_unique<PostFileTask>(QUrl(link_), "/", path, openFileForPost(path), name,
+                                          relative_path, quint64(data.size()));
 }
 
 Outcome FileServerTaskTest::run(PostFileTask *task, const std::function<void()> &during)
 {
     Outcome out;
-    QObject::connect(task, &FileServerTask::finished, task, [&out, task](bool success) {
-        out.ended = true;
-        out.success = success;
-        out.error = task->error();
-        out.code = task->httpErrorCode();
-        out.text = task->errorString();
-        out.oid = task->oid();
-    });
+    recordTask(task, &out, task);
     task->start();
     if (during)
         during();
@@ -190,8 +175,13 @@ void FileServerTaskTest::replies_data()
                          << "The uploaded file exceeds the size limit" << 1;
     QTest::newRow("520") << QJsonObject{{"status", 520}, {"times", 1}} << false << 520
                          << "The storage quota has been used up" << 1;
-    QTest::newRow("304 without target is success")
-        << QJsonObject{{"status", 304}, {"times", 1}} << true << 0 << QString() << 1;
+    // Only a 2xx answer carries the stored file's id.
+    QTest::newRow("304 without target fails")
+        << QJsonObject{{"status", 304}, {"body", "not an id"}, {"times", 1}} << false << 304
+        << QString() << 1;
+    QTest::newRow("redirect from http to a data link refused")
+        << QJsonObject{{"location", "data:text/plain,x"}, {"times", 1}} << false << 500
+        << "Internal Server Error" << 1;
 }
 
 void FileServerTaskTest::replies()
@@ -237,12 +227,7 @@ void FileServerTaskTest::managerReplacedUnderARunningPost()
     server_->fault(compact({{"endpoint", "upload-post"}, {"delay", 600}, {"times", 1}}));
     auto held = task("held");
     Outcome first;
-    connect(held.get(), &FileServerTask::finished, this, [&first, &held](bool success) {
-        first.ended = true;
-        first.success = success;
-        first.error = held->error();
-        first.code = held->httpErrorCode();
-    });
+    recordTask(held.get(), &first, this);
     held->start();
     QTRY_COMPARE_WITH_TIMEOUT(
         server_->counters().value("endpoints").toObject().value("upload-post").toInt(), 1,

@@ -7,9 +7,9 @@ commits."""
 
 import base64
 import unittest
-import uuid
 from urllib.parse import urlencode
 
+from test_browse import multipart
 from test_rest import ALICE, RestCase
 
 BOB = "bob@example.com"
@@ -195,17 +195,9 @@ class SharingTest(ActivityCase):
 
 class UploadLinkTest(ActivityCase):
     def post(self, address, fields, name, data, boundary=None):
-        boundary = boundary or "_.Nimbrel._{%s}" % uuid.uuid4()
-        parts = b""
-        for key, value in fields.items():
-            parts += ("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\n\r\n%s\r\n" % (
-                boundary, key, value)).encode()
-        parts += ("--%s\r\nContent-Disposition: form-data; name=\"file\"; filename=\"%s\"\r\n"
-                  "Content-Type: application/octet-stream\r\n\r\n" % (boundary, name)).encode()
-        parts += data + ("\r\n--%s--\r\n" % boundary).encode()
+        content_type, parts = multipart(fields, name, data, boundary)
         path = address.split(str(self.server.port), 1)[1]
-        return self.call("POST", path, body=parts, headers={
-            "Content-Type": "multipart/form-data; boundary=" + boundary})
+        return self.call("POST", path, body=parts, headers={"Content-Type": content_type})
 
     def page(self, token):
         return self.call("GET", "/api/v2.1/upload-links/%s/upload/" % token)

@@ -1,19 +1,23 @@
 """Tests of the test server's file-browser routes: listings of the real
 library tree, changes that become new heads, locks in the protocol's lock
 table, links kept per path, copy and move tasks with progress, and the
-uploaded-bytes answer."""
+uploaded-bytes answer; the posts to the file server's upload and update
+addresses, whole or in chunks."""
 
 import json
+import os
 import re
+import tempfile
 import unittest
-from urllib.parse import quote, urlencode
+import uuid
+from urllib.parse import quote, urlencode, urlsplit
 
 from test_rest import ALICE, RestCase
 
 BOB = "bob@example.com"
 
 
-class BrowseTest(RestCase):
+class BrowseCase(RestCase):
     def setUp(self):
         super().setUp()
         self.server.control("POST", "/accounts", {"email": BOB, "name": "Bob"})
@@ -42,10 +46,23 @@ class BrowseTest(RestCase):
         tree = self.server.control("GET", "/repos/%s/tree" % (repo or self.repo))
         return sorted(tree["files"]), sorted(tree["dirs"])
 
+    def encrypted_library(self, name, content):
+        """A library encrypted with "pw" holding the file `name`."""
+        enc = self.server.control("POST", "/repos", {"owner": ALICE, "name": "secret",
+                                                     "password": "pw"})["repo_id"]
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(content)
+            self.server.control("POST", "/repos/%s/commit-folder" % enc,
+                                {"folder": folder, "password": "pw"})
+        return enc
+
     def listing(self, path="/", token=None, repo=None):
         return self.req("GET", "/api2/repos/%s/dir/" % (repo or self.repo), {"p": path},
                         token=token)
 
+
+class BrowseTest(BrowseCase):
     def test_listing_of_the_head(self):
         status, body, headers = self.listing("/docs")
         self.assertEqual(status, 200)
@@ -100,7 +117,7 @@ class BrowseTest(RestCase):
         path = re.sub("^https?://[^/]+", "", url)
         self.assertEqual(self.call("GET", path)[:2], (200, b"bb"))
         for kind, p, want in (("upload-link", "/docs", 200), ("upload-link", "/a.txt", 404),
-                              ("update-link", "/a.txt", 200), ("update-link", "/docs", 404)):
+                              ("update-link", "/docs", 200), ("update-link", "/a.txt", 404)):
             status, body, _ = self.req("GET", "/api2/repos/%s/%s/" % (self.repo, kind), {"p": p})
             self.assertEqual(status, want, (kind, p))
             if status == 200:
@@ -195,16 +212,7 @@ class BrowseTest(RestCase):
                                   body=batch)[0], 400)
 
     def test_encrypted_download_needs_the_password(self):
-        import os
-        import tempfile
-        from urllib.parse import urlparse
-        enc = self.server.control("POST", "/repos", {"owner": ALICE, "name": "secret",
-                                                     "password": "pw"})["repo_id"]
-        with tempfile.TemporaryDirectory() as folder:
-            with open(os.path.join(folder, "s.txt"), "wb") as f:
-                f.write(b"hidden bytes")
-            self.server.control("POST", "/repos/%s/commit-folder" % enc,
-                                {"folder": folder, "password": "pw"})
+        enc = self.encrypted_library("s.txt", b"hidden bytes")
         link = lambda: self.req("GET", "/api2/repos/%s/file/" % enc, {"p": "/s.txt"})
         self.assertEqual(link()[0], 400)
         self.assertEqual(self.req("POST", "/api2/repos/%s/" % enc, form={"password": "no"})[0], 400)
@@ -212,7 +220,7 @@ class BrowseTest(RestCase):
         self.assertEqual(self.req("POST", "/api2/repos/%s/" % enc, form={"password": "pw"})[0], 200)
         status, url, _ = link()
         self.assertEqual(status, 200)
-        self.assertEqual(self.req("GET", urlparse(url).path)[1], b"hidden bytes")
+        self.assertEqual(self.req("GET", urlsplit(url).path)[1], b"hidden bytes")
         # The password is the user's: another user with access still needs it.
         self.server.control("POST", "/repos/%s/share" % enc, {"email": BOB, "permission": "r"})
         self.assertEqual(self.req("GET", "/api2/repos/%s/file/" % enc, {"p": "/s.txt"},
@@ -250,6 +258,129 @@ class BrowseTest(RestCase):
                                                         "path": "/a.txt"})[0], 404)
         self.assertEqual(self.req("POST", create, form={"repo_id": self.repo, "path": "/docs"},
                                   token=self.bob)[0], 403)
+
+
+def multipart(fields, quoted_name, data, boundary=None):
+    """(content type, body) of a multipart post as the client builds it;
+    `quoted_name` goes between the quotes of the file part's filename as
+    given."""
+    boundary = boundary or "_.Nimbrel._{%s}" % uuid.uuid4()
+    body = b""
+    for key, value in fields.items():
+        body += ("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\n\r\n%s\r\n" % (
+            boundary, key, value)).encode()
+    body += ("--%s\r\nContent-Disposition: form-data; name=\"file\"; filename=\"%s\"\r\n"
+             "Content-Type: application/octet-stream\r\n\r\n" % (boundary, quoted_name)).encode()
+    body += data + ("\r\n--%s--\r\n" % boundary).encode()
+    return "multipart/form-data; boundary=" + boundary, body
+
+
+class FileServerPostTest(BrowseCase):
+    """Posts to the addresses of upload-link/ and update-link/."""
+
+    def address(self, kind, folder, repo=None):
+        status, url, _ = self.req("GET", "/api2/repos/%s/%s-link/" % (repo or self.repo, kind),
+                                  {"p": folder})
+        self.assertEqual(status, 200, (kind, folder))
+        return url
+
+    def post(self, url, fields, name, data, headers=None, query=""):
+        content_type, body = multipart(fields, name, data)
+        path = urlsplit(url).path + query
+        return self.call("POST", path, body=body,
+                         headers=dict(headers or {}, **{"Content-Type": content_type}))
+
+    def read(self, path, repo=None, password=None):
+        b = {"path": path}
+        if password:
+            b["password"] = password
+        return self.server.control("POST", "/repos/%s/read-file" % (repo or self.repo), b)
+
+    def held(self, folder, name):
+        return self.req("GET", "/api/v2.1/repos/%s/file-uploaded-bytes/" % self.repo,
+                        {"parent_dir": folder, "file_name": name})[1]["uploadedBytes"]
+
+    def test_upload_and_update_posts(self):
+        up = self.address("upload", "/docs")
+        # The body's parent_dir counts from the library's root, whatever
+        # folder the address was asked for.
+        status, oid, _ = self.post(up, {"parent_dir": "/", "relative_path": "r/s"}, "n.bin",
+                                   b"new")
+        self.assertEqual(status, 200)
+        self.assertEqual(self.post(up, {"parent_dir": "/docs"}, 'q\\"uo\\\\te;d.txt',
+                                   b"q")[0], 200)
+        files = self.server.control("GET", "/repos/%s/tree" % self.repo)["files"]
+        self.assertEqual(files["r/s/n.bin"]["id"], oid.decode())
+        self.assertIn('docs/q"uo\\te;d.txt', files)
+
+        update = self.address("update", "/docs")
+        status, new_id, _ = self.post(update, {"target_file": "/docs/b.txt"}, "b.txt",
+                                      b"changed", query="?head=" + "c" * 40)
+        self.assertEqual(status, 200)
+        self.assertEqual(self.read("docs/b.txt"), b"changed")
+        files = self.server.control("GET", "/repos/%s/tree" % self.repo)["files"]
+        self.assertEqual(files["docs/b.txt"]["id"], new_id.decode())
+        logged = self.server.control("GET", "/requests")[-1]
+        self.assertEqual((logged["endpoint"], logged["query"]), ("update-post",
+                                                                 {"head": "c" * 40}))
+        refused = [(update, {"target_file": "/docs/none.txt"}, 404),
+                   (update, {"target_file": "/docs"}, 404),
+                   (up.replace("upload-api", "update-api"), {"target_file": "/a.txt"}, 404),
+                   (update.replace("update-api", "upload-api"), {"parent_dir": "/"}, 404)]
+        for url, fields, want in refused:
+            self.assertEqual(self.post(url, fields, "x", b"x")[0], want, (url, fields))
+        # A reader gets no address.
+        self.assertEqual(self.req("GET", "/api2/repos/%s/upload-link/" % self.repo,
+                                  {"p": "/"}, token=self.bob)[0], 403)
+
+    def test_chunks_gather_in_a_held_part(self):
+        up = self.address("upload", "/docs")
+        data = bytes(range(256)) * 40
+        chunk = lambda first, last, total=len(data): {
+            "Content-Range": "bytes %d-%d/%d" % (first, last, total),
+            "Content-Disposition": "attachment; filename=\"big.bin\""}
+        self.assertEqual(self.post(up, {"parent_dir": "/docs"}, "big.bin", data[:4000],
+                                   chunk(0, 3999))[:2], (200, b""))
+        self.assertEqual(self.held("/docs", "big.bin"), 4000)
+        refusals = [(data[:10], chunk(0, 9)),            # not where the held part ends
+                    (data[4000:4010], chunk(4000, 4010)),  # a length that does not match
+                    (data[4000:4010], "bytes 4000-4009")]  # no total
+        for piece, headers in refusals:
+            headers = headers if isinstance(headers, dict) else {"Content-Range": headers}
+            self.assertEqual(self.post(up, {"parent_dir": "/docs"}, "big.bin", piece,
+                                       headers)[0], 400, headers)
+        status, oid, _ = self.post(up, {"parent_dir": "/docs"}, "big.bin", data[4000:],
+                                   chunk(4000, len(data) - 1))
+        self.assertEqual(status, 200)
+        self.assertEqual(self.read("docs/big.bin"), data)
+        self.assertEqual(self.held("/docs", "big.bin"), 0)
+        files = self.server.control("GET", "/repos/%s/tree" % self.repo)["files"]
+        self.assertEqual(files["docs/big.bin"]["id"], oid.decode())
+        # A held part (here set by the control API) goes with a whole post.
+        self.server.control("POST", "/repos/%s/uploaded-bytes" % self.repo,
+                            {"path": "/docs/w.bin", "bytes": 1 << 20})
+        self.assertEqual(self.held("docs", "w.bin"), 1 << 20)
+        self.assertEqual(self.post(up, {"parent_dir": "/docs"}, "w.bin", b"w")[0], 200)
+        self.assertEqual(self.held("/docs", "w.bin"), 0)
+
+    def test_encrypted_library_addresses_need_the_password(self):
+        enc = self.encrypted_library("s.txt", b"old")
+        for kind in ("upload", "update"):
+            self.assertEqual(self.req("GET", "/api2/repos/%s/%s-link/" % (enc, kind),
+                                      {"p": "/"})[0], 400, kind)
+        self.assertEqual(self.req("POST", "/api2/repos/%s/" % enc, form={"password": "pw"})[0],
+                         200)
+        self.assertEqual(self.post(self.address("upload", "/", enc), {"parent_dir": "/"},
+                                   "n.txt", b"plain text")[0], 200)
+        self.assertEqual(self.post(self.address("update", "/", enc), {"target_file": "/s.txt"},
+                                   "s.txt", b"new text")[0], 200)
+        self.assertEqual(self.read("n.txt", enc, "pw"), b"plain text")
+        self.assertEqual(self.read("s.txt", enc, "pw"), b"new text")
+        # Stored encrypted: the library's blocks do not hold the text.
+        blocks = os.path.join(self.server.data, "repos", enc, "blocks")
+        for name in os.listdir(blocks):
+            with open(os.path.join(blocks, name), "rb") as f:
+                self.assertNotIn(b"plain text", f.read())
 
 
 if __name__ == "__main__":

@@ -1,16 +1,20 @@
 """The file-browser part of the REST API: folder listings of a library's
 head, download, upload and update addresses, creating, renaming and deleting
 entries, locks, copies and moves (at once or as tasks whose progress is
-polled), share links, upload links, internal links and the bytes held of an
-interrupted upload.
+polled), share links, upload links, internal links, the upload and update
+links of the file server with the posts they take (whole files, or chunks
+gathered into a held part until the last one arrives).
 
 DESIGN: every change to a library's tree is a server-made commit on top of
 its head, so the sync protocol and the daemon see the browser's changes as
 they would a real server's. Locks are the lock table the sync protocol
 serves ("locks" of the library, path without leading "/"). Share links,
-upload links, download addresses and tasks live in the Store's JSON state
-("share_links", "upload_dir_links", "file_links", "tasks",
-"uploaded_bytes", "task_settings"). A copy or move task does its work when
+upload links, download, upload and update addresses and tasks live in the
+Store's JSON state ("share_links", "upload_dir_links", "file_links",
+"transfer_links", "tasks", "task_settings"). The held part of an
+interrupted chunked upload is a file of its own below "held" in the data
+folder, named by a digest of (library, folder, name), so that a file of
+hundreds of MiB never passes through the JSON state. A copy or move task does its work when
 it starts and then reports "running" for the first `polls` progress
 queries (control "/tasks", default 1), so a client's polling is seen at
 least once; a task set to fail changes nothing.
@@ -19,6 +23,8 @@ least once; a task set to fail changes nothing.
 import datetime
 import hashlib
 import json
+import os
+import re
 import secrets
 import time
 
@@ -99,28 +105,123 @@ class Tree:
         return control._new_head(self.store, self.repo_id, root, email, description)
 
 
-def store_upload(store, repo_id, folders, name, data, email):
+def _store_blocks(store, repo_id, data, password):
+    """Cuts `data` into 1 MiB blocks (encrypted with the library's key for
+    an encrypted library), stores them and writes the file object; its id."""
+    rec = store.repo(repo_id)
+    key = control._block_key(rec, repo_id, password)
+    view = memoryview(data)  # blocks without copies of a file of hundreds of MiB
+    block_ids = [control.put_file_block(store, repo_id, view[start:start + (1 << 20)], key)
+                 for start in range(0, len(data), 1 << 20)]
+    return store.write_file_object(repo_id, rec["version"], block_ids, len(data))
+
+
+def store_upload(store, repo_id, folders, name, data, email, password=None):
     """Stores `data` as a new file `name` in the folder that the paths of
     `folders` name one below the other (made when missing; a taken name gets
     a number) and commits it as the library's new head; the file's object
-    id."""
+    id. An encrypted library needs its password."""
     if not valid_name(name):
         raise Refused(400, "Invalid file name.")
     names = [n for f in folders for n in split_path(f)]
     tree = Tree(store, repo_id)
     folder = tree.folder(names, create=True)
-    block_ids, size = [], len(data)
-    for start in range(0, size, 1 << 20):
-        chunk = data[start:start + (1 << 20)]
-        bid = formats.sha1_hex(chunk)
-        if not store.has_block(repo_id, bid):
-            store.put_block(repo_id, bid, chunk)
-        block_ids.append(bid)
-    oid = store.write_file_object(repo_id, tree.version, block_ids, size)
+    oid = _store_blocks(store, repo_id, data, password)
     name = unique_name(folder, name)
     folder[name] = formats.Dirent(name, oid, formats.S_IFREG | 0o644, int(time.time()), email,
-                                  size)
+                                  len(data))
     tree.commit(email, 'Added "%s"' % name)
+    return oid
+
+
+def store_update(store, repo_id, path, data, email, password=None):
+    """Replaces the contents of the existing file at `path` with `data` as a
+    new head; the new object id. NotFound when no file is there."""
+    names = split_path(path)
+    tree = Tree(store, repo_id)
+    parent, entry = tree.entry(names)
+    if entry is None or isinstance(entry, dict):
+        raise NotFound(path)
+    oid = _store_blocks(store, repo_id, data, password)
+    parent[names[-1]] = formats.Dirent(names[-1], oid, entry.mode, int(time.time()), email,
+                                       len(data))
+    tree.commit(email, 'Modified "%s"' % names[-1])
+    return oid
+
+
+def held_key(folders, name):
+    """The key of a held part: the folder path below the library root and
+    the name, "/docs/big.bin"."""
+    names = [n for f in folders for n in split_path(f)]
+    return "/" + "/".join(names + [name])
+
+
+def held_path(store, repo_id, key):
+    digest = hashlib.sha1(key.encode("utf-8")).hexdigest()
+    return os.path.join(store.root, "held", repo_id, digest)
+
+
+def held_size(store, repo_id, key):
+    try:
+        return os.path.getsize(held_path(store, repo_id, key))
+    except OSError:
+        return 0
+
+
+def set_held(store, repo_id, key, size):
+    """A held part of `size` zero bytes (sparse), as if that much of an
+    upload had arrived; 0 drops it."""
+    path = held_path(store, repo_id, key)
+    if size <= 0:
+        drop_held(store, repo_id, key)
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.truncate(size)
+
+
+def drop_held(store, repo_id, key):
+    try:
+        os.remove(held_path(store, repo_id, key))
+    except FileNotFoundError:
+        pass
+
+
+_RANGE = re.compile(r"^bytes (\d+)-(\d+)/(\d+)$")
+
+
+def post_upload(store, repo_id, folders, name, data, email, content_range=None, password=None):
+    """One post to an upload address. Without `content_range` the whole
+    file: stored at once, dropping a held part of its name. With "bytes
+    a-b/total": a chunk, appended to the held part of (folder, name) when a
+    is the held size (else 400); the chunk that ends at total stores the
+    gathered file. The file's object id, or "" for a chunk before the last."""
+    if not valid_name(name):
+        raise Refused(400, "Invalid file name.")
+    key = held_key(folders, name)
+    if content_range is None:
+        oid = store_upload(store, repo_id, folders, name, data, email, password)
+        drop_held(store, repo_id, key)
+        return oid
+    m = _RANGE.match(content_range.strip())
+    if not m:
+        raise Refused(400, "Content-Range invalid.")
+    first, last, total = (int(g) for g in m.groups())
+    if last < first or last >= total or last - first + 1 != len(data):
+        raise Refused(400, "Content-Range does not match the chunk.")
+    held = held_size(store, repo_id, key)
+    if first != held:
+        raise Refused(400, "Chunk does not continue the held part (%d bytes)." % held)
+    path = held_path(store, repo_id, key)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "ab") as f:
+        f.write(data)
+    if last + 1 < total:
+        return ""
+    with open(path, "rb") as f:
+        whole = f.read()
+    oid = store_upload(store, repo_id, folders, name, whole, email, password)
+    drop_held(store, repo_id, key)
     return oid
 
 
@@ -145,8 +246,8 @@ class BrowseApi:
         self.store = rest.store
         self.server = rest.server
         state = self.store.state
-        for key in ("share_links", "upload_dir_links", "file_links", "tasks",
-                    "uploaded_bytes"):
+        for key in ("share_links", "upload_dir_links", "file_links", "transfer_links",
+                    "tasks"):
             state.setdefault(key, {})
         state.setdefault("task_settings", {"polls": 1, "fail": False})
 
@@ -250,13 +351,7 @@ class BrowseApi:
     async def h_file_link(self, request):
         email, repo_id = self.library(request)
         names, entry = self.file_entry(repo_id, request.query.get("p", ""))
-        # An encrypted library's files are served only after the user gave
-        # the password (repo-password), as a server decrypts for a session.
-        password = None
-        if self.store.repo(repo_id)["enc"]:
-            password = self.store.state.get("repo_passwords", {}).get(email, {}).get(repo_id)
-            if password is None:
-                raise Refused(400, "Library password is needed.")
+        password = self.library_password(email, repo_id)
         token = secrets.token_hex(10)
         self.store.state["file_links"][token] = {"repo_id": repo_id, "path": "/".join(names),
                                                  "password": password}
@@ -276,19 +371,36 @@ class BrowseApi:
             raise Refused(400, str(e)) from None
         return web.Response(body=data, content_type="application/octet-stream")
 
+    def library_password(self, email, repo_id):
+        """The password the user gave for an encrypted library (None for a
+        plain one); 400 when it is still needed, as a server that decrypts
+        for a session refuses the library's files before."""
+        if not self.store.repo(repo_id)["enc"]:
+            return None
+        password = self.store.state.get("repo_passwords", {}).get(email, {}).get(repo_id)
+        if password is None:
+            raise Refused(400, "Library password is needed.")
+        return password
+
     async def _transfer_link(self, request, kind):
-        _, repo_id = self.library(request, write=True)
-        path = request.query.get("p", "")
-        names = split_path(path)
-        tree = Tree(self.store, repo_id)
-        if kind == "update":
-            _, entry = tree.entry(names)
-            if entry is None or isinstance(entry, dict):
-                raise NotFound(path)
-        else:
-            tree.folder(names)
-        url = "%s/%s-api/%s" % (_origin(request), kind, secrets.token_hex(10))
+        """An upload or update address for the folder `p`; the address keeps
+        the library, the folder, the user and the password its posts need."""
+        email, repo_id = self.library(request, write=True)
+        names = split_path(request.query.get("p", ""))
+        Tree(self.store, repo_id).folder(names)
+        password = self.library_password(email, repo_id)
+        token = secrets.token_hex(10)
+        self.store.state["transfer_links"][token] = {
+            "kind": kind, "repo_id": repo_id, "path": "/" + "/".join(names), "email": email,
+            "password": password}
+        self.store.save()
+        url = "%s/%s-api/%s" % (_origin(request), kind, token)
         return web.Response(text=json.dumps(url), content_type="application/json")
+
+    def transfer_link(self, token, kind):
+        """The upload or update address of `token`, or None."""
+        link = self.store.state["transfer_links"].get(token)
+        return link if link is not None and link["kind"] == kind else None
 
     async def h_upload_link(self, request):
         return await self._transfer_link(request, "upload")
@@ -298,12 +410,11 @@ class BrowseApi:
 
     async def h_uploaded_bytes(self, request):
         _, repo_id = self.library(request)
-        parent = norm_path(request.query.get("parent_dir", "/"))
+        parent = request.query.get("parent_dir", "/")
         name = request.query.get("file_name", "")
         if not valid_name(name):
             raise Refused(400, "file_name invalid.")
-        key = parent.rstrip("/") + "/" + name
-        held = self.store.state["uploaded_bytes"].get(repo_id, {}).get(key, 0)
+        held = held_size(self.store, repo_id, held_key([parent], name))
         return _json({"uploadedBytes": held}, headers={"Accept-Ranges": "bytes"})
 
     # --- changes of entries ------------------------------------------------------
@@ -622,9 +733,9 @@ class BrowseApi:
             b = await body(request)
             repo_id = request.match_info["repo"].lower()
             store.repo(repo_id)
-            held = store.state["uploaded_bytes"].setdefault(repo_id, {})
-            held[norm_path(b["path"])] = int(b["bytes"])
-            store.save()
+            names = split_path(b["path"])
+            set_held(store, repo_id, held_key(["/".join(names[:-1])], names[-1]),
+                     int(b["bytes"]))
             return web.json_response({})
 
         async def share_links(request):

@@ -208,6 +208,17 @@ def _block_key(rec, repo_id, password):
                            enc.get("salt"))
 
 
+def put_file_block(store, repo_id, chunk, key=None):
+    """Stores one block of a file's contents, encrypted with `key` (the
+    library's file key, from _block_key) when given; the block id."""
+    if key:
+        chunk = crypto.encrypt(bytes(chunk), store.repo(repo_id)["enc"]["enc_version"], *key)
+    bid = formats.sha1_hex(chunk)
+    if not store.has_block(repo_id, bid):
+        store.put_block(repo_id, bid, chunk)
+    return bid
+
+
 def _new_head(store, repo_id, root, email, description):
     """A server-made commit of the root on top of the head, as the new head."""
     rec = store.repo(repo_id)
@@ -242,12 +253,7 @@ def commit_folder(store, repo_id, folder, email=None, description="Added files",
                 if not chunk:
                     break
                 size += len(chunk)
-                if key:
-                    chunk = crypto.encrypt(chunk, rec["enc"]["enc_version"], *key)
-                bid = formats.sha1_hex(chunk)
-                if not store.has_block(repo_id, bid):
-                    store.put_block(repo_id, bid, chunk)
-                block_ids.append(bid)
+                block_ids.append(put_file_block(store, repo_id, chunk, key))
         return store.write_file_object(repo_id, version, block_ids, size), size
 
     def scan(path):

@@ -221,7 +221,7 @@ class SyncServer:
             self.request_log.append(dict(entry, endpoint=endpoint))
         if fault is not None and fault.location is not None:
             await request.read()
-            response = web.Response(status=fault.status or 302,
+            response = web.Response(status=fault.status or 302, text=fault.body or "",
                                     headers={"Location": fault.location})
         elif fault is not None and fault.status is not None:
             await request.read()

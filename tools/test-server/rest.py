@@ -97,6 +97,7 @@ class RestApi:
         ("logo", "GET", "/media/{name:.+}", "media"),
         ("log-upload-page", "GET", "/api/v2.1/upload-links/{token}/upload/", "upload_page"),
         ("upload-post", "POST", "/upload-api/{token}", "upload_post"),
+        ("update-post", "POST", "/update-api/{token}", "update_post"),
         ("sso-link", "POST", "/api2/client-sso-link/", "sso_link"),
         ("sso-status", "GET", "/api2/client-sso-link/{token}/", "sso_status"),
         ("sso-page", "GET", "/client-sso/{token}/", "sso_page"),
@@ -270,13 +271,18 @@ class RestApi:
                             headers={"Last-Modified": "Thu, 01 Jan 2026 00:00:00 GMT"})
 
     def upload_target(self, token):
-        """The library folder an upload link stores into: {"repo_id",
-        "path", "email"?} of a link of the control API or of the file
-        browser's upload links; None for an unknown link."""
+        """Where a post to an upload address stores: {"repo_id", "folders"
+        (the paths the body's own folders go below), "email"?, "password"?}
+        for a log-upload link of the control API, an upload link of the file
+        browser or an upload address of the file server (whose posts name
+        their folder from the library's root); None for an unknown token."""
         link = self.store.state["upload_links"].get(token)
         if link is None:
             link = self.store.state.get("upload_dir_links", {}).get(token)
-        return link
+        if link is not None:
+            return dict(link, folders=[link.get("path", "/")]) if "repo_id" in link else link
+        link = self.browse.transfer_link(token, "upload")
+        return None if link is None else dict(link, folders=[])
 
     async def h_upload_page(self, request):
         if self.upload_target(request.match_info["token"]) is None:
@@ -284,28 +290,57 @@ class RestApi:
         return _json({"upload_link": "%s/upload-api/%s" % (_origin(request),
                                                             request.match_info["token"])})
 
-    async def h_upload_post(self, request):
-        """A multipart POST to an upload link: the part "file" becomes a new
-        file in the link's folder below "parent_dir" and "relative_path" (a
-        taken name gets a number); the answer is the file's object id."""
-        link = self.upload_target(request.match_info["token"])
+    def _live_library(self, link):
         rec = self.store.state["repos"].get((link or {}).get("repo_id", ""))
-        if rec is None or rec["deleted"]:
+        return None if rec is None or rec["deleted"] else rec
+
+    async def _multipart(self, request):
+        return parse_multipart(request.headers.get("Content-Type", ""), await request.read())
+
+    async def h_upload_post(self, request):
+        """A multipart POST to an upload address: the part "file" becomes a
+        new file below "parent_dir" and "relative_path" (a taken name gets a
+        number); with "Content-Range" it is one chunk of it (browse.post_upload).
+        The answer is the file's object id."""
+        link = self.upload_target(request.match_info["token"])
+        rec = self._live_library(link)
+        if rec is None:
             return _json({"error_msg": "Link not found."}, 404)
         try:
-            fields, name, data = parse_multipart(request.headers.get("Content-Type", ""),
-                                                 await request.read())
+            fields, name, data = await self._multipart(request)
         except ValueError as e:
             return _json({"error_msg": str(e)}, 400)
         try:
-            oid = browse.store_upload(self.store, link["repo_id"],
-                                      [link["path"], fields.get("parent_dir", "/"),
-                                       fields.get("relative_path", "")], name, data,
-                                      link.get("email") or rec["owner"])
+            oid = browse.post_upload(
+                self.store, link["repo_id"],
+                link["folders"] + [fields.get("parent_dir", "/"), fields.get("relative_path", "")],
+                name, data, link.get("email") or rec["owner"],
+                request.headers.get("Content-Range"), link.get("password"))
         except browse.Refused as e:
             return _json({"error_msg": e.text}, e.status)
         except NotFound:
             return _json({"error_msg": "Folder not found."}, 404)
+        return web.Response(text=oid)
+
+    async def h_update_post(self, request):
+        """A multipart POST to an update address: the part "file" replaces
+        the file "target_file" (a path from the library's root); the query's
+        "head" (the commit the client edited) is only logged. The answer is
+        the file's new object id."""
+        link = self.browse.transfer_link(request.match_info["token"], "update")
+        if self._live_library(link) is None:
+            return _json({"error_msg": "Link not found."}, 404)
+        try:
+            fields, _, data = await self._multipart(request)
+        except ValueError as e:
+            return _json({"error_msg": str(e)}, 400)
+        try:
+            oid = browse.store_update(self.store, link["repo_id"], fields.get("target_file", ""),
+                                      data, link["email"], link.get("password"))
+        except browse.Refused as e:
+            return _json({"error_msg": e.text}, e.status)
+        except NotFound:
+            return _json({"error_msg": "File not found."}, 404)
         return web.Response(text=oid)
 
     async def h_sso_link(self, request):
@@ -504,17 +539,53 @@ class RestApi:
         return _json(await describe(request))
 
 
+def header_params(value):
+    """(value, {parameter: text}) of a header such as Content-Disposition,
+    parameter names in lower case; quoted texts lose their quotes and their
+    quoted pairs ("\\x" is "x"), so a quoted name may hold ";" and '"'."""
+    params, i, n = {}, 0, len(value)
+
+    def token(stop):
+        nonlocal i
+        start = i
+        while i < n and value[i] not in stop:
+            i += 1
+        return value[start:i].strip()
+
+    kind = token(";")
+    while i < n:
+        i += 1  # the ";"
+        key = token("=;").lower()
+        text = ""
+        if i < n and value[i] == "=":
+            i += 1
+            while i < n and value[i] in " \t":
+                i += 1
+            if i < n and value[i] == '"':
+                i += 1
+                out = []
+                while i < n and value[i] != '"':
+                    if value[i] == "\\" and i + 1 < n:
+                        i += 1
+                    out.append(value[i])
+                    i += 1
+                i += 1  # the closing quote
+                text = "".join(out)
+                token(";")
+            else:
+                text = token(";")
+        if key:
+            params[key] = text
+    return kind, params
+
+
 def parse_multipart(content_type, body):
     """({field: text}, file name, file bytes) of a multipart/form-data body
     with one part named "file"; ValueError for anything else."""
-    kind, _, params = content_type.partition(";")
-    if kind.strip().lower() != "multipart/form-data":
+    kind, params = header_params(content_type)
+    if kind.lower() != "multipart/form-data":
         raise ValueError("not multipart/form-data")
-    boundary = None
-    for param in params.split(";"):
-        key, _, value = param.strip().partition("=")
-        if key.lower() == "boundary":
-            boundary = value.strip().strip('"')
+    boundary = params.get("boundary")
     if not boundary:
         raise ValueError("no boundary")
     fields, name, data = {}, None, None
@@ -532,10 +603,7 @@ def parse_multipart(content_type, body):
             key, _, value = line.partition(":")
             if key.strip().lower() == "content-disposition":
                 disposition = value
-        params = {}
-        for item in disposition.split(";")[1:]:
-            key, _, value = item.strip().partition("=")
-            params[key.lower()] = value.strip('"')
+        _, params = header_params(disposition)
         if params.get("name") == "file":
             name, data = params.get("filename", ""), content
         elif "name" in params:
@@ -550,9 +618,14 @@ def repo_token_ids(request):
     return [i.strip().lower() for i in request.query.get("repos", "").split(",") if i.strip()]
 
 
+# How much of a body the request log keeps: enough for every form and the
+# head of a multipart post, while a run of 1 MiB chunks stays small.
+LOGGED_BODY = 16 * 1024
+
+
 async def describe(request):
-    """What a request carried: method, path, decoded query and form, headers
-    and the body as text."""
+    """What a request carried: method, path, decoded query and form, headers,
+    the body as text (its first LOGGED_BODY bytes) and the body's size."""
     body = await request.read()
     form = {}
     if request.content_type == "application/x-www-form-urlencoded":
@@ -560,7 +633,7 @@ async def describe(request):
     return {"method": request.method, "path": request.path, "host": request.host,
             "query": dict(request.query), "raw_query": request.raw_path.partition("?")[2],
             "headers": dict(request.headers), "form": form,
-            "body": body.decode("utf-8", "replace")}
+            "body": body[:LOGGED_BODY].decode("utf-8", "replace"), "body_size": len(body)}
 
 
 # --- test control ------------------------------------------------------------------

@@ -1,0 +1,139 @@
+#include "file-browser/get-file-task.h"
+
+#include "configurator.h"
+#include "nimbrel-applet.h"
+#include "utils/paths.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QTemporaryFile>
+
+namespace
+{
+
+// A download may take hours; only a transfer that stalls this long fails.
+const int kGetTransferTimeoutMs = 36000000;
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
+}
+
+} // namespace
+
+GetFileTask::GetFileTask(const QUrl &url, const QString &local_path)
+    : FileServerTask(url, local_path)
+{
+}
+
+GetFileTask::~GetFileTask()
+{
+    dropTemporaryFile();
+}
+
+void GetFileTask::dropTemporaryFile()
+{
+    if (!tmp_file_)
+        return;
+    tmp_file_->close();
+    tmp_file_->remove();
+    tmp_file_.reset();
+}
+
+void GetFileTask::fail(const QString &text)
+{
+    setError(FileNetworkTask::LocalFileError, text);
+    finish(false);
+}
+
+void GetFileTask::prepare()
+{
+    const QString dir = pathJoin(nimbApplet->configurator()->nimbrelDir(), "fcachetmp");
+    if (!createDirIfNotExists(dir)) {
+        fail(tr("Failed to create folders"));
+        return;
+    }
+    // A retry starts over in a new file.
+    dropTemporaryFile();
+    auto tmp = std::make_unique<QTemporaryFile>(pathJoin(dir, "nimb-XXXXXX"));
+    tmp->setAutoRemove(false);
+    if (!tmp->open()) {
+        fail(tr("Failed to create temporary files"));
+        return;
+    }
+    tmp_file_ = std::move(tmp);
+}
+
+void GetFileTask::sendRequest()
+{
+    // Every request (a redirect's too) fetches the whole body again.
+    tmp_file_->seek(0);
+    tmp_file_->resize(0);
+    received_ = 0;
+    QNetworkRequest request(url());
+    request.setTransferTimeout(kGetTransferTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = getQNAM()->get(request);
+    watchReply(reply);
+    connect(reply, &QNetworkReply::readyRead, this, &GetFileTask::httpReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &FileServerTask::progressUpdate);
+}
+
+void GetFileTask::httpReadyRead()
+{
+    QNetworkReply *r = reply();
+    if (!r || isCanceled() || hasEnded())
+        return;
+    const QByteArray data = r->readAll();
+    // The body of a redirect or an error is not the file.
+    if (data.isEmpty() ||
+        !isSuccess(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+        return;
+    received_ += data.size();
+    if (tmp_file_->write(data) != data.size()) {
+        fail(tr("Failed to create folders"));
+        // Nothing more is written, so nothing more needs to come.
+        r->abort();
+    }
+}
+
+void GetFileTask::onHttpRequestFinished()
+{
+    if (isCanceled())
+        return;
+    // What arrived with the end of the reply.
+    httpReadyRead();
+    if (hasEnded())
+        return;
+    if (isCutShort(received_)) {
+        failCutShort();
+        return;
+    }
+    // The last buffered bytes: a write that fails here fails as any other.
+    if (!tmp_file_->flush()) {
+        fail(tr("Failed to create folders"));
+        return;
+    }
+    tmp_file_->close();
+    const QString target = localPath();
+    const QString parent = getParentPath(target);
+    if (!createDirIfNotExists(parent)) {
+        fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")
+                                          : tr("Failed to write file to disk"));
+        return;
+    }
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        fail(tr("Failed to remove the older version of the downloaded file"));
+        return;
+    }
+    if (!tmp_file_->rename(target)) {
+        fail(hasInvalidCharInPath(target) ? tr("Invalid characters in file path")
+                                          : tr("Failed to move file"));
+        return;
+    }
+    // The file lives at the local path now.
+    tmp_file_.reset();
+    finish(true);
+}

@@ -1,0 +1,40 @@
+// The download of a file-server link into a local file: the body streams
+// into a temporary file in "<data folder>/fcachetmp" and replaces the local
+// file only once it has arrived whole. Lives on the thread it was started
+// on (the file-transfer worker thread for the browser's downloads), like
+// every FileServerTask.
+#pragma once
+
+#include "file-browser/file-server-task.h"
+
+#include <QString>
+
+#include <memory>
+
+class QTemporaryFile;
+
+class GetFileTask : public FileServerTask
+{
+    Q_OBJECT
+public:
+    GetFileTask(const QUrl &url, const QString &local_path);
+    // Removes the temporary file it still holds (after a failure or a
+    // cancel); the file at the local path is left as it is.
+    ~GetFileTask() override;
+
+protected:
+    void prepare() override;
+    void sendRequest() override;
+    void onHttpRequestFinished() override;
+
+private Q_SLOTS:
+    void httpReadyRead();
+
+private:
+    void fail(const QString &text);
+    void dropTemporaryFile();
+
+    std::unique_ptr<QTemporaryFile> tmp_file_;
+    // Bytes of the current request's body written so far.
+    qint64 received_ = 0;
+};
