@@ -138,6 +138,11 @@ NimbrelApplet::~NimbrelApplet()
     delete data_mgr_;
     delete init_drive_dialog_;
     delete main_win_;
+    // The application outlives this object, and its network objects report
+    // the requests they abort when it ends: they must find no applet here
+    // rather than this destroyed one.
+    if (nimbApplet == this)
+        nimbApplet = nullptr;
 }
 
 void NimbrelApplet::start()

@@ -8,6 +8,7 @@
 #include "dialogs/settings-dialog.h"
 #include "nimbrel-applet.h"
 #include "open-local-helper.h"
+#include "server-status-service.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void inputDialogThroughTheHook();
     void fatalErrorShowsOneBox();
     void settingsAndSingletonsFreshPerCase();
+    void reportAfterTheAppletEnded();
 };
 
 void AppletTest::firstStartMakesFoldersAndId()
@@ -454,6 +456,19 @@ void AppletTest::settingsAndSingletonsFreshPerCase()
         QCOMPARE(OpenLocalHelper::instance()->pendingLink(), QString());
     }
     QVERIFY(!QFileInfo::exists(first_file));
+}
+
+void AppletTest::reportAfterTheAppletEnded()
+{
+    // The program's application object ends before the application, whose
+    // network objects then abort the requests still in flight; their
+    // reports find no application object rather than a destroyed one.
+    TestHome home(kPreconfigure);
+    auto *applet = new NimbrelApplet;
+    nimbApplet = applet;
+    delete applet;
+    QVERIFY(nimbApplet == nullptr);
+    ServerStatusService::instance()->updateOnFailedRequest(QUrl("http://127.0.0.1:1/"));
 }
 
 QTEST_MAIN(AppletTest)
