@@ -19,7 +19,7 @@ NimbAutostartEntry clientEntry()
     NimbAutostartEntry entry;
     entry.file_name = "amberstrand-client";
     entry.display_name = "Nimbrel Client";
-    entry.icon = "amberstrand-client";
+    entry.icon = "amberstrand";
     entry.program = QCoreApplication::applicationFilePath().toStdString();
     return entry;
 }

@@ -156,6 +156,8 @@ void DesktopGlueTest::autostartOnAndOff()
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         QVERIFY(text.contains("\nName=Nimbrel Client\n"));
+        // The program's icon as the build installs it into the icon theme.
+        QVERIFY(text.contains("\nIcon=amberstrand\n"));
         QVERIFY(
             text.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
         QCOMPARE(QDir(tmp_.filePath("config/autostart")).entryList(QDir::Files).size(), 1);
