@@ -15,7 +15,7 @@ PACKAGES=(
   libnautilus-extension-dev
   nautilus at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
-  xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev
+  xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev qt6-wayland
   dbus-daemon trayer dunst
   clang-14 libclang-rt-14-dev
 )

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the local test server (with a
-# demo account and library) and amberstrand-daemon in the foreground on
-# folders inside the checkout (run/), the daemon logging to standard output;
-# the demo library is cloned into run/worktree/Demo through the daemon's RPC
-# socket. Ctrl-C stops both. Extra arguments go to the daemon;
+# Installs what is missing, builds the daemon and the client, and runs the
+# local test server (with a demo account and library) in the foreground on
+# folders inside the checkout (run/). With a display (DISPLAY or
+# WAYLAND_DISPLAY) the client starts on it, with a home of its own in
+# run/home, logged in to the demo account, and its daemon syncs the demo
+# library into run/home/Amberstrand/Demo; quitting the client or Ctrl-C stops
+# everything. Without a display the daemon runs alone, logging to standard
+# output, and syncs the demo library into run/worktree/Demo; Ctrl-C stops it.
+# Extra arguments go to the client, or to the daemon when it runs alone;
 # DEMO_SERVER_PORT sets the server's port (default 8000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAMBERSTRAND_TESTS=OFF
-cmake --build "$BUILD" --parallel "$(nproc)" --target amberstrand-daemon
-exec /usr/bin/python3 -B tools/run-demo.py "$BUILD/daemon/amberstrand-daemon" run "$@"
+cmake --build "$BUILD" --parallel "$(nproc)" --target amberstrand-daemon amberstrand-client
+exec /usr/bin/python3 -B tools/run-demo.py --client "$BUILD/daemon/amberstrand-client" \
+  "$BUILD/daemon/amberstrand-daemon" run "$@"
