@@ -45,8 +45,7 @@ void FetchImageRequest::requestSuccess(QNetworkReply &reply)
     Q_EMIT success(image);
 }
 
-FetchCustomLogoRequest::FetchCustomLogoRequest(const QUrl &url)
-    : AbsoluteAddressRequest(url, 400)
+FetchCustomLogoRequest::FetchCustomLogoRequest(const QUrl &url) : AbsoluteAddressRequest(url, 400)
 {
     setUseCache(true);
     setMaxReplyBytes(NimbrelApiClient::kMaxPictureReplyBytes);

@@ -110,9 +110,8 @@ void NimbrelApiRequest::send()
     // wins; unique, so that a request sent again reports once.
     connect(api_client_, SIGNAL(requestSuccess(QNetworkReply &)), this,
             SLOT(requestSuccess(QNetworkReply &)), Qt::UniqueConnection);
-    connect(api_client_,
-            SIGNAL(networkError(const QNetworkReply::NetworkError &, const QString &)), this,
-            SLOT(onNetworkError(const QNetworkReply::NetworkError &, const QString &)),
+    connect(api_client_, SIGNAL(networkError(const QNetworkReply::NetworkError &, const QString &)),
+            this, SLOT(onNetworkError(const QNetworkReply::NetworkError &, const QString &)),
             Qt::UniqueConnection);
     connect(api_client_, SIGNAL(requestFailed(int)), this, SLOT(onHttpError(int)),
             Qt::UniqueConnection);

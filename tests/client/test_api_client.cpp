@@ -138,31 +138,33 @@ void ApiClientTest::verbsBodiesAndHeaders_data()
     const QString form_type = "application/x-www-form-urlencoded";
     const Params form{{"k", "v w"}, {"plus", "a+b&c"}};
     QTest::newRow("GET with token, own query replaced")
-        << NimbrelApiRequest::METHOD_GET << "tok1" << "/_test/echo/get?old=1"
-        << Params{{"a", "b c"}} << Params() << QByteArray() << Params() << "GET"
-        << QJsonObject{{"a", "b c"}} << QByteArray() << QString();
+        << NimbrelApiRequest::METHOD_GET << "tok1"
+        << "/_test/echo/get?old=1" << Params{{"a", "b c"}} << Params() << QByteArray() << Params()
+        << "GET" << QJsonObject{{"a", "b c"}} << QByteArray() << QString();
     QTest::newRow("GET without token keeps its query")
-        << NimbrelApiRequest::METHOD_GET << "" << "/_test/echo/get?old=1" << Params() << Params()
-        << QByteArray() << Params() << "GET" << QJsonObject{{"old", "1"}} << QByteArray()
-        << QString();
-    QTest::newRow("POST form") << NimbrelApiRequest::METHOD_POST << "tok1" << "/_test/echo/post"
-                               << Params() << form << QByteArray() << Params() << "POST"
-                               << QJsonObject() << QByteArray() << form_type;
+        << NimbrelApiRequest::METHOD_GET << ""
+        << "/_test/echo/get?old=1" << Params() << Params() << QByteArray() << Params() << "GET"
+        << QJsonObject{{"old", "1"}} << QByteArray() << QString();
+    QTest::newRow("POST form") << NimbrelApiRequest::METHOD_POST << "tok1"
+                               << "/_test/echo/post" << Params() << form << QByteArray() << Params()
+                               << "POST" << QJsonObject() << QByteArray() << form_type;
     QTest::newRow("POST raw body wins over the form, own content type")
-        << NimbrelApiRequest::METHOD_POST << "" << "/_test/echo/post" << Params() << form
-        << QByteArray(R"({"a": 1})") << Params{{"Content-Type", "application/json"}} << "POST"
-        << QJsonObject() << QByteArray(R"({"a": 1})") << "application/json";
-    QTest::newRow("PUT form") << NimbrelApiRequest::METHOD_PUT << "tok1" << "/_test/echo/put"
-                              << Params() << form << QByteArray() << Params() << "PUT"
-                              << QJsonObject() << QByteArray() << form_type;
+        << NimbrelApiRequest::METHOD_POST << ""
+        << "/_test/echo/post" << Params() << form << QByteArray(R"({"a": 1})")
+        << Params{{"Content-Type", "application/json"}} << "POST" << QJsonObject()
+        << QByteArray(R"({"a": 1})") << "application/json";
+    QTest::newRow("PUT form") << NimbrelApiRequest::METHOD_PUT << "tok1"
+                              << "/_test/echo/put" << Params() << form << QByteArray() << Params()
+                              << "PUT" << QJsonObject() << QByteArray() << form_type;
     QTest::newRow("DELETE with body, no form")
-        << NimbrelApiRequest::METHOD_DELETE << "tok1" << "/_test/echo/del" << Params{{"q", "1"}}
-        << form << QByteArray("x=1") << Params() << "DELETE" << QJsonObject{{"q", "1"}}
-        << QByteArray("x=1") << QString();
+        << NimbrelApiRequest::METHOD_DELETE << "tok1"
+        << "/_test/echo/del" << Params{{"q", "1"}} << form << QByteArray("x=1") << Params()
+        << "DELETE" << QJsonObject{{"q", "1"}} << QByteArray("x=1") << QString();
     QTest::newRow("client version wins over an extra header")
-        << NimbrelApiRequest::METHOD_GET << "" << "/_test/echo/v" << Params() << Params()
-        << QByteArray() << Params{{"X-Nimbrel-Client-Version", "0.0.1"}, {"X-Extra", "yes"}}
-        << "GET" << QJsonObject() << QByteArray() << QString();
+        << NimbrelApiRequest::METHOD_GET << ""
+        << "/_test/echo/v" << Params() << Params() << QByteArray()
+        << Params{{"X-Nimbrel-Client-Version", "0.0.1"}, {"X-Extra", "yes"}} << "GET"
+        << QJsonObject() << QByteArray() << QString();
 }
 
 void ApiClientTest::verbsBodiesAndHeaders()
@@ -351,10 +353,10 @@ void ApiClientTest::redirectElsewhere_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<bool>("followed");
     const QString other_host = server_->url("/_test/echo/there", "localhost").toString();
-    QTest::newRow("token to another host") << NimbrelApiRequest::METHOD_GET << "tok3"
-                                           << QByteArray() << other_host << false;
-    QTest::newRow("body to another host") << NimbrelApiRequest::METHOD_POST << ""
-                                          << QByteArray("secret=1") << other_host << false;
+    QTest::newRow("token to another host")
+        << NimbrelApiRequest::METHOD_GET << "tok3" << QByteArray() << other_host << false;
+    QTest::newRow("body to another host")
+        << NimbrelApiRequest::METHOD_POST << "" << QByteArray("secret=1") << other_host << false;
     QTest::newRow("neither: followed anywhere")
         << NimbrelApiRequest::METHOD_GET << "" << QByteArray() << other_host << true;
     QTest::newRow("another port of the host")

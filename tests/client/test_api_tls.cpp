@@ -133,10 +133,9 @@ Fetched ApiTlsTest::fetch(const QUrl &url, const QString &token,
 {
     // A new manager makes new connections.
     NimbrelApiClient::resetQNAM();
-    EchoRequest request(url,
-                        form.isEmpty() ? NimbrelApiRequest::METHOD_GET
-                                       : NimbrelApiRequest::METHOD_POST,
-                        token);
+    EchoRequest request(
+        url, form.isEmpty() ? NimbrelApiRequest::METHOD_GET : NimbrelApiRequest::METHOD_POST,
+        token);
     for (auto it = form.begin(); it != form.end(); ++it)
         request.setFormParam(it.key(), it.value());
     Reports reports(&request);
@@ -194,13 +193,16 @@ void ApiTlsTest::privateAuthority_data()
 {
     QTest::addColumn<QString>("later");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("another certificate it issued") << "reissued" << "silent";
+    QTest::newRow("another certificate it issued") << "reissued"
+                                                   << "silent";
     // Its first error is about the certificate itself, which is not the one
     // kept: the untrusted-connection question (refused for now).
-    QTest::newRow("a certificate it issued for another host") << "other-host" << "refused";
+    QTest::newRow("a certificate it issued for another host") << "other-host"
+                                                              << "refused";
     // Its first error is about the kept authority, but the signature error
     // is not settled by trusting it.
-    QTest::newRow("a forged certificate naming it") << "forged" << "asked";
+    QTest::newRow("a forged certificate naming it") << "forged"
+                                                    << "asked";
 }
 
 void ApiTlsTest::privateAuthority()
