@@ -13,6 +13,7 @@ a home of its own (run-desktop-test.sh).
 """
 
 import configparser
+import importlib.util
 import json
 import os
 import queue
@@ -35,6 +36,11 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 from rpc_client import RpcClient  # noqa: E402
 
 RUN_DEMO = os.path.join(ROOT, "tools", "run-demo.py")
+# The script's own process helpers, so the test judges processes as it does.
+_spec = importlib.util.spec_from_file_location("run_demo", RUN_DEMO)
+run_demo = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(run_demo)
+ended = run_demo.ended
 DEMO_ID = "5e1f0a2b-0c3d-4e5f-8a9b-0c1d2e3f4a5b"
 DEMO_OWNER = "demo@example.com"
 # Generous bounds that only end a broken run.
@@ -51,16 +57,6 @@ def wait_until(cond, what, limit=LIMIT):
         if time.monotonic() > deadline:
             raise AssertionError("gave up waiting for " + what)
         time.sleep(0.2)
-
-
-def ended(pid):
-    """True when `pid` is gone or a zombie nobody has reaped yet."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            stat = f.read()
-    except OSError:
-        return True
-    return stat[stat.rfind(")") + 2:].startswith("Z")
 
 
 def session_of(pid):
@@ -82,16 +78,7 @@ def live_processes(pred):
 
 def daemons_of(data_dir):
     """Live amberstrand-daemon processes serving `data_dir`."""
-    def serves(pid):
-        try:
-            with open("/proc/%d/cmdline" % pid, "rb") as f:
-                args = f.read().decode(errors="replace").split("\0")
-        except OSError:
-            return False
-        return (os.path.basename(args[0]) == "amberstrand-daemon" and
-                any(a == "-d" and os.path.realpath(b) == os.path.realpath(data_dir)
-                    for a, b in zip(args, args[1:])))
-    return live_processes(serves)
+    return [pid for pid in run_demo.daemons_of(data_dir) if not ended(pid)]
 
 
 def control(base, path):
