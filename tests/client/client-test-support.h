@@ -178,6 +178,19 @@ private:
     }
 };
 
+// The client program under a name of this test process's own: a link in the
+// test's home. A start counts the copies of its own name, so the user's own
+// amberstrand-client and the programs of other test runs are never taken for
+// copies of these, while these count each other. Empty when it cannot be made.
+inline QString testClientProgram(const TestHome &home)
+{
+    const QString program =
+        home.path(QString("ambtest-%1").arg(QCoreApplication::applicationPid()));
+    if (!QFileInfo(program).isSymLink() && !QFile::link(AMBERSTRAND_CLIENT_PATH, program))
+        return QString();
+    return program;
+}
+
 // The permission bits of `path`, or 01000 when it cannot be read.
 inline unsigned modeOf(const QString &path)
 {
