@@ -335,6 +335,9 @@ void SettingsManager::setProxy(const NimbrelProxy &proxy)
     if (proxy == current_proxy_)
         return;
     current_proxy_ = proxy;
+    // Another choice overwrites the proxy the polls gave the daemon: the
+    // next poll in system mode must write again, even an unchanged proxy.
+    last_system_proxy_ = QNetworkProxy();
     writeProxySettingsToDaemon(proxy);
     applyProxySettings();
 }

@@ -16,7 +16,8 @@
 //   new value only once the daemon accepted it.
 // - The system-proxy timer runs exactly while the proxy choice is "system".
 //   A poller's result comes back queued; only a proxy different from the
-//   last one reported is written to the daemon.
+//   last one reported is written to the daemon, and a new choice forgets
+//   that one (it overwrote what the polls had written).
 #pragma once
 
 #include <QNetworkProxy>
