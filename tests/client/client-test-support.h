@@ -295,15 +295,16 @@ inline std::vector<int> daemonsOf(const QString &data_dir)
 }
 
 // A daemon stopped (SIGSTOP) for as long as this lives, so that every call
-// to it fails after a short time-out; continued when it goes. The stop is
-// only sent by kill(): the constructor waits until the kernel shows the
-// process stopped, so that no call made afterwards can still be answered.
+// to it fails after a short time-out (`call_timeout_ms`; 0 keeps the RPC
+// library's own); continued when it goes. The stop is only sent by kill():
+// the constructor waits until the kernel shows the process stopped, so that
+// no call made afterwards can still be answered.
 class StoppedDaemon
 {
 public:
-    explicit StoppedDaemon(int pid) : pid_(pid)
+    explicit StoppedDaemon(int pid, unsigned int call_timeout_ms = 300) : pid_(pid)
     {
-        bramix_client_set_call_timeout(300);
+        bramix_client_set_call_timeout(call_timeout_ms);
         stopped_ = ::kill(pid_, SIGSTOP) == 0 && waitUntilStopped();
     }
     ~StoppedDaemon()
