@@ -657,9 +657,11 @@ void AccountManager::getSyncedReposToken(const Account &account)
         if (rpc->getRepoProperty(repo.id, "server-url", &server_url) < 0 ||
             QUrl(server_url).host(QUrl::FullyDecoded) != host)
             continue;
-        // The download information gave the daemon the display name.
+        // The download information gave the daemon the display name; a
+        // library synced before the profile arrived got an empty one, which
+        // names nobody and so counts as unreadable.
         QString username;
-        if (rpc->getRepoProperty(repo.id, "username", &username) == 0 &&
+        if (rpc->getRepoProperty(repo.id, "username", &username) == 0 && !username.isEmpty() &&
             username != account.accountInfo.name)
             continue;
         QString token;

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 namespace
 {
@@ -21,6 +22,7 @@ const int kRestartDelayMs = 2000;
 const int kRestartLimit = 2;
 const int kRestartLimitConnected = 10;
 const int kKillWaitMs = 50;
+const int kAnswerProbeIntervalMs = 1000;
 
 const char *stateName(DaemonManager::State state)
 {
@@ -49,9 +51,12 @@ DaemonManager::DaemonManager(Configurator *configurator, CoreHooks hooks,
       rpc_connected_(std::move(rpc_connected)), daemon_(nullptr),
       conn_daemon_timer_(new QTimer(this)), restart_timer_(new QTimer(this)), state_(DAEMON_INIT),
       first_start_(true), restart_count_(0), failed_probes_(0),
-      program_(QDir(QCoreApplication::applicationDirPath()).filePath(kDaemonName))
+      program_(QDir(QCoreApplication::applicationDirPath()).filePath(kDaemonName)),
+      answering_(true), answer_timer_(new QTimer(this)), answer_probe_(nullptr),
+      probe_answered_(false)
 {
     connect(conn_daemon_timer_, &QTimer::timeout, this, &DaemonManager::checkDaemonReady);
+    connect(answer_timer_, &QTimer::timeout, this, &DaemonManager::probeAnswer);
     restart_timer_->setSingleShot(true);
     connect(restart_timer_, &QTimer::timeout, this, &DaemonManager::restartNimbrelDaemon);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DaemonManager::systemShutDown);
@@ -61,6 +66,12 @@ DaemonManager::~DaemonManager()
 {
     conn_daemon_timer_->stop();
     restart_timer_->stop();
+    answer_timer_->stop();
+    if (answer_probe_) {
+        // Bounded by the probe's short time-out.
+        answer_probe_->wait();
+        delete answer_probe_;
+    }
     if (daemon_) {
         // The kill's end must not reach our slots while we are going.
         daemon_->disconnect(this);
@@ -83,6 +94,7 @@ bool DaemonManager::stopIfEnding()
         return false;
     conn_daemon_timer_->stop();
     restart_timer_->stop();
+    answer_timer_->stop();
     return true;
 }
 
@@ -155,6 +167,7 @@ void DaemonManager::checkDaemonReady()
         conn_daemon_timer_->stop();
         transitionTo(DAEMON_CONNECTED);
         restart_count_ = 0;
+        setAnswering();
         if (first_start_) {
             first_start_ = false;
             Q_EMIT daemonStarted();
@@ -209,6 +222,53 @@ void DaemonManager::restartNimbrelDaemon()
         return;
     qWarning("Trying to restart nimbrel daemon");
     startNimbrelDaemon();
+}
+
+void DaemonManager::onCallUnanswered()
+{
+    if (!answering_)
+        return;
+    qWarning("nimbrel daemon did not answer within %u ms, periodic calls wait until it answers",
+             kBackgroundCallMs);
+    answering_ = false;
+    if (!stopIfEnding())
+        answer_timer_->start(kAnswerProbeIntervalMs);
+}
+
+void DaemonManager::setAnswering()
+{
+    answer_timer_->stop();
+    if (answering_)
+        return;
+    answering_ = true;
+    qWarning("nimbrel daemon answers again");
+    Q_EMIT daemonAnswersAgain();
+}
+
+void DaemonManager::probeAnswer()
+{
+    if (answer_probe_ || stopIfEnding())
+        return;
+    probe_answered_ = false;
+    // Off the GUI thread: the daemon may hold the probe for the whole bound.
+    answer_probe_ = QThread::create([this, socket = configurator_->daemonSocketPath()] {
+        bramix_call::ThreadCallBound bound(kBackgroundCallMs);
+        NimbrelRpcClient probe(socket);
+        QString use_proxy;
+        probe_answered_ =
+            probe.connectDaemon(false, 1) && probe.nimbrelGetConfig("use_proxy", &use_proxy) == 0;
+    });
+    connect(answer_probe_, &QThread::finished, this, &DaemonManager::onAnswerProbeDone);
+    answer_probe_->start();
+}
+
+void DaemonManager::onAnswerProbeDone()
+{
+    answer_probe_->wait();
+    delete answer_probe_;
+    answer_probe_ = nullptr;
+    if (probe_answered_ && !hooks_.closingDown())
+        setAnswering();
 }
 
 void DaemonManager::systemShutDown()

@@ -26,18 +26,31 @@
 //   process ends in any way (set up in the child before it runs).
 // - Signals arrive only through the event loop, after startNimbrelDaemon has
 //   returned.
+// - Calls nobody waits for (timers' refreshes, painting) go through
+//   backgroundCall: they give up after kBackgroundCallMs instead of the RPC
+//   library's long time-out, so a stopped or hung daemon costs the GUI thread
+//   one short wait. Once one has gone unanswered the daemon is held
+//   unresponsive and they are skipped; a probe on a thread of the manager's
+//   own (one at a time, joined by the destructor) asks the daemon once a
+//   second until it answers, and so does a start that answers. Calls a user
+//   starts keep the long time-out.
 #pragma once
 
 #include "core-hooks.h"
+#include "rpc/bramix-call.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 class Configurator;
+class QThread;
 
 class DaemonManager : public QObject
 {
@@ -73,6 +86,26 @@ public:
     // stays below its limit, else the fatal exit.
     void scheduleRestartDaemon();
 
+    // How long a call nobody waits for may take.
+    static const unsigned int kBackgroundCallMs = 2000;
+    // Runs `call` (one or a few calls into the daemon that nobody waits for)
+    // with the short bound: its result, or nothing when it was skipped (the
+    // daemon is held unresponsive) or went unanswered (the daemon is held
+    // unresponsive from now on). GUI thread.
+    template <typename Fn> std::optional<std::invoke_result_t<Fn>> backgroundCall(Fn &&call)
+    {
+        if (!answering_)
+            return std::nullopt;
+        bramix_call::ThreadCallBound bound(kBackgroundCallMs);
+        std::optional<std::invoke_result_t<Fn>> result(call());
+        if (!bound.timedOut())
+            return result;
+        onCallUnanswered();
+        return std::nullopt;
+    }
+    // False while the daemon is held unresponsive.
+    bool daemonAnswering() const { return answering_; }
+
 Q_SIGNALS:
     // The daemon answered for the first time in this run.
     void daemonStarted();
@@ -80,6 +113,9 @@ Q_SIGNALS:
     void daemonDead();
     // A restarted daemon answered.
     void daemonRestarted();
+    // The daemon answers again after a call nobody waited for went
+    // unanswered: periodic calls run again.
+    void daemonAnswersAgain();
 
 public Q_SLOTS:
     void onDaemonStarted();
@@ -93,6 +129,11 @@ private Q_SLOTS:
 
 private:
     void transitionTo(State state);
+    void onCallUnanswered();
+    void setAnswering();
+    // Starts one probe of an unresponsive daemon unless one runs.
+    void probeAnswer();
+    void onAnswerProbeDone();
     // True, with the readiness and restart timers stopped, once the client
     // is ending.
     bool stopIfEnding();
@@ -110,4 +151,11 @@ private:
     // Failed probes over the whole run; never reset.
     int failed_probes_;
     QString program_;
+    // False from a background call that went unanswered until the daemon
+    // answers a probe or a start.
+    bool answering_;
+    QTimer *answer_timer_;
+    // The probe running, or null; the result it leaves for the GUI thread.
+    QThread *answer_probe_;
+    std::atomic<bool> probe_answered_;
 };

@@ -38,7 +38,9 @@ int main(int argc, char **argv)
     if (runCommandLineActions(parser))
         return 0;
 
-    if (count_process("amberstrand-client") < 2) {
+    // Copies are counted by the name this program runs under, so that a copy
+    // started under another name (the tests') keeps the rule among its own.
+    if (count_own_copies() < 2) {
         awesome = new IconFont(qApp);
         awesome->initFontAwesome();
         applet.start();

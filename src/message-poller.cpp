@@ -176,7 +176,9 @@ void MessagePoller::checkNotification()
     if (busy_ || !rpc_client_)
         return;
     json_t *message = nullptr;
-    if (!rpc_client_->getSyncNotification(&message))
+    if (!nimbApplet->daemonManager()
+             ->backgroundCall([&] { return rpc_client_->getSyncNotification(&message); })
+             .value_or(false))
         return;
     const SyncNotification notification = SyncNotification::fromJson(message);
     json_decref(message);

@@ -1,6 +1,7 @@
 #include "settings-manager.h"
 
 #include "account-manager.h"
+#include "daemon-manager.h"
 #include "desktop-glue.h"
 #include "finder-sync-extension-helper.h"
 #include "file-utils.h"
@@ -335,6 +336,9 @@ void SettingsManager::setProxy(const NimbrelProxy &proxy)
     if (proxy == current_proxy_)
         return;
     current_proxy_ = proxy;
+    // Another choice overwrites the proxy the polls gave the daemon: the
+    // next poll in system mode must write again, even an unchanged proxy.
+    last_system_proxy_ = QNetworkProxy();
     writeProxySettingsToDaemon(proxy);
     applyProxySettings();
 }
@@ -459,14 +463,22 @@ void SettingsManager::onSystemProxyPolled(const QNetworkProxy &proxy)
 {
     if (current_proxy_.type != NimbrelProxy::SystemProxy || proxy == last_system_proxy_)
         return;
-    last_system_proxy_ = proxy;
     NimbrelProxy polled;
     polled.fromQtNetworkProxy(proxy);
-    if (polled.type == NimbrelProxy::HttpProxy || polled.type == NimbrelProxy::SocksProxy) {
-        writeProxyDetailsToDaemon(polled);
-    } else if (const std::shared_ptr<NimbrelRpcClient> rpc = rpcClient()) {
-        rpc->nimbrelSetConfig("proxy_type", "none");
-    }
+    auto write = [this, &polled] {
+        if (polled.type == NimbrelProxy::HttpProxy || polled.type == NimbrelProxy::SocksProxy) {
+            writeProxyDetailsToDaemon(polled);
+        } else if (const std::shared_ptr<NimbrelRpcClient> rpc = rpcClient()) {
+            rpc->nimbrelSetConfig("proxy_type", "none");
+        }
+        return true;
+    };
+    // A poll's writes wait for nobody: background calls. Those the daemon
+    // did not answer (or that were skipped) are made again at the next poll.
+    DaemonManager *daemon = nimbApplet ? nimbApplet->daemonManager() : nullptr;
+    if (daemon ? !daemon->backgroundCall(write) : !write())
+        return;
+    last_system_proxy_ = proxy;
 }
 
 void SettingsManager::removeAllSettings()

@@ -16,7 +16,10 @@
 //   new value only once the daemon accepted it.
 // - The system-proxy timer runs exactly while the proxy choice is "system".
 //   A poller's result comes back queued; only a proxy different from the
-//   last one reported is written to the daemon.
+//   last one reported is written to the daemon, and a new choice forgets
+//   that one (it overwrote what the polls had written). A poll's writes are
+//   the daemon manager's background calls: unanswered ones are made again
+//   at the next poll.
 #pragma once
 
 #include <QNetworkProxy>

@@ -33,6 +33,19 @@ namespace
 {
 
 std::atomic<unsigned int> call_timeout_ms{BRAMIX_DEFAULT_CALL_TIMEOUT_MS};
+/* The calling thread's own bound (0: none), whether a call under it has
+ * given up since it was set, and the thread's count of calls that gave up. */
+thread_local unsigned int thread_call_timeout_ms = 0;
+thread_local bool thread_bound_spent = false;
+thread_local unsigned int thread_timeouts = 0;
+
+/* The time-out of a call made now on this thread. */
+unsigned int effective_call_timeout()
+{
+    const unsigned int process = call_timeout_ms.load();
+    return thread_call_timeout_ms != 0 && thread_call_timeout_ms < process ? thread_call_timeout_ms
+                                                                           : process;
+}
 
 /* The request's parameter array: the name, then each argument by its kind
  * word. NULL with *error set on an unknown word or a string that is not
@@ -83,7 +96,15 @@ json_t *build_params(const char *fname, GError **error, int n_params, va_list ap
 bool exchange(BramixNamedPipeClient *t, const char *fname, const char *text, size_t len,
               std::string *reply, GError **error)
 {
-    const int64_t deadline = bramix_sock_now_ms() + call_timeout_ms.load();
+    const unsigned int timeout_ms = effective_call_timeout();
+    if (thread_call_timeout_ms != 0 && thread_bound_spent) {
+        thread_timeouts++;
+        g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_TRANSPORT,
+                    "No answer to %s from %s: an earlier call gave up within %u ms", fname,
+                    t->path.c_str(), timeout_ms);
+        return false;
+    }
+    const int64_t deadline = bramix_sock_now_ms() + timeout_ms;
     std::lock_guard<std::mutex> lock(t->mu);
     if (t->fd < 0 && t->connected_once)
         t->fd = bramix_sock_connect(t->path.c_str());
@@ -103,9 +124,11 @@ bool exchange(BramixNamedPipeClient *t, const char *fname, const char *text, siz
         g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_BAD_REPLY, "Reply is too large");
     else if (r == BRAMIX_IO_TIMEOUT)
         g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_TRANSPORT,
-                    "No answer to %s from %s within %u ms", fname, t->path.c_str(),
-                    call_timeout_ms.load());
-    else
+                    "No answer to %s from %s within %u ms", fname, t->path.c_str(), timeout_ms);
+    if (r == BRAMIX_IO_TIMEOUT) {
+        thread_timeouts++;
+        thread_bound_spent = thread_call_timeout_ms != 0;
+    } else
         g_set_error(error, BRAMIX_ERROR, BRAMIX_ERROR_TRANSPORT, "Connection to %s closed",
                     t->path.c_str());
     return false;
@@ -301,6 +324,19 @@ void bramix_client_set_call_timeout(unsigned int ms)
 unsigned int bramix_client_get_call_timeout(void)
 {
     return call_timeout_ms.load();
+}
+
+unsigned int bramix_client_set_thread_call_timeout(unsigned int ms)
+{
+    const unsigned int previous = thread_call_timeout_ms;
+    thread_call_timeout_ms = ms;
+    thread_bound_spent = false;
+    return previous;
+}
+
+unsigned int bramix_client_thread_timeouts(void)
+{
+    return thread_timeouts;
 }
 
 void bramix_named_pipe_client_free(BramixNamedPipeClient *transport)

@@ -144,6 +144,19 @@ int bramix_named_pipe_path_usable(const char *path);
 void bramix_client_set_call_timeout(unsigned int ms);
 unsigned int bramix_client_get_call_timeout(void);
 
+/* A bound of the calling thread's own, for calls nobody waits for (a
+ * program's periodic refreshes): while it is set (not 0), a call made on this
+ * thread gives up at the earlier of it and the process-wide time-out, and once
+ * one has given up, the thread's later calls fail at once (nothing sent), so
+ * a batch of calls costs one time-out, not one per call; setting a bound
+ * again (any value) starts afresh. 0 removes it. Returns the thread's
+ * previous bound. */
+unsigned int bramix_client_set_thread_call_timeout(unsigned int ms);
+/* How many calls made on the calling thread have given up at their
+ * time-out (or failed at once after one did) so far; a caller compares two
+ * readings. */
+unsigned int bramix_client_thread_timeouts(void);
+
 typedef struct _BramixNamedPipeClient BramixNamedPipeClient;
 typedef struct _BramixClient BramixClient;
 

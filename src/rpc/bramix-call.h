@@ -1,8 +1,9 @@
 // What every caller of the RPC library in the client shares: owners that free
-// what one call hands back, the UTF-8 form of a string argument, and a client
-// of one service on a fresh connection. Used by the daemon's RPC client and
-// the single-instance service's client. Any thread; each value belongs to the
-// one call that made it.
+// what one call hands back, the UTF-8 form of a string argument, a bound for
+// a thread's calls, and a client of one service on a fresh connection. Used
+// by the daemon's RPC client, the daemon manager and the single-instance
+// service's client. Any thread; each value belongs to the one call that made
+// it.
 #pragma once
 
 #include "bramix.h"
@@ -47,6 +48,28 @@ public:
 private:
     bool null_;
     QByteArray bytes_;
+};
+
+// A bound of its own for the calls made on this thread while it lives (the
+// library's time-out still applies when it is shorter); the thread's earlier
+// bound comes back when it goes. timedOut() tells whether one of those calls
+// gave up at its time-out.
+class ThreadCallBound
+{
+public:
+    explicit ThreadCallBound(unsigned int ms)
+        : previous_(bramix_client_set_thread_call_timeout(ms)),
+          timeouts_(bramix_client_thread_timeouts())
+    {
+    }
+    ~ThreadCallBound() { bramix_client_set_thread_call_timeout(previous_); }
+    ThreadCallBound(const ThreadCallBound &) = delete;
+    ThreadCallBound &operator=(const ThreadCallBound &) = delete;
+    bool timedOut() const { return bramix_client_thread_timeouts() != timeouts_; }
+
+private:
+    const unsigned int previous_;
+    const unsigned int timeouts_;
 };
 
 // A client of `service` on a fresh connection to the socket, or null when

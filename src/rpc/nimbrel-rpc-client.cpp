@@ -25,7 +25,6 @@ using bramix_call::Utf8;
 
 const char kService[] = "nimbrel-rpcserver";
 const char kThreadedService[] = "nimbrel-threaded-rpcserver";
-const int kConnectAttempts = 22;
 const int kConnectRetryMs = 500;
 
 // Owners of the records one call hands back.
@@ -66,7 +65,7 @@ NimbrelRpcClient::~NimbrelRpcClient()
     bramix_free_client_with_pipe_transport(threaded_client_);
 }
 
-bool NimbrelRpcClient::connectDaemon(bool exit_on_failure)
+bool NimbrelRpcClient::connectDaemon(bool exit_on_failure, int attempts)
 {
     for (int failures = 0;;) {
         bramix_free_client_with_pipe_transport(main_client_);
@@ -83,7 +82,7 @@ bool NimbrelRpcClient::connectDaemon(bool exit_on_failure)
             bramix_free_client_with_pipe_transport(main_client_);
             main_client_ = nullptr;
         }
-        if (++failures == kConnectAttempts)
+        if (++failures >= attempts)
             break;
         msleep(kConnectRetryMs);
     }

@@ -54,10 +54,11 @@ public:
                               AccountLookup account_lookup = AccountLookup());
     ~NimbrelRpcClient() override;
 
-    // Opens both connections, trying 22 times half a second apart (blocking
-    // the caller for up to 11 s). False when the daemon never answered; then,
-    // with `exit_on_failure`, the message goes to the error sink.
-    bool connectDaemon(bool exit_on_failure = false);
+    // Opens both connections, trying `attempts` times half a second apart
+    // (22: blocking the caller for up to 11 s). False when the daemon never
+    // answered; then, with `exit_on_failure`, the message goes to the error
+    // sink.
+    bool connectDaemon(bool exit_on_failure = false, int attempts = 22);
     // True once connectDaemon succeeded; never cleared.
     bool isConnected() const { return connected_; }
 

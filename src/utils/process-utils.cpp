@@ -49,6 +49,16 @@ int count_process(const char *name)
     return int(nimb_process_find(name).size());
 }
 
+int count_own_copies()
+{
+    const std::vector<std::string> args = nimb_process_args(nimb_process_self());
+    if (args.empty())
+        return 0;
+    const std::string &argv0 = args.front();
+    const size_t slash = argv0.rfind('/');
+    return count_process((slash == std::string::npos ? argv0 : argv0.substr(slash + 1)).c_str());
+}
+
 void shutdown_process(const char *name)
 {
     const int self = nimb_process_self();

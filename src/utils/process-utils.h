@@ -7,6 +7,10 @@
 // cannot be read.
 int count_process(const char *name);
 
+// count_process for the calling program's own name: the base name it was
+// started under ("amberstrand-client" when installed; a link gives another).
+int count_own_copies();
+
 // Sends SIGKILL to every such process but the caller; does not wait. This
 // also stops processes that serve other data folders.
 void shutdown_process(const char *name);

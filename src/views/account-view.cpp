@@ -159,6 +159,11 @@ void AccountView::buildSortMenu()
 
 void AccountView::onAccountChanged()
 {
+    // clear() drops the actions but not the submenus, which are children of
+    // the menu. Later, not now: this may run from one of their own actions
+    // (a logout changes the accounts).
+    for (QMenu *submenu : account_menu_->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
     account_menu_->clear();
     // Cleared actions are owned by the menu and gone; the stored one too.
     add_account_action_ = nullptr;

@@ -3,6 +3,7 @@
 #include "account-manager.h"
 #include "account.h"
 #include "customization-service.h"
+#include "daemon-manager.h"
 #include "dialogs/create-repo-dialog.h"
 #include "dialogs/server-status-dialog.h"
 #include "modal.h"
@@ -386,8 +387,11 @@ void CloudView::refreshStatusBar()
         return;
     int up = 0;
     int down = 0;
-    // Both or neither: a label never shows a rate from another moment.
-    if (rpc->getUploadRate(&up) < 0 || rpc->getDownloadRate(&down) < 0)
+    // Both or neither: a label never shows a rate from another moment. A
+    // daemon that does not answer leaves both.
+    const std::optional<bool> read = nimbApplet->daemonManager()->backgroundCall(
+        [&] { return rpc->getUploadRate(&up) == 0 && rpc->getDownloadRate(&down) == 0; });
+    if (!read.value_or(false))
         return;
     mUploadRate->setText(readableRate(up));
     mDownloadRate->setText(readableRate(down));

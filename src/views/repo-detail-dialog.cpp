@@ -1,5 +1,6 @@
 #include "repo-detail-dialog.h"
 
+#include "daemon-manager.h"
 #include "nimbrel-applet.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "text-utils.h"
@@ -60,7 +61,8 @@ RepoDetailDialog::RepoDetailDialog(const ServerRepo &repo, StatusReader reader, 
     layout()->setSpacing(5);
     resize(sizeHint());
 
-    updateRepoStatus();
+    // The opening read is the user's: it keeps the long time-out.
+    showRepoStatus(reader_(repo_.id));
     connect(timer_, &QTimer::timeout, this, &RepoDetailDialog::updateRepoStatus);
     timer_->start(kRefreshIntervalMs);
 }
@@ -90,7 +92,14 @@ RepoDetailDialog::StatusRecords RepoDetailDialog::readFromDaemon(const QString &
 
 void RepoDetailDialog::updateRepoStatus()
 {
-    showRepoStatus(reader_(repo_.id));
+    // The timer's reads wait for nobody: background calls, and a daemon that
+    // does not answer leaves the status shown.
+    DaemonManager *daemon = nimbApplet ? nimbApplet->daemonManager() : nullptr;
+    const std::optional<StatusRecords> records =
+        daemon ? daemon->backgroundCall([this] { return reader_(repo_.id); })
+               : std::optional<StatusRecords>(reader_(repo_.id));
+    if (records)
+        showRepoStatus(*records);
 }
 
 void RepoDetailDialog::showRepoStatus(const StatusRecords &records)

@@ -2,8 +2,10 @@
 // change, size and, for a library synchronised here, its folder, its sync
 // status and its sync interval; for one that is not, the state of its
 // download. The status is read from the daemon again every second while the
-// dialog lives. Created per request and run modally by its opener, which
-// destroys it. GUI thread only; the daemon calls are synchronous.
+// dialog lives (as background calls of the daemon manager: skipped, leaving
+// the status shown, while the daemon does not answer). Created per request
+// and run modally by its opener, which destroys it. GUI thread only; the
+// daemon calls are synchronous.
 #pragma once
 
 #include "rpc/clone-task.h"

@@ -1,5 +1,6 @@
 #include "views/repo-item-delegate.h"
 
+#include "daemon-manager.h"
 #include "icon-font.h"
 #include "last-sync-error.h"
 #include "nimbrel-applet.h"
@@ -171,8 +172,13 @@ QString RepoItemDelegate::repoStatusText(const RepoItem *item, int error_id) con
         text = local.sync_state_str;
         int rate = 0, percent = 0;
         const auto rpc = nimbApplet ? nimbApplet->rpcClient() : nullptr;
+        // Painting waits for nobody: a background call.
         if (local.has_data_transfer && rpc &&
-            rpc->getRepoTransferInfo(local.id, &rate, &percent, nullptr) == 0)
+            nimbApplet->daemonManager()
+                    ->backgroundCall([&] {
+                        return rpc->getRepoTransferInfo(local.id, &rate, &percent, nullptr);
+                    })
+                    .value_or(-1) == 0)
             text += QStringLiteral(", %1%").arg(percent);
     } else if (isSynced(item) && local.sync_state == LocalRepo::SYNC_STATE_SYNCHRONIZED &&
                error_id >= 0) {

@@ -1,6 +1,7 @@
 #include "views/repo-tree-model.h"
 
 #include "account-manager.h"
+#include "daemon-manager.h"
 #include "nimbrel-applet.h"
 #include "rpc/local-repo.h"
 #include "rpc/nimbrel-rpc-client.h"
@@ -237,8 +238,10 @@ void RepoTreeModel::refreshLocalRepos()
     if (!nimbApplet || !nimbApplet->mainWindow() || !nimbApplet->mainWindow()->isVisible())
         return;
     clone_tasks_.clear();
-    if (const auto rpc = rpcClient())
-        rpc->getCloneTasks(&clone_tasks_);
+    const auto rpc = rpcClient();
+    if (rpc && !nimbApplet->daemonManager()->backgroundCall(
+                   [&] { return rpc->getCloneTasks(&clone_tasks_); }))
+        return;
     forEachRepoItem(&RepoTreeModel::refreshRepoItem, nullptr);
     clone_tasks_.clear();
 }
@@ -264,8 +267,12 @@ void RepoTreeModel::refreshRepoItem(RepoItem *item, void *)
 
     const QModelIndex index = item->index();
     LocalRepo local;
-    if (const auto rpc = rpcClient())
-        rpc->getLocalRepo(item->serverRepo().id, &local);
+    const auto rpc = rpcClient();
+    // Unanswered (or skipped after an earlier row's call went unanswered):
+    // the row is not news, it stays as it was.
+    if (rpc && !nimbApplet->daemonManager()->backgroundCall(
+                   [&] { return rpc->getLocalRepo(item->serverRepo().id, &local); }))
+        return;
     if (local != item->daemonRepo()) {
         item->setLocalRepo(local);
         Q_EMIT dataChanged(index, index);

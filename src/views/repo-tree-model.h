@@ -14,6 +14,9 @@
 // - A timer refreshes the rows' daemon records once a second for the model's
 //   whole life, but does work only while the main window is visible and only
 //   for rows whose category is expanded: every row costs one daemon call.
+//   These calls go through the daemon manager's background calls: a daemon
+//   that does not answer ends the pass and leaves the rows as they were, and
+//   later ticks do nothing until it answers again.
 // - "Shared with all" exists with every rebuild but joins the tree only once
 //   a library is placed in it; until then the model owns it.
 #pragma once

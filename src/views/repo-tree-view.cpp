@@ -2,6 +2,7 @@
 
 #include "account-info-service.h"
 #include "account-manager.h"
+#include "daemon-manager.h"
 #include "desktop-glue.h"
 #include "dialogs/check-repo-root-dir-perm-dialog.h"
 #include "dialogs/download-repo-dialog.h"
@@ -319,10 +320,15 @@ void RepoTreeView::updateRepoActions()
         return;
     }
 
+    // Every selection change reads the daemon, so the read is a background
+    // call: a daemon that does not answer leaves the row's record as it was.
     LocalRepo local;
-    if (std::shared_ptr<NimbrelRpcClient> rpc = rpcClient())
-        rpc->getLocalRepo(item->serverRepo().id, &local);
-    item->setLocalRepo(local);
+    const std::shared_ptr<NimbrelRpcClient> rpc = rpcClient();
+    if (!rpc || nimbApplet->daemonManager()->backgroundCall(
+                    [&] { return rpc->getLocalRepo(item->serverRepo().id, &local); }))
+        item->setLocalRepo(local);
+    else
+        local = item->daemonRepo();
 
     if (local.id.isEmpty()) {
         download_action_->setEnabled(item->repoDownloadable());

@@ -123,6 +123,9 @@ int SearchTab::currentPage() const
 void SearchTab::dropRequest()
 {
     if (search_request_) {
+        // Its answer is for a search that is no longer wanted; deleteLater
+        // waits for an event loop that a box's nested loop may not be.
+        disconnect(search_request_, nullptr, this, nullptr);
         search_request_->deleteLater();
         search_request_ = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "sync-errors-dialog.h"
 
+#include "daemon-manager.h"
 #include "desktop-glue.h"
 #include "i18n-helper.h"
 #include "last-sync-error.h"
@@ -82,7 +83,9 @@ void SyncErrorsTableModel::updateErrors()
     std::vector<SyncError> errors;
     // A daemon that cannot answer is no proof that the errors are gone: the
     // rows stay as they are until an answer comes.
-    if (!rpc || !rpc->getSyncErrors(&errors, 0, kErrorsLimit))
+    if (!rpc || !nimbApplet->daemonManager()
+                     ->backgroundCall([&] { return rpc->getSyncErrors(&errors, 0, kErrorsLimit); })
+                     .value_or(false))
         return;
     applyErrors(errors);
 }

@@ -1,6 +1,7 @@
 #include "views/tray-icon.h"
 
 #include "configurator.h"
+#include "daemon-manager.h"
 #include "desktop-glue.h"
 #include "dialogs/settings-dialog.h"
 #include "nimbrel-applet.h"
@@ -299,7 +300,12 @@ void NimbrelTrayIcon::refreshTrayIconToolTip()
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
     int up_rate = 0;
     int down_rate = 0;
-    if (!rpc || rpc->getUploadRate(&up_rate) < 0 || rpc->getDownloadRate(&down_rate) < 0)
+    if (!rpc || !nimbApplet->daemonManager()
+                     ->backgroundCall([&] {
+                         return rpc->getUploadRate(&up_rate) == 0 &&
+                                rpc->getDownloadRate(&down_rate) == 0;
+                     })
+                     .value_or(false))
         return;
     if (up_rate <= 0 && down_rate <= 0)
         return;

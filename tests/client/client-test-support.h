@@ -184,6 +184,19 @@ private:
     }
 };
 
+// The client program under a name of this test process's own: a link in the
+// test's home. A start counts the copies of its own name, so the user's own
+// amberstrand-client and the programs of other test runs are never taken for
+// copies of these, while these count each other. Empty when it cannot be made.
+inline QString testClientProgram(const TestHome &home)
+{
+    const QString program =
+        home.path(QString("ambtest-%1").arg(QCoreApplication::applicationPid()));
+    if (!QFileInfo(program).isSymLink() && !QFile::link(AMBERSTRAND_CLIENT_PATH, program))
+        return QString();
+    return program;
+}
+
 // The permission bits of `path`, or 01000 when it cannot be read.
 inline unsigned modeOf(const QString &path)
 {
@@ -288,15 +301,16 @@ inline std::vector<int> daemonsOf(const QString &data_dir)
 }
 
 // A daemon stopped (SIGSTOP) for as long as this lives, so that every call
-// to it fails after a short time-out; continued when it goes. The stop is
-// only sent by kill(): the constructor waits until the kernel shows the
-// process stopped, so that no call made afterwards can still be answered.
+// to it fails after a short time-out (`call_timeout_ms`; 0 keeps the RPC
+// library's own); continued when it goes. The stop is only sent by kill():
+// the constructor waits until the kernel shows the process stopped, so that
+// no call made afterwards can still be answered.
 class StoppedDaemon
 {
 public:
-    explicit StoppedDaemon(int pid) : pid_(pid)
+    explicit StoppedDaemon(int pid, unsigned int call_timeout_ms = 300) : pid_(pid)
     {
-        bramix_client_set_call_timeout(300);
+        bramix_client_set_call_timeout(call_timeout_ms);
         stopped_ = ::kill(pid_, SIGSTOP) == 0 && waitUntilStopped();
     }
     ~StoppedDaemon()

@@ -11,6 +11,8 @@
 #include "server-api/account-requests.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <sqlite3.h>
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void updateAccountInfo();
     void missingSyncTokensFetched();
     void failingTokenRequestTriedFourTimes();
+    void emptyUserNameSyncsAfterRelogin();
 };
 
 void AccountRefreshTest::serverInfoChangedAndUnchanged()
@@ -257,6 +260,64 @@ void AccountRefreshTest::failingTokenRequestTriedFourTimes()
     QCOMPARE(messages.countStartingWith("retry get repo tokens request, error = "), 4);
     QCOMPARE(f.server.counters().value("endpoints").toObject().value("repo-tokens").toInt(), 4);
     QCOMPARE(f.tokenOf(a1), QString("0 "));
+}
+
+void AccountRefreshTest::emptyUserNameSyncsAfterRelogin()
+{
+    // A library synced before the account's profile had arrived: the daemon
+    // was given an empty display name.
+    Fixture f;
+    QVERIFY(f.makeUsers());
+    f.server.control("POST", "/accounts", compact({{"email", kAlice}, {"password", "secret"}}));
+    const QJsonObject library =
+        f.server.controlObject("POST", "/repos", compact({{"owner", kAlice}, {"name", "Docs"}}));
+    const QString id = library.value("repo_id").toString();
+    QVERIFY(!id.isEmpty());
+    f.commitTree(id, {{{"a.txt"}, "one"}});
+    QVERIFY(f.start());
+    f.manager()->setCurrentAccount(f.alice);
+    // The main window's list loads, which unsync what a list lacks, are over.
+    QVERIFY(f.settle());
+    const QString folder = f.worktree("Docs");
+    const QString more =
+        QString::fromUtf8(compact({{"server_url", f.server.url("").toString()}, {"username", ""}}));
+    QString error;
+    // Refused without an error until the daemon's start-up job is done.
+    QVERIFY(waitUntil(
+        [&] {
+            error.clear();
+            return f.rpc()->cloneRepo(id, library.value("version").toInt(), "Docs", folder,
+                                      library.value("token").toString(), QString(), QString(),
+                                      kAlice, QString(), 0, more, &error) == 0 ||
+                   !error.isEmpty();
+        },
+        kAnswerLimitMs));
+    QCOMPARE(error, QString());
+    // The library exists once its download is done.
+    QVERIFY(waitUntil([&] { return f.rpc()->hasLocalRepo(id); }, kAnswerLimitMs));
+    QCOMPARE(TestHome::readFile(folder + "/a.txt"), QByteArray("one"));
+    QString username = "unset";
+    QCOMPARE(f.rpc()->getRepoProperty(id, "username", &username), 0);
+    QCOMPARE(username, QString());
+
+    // Logged out, the library loses its token; a change on the server waits.
+    f.manager()->logoutDevice(f.alice);
+    QCOMPARE(f.tokenOf(id), QString("0 "));
+    f.commitTree(id, {{{"a.txt"}, "one"}, {{"b.txt"}, "two"}});
+
+    // Logged in again with the password; the profile names Alice.
+    f.boxes.dialogs = [](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("mPassword")->setText("secret");
+        dialog->findChild<QPushButton *>("mSubmitBtn")->click();
+        QTest::qWaitFor([dialog] { return dialog->result() == QDialog::Accepted; }, kAnswerLimitMs);
+    };
+    f.manager()->reloginAccount(f.manager()->accounts().front());
+    QCOMPARE(f.manager()->currentAccount().accountInfo.name, QString("Alice"));
+    QVERIFY2(waitUntil([&] { return f.tokenOf(id) != "0 "; }, kAnswerLimitMs),
+             qPrintable(f.tokenOf(id)));
+    QVERIFY(waitUntil([&] { return TestHome::readFile(folder + "/b.txt") == "two"; },
+                      kAnswerLimitMs, [&] { f.rpc()->syncRepoImmediately(id); }));
+    QCOMPARE(f.boxes.texts, QStringList{"Re-login"});
 }
 
 QTEST_MAIN(AccountRefreshTest)

@@ -180,6 +180,9 @@ void AccountViewTest::menuOfTheAccounts()
         QCOMPARE(label(view, "mEmail"), c.shown);
         QVERIFY(entry(view, kAlice, "")->text().startsWith(c.shown + " ("));
     }
+    // Rebuilt four times, the menu keeps one submenu per account.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(accountMenu(view)->findChildren<QMenu *>().size(), 2);
 
     // A pro server: the edition behind the link.
     Account pro = f.manager()->currentAccount();

@@ -70,15 +70,15 @@ struct Ending {
     bool daemon_ended = false; // its daemon ended with it
 };
 
-// Starts the client program in `home` under a name of its own (other
-// clients on this machine, of other tests, then do not count it as a second
-// copy), waits until it is up, sends it `signo` and waits for both ends. A
-// daemon left behind would sync on: it is ours, so it is stopped either way.
+// Starts the client program in `home` under the test's name for it (other
+// clients on this machine then do not count it as a second copy), waits
+// until it is up, sends it `signo` and waits for both ends. A daemon left
+// behind would sync on: it is ours, so it is stopped either way.
 Ending runAndEnd(const TestHome &home, int signo)
 {
     Ending end;
-    const QString program = home.path("nimb-test-client");
-    if (!QFile::link(AMBERSTRAND_CLIENT_PATH, program))
+    const QString program = testClientProgram(home);
+    if (program.isEmpty())
         return end;
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedChannels);

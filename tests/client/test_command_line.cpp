@@ -125,8 +125,9 @@ void CommandLineTest::oneShotActions()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    TestHome home(kPreconfigure);
     QProcess client;
-    client.start(AMBERSTRAND_CLIENT_PATH, args);
+    client.start(testClientProgram(home), args);
     QVERIFY(client.waitForFinished(60000));
     QCOMPARE(client.exitStatus(), QProcess::NormalExit);
     const QString stderr_text = QString::fromUtf8(client.readAllStandardError());

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void searchEdits();
     void searchPagesAndRows();
     void searchHideDropsTheRequest();
+    void searchIgnoresASupersededAnswer();
     void starredRequestForm_data();
     void starredRequestForm();
     void starredRowsAndOpening();
@@ -562,6 +564,34 @@ void ContentTabsTest::searchHideDropsTheRequest()
     delete request;
     QTest::qWait(0);
     QCOMPARE(tab.currentPage(), int(SearchTab::LOADING));
+}
+
+// A search replaced by a newer one may still answer before it is freed (a
+// box's nested event loop holds the deletion back): the answer is ignored.
+void ContentTabsTest::searchIgnoresASupersededAnswer()
+{
+    SearchTab tab;
+    tab.timer()->stop();
+    tab.searchBar()->setText("report");
+    tab.refresh();
+    const QPointer<FileSearchRequest> old = tab.request();
+    tab.searchBar()->setText("nothing-matches-this");
+    tab.refresh();
+    // No event loop has run: the old request is still there.
+    QVERIFY(old && old != tab.request());
+    FileSearchResult late;
+    late.repo_id = docs_;
+    late.name = "late.txt";
+    late.fullpath = "/late.txt";
+    Q_EMIT old->success({late}, false, false);
+    Q_EMIT old->failed(ApiError());
+    QCOMPARE(tab.currentPage(), int(SearchTab::LOADING));
+    QCOMPARE(tab.model()->rowCount(), 0);
+
+    QVERIFY(waitPage(
+        &tab, [&] { return tab.currentPage(); }, SearchTab::RESULTS));
+    QCOMPARE(tab.model()->rowCount(), 1); // the placeholder only
+    QVERIFY(!old);
 }
 
 void ContentTabsTest::starredRequestForm_data()

@@ -5,6 +5,7 @@
 #include "library-test-support.h"
 #include "sync-world.h"
 
+#include "daemon-manager.h"
 #include "dialogs/create-repo-dialog.h"
 #include "file-browser/pending-file-browser.h"
 #include "server-status-service.h"
@@ -15,6 +16,7 @@
 #include "views/nimbrel-tab-widget.h"
 #include "views/activities-tab.h"
 
+#include "views/repo-tree-view.h"
 #include "views/repos-tab.h"
 #include "views/search-bar.h"
 #include "views/search-tab.h"
@@ -28,6 +30,11 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace
 {
@@ -113,6 +120,19 @@ bool drag(QWidget *area, QEvent::Type type, const QList<QUrl> &urls)
     return e.isAccepted();
 }
 
+// Makes every block of an upload wait a little at the server and writes
+// files enough to keep the library uploading for a while.
+void startSlowUpload(SyncWorld &world, const Library &library)
+{
+    world.server.fault(R"({"endpoint": "block-put", "delay": 0.5})");
+    QByteArray noise(256 * 1024, 0);
+    for (int i = 0; i < 24; ++i) {
+        for (qsizetype j = 0; j < noise.size(); ++j)
+            noise[j] = char((j * 131 + i * 7919 + (j >> 9)) & 0xff);
+        writeAt(library.folder + QString("/part-%1.bin").arg(i), noise);
+    }
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -136,6 +156,7 @@ private Q_SLOTS:
     void storageBar();
     void ratesFromTheDaemon();
     void rateOfASlowUpload();
+    void windowServesWhileTheDaemonIsStopped();
     void serverStatus();
 };
 
@@ -603,17 +624,74 @@ void MainWindowTest::rateOfASlowUpload()
     QVERIFY(world.applet->mainWindow()->isVisible());
     QCOMPARE(up->text(), QString("0 kB/s"));
 
-    // Every block waits a little at the server, so the upload spans the
-    // footer's ticks.
-    world.server.fault(R"({"endpoint": "block-put", "delay": 0.5})");
-    QByteArray noise(256 * 1024, 0);
-    for (int i = 0; i < 24; ++i) {
-        for (qsizetype j = 0; j < noise.size(); ++j)
-            noise[j] = char((j * 131 + i * 7919 + (j >> 9)) & 0xff);
-        writeAt(library.folder + QString("/part-%1.bin").arg(i), noise);
-    }
+    // The upload spans the footer's ticks.
+    startSlowUpload(world, library);
     QVERIFY(waitFor([&] { return up->text() != "0 kB/s"; }, world.nudge(library.id)));
     QVERIFY(up->text().endsWith("B/s"));
+    world.server.control("DELETE", "/faults");
+}
+
+void MainWindowTest::windowServesWhileTheDaemonIsStopped()
+{
+    SyncWorld world;
+    QVERIFY(world.start());
+    const Library library = world.addLibrary("photos", {{"a.txt", "a"}});
+    QVERIFY2(!library.folder.isEmpty(), qPrintable(world.clone_failure));
+    // The account current: the libraries tab lists the library, and every
+    // category is open.
+    world.applet->accountManager()->setCurrentAccount(
+        Account(world.server.url("/"), kEmail, world.server.newToken(kEmail)));
+    MainWindow *w = world.applet->mainWindow();
+    QVERIFY(w->isVisible());
+    RepoTreeView *tree = w->cloudView()->reposTab()->treeView();
+    QVERIFY(waitFor([&] { return tree->model()->rowCount() > 0; }));
+    QVERIFY(waitFor([&] {
+        tree->expandAll();
+        const QModelIndex synced = tree->model()->index(tree->model()->rowCount() - 1, 0);
+        return tree->model()->rowCount(synced) == 1;
+    }));
+
+    startSlowUpload(world, library);
+    QVERIFY(waitFor(
+        [&] {
+            LocalRepo local;
+            return world.rpc()->getLocalRepo(library.id, &local) == 0 &&
+                   local.sync_state == LocalRepo::SYNC_STATE_IN_PROGRESS && local.has_data_transfer;
+        },
+        world.nudge(library.id)));
+
+    // Stopped for ten seconds with the RPC library's own time-out; a thread
+    // of the test lets it go on, whatever the GUI thread does meanwhile.
+    const std::vector<int> pids = daemonsOf(world.dataDir());
+    QCOMPARE(int(pids.size()), 1);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    {
+        StoppedDaemon stopped(pids.front(), 0);
+        QVERIFY(stopped.stopped());
+        std::atomic<bool> continued{false};
+        std::thread waker([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            ::kill(pids.front(), SIGCONT);
+            continued = true;
+        });
+        ticker.start(100);
+        while (!continued)
+            QTest::qWait(100);
+        ticker.stop();
+        waker.join();
+    }
+    // Ten seconds hold a hundred ticks; a window frozen from its first call
+    // into the stopped daemon would have served about ten.
+    QVERIFY2(ticks >= 30, qPrintable(QString("%1 ticks").arg(ticks)));
+
+    // Once the daemon answers again, so do the periodic reads.
+    DaemonManager *daemon = world.applet->daemonManager();
+    QVERIFY(waitFor([&] { return daemon->daemonAnswering(); }));
+    auto *up = w->cloudView()->findChild<QLabel *>("mUploadRate");
+    up->setText("old");
+    QVERIFY(waitFor([&] { return up->text() != "old"; }));
     world.server.control("DELETE", "/faults");
 }
 

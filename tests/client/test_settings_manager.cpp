@@ -200,6 +200,7 @@ private Q_SLOTS:
     void usableSystemProxyAndFileText();
     void systemProxyFileFromTheEnvironment();
     void equalPollsWriteOnce();
+    void pollsFollowEveryChoice();
     void restRequestsFollowTheProxyChoice();
     void daemonUsesTheSystemProxyFile();
     void fileManagerExtensionSwitch();
@@ -579,6 +580,42 @@ void SettingsManagerTest::equalPollsWriteOnce()
         QCOMPARE(got.port(), quint16(3128));
         delete poller;
     }
+}
+
+void SettingsManagerTest::pollsFollowEveryChoice()
+{
+    TestHome home(kPreconfigure);
+    BoxAnswers boxes;
+    RunningApplet a(&boxes);
+    QVERIFY(a.ok);
+    SettingsManager *s = a.settings();
+    ScopedEnv env("https_proxy", "http://127.0.0.1:3128");
+    // One poll of the system's proxy, handed to the manager as the timer's
+    // poller hands it.
+    auto poll = [s] {
+        SystemProxyPoller poller(QUrl("https://server.example/"));
+        poller.setAutoDelete(false);
+        connect(&poller, &SystemProxyPoller::systemProxyPolled, s,
+                &SettingsManager::onSystemProxyPolled);
+        poller.run();
+    };
+    auto daemon = [&a] {
+        QStringList values;
+        for (const char *key : {"use_system_proxy", "proxy_type", "proxy_addr", "proxy_port"})
+            values << a.get(key);
+        return values.join(' ');
+    };
+    const QString system = "true http 127.0.0.1 3128";
+
+    QCOMPARE(s->proxy().type, int(Proxy::SystemProxy));
+    poll();
+    QCOMPARE(daemon(), system);
+    s->setProxy(makeProxy(Proxy::HttpProxy, "manual.example", 8080));
+    QCOMPARE(daemon(), QString("false http manual.example 8080"));
+    // Back to the system's proxy, unchanged since the first poll.
+    s->setProxy(makeProxy(Proxy::SystemProxy));
+    poll();
+    QCOMPARE(daemon(), system);
 }
 
 void SettingsManagerTest::restRequestsFollowTheProxyChoice()

@@ -70,14 +70,16 @@ struct Run {
     QString out;
 };
 
-// Runs the client program with `args` until it ends. With `answer_after`,
-// the program waits for the user once it has printed that text (the
-// uninstall prompt), and a termination signal answers, as quitting would.
-Run runClient(const QStringList &args, const QString &answer_after = QString())
+// Runs the client program `program` with `args` until it ends. With
+// `answer_after`, the program waits for the user once it has printed that
+// text (the uninstall prompt), and a termination signal answers, as quitting
+// would.
+Run runClient(const QString &program, const QStringList &args,
+              const QString &answer_after = QString())
 {
     Run run;
     QProcess p;
-    p.start(AMBERSTRAND_CLIENT_PATH, args);
+    p.start(program, args);
     QByteArray out;
     if (!answer_after.isEmpty()) {
         waitUntil(
@@ -102,21 +104,45 @@ Run runClient(const QStringList &args, const QString &answer_after = QString())
     return run;
 }
 
+// The user's own client, running beside the test's programs while this
+// lives: an idle program of the user named amberstrand-client.
+class UsersOwnClient
+{
+public:
+    explicit UsersOwnClient(const TestHome &home)
+    {
+        const QString program = home.path("amberstrand-client");
+        if (QFile::link(IDLE_PROGRAM_PATH, program)) {
+            proc_.start(program, QStringList());
+            proc_.waitForStarted(kLimitMs);
+        }
+    }
+    ~UsersOwnClient()
+    {
+        proc_.kill();
+        proc_.waitForFinished(kLimitMs);
+    }
+    bool running() const { return proc_.state() == QProcess::Running; }
+
+private:
+    QProcess proc_;
+};
+
 template <typename Fn> bool waitFor(Fn done)
 {
     return waitUntil(done, kLimitMs);
 }
 
-// A running client program (the real one, by its own name, so that later
-// starts count it) in the test's home; it is ended, with its daemon, when
-// this goes.
+// A running client program (under the test's name for it, so that later
+// starts under that name count it) in the test's home; it is ended, with its
+// daemon, when this goes.
 class RunningClient
 {
 public:
     explicit RunningClient(const TestHome &home) : home_(home)
     {
         proc_.setProcessChannelMode(QProcess::ForwardedChannels);
-        proc_.start(AMBERSTRAND_CLIENT_PATH, QStringList());
+        proc_.start(testClientProgram(home), QStringList());
     }
     ~RunningClient()
     {
@@ -303,7 +329,8 @@ void SingleInstanceTest::secondStartShowsTheClosedWindow()
     display.close(window);
     QVERIFY(waitFor([&] { return display.shown(first.pid(), title) == 0; }));
 
-    const Run second = runClient(desktopEntryArguments());
+    // The entry's arguments, under the test's own name for the program.
+    const Run second = runClient(testClientProgram(home), desktopEntryArguments());
     QCOMPARE(second.out, QString("Activated running instance of nimbrel client\n"));
     QCOMPARE(second.code, 0);
     QVERIFY(waitFor([&] { return display.shown(first.pid(), title) != 0; }));
@@ -395,15 +422,20 @@ void SingleInstanceTest::programsReachTheRunningClient()
     TestHome home(kPreconfigure);
     BoxAnswers boxes;
     TestApplet applet(&boxes);
+    // Neither counted by the test's programs nor counting them.
+    UsersOwnClient users(home);
+    QVERIFY(users.running());
+    QVERIFY(count_process("amberstrand-client") >= 1);
     RunningClient first(home);
     QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
+    const QString program = testClientProgram(home);
 
-    const Run ping = runClient({"--ping"});
+    const Run ping = runClient(program, {"--ping"});
     QCOMPARE(ping.out, QString("response: pong\n"));
     QCOMPARE(ping.code, 0);
 
     // The link goes to the running copy; the second process ends quietly.
-    const Run open = runClient({"-f", QString::fromUtf8(fileLink().toEncoded())});
+    const Run open = runClient(program, {"-f", QString::fromUtf8(fileLink().toEncoded())});
     QCOMPARE(open.out, QString());
     QCOMPARE(open.code, 0);
     QVERIFY(first.logHas("[rpc server] opening nimbrel url " +
@@ -415,13 +447,13 @@ void SingleInstanceTest::programsReachTheRunningClient()
     query.removeAllQueryItems("path");
     query.addQueryItem("path", "/Docs/other.txt");
     other.setQuery(query);
-    const Run argument = runClient({QString::fromUtf8(other.toEncoded())});
+    const Run argument = runClient(program, {QString::fromUtf8(other.toEncoded())});
     QCOMPARE(argument.out, QString());
     QCOMPARE(argument.code, 0);
     QVERIFY(first.logHas("[rpc server] opening nimbrel url " +
                          QString::fromUtf8(other.toEncoded(QUrl::FullyEncoded))));
 
-    const Run second = runClient({});
+    const Run second = runClient(program, {});
     QCOMPARE(second.out, QString("Activated running instance of nimbrel client\n"));
     QCOMPARE(second.code, 0);
     QVERIFY(first.logHas("[rpc server] Got an activate command"));
@@ -444,7 +476,8 @@ void SingleInstanceTest::stopActionsEndTheRunningClient()
     QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
 
     const QString report = "exit command: success\n";
-    const Run stop = runClient({option}, option == "--remove-user-data" ? report : QString());
+    const Run stop = runClient(testClientProgram(home), {option},
+                               option == "--remove-user-data" ? report : QString());
     QCOMPARE(stop.out, report);
     QCOMPARE(stop.code, 0);
     QVERIFY(first.endsWithStatusZero());

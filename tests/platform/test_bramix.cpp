@@ -506,6 +506,65 @@ TEST_F(BramixServer, CallsGiveUpAtTheTimeOutAndConnectAgain)
     bramix_free_client_with_pipe_transport(c);
 }
 
+TEST_F(BramixServer, ThreadBoundShortensOnlyItsThreadsCalls)
+{
+    BramixClient *mine = connect_client(path_);
+    BramixClient *other = connect_client(path_);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(other, nullptr);
+    bramix_client_set_call_timeout(400);
+    const unsigned int before = bramix_client_thread_timeouts();
+    EXPECT_EQ(bramix_client_set_thread_call_timeout(150), 0u);
+
+    GError *error = nullptr;
+    EXPECT_EQ(bramix_client_call__int(mine, "held", &error, 0), -1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(std::string(error->message), "No answer to held from " + path_ + " within 150 ms");
+    g_clear_error(&error);
+    EXPECT_EQ(bramix_client_thread_timeouts(), before + 1);
+    /* The bound is spent: the thread's next call fails at once, on any
+     * connection, until a bound is set again; an answered call counts
+     * nothing. */
+    BramixClient *third = connect_client(path_);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(call_echo(third, "quick"),
+              "error: No answer to echo from " + path_ + ": an earlier call gave up within 150 ms");
+    EXPECT_EQ(bramix_client_thread_timeouts(), before + 2);
+    EXPECT_EQ(bramix_client_set_thread_call_timeout(150), 150u);
+    EXPECT_EQ(call_echo(third, "quick"), "quick");
+    EXPECT_EQ(bramix_client_thread_timeouts(), before + 2);
+
+    /* Another thread keeps the process-wide time-out and its own count. */
+    std::string other_error;
+    unsigned int other_count = 1;
+    std::thread t([&] {
+        GError *e = nullptr;
+        bramix_client_call__int(other, "held", &e, 0);
+        other_error = e ? e->message : "";
+        g_clear_error(&e);
+        other_count = bramix_client_thread_timeouts();
+    });
+    t.join();
+    EXPECT_EQ(other_error, "No answer to held from " + path_ + " within 400 ms");
+    EXPECT_EQ(other_count, 1u);
+    EXPECT_EQ(bramix_client_thread_timeouts(), before + 2);
+
+    /* A process-wide time-out shorter than the thread's bound wins. */
+    EXPECT_EQ(bramix_client_set_thread_call_timeout(5000), 150u);
+    bramix_client_set_call_timeout(100);
+    EXPECT_EQ(call_echo(mine, "x"), "x");
+    BramixClient *fourth = connect_client(path_);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(bramix_client_call__int(fourth, "held", &error, 0), -1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(std::string(error->message), "No answer to held from " + path_ + " within 100 ms");
+    g_clear_error(&error);
+    EXPECT_EQ(bramix_client_set_thread_call_timeout(0), 5000u);
+    bramix_client_set_call_timeout(0);
+    for (BramixClient *c : {mine, other, third, fourth})
+        bramix_free_client_with_pipe_transport(c);
+}
+
 TEST(BramixPaths, ConnectNeverWaitsForAServerThatDoesNotAccept)
 {
     /* A listener that never accepts (a stopped server): once its queue is
