@@ -15,8 +15,9 @@ void nimb_window_order_front(quintptr win_id, bool force)
     if (!force && !window->isVisible())
         return;
     QPointer<QWidget> guard(window);
-    QTimer::singleShot(100, window, [guard] {
-        if (!guard)
+    QTimer::singleShot(100, window, [guard, force] {
+        // A window the user closed in the meantime stays closed.
+        if (!guard || (!force && !guard->isVisible()))
             return;
         guard->show();
         guard->raise();

@@ -13,6 +13,7 @@
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <openssl/evp.h>
@@ -218,6 +219,16 @@ void DesktopGlueTest::openRevealClipboardWindow()
     QWidget window;
     utils::mac::orderFrontRegardless(window.winId(), true);
     QTRY_VERIFY(window.isVisible());
+    // Brought forward and closed by the user before it came forward: it
+    // stays closed (a later timer fires after the deferred step).
+    QWidget closed;
+    closed.show();
+    utils::mac::orderFrontRegardless(closed.winId(), false);
+    closed.close();
+    bool later = false;
+    QTimer::singleShot(200, &closed, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    QVERIFY(!closed.isVisible());
     QCOMPARE(set_nimbrel_dock_icon_style(true), 0);
     QCOMPARE(utils::mac::mainBundlePath(), QCoreApplication::applicationDirPath());
 }

@@ -324,10 +324,13 @@ void SingleInstanceTest::secondStartShowsTheClosedWindow()
     QVERIFY2(first.waitUntilServing(), "the first client program did not come up alone");
 
     const QString title = getBrand();
-    xcb_window_t window = 0;
-    QVERIFY(waitFor([&] { return (window = display.shown(first.pid(), title)) != 0; }));
-    display.close(window);
-    QVERIFY(waitFor([&] { return display.shown(first.pid(), title) == 0; }));
+    QVERIFY(waitFor([&] { return display.shown(first.pid(), title) != 0; }));
+    // Closed as the user does, again if the client was still starting.
+    QVERIFY(waitFor([&] {
+        if (const xcb_window_t shown = display.shown(first.pid(), title))
+            display.close(shown);
+        return display.shown(first.pid(), title) == 0;
+    }));
 
     // The entry's arguments, under the test's own name for the program.
     const Run second = runClient(testClientProgram(home), desktopEntryArguments());
