@@ -414,19 +414,9 @@ void ReposTabTest::menus()
         QVERIFY(syncLibrary(free_, name));
     Tab t;
     QVERIFY(t.loaded());
-    const QModelIndex index = t.row(category, name);
-    RepoItem *item = t.item(index);
-    QVERIFY(item);
-    // The daemon's automatic sync of the library itself is on for the
-    // synced rows: its entry reads "Disable".
-    if (!item->daemonRepo().id.isEmpty())
-        f_->rpc()->setRepoAutoSync(item->serverRepo().id, true);
-    if (!clone_state.isEmpty()) {
-        CloneTask task;
-        task.repo_id = item->serverRepo().id;
-        task.state = clone_state;
-        item->setDownloadTask(task);
-    }
+    // Waiting runs the event loop, where a fresh library list may rebuild
+    // the tree and free its rows: the row is taken after the wait, and
+    // only its library id is kept past the menus.
     if (flagged) {
         QVERIFY(waitUntil(
             [&] {
@@ -437,17 +427,31 @@ void ReposTabTest::menus()
             kAnswerLimitMs));
         LastSyncError::instance()->flagRepoSyncError(free_, 7);
     }
+    const QModelIndex index = t.row(category, name);
+    RepoItem *item = t.item(index);
+    QVERIFY(item);
+    const QString repo_id = item->serverRepo().id;
+    // The daemon's automatic sync of the library itself is on for the
+    // synced rows: its entry reads "Disable".
+    if (!item->daemonRepo().id.isEmpty())
+        f_->rpc()->setRepoAutoSync(repo_id, true);
+    if (!clone_state.isEmpty()) {
+        CloneTask task;
+        task.repo_id = repo_id;
+        task.state = clone_state;
+        item->setDownloadTask(task);
+    }
     QCOMPARE((*f_->applet)->settingsManager()->setAutoSync(daemon_auto_sync), 0);
 
     t.view->setCurrentIndex(index);
     QCOMPARE(t.menu(index), entries);
-    QCOMPARE(selected_repo.id, item->serverRepo().id);
+    QCOMPARE(selected_repo.id, repo_id);
 
     // A category: no menu; selecting it leaves the library selected before.
     const QModelIndex cat = t.category("Shared with me");
     QCOMPARE(t.menu(cat), QStringList());
     t.view->setCurrentIndex(cat);
-    QCOMPARE(selected_repo.id, item->serverRepo().id);
+    QCOMPARE(selected_repo.id, repo_id);
     QVERIFY(!t.action("Show &details")->isEnabled());
     QVERIFY(!t.action("Show sync errors")->isVisible());
 
