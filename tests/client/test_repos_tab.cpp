@@ -807,8 +807,11 @@ void ReposTabTest::dropCopies()
     const QString source = files_.filePath("report.txt");
     const QString target = QDir(worktree).filePath("report.txt");
     QFile::remove(target);
-    const QPoint pos = t.view->visualRect(t.row("My Libraries", "mine")).center();
+    // The row is found again for every drop: once the daemon has uploaded a
+    // copy, the library also shows under "Recently Updated" and its row in
+    // "My Libraries" moves down.
     const auto dropAndWait = [&](const QString &file) {
+        const QPoint pos = t.view->visualRect(t.row("My Libraries", "mine")).center();
         Drag(t.view, {QUrl::fromLocalFile(file)}, pos, true);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -911,8 +914,10 @@ void ReposTabTest::dropUploads()
     started.clear();
 
     // Not synced here: an upload to "/" with its progress dialog centred.
-    const QPoint pos = t.view->visualRect(t.row("My Libraries", "free#1?x%41")).center();
-    Drag(t.view, {QUrl::fromLocalFile(source)}, pos, true);
+    const auto centre_of = [&](const QString &name) {
+        return t.view->visualRect(t.row("My Libraries", name)).center();
+    };
+    Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("free#1?x%41"), true);
     QCOMPARE(started.size(), 1);
     FileUploadTask *task = started[0];
     QCOMPARE(QStringList({task->account().username, task->repoId(), task->path(),
@@ -926,7 +931,7 @@ void ReposTabTest::dropUploads()
 
     // Cancelled: nothing; another failure: a warning with its text.
     task->fail(FileNetworkTask::TaskCanceled, 0, "cancelled");
-    Drag(t.view, {QUrl::fromLocalFile(source)}, pos, true);
+    Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("free#1?x%41"), true);
     started.last()->fail(FileNetworkTask::RequestError, 500, "Server Error");
     QCOMPARE(f_->boxes.texts, QStringList{"Failed to upload file: Server Error"});
 
@@ -940,8 +945,7 @@ void ReposTabTest::dropUploads()
         dialog->findChild<QPushButton *>("mOkBtn")->click();
         waitUntil([&] { return dialog->result() != 0; }, kAnswerLimitMs);
     };
-    const QPoint secret = t.view->visualRect(t.row("My Libraries", "secret")).center();
-    Drag(t.view, {QUrl::fromLocalFile(source)}, secret, true);
+    Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("secret"), true);
     const qsizetype before = started.size();
     started.last()->fail(FileNetworkTask::RequestError, 400, "Bad request");
     QCOMPARE(f_->boxes.texts, QStringList{"Please provide the library password"});
