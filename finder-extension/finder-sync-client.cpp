@@ -3,6 +3,7 @@
 #include "extension-log.h"
 #include "fm-host.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -12,7 +13,7 @@ namespace fmext
 namespace
 {
 
-const int kExchangeTimeoutMs = 100;
+std::atomic<int> exchange_timeout_ms{100};
 // Bounds a one-way command, which the platform this follows sent without a
 // time-out: a client that stops reading must not hold the queue (and every
 // badge, and the file manager's shutdown) for ever.
@@ -38,6 +39,11 @@ std::string resultText(NimbFmResult r, int err)
 } // namespace
 
 std::atomic<uint32_t> FinderSyncClient::message_id_{100};
+
+void FinderSyncClient::setExchangeTimeoutForTesting(int ms)
+{
+    exchange_timeout_ms = ms;
+}
 
 FinderSyncClient::FinderSyncClient(std::weak_ptr<FinderSyncOwner> owner,
                                    FinderSyncController *controller)
@@ -104,7 +110,7 @@ bool FinderSyncClient::refusedOnMainThread(const char *signature)
 bool FinderSyncClient::sendExchange(const uint8_t *request)
 {
     errno = 0;
-    NimbFmResult r = port_->send(request, kFinderSyncRequestSize, kExchangeTimeoutMs);
+    NimbFmResult r = port_->send(request, kFinderSyncRequestSize, exchange_timeout_ms.load());
     if (r == NIMB_FM_OK)
         return true;
     int err = errno;
@@ -121,9 +127,9 @@ bool FinderSyncClient::receiveReply(std::vector<uint8_t> *reply, size_t capacity
 {
     size_t real = 0;
     errno = 0;
-    NimbFmResult r = port_->receive(reply, capacity, kExchangeTimeoutMs, &real, may_grow);
+    NimbFmResult r = port_->receive(reply, capacity, exchange_timeout_ms.load(), &real, may_grow);
     if (r == NIMB_FM_TOO_LARGE && may_grow)
-        r = port_->receive(reply, real + 8, kExchangeTimeoutMs, &real, false);
+        r = port_->receive(reply, real + 8, exchange_timeout_ms.load(), &real, false);
     // A reply too short for its header cannot be matched to the request.
     if (r == NIMB_FM_OK && reply->size() < kFinderSyncHeaderSize)
         r = NIMB_FM_ERROR, errno = EBADMSG;

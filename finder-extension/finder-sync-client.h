@@ -71,6 +71,12 @@ public:
 
     State state() const;
 
+    // An exchange waits 100 ms for the client's reply. Tests whose host is
+    // a thread of their own raise it, so that a loaded machine cannot turn
+    // a slow answer into a lost connection; a test of the time-out itself
+    // sets it back. Process-wide.
+    static void setExchangeTimeoutForTesting(int ms);
+
 private:
     bool refusedOnMainThread(const char *signature);
     // Sends `request` for an exchange; false after a failure (handled).

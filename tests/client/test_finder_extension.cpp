@@ -3,6 +3,7 @@
 // server. The file manager's side is recorded; the core's timers are ticked
 // by hand.
 #include "account-manager.h"
+#include "finder-sync-client.h"
 #include "finder-sync-wire.h"
 #include "finder-sync/finder-sync-protocol.h"
 #include "finder-world.h"
@@ -72,6 +73,9 @@ void FinderExtensionTest::againstTheClient()
 {
     FinderWorld world;
     QVERIFY(world.start());
+    // The client answers from a thread of this busy test process: a slow
+    // answer is not a lost client here.
+    fmext::FinderSyncClient::setExchangeTimeoutForTesting(30000);
     exttest::RecordingController ctl;
     fmext::FinderSync core(&ctl);
     auto settle = [&] {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "extension-log.h"
+#include "finder-sync-client.h"
 #include "recording-controller.h"
 #include "finder-sync-wire.h"
 #include "fm-host.h"
@@ -237,6 +238,10 @@ private:
 
 // Each test: its own runtime folder (the service's socket), configuration
 // folder (the switch's flag) and the extension's log captured.
+// How long an exchange waits for a fake host that is only slow because the
+// machine is busy.
+constexpr int kPatientExchangeMs = 30000;
+
 class ExtTest : public ::testing::Test
 {
 protected:
@@ -247,6 +252,7 @@ protected:
         setenv("XDG_RUNTIME_DIR", dir_.sub("run").c_str(), 1);
         setenv("XDG_CONFIG_HOME", dir_.sub("config").c_str(), 1);
         mkdir(dir_.sub("run").c_str(), 0700);
+        fmext::FinderSyncClient::setExchangeTimeoutForTesting(kPatientExchangeMs);
         fmext::extSetLogSink([this](const std::string &line) {
             std::lock_guard<std::mutex> lock(log_mutex_);
             log_.push_back(line);
@@ -255,6 +261,7 @@ protected:
     void TearDown() override
     {
         fmext::extSetLogSink(nullptr);
+        fmext::FinderSyncClient::setExchangeTimeoutForTesting(100);
         for (const auto &e : saved_) {
             if (e.second.first)
                 setenv(e.first.c_str(), e.second.second.c_str(), 1);

@@ -157,6 +157,7 @@ TEST_F(FinderClientTest, LateReplyDiesWithTheConnection)
     Gate client_gave_up;
     // The first status request is answered only after the client gave up on
     // it; later ones at once, with their own status.
+    FinderSyncClient::setExchangeTimeoutForTesting(100);
     host.setAnswer([&](const NimbFmMessage &msg, const Request &r) -> std::vector<Bytes> {
         Bytes payload(12, 0);
         if (r.path == "late") {
