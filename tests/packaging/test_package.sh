@@ -3,9 +3,6 @@
 # `cpack -G DEB`) in a tree of its own, and checks what the package holds and
 # declares: dpkg-deb's file list and control fields, and lintian's verdict
 # where lintian is installed.
-# What is checked does not depend on how far the compiler optimises, so the
-# tree is built without optimising (half the compile time; CI runs it on two
-# processors beside the other tests).
 #   test_package.sh SOURCE_DIR BUILD_DIR [COMPILER_LAUNCHER]
 set -euo pipefail
 src=$1
@@ -13,7 +10,6 @@ build=$2
 launcher=${3:-}
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBERSTRAND_TESTS=OFF \
-  -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
   -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >/dev/null
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
