@@ -32,7 +32,6 @@ expected=(
   "-rwxr-xr-x root/root ./usr/bin/amberstrand-daemon"
   "-rw-r--r-- root/root .${nautilus_dir}/libamberstrand-nautilus.so"
   "-rw-r--r-- root/root ./usr/share/applications/amberstrand-client.desktop"
-  "-rw-r--r-- root/root ./usr/share/applications/amberstrand.desktop"
   "-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/amberstrand.svg"
   "-rw-r--r-- root/root ./usr/share/doc/amberstrand/copyright"
   "-rw-r--r-- root/root ./usr/share/doc/amberstrand/changelog.gz"
@@ -52,16 +51,37 @@ trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp"
 for f in "$tmp/usr/bin/amberstrand-client" "$tmp/usr/bin/amberstrand-daemon" \
     "$tmp$nautilus_dir/libamberstrand-nautilus.so"; do
-  [ -z "$(readelf -S "$f" | grep -F .debug_info)" ] || fail "$f is not stripped"
-  [ -z "$(readelf -d "$f" | grep -E 'RPATH|RUNPATH')" ] || fail "$f carries a library path"
+  if readelf -S "$f" | grep -F .debug_info >/dev/null; then fail "$f is not stripped"; fi
+  if readelf -d "$f" | grep -E 'RPATH|RUNPATH' >/dev/null; then fail "$f carries a library path"; fi
 done
-# A link of the scheme starts the client with the link.
-grep -qxF 'MimeType=x-scheme-handler/amberstrand;' \
-  "$tmp/usr/share/applications/amberstrand-client.desktop" || fail "no link scheme"
-grep -qxF 'Exec=amberstrand-client --open-local-file %u' \
-  "$tmp/usr/share/applications/amberstrand-client.desktop" || fail "the link is not handed over"
-zcat "$tmp/usr/share/doc/amberstrand/changelog.gz" | head -1 |
-  grep -qF "amberstrand ($version)" || fail "the change log names another version"
+# The package holds what `cmake --install` puts under /usr, no more, no less.
+DESTDIR=$tmp/installed cmake --install "$build" --prefix /usr >/dev/null
+installed=$(cd "$tmp/installed" && find . ! -type d | sort)
+packed=$(cd "$tmp" && find . -path ./installed -prune -o ! -type d -print | sort)
+[ "$installed" = "$packed" ] ||
+  fail "the package and cmake --install differ: $(diff <(echo "$installed") <(echo "$packed") || true)"
+
+# One desktop entry lists the client among the applications and hands it a
+# link of the scheme; its icon, the one the autostart entry the client
+# writes for itself names and the one of the Nautilus module's menu are the
+# installed theme icon.
+entry=$tmp/usr/share/applications/amberstrand-client.desktop
+grep -qxF 'MimeType=x-scheme-handler/amberstrand;' "$entry" || fail "no link scheme"
+grep -qxF 'Exec=amberstrand-client %u' "$entry" || fail "the link is not handed over"
+if grep -q '^NoDisplay=true' "$entry"; then fail "the entry is not listed among the applications"; fi
+icons=(
+  "$(sed -n 's/^Icon=//p' "$entry")"
+  "$(sed -n 's/^ *entry\.icon = "\(.*\)";/\1/p' "$src/src/utils/desktop-glue.cpp")"
+  "$(sed -n 's/^const char kMenuIconName\[\] = "\(.*\)";/\1/p' \
+    "$src/finder-extension/nautilus/amberstrand-nautilus.cpp")"
+)
+for icon in "${icons[@]}"; do
+  if [ -z "$icon" ] || [ ! -f "$tmp/usr/share/icons/hicolor/scalable/apps/$icon.svg" ]; then
+    fail "the icon \"$icon\" is not installed"
+  fi
+done
+zcat "$tmp/usr/share/doc/amberstrand/changelog.gz" | sed -n 1p |
+  grep -F "amberstrand ($version)" >/dev/null || fail "the change log names another version"
 
 # The control file: name, version, architecture, and the dependencies
 # dpkg-shlibdeps found plus the ones loaded by path.
