@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-svg-dev python3-pil
   libnautilus-extension-dev
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
-  xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev qt6-wayland
+  xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev qt6-wayland file lintian
   dbus-daemon trayer dunst
   clang-14 libclang-rt-14-dev
 )

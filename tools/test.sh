@@ -22,4 +22,6 @@ cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$BUILD"
-ctest --output-on-failure --parallel "$jobs"
+# The package test builds a Release tree of its own: a step of its own
+# (`ctest -L package`, which .ci/run runs after these).
+ctest --output-on-failure --parallel "$jobs" --label-exclude package
