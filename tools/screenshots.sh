@@ -70,3 +70,15 @@ AMBERSTRAND_SCREENSHOTS_DESKTOP=1 QT_XCB_GL_INTEGRATION=none \
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   dbus-run-session --config-file="$src/tests/client/session-bus.conf" -- \
   "$src/tools/screenshots/desktop-session.sh" "$program" "$out" "$@"
+# A badged folder and the context menu in the real Nautilus, with the
+# client, its daemon and the test server (only when no scene was named; the
+# script says why when it cannot run Nautilus here).
+if [ $# -eq 0 ]; then
+  cd "$src"
+  cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+    --target amberstrand-client amberstrand-daemon amberstrand-nautilus
+  if grep -q '^amberstrand-nautilus-plain:' <(cmake --build "$BUILD" --target help); then
+    cmake --build "$BUILD" --target amberstrand-nautilus-plain
+  fi
+  BUILD_DIR="$BUILD" /usr/bin/python3 -B tests/finder-extension/real_nautilus.py --screenshots "$out"
+fi
