@@ -55,6 +55,7 @@ MODULE = os.environ.get("AMBERSTRAND_NAUTILUS_MODULE") or default_module()
 SKIP = 77
 WAIT = 180
 OWNER = "a@example.com"
+ITEM_MENU_ENTRY = "Rename\u2026"
 MENU_TITLES = {"Get Download Link", "Get Internal Link", "Lock This File", "Unlock This File",
                "Locked by ...", "View File History", "Share to a user", "Share to a group",
                "Get Upload Link"}
@@ -142,6 +143,13 @@ class World:
             os.makedirs(d)
         os.mkdir(self.runtime, 0o700)
         os.symlink(MODULE, os.path.join(self.ext, "libamberstrand-nautilus.so"))
+        # A start of the client counts the running programs of its own name
+        # and, finding another, hands over to it or, with nothing to hand
+        # over to, shows "already running" and waits. It runs under a name
+        # of this test's own (as testClientProgram names it) so that neither
+        # the user's client nor another test's is taken for a copy of it.
+        self.client_program = os.path.join(self.root, "ambtest-%d" % os.getpid())
+        os.symlink(CLIENT, self.client_program)
         with open(os.path.join(self.elsewhere, "x.txt"), "w") as f:
             f.write("not in a library\n")
         # The emblems, as an installation puts them into the icon theme.
@@ -162,8 +170,10 @@ class World:
             XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
             XDG_STATE_HOME=os.path.join(self.home, ".local", "state"),
             XDG_RUNTIME_DIR=self.runtime,
+            LC_ALL="C.UTF-8",
             TZ="UTC")
-        for name in ("LD_PRELOAD", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        for name in ("LD_PRELOAD", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                     "LANGUAGE"):
             self.base_env.pop(name, None)
         self.server = TestServer(self.root)
 
@@ -196,9 +206,12 @@ class World:
             ASAN_OPTIONS="detect_leaks=0:abort_on_error=1")
 
     def start_client(self):
-        self.client = self.procs.start([CLIENT], os.path.join(self.root, "client.log"),
-                                       self.client_env())
-        wait_until(self.daemon_answers, "the client's daemon to answer", WAIT)
+        self.client = self.procs.start([self.client_program],
+                                       os.path.join(self.root, "client.log"), self.client_env())
+        try:
+            wait_until(self.daemon_answers, "the client's daemon to answer", WAIT)
+        except AssertionError as e:
+            raise AssertionError("%s\n%s" % (e, self.client_logs())) from None
 
     def stop_client(self):
         self.procs.stop(self.client)
@@ -212,7 +225,7 @@ class World:
     def daemon_answers(self):
         if self.client and self.client.poll() is not None:
             raise AssertionError("the client ended with %s:\n%s" % (
-                self.client.returncode, self.tail("client.log")))
+                self.client.returncode, self.client_logs()))
         return self.daemon_connectable()
 
     def daemon_connectable(self):
@@ -221,6 +234,12 @@ class World:
             return True
         except OSError:
             return False
+
+    def client_logs(self):
+        """The tails of what the client and its daemon wrote."""
+        return "\n".join("-- %s:\n%s" % (name, self.tail(name)) for name in (
+            "client.log", os.path.join(self.home, ".dovel", "logs", "applet.log"),
+            os.path.join(self.home, ".dovel", "logs", "amberstrand.log")))
 
     def tail(self, name, n=40):
         try:
@@ -369,29 +388,57 @@ class World:
                       if n.get_role_name() == "menu item" else None)
         return set(names)
 
+    def selected(self, title, name):
+        """Whether the item `name` is selected, and has the keyboard focus,
+        in the window `title`."""
+        frame = self.window(title)
+        found = []
+
+        def cell(node):
+            if node.get_role_name() != "table cell" or node.get_name() != "NautilusGridCell":
+                return False
+            names = [node.get_child_at_index(i).get_name()
+                     for i in range(node.get_child_count())]
+            if name in names:
+                states = node.get_state_set()
+                found.append(states.contains(self.atspi.StateType.SELECTED)
+                             and states.contains(self.atspi.StateType.FOCUSED))
+            return True
+
+        if frame is not None:
+            self.walk(frame, cell)
+        return found == [True]
+
     def context_menu(self, path):
-        """Selects `path` in a window of its folder and opens the context
-        menu; the entries shown."""
+        """Selects `path` in a window of its folder and opens its context
+        menu with the keyboard; the entries shown."""
         self.nautilus_remote("--select", path)
         title = os.path.basename(os.path.dirname(path))
+        wait_until(lambda: self.selected(title, os.path.basename(path)),
+                   "%s to be selected" % path, WAIT)
 
-        def opened():
-            wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                                 env=self.desktop_env, capture_output=True, text=True).stdout.split()
-            if wid:
-                subprocess.run(["xdotool", "windowactivate", "--sync", wid[-1]],
-                               env=self.desktop_env, capture_output=True)
-                subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"],
-                               env=self.desktop_env, capture_output=True)
+        def window_id():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                                  env=self.desktop_env, capture_output=True,
+                                  text=True).stdout.split()
+
+        wid = wait_until(window_id, "the window of %s" % title, WAIT)[-1]
+        subprocess.run(["xdotool", "windowactivate", "--sync", wid], env=self.desktop_env,
+                       capture_output=True, check=True)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"],
+                       env=self.desktop_env, capture_output=True, check=True)
+
+        def item_menu():
             items = self.menu_items()
-            # Nautilus's own entries tell that the menu of the item is open.
-            return items if "Properties" in items else None
+            # Only an item's menu offers to rename (the folder's own does not).
+            return items if ITEM_MENU_ENTRY in items else None
 
-        return wait_until(opened, "the context menu of %s" % path, WAIT, interval=1)
+        return wait_until(item_menu, "the context menu of %s" % path, WAIT)
 
     def close_menu(self):
-        subprocess.run(["xdotool", "key", "Escape"], env=self.desktop_env, capture_output=True)
-        wait_until(lambda: "Properties" not in self.menu_items(), "the menu to close", WAIT)
+        subprocess.run(["xdotool", "key", "Escape"], env=self.desktop_env, capture_output=True,
+                       check=True)
+        wait_until(lambda: not self.menu_items(), "the menu to close", WAIT)
 
     def screenshot(self, path):
         from PIL import ImageGrab
@@ -429,26 +476,34 @@ class RealNautilusTest(unittest.TestCase):
                          {k: v for k, v in world.grid("Lib").items() if k in ("a.txt", "docs")})
         self.assertFalse([l for l in world.module_log() if l.startswith("emblem")])
 
-        # The client starts: the items already shown get their badges.
-        def badged(count):
+        # The client starts: the items already shown get their badges. An
+        # item shows one image per emblem, and the module's log names the
+        # emblem it added (the synced one, the state the library settles in).
+        def badged(since):
             def check():
+                added = world.module_log()[len(since):]
                 grid = world.grid("Lib")
-                return grid.get("a.txt") == count and grid.get("docs") == count
+                return all(grid.get(item) == 1 and
+                           "emblem synced on %s/%s" % (world.library, item) in added
+                           for item in ("a.txt", "docs"))
             return check
 
-        world.start_client()
-        wait_until(badged(1), "the emblems once the client answers", WAIT)
-        for item in ("a.txt", "docs"):
-            self.assertTrue(world.logged("emblem synced on %s/%s" % (world.library, item)))
+        def unbadged():
+            grid = world.grid("Lib")
+            return grid.get("a.txt") == 0 and grid.get("docs") == 0
 
-        # The client restarts: the badges go with it and come back.
-        world.stop_client()
-        wait_until(badged(0), "the emblems to go with the client", WAIT)
-        invalidated = world.module_log().count("invalidate %s/a.txt" % world.library)
+        before = world.module_log()
         world.start_client()
-        wait_until(badged(1), "the emblems after the client's restart", WAIT)
-        self.assertGreater(world.module_log().count("invalidate %s/a.txt" % world.library),
-                           invalidated)
+        wait_until(badged(before), "the emblems once the client answers", WAIT)
+
+        # The client restarts: the badges go with it and come back, the items
+        # asked again through their invalidation.
+        world.stop_client()
+        wait_until(unbadged, "the emblems to go with the client", WAIT)
+        before = world.module_log()
+        world.start_client()
+        wait_until(badged(before), "the emblems after the client's restart", WAIT)
+        self.assertIn("invalidate %s/a.txt" % world.library, world.module_log()[len(before):])
 
         # A file outside every library: Nautilus's menu without ours.
         outside = os.path.join(world.elsewhere, "x.txt")
