@@ -320,6 +320,16 @@ class World:
         return re.findall(r"amberstrand-nautilus-DEBUG: [0-9:.]+: ([^\n]*?)(?=\*\*|\(|\n|$)",
                           text)
 
+    def badged_synced(self, names, since):
+        """Whether each item `names` of the library's window shows one
+        emblem, the module having added the synced one (the state a library
+        settles in) after its first `since` log lines: an item holds one
+        image per emblem, and the log names the emblem."""
+        added = self.module_log()[since:]
+        grid = self.grid(os.path.basename(self.library))
+        return all(grid.get(name) == 1 and
+                   "emblem synced on %s/%s" % (self.library, name) in added for name in names)
+
     def logged(self, line):
         return line in self.module_log()
 
@@ -440,12 +450,13 @@ class World:
                        check=True)
         wait_until(lambda: not self.menu_items(), "the menu to close", WAIT)
 
-    def screenshot(self, path):
+    def screenshot(self, out, scene):
         from PIL import ImageGrab
         image = ImageGrab.grab(xdisplay=self.desktop_env["DISPLAY"])
         # The windows on the black screen.
         box = image.convert("L").point(lambda v: 255 if v > 8 else 0).getbbox()
-        image.crop(box).save(path)
+        image.crop(box).save(os.path.join(out, scene + ".png"))
+        print("%s.png" % scene, flush=True)
 
 
 def open_world(test):
@@ -476,23 +487,15 @@ class RealNautilusTest(unittest.TestCase):
                          {k: v for k, v in world.grid("Lib").items() if k in ("a.txt", "docs")})
         self.assertFalse([l for l in world.module_log() if l.startswith("emblem")])
 
-        # The client starts: the items already shown get their badges. An
-        # item shows one image per emblem, and the module's log names the
-        # emblem it added (the synced one, the state the library settles in).
+        # The client starts: the items already shown get their badges.
         def badged(since):
-            def check():
-                added = world.module_log()[len(since):]
-                grid = world.grid("Lib")
-                return all(grid.get(item) == 1 and
-                           "emblem synced on %s/%s" % (world.library, item) in added
-                           for item in ("a.txt", "docs"))
-            return check
+            return lambda: world.badged_synced(("a.txt", "docs"), since)
 
         def unbadged():
             grid = world.grid("Lib")
             return grid.get("a.txt") == 0 and grid.get("docs") == 0
 
-        before = world.module_log()
+        before = len(world.module_log())
         world.start_client()
         wait_until(badged(before), "the emblems once the client answers", WAIT)
 
@@ -500,10 +503,10 @@ class RealNautilusTest(unittest.TestCase):
         # asked again through their invalidation.
         world.stop_client()
         wait_until(unbadged, "the emblems to go with the client", WAIT)
-        before = world.module_log()
+        before = len(world.module_log())
         world.start_client()
         wait_until(badged(before), "the emblems after the client's restart", WAIT)
-        self.assertIn("invalidate %s/a.txt" % world.library, world.module_log()[len(before):])
+        self.assertIn("invalidate %s/a.txt" % world.library, world.module_log()[before:])
 
         # A file outside every library: Nautilus's menu without ours.
         outside = os.path.join(world.elsewhere, "x.txt")
@@ -555,14 +558,13 @@ def screenshots(out):
         # Room for the whole menu below the items.
         subprocess.run(["xdotool", "search", "--name", "^Lib$", "windowsize", "960", "720"],
                        env=world.desktop_env, check=True)
-        wait_until(lambda: all(world.grid("Lib").get(i) == 1
-                               for i in ("Report.txt", "Photos", "Notes")),
+        wait_until(lambda: world.badged_synced(("Report.txt", "Photos", "Notes"), 0),
                    "the emblems", WAIT)
         time.sleep(1)  # the last emblem drawn; a picture, not an assertion
-        world.screenshot(os.path.join(out, "nautilus-badged-folder.png"))
+        world.screenshot(out, "nautilus-badged-folder")
         world.context_menu(os.path.join(world.library, "Report.txt"))
         time.sleep(1)
-        world.screenshot(os.path.join(out, "nautilus-context-menu.png"))
+        world.screenshot(out, "nautilus-context-menu")
         world.close_menu()
         return 0
     finally:
