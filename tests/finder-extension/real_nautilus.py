@@ -250,7 +250,7 @@ class World:
 
     # -- the desktop session and Nautilus
 
-    def start_desktop(self):
+    def start_desktop(self, composited=False):
         read_end, write_end = os.pipe()
         self.procs.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24",
                           "-nolisten", "tcp"], os.path.join(self.root, "xvfb.log"),
@@ -272,6 +272,11 @@ class World:
                          os.path.join(self.root, "atspi.log"), self.desktop_env)
         self.procs.start(["openbox", "--sm-disable"], os.path.join(self.root, "openbox.log"),
                          self.desktop_env)
+        if composited:
+            # Menus keep their rounded, shadowed look only on a composited
+            # screen (else their margins are drawn black).
+            self.procs.start(["xcompmgr"], os.path.join(self.root, "xcompmgr.log"),
+                             self.desktop_env)
         # The accessibility tree is read in this process.
         os.environ["DISPLAY"] = self.desktop_env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -450,12 +455,17 @@ class World:
                        check=True)
         wait_until(lambda: not self.menu_items(), "the menu to close", WAIT)
 
-    def screenshot(self, out, scene):
+    def screenshot(self, out, scene, title):
+        """OUTDIR/<scene>.png: the window `title`, with what it shows above
+        it (its menus)."""
         from PIL import ImageGrab
+        shell = subprocess.run(["xdotool", "search", "--name", "^%s$" % title,
+                                "getwindowgeometry", "--shell"], env=self.desktop_env,
+                               capture_output=True, text=True, check=True).stdout
+        geometry = dict(line.split("=", 1) for line in shell.split())
+        x, y, w, h = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
         image = ImageGrab.grab(xdisplay=self.desktop_env["DISPLAY"])
-        # The windows on the black screen.
-        box = image.convert("L").point(lambda v: 255 if v > 8 else 0).getbbox()
-        image.crop(box).save(os.path.join(out, scene + ".png"))
+        image.crop((x, y, x + w, y + h)).save(os.path.join(out, scene + ".png"))
         print("%s.png" % scene, flush=True)
 
 
@@ -553,18 +563,18 @@ def screenshots(out):
                                       "Notes/n.txt": "n\n"})
         world.start_client()
         library.clone(ClientDaemon(world), folder=world.library)
-        world.start_desktop()
+        world.start_desktop(composited=bool(shutil.which("xcompmgr")))
         world.start_nautilus(world.library)
-        # Room for the whole menu below the items.
-        subprocess.run(["xdotool", "search", "--name", "^Lib$", "windowsize", "960", "720"],
-                       env=world.desktop_env, check=True)
+        # Room for the whole menu below the items, and for the whole path.
+        subprocess.run(["xdotool", "search", "--name", "^Lib$", "windowsize", "1200", "720",
+                        "windowmove", "0", "0"], env=world.desktop_env, check=True)
         wait_until(lambda: world.badged_synced(("Report.txt", "Photos", "Notes"), 0),
                    "the emblems", WAIT)
         time.sleep(1)  # the last emblem drawn; a picture, not an assertion
-        world.screenshot(out, "nautilus-badged-folder")
+        world.screenshot(out, "nautilus-badged-folder", "Lib")
         world.context_menu(os.path.join(world.library, "Report.txt"))
         time.sleep(1)
-        world.screenshot(out, "nautilus-context-menu")
+        world.screenshot(out, "nautilus-context-menu", "Lib")
         world.close_menu()
         return 0
     finally:
