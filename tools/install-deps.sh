@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev python3-pil
   libnautilus-extension-dev
+  nautilus at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool xcompmgr
   fonts-font-awesome fonts-dejavu-core fonts-liberation2
   xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev qt6-wayland file lintian
   dbus-daemon trayer dunst

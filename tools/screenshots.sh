@@ -5,6 +5,8 @@
 # exposed, or whose picture is null or of one colour, fails the run and is
 # named. Uses the build tree of tools/test.sh (BUILD_DIR, default build-test).
 #   tools/screenshots.sh OUTDIR [SCENE...]
+# (nautilus-badged-folder and nautilus-context-menu are pictures of the real
+# Nautilus with the extension, taken together.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$(pwd)
@@ -55,18 +57,43 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}:new_delete_type_mismatch=0
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-cd "$root"
-xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" "$program" "$out" "$@"
-# The scenes shown in their frame, on a display of their own with a window
-# manager.
-xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" sh -c '
-  openbox --sm-disable 2>/dev/null & wm=$!
-  AMBERSTRAND_SCREENSHOTS_FRAMED=1 "$@"; status=$?
-  kill $wm; wait $wm 2>/dev/null
-  exit $status' sh "$program" "$out" "$@"
-# The tray's scenes: a display of their own with a tray panel and a
-# notification server on a private session bus (no OpenGL needed there).
-AMBERSTRAND_SCREENSHOTS_DESKTOP=1 QT_XCB_GL_INTEGRATION=none \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  dbus-run-session --config-file="$src/tests/client/session-bus.conf" -- \
-  "$src/tools/screenshots/desktop-session.sh" "$program" "$out" "$@"
+# Scenes named nautilus-* are pictures of the real Nautilus, taken by its
+# test's script; the others are the screenshot program's.
+scenes=()
+nautilus=$(( $# == 0 ))
+for scene in "$@"; do
+  case "$scene" in
+    nautilus-*) nautilus=1 ;;
+    *) scenes+=("$scene") ;;
+  esac
+done
+
+if [ $# -eq 0 ] || [ ${#scenes[@]} -gt 0 ]; then
+  cd "$root"
+  xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" "$program" "$out" "${scenes[@]}"
+  # The scenes shown in their frame, on a display of their own with a window
+  # manager.
+  xvfb-run -a -s "-screen 0 1920x2400x24 -nolisten tcp" sh -c '
+    openbox --sm-disable 2>/dev/null & wm=$!
+    AMBERSTRAND_SCREENSHOTS_FRAMED=1 "$@"; status=$?
+    kill $wm; wait $wm 2>/dev/null
+    exit $status' sh "$program" "$out" "${scenes[@]}"
+  # The tray's scenes: a display of their own with a tray panel and a
+  # notification server on a private session bus (no OpenGL needed there).
+  AMBERSTRAND_SCREENSHOTS_DESKTOP=1 QT_XCB_GL_INTEGRATION=none \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session --config-file="$src/tests/client/session-bus.conf" -- \
+    "$src/tools/screenshots/desktop-session.sh" "$program" "$out" "${scenes[@]}"
+fi
+# A badged folder and the context menu in the real Nautilus, with the
+# client, its daemon and the test server (the script says why when it cannot
+# run Nautilus here).
+if [ "$nautilus" -eq 1 ]; then
+  cd "$src"
+  cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+    --target amberstrand-client amberstrand-daemon amberstrand-nautilus
+  if grep -q '^amberstrand-nautilus-plain:' <(cmake --build "$BUILD" --target help); then
+    cmake --build "$BUILD" --target amberstrand-nautilus-plain
+  fi
+  BUILD_DIR="$BUILD" /usr/bin/python3 -B tests/finder-extension/real_nautilus.py --screenshots "$out"
+fi
