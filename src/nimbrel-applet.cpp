@@ -15,6 +15,7 @@
 #include "utils/paint-utils.h"
 #include "dialogs/settings-dialog.h"
 #include "file-browser/pending-file-browser.h"
+#include "file-browser/thumbnail-service.h"
 #include "file-utils.h"
 #include "message-poller.h"
 #include "modal.h"

@@ -2,7 +2,9 @@
 
 #include "account-manager.h"
 #include "daemon-manager.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/nimbrel-link-dialog.h"
+#include "file-browser/shared-link-dialog.h"
+#include "file-browser/upload-link-dialog.h"
 #include "nimbrel-applet.h"
 #include "paths.h"
 #include "account-info-service.h"

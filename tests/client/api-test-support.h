@@ -6,6 +6,8 @@
 #include "server-api/api-error.h"
 #include "server-api/api-request.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -19,6 +21,18 @@ const int kReplyLimitMs = 60000;
 
 // Waits for the first report of a Reports.
 #define WAIT_REPORT(reports) QTRY_VERIFY_WITH_TIMEOUT((reports).count > 0, kReplyLimitMs)
+
+// An 8 x 8 PNG of one colour, as a server sends a picture.
+inline QByteArray pngOf(Qt::GlobalColor color)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 // A header the test server logged for a request (names compared without
 // case); empty when it was not sent.

@@ -6,6 +6,7 @@
 // - waits on the event loop that end a broken run instead of hanging.
 #pragma once
 
+#include "account-manager.h"
 #include "bramix.h"
 #include "configurator.h"
 #include "core-hooks.h"
@@ -258,6 +259,20 @@ public:
         return started.wait(limit_ms);
     }
     NimbrelApplet applet;
+};
+
+// A test case's client home with the application object and its started
+// account manager, without a daemon.
+struct AccountHome {
+    TestHome home{kPreconfigure};
+    BoxAnswers boxes;
+    TestApplet applet{&boxes};
+
+    AccountHome()
+    {
+        applet->configurator()->checkInit();
+        applet->accountManager()->start();
+    }
 };
 
 // Runs the event loop until the client ends (its status) or, after

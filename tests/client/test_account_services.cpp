@@ -29,17 +29,6 @@ namespace
 const char kUser[] = "user@example.com";
 const char kOther[] = "other@example.com";
 
-QByteArray png(Qt::GlobalColor color)
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QRgb colorOf(const QImage &image)
 {
     return image.isNull() ? 0 : image.pixel(0, 0);
@@ -133,7 +122,7 @@ void AccountServicesTest::initTestCase()
                                                    {"password", "pw"},
                                                    {"name", ""},
                                                    {"nickname", "Nick"},
-                                                   {"avatar", QString(png(Qt::blue).toBase64())},
+                                                   {"avatar", QString(pngOf(Qt::blue).toBase64())},
                                                    {"avatar_mtime", 5}})
                              .toJson(QJsonDocument::Compact));
         tokens_.insert(
@@ -295,10 +284,10 @@ void AccountServicesTest::serverLogo()
     settle();
     QCOMPARE(count("logo"), 0);
 
-    server_->control(
-        "POST", "/media",
-        QJsonDocument(QJsonObject{{"name", "logo.png"}, {"data", QString(png(Qt::red).toBase64())}})
-            .toJson(QJsonDocument::Compact));
+    server_->control("POST", "/media",
+                     QJsonDocument(QJsonObject{{"name", "logo.png"},
+                                               {"data", QString(pngOf(Qt::red).toBase64())}})
+                         .toJson(QJsonDocument::Compact));
     a.serverInfo.customLogo = "media/logo.png";
     server_->fault(R"({"endpoint": "logo", "delay": 600})");
     QSignalSpy fetched(service, &CustomizationService::serverLogoFetched);
@@ -367,7 +356,7 @@ void AccountServicesTest::logoAtAnAbsoluteAddress()
     NimbrelApiClient::resetQNAM();
     server_->control("POST", "/media",
                      QJsonDocument(QJsonObject{{"name", "abs.png"},
-                                               {"data", QString(png(Qt::green).toBase64())}})
+                                               {"data", QString(pngOf(Qt::green).toBase64())}})
                          .toJson(QJsonDocument::Compact));
     Account a = account(kUser);
     a.serverUrl = server_->url("/sub/");
@@ -426,7 +415,7 @@ void AccountServicesTest::avatars()
     {
         QFile changed(file);
         QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        changed.write(png(Qt::red));
+        changed.write(pngOf(Qt::red));
     }
     QCOMPARE(colorOf(service->getAvatar(kOther)), blue);
     service->checkPendingRequests();

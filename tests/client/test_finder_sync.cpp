@@ -8,7 +8,9 @@
 #include "client-test-support.h"
 #include "configurator.h"
 #include "daemon-manager.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/nimbrel-link-dialog.h"
+#include "file-browser/shared-link-dialog.h"
+#include "file-browser/upload-link-dialog.h"
 #include "finder-sync/finder-sync-host.h"
 #include "finder-sync/finder-sync-listener.h"
 #include "finder-sync/finder-sync-protocol.h"
@@ -22,7 +24,10 @@
 
 #include "views/private-share-dialog.h"
 
+#include <QCheckBox>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QUrlQuery>
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,6 +38,17 @@ namespace
 {
 
 const char kRepoId[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
+
+// The one link dialog of type Dialog the host has open: a free window, shown;
+// null until there is exactly one.
+template <typename Dialog> Dialog *openLinkDialog()
+{
+    QList<Dialog *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<Dialog *>(w); d && d->isVisible())
+            open << d;
+    return open.size() == 1 ? open.first() : nullptr;
+}
 
 uint32_t u32(const QByteArray &b, int at)
 {
@@ -324,7 +340,16 @@ void FinderSyncTest::commandsWithDaemon()
     auto fault = [&](const QString &endpoint, int status) {
         world.server.fault(json({{"endpoint", endpoint}, {"status", status}, {"times", 1}}));
     };
-    QList<QStringList> &dialogs = pendingLinkDialogsOpened();
+    auto linkOf = [](QWidget *dialog, const char *name) {
+        auto *edit = dialog->findChild<QLineEdit *>(name);
+        return edit ? edit->text() : QString("<no %1>").arg(name);
+    };
+    auto closeDialog = [](QWidget *dialog) {
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        QPointer<QWidget> gone(dialog);
+        dialog->close();
+        QTRY_VERIFY(gone.isNull());
+    };
     auto lastBox = [&] {
         return world.boxes.texts.isEmpty()
                    ? QString()
@@ -333,12 +358,25 @@ void FinderSyncTest::commandsWithDaemon()
                          world.boxes.texts.last();
     };
 
-    // Share link: the path inside the library, percent-encoded.
+    // Share link: the path inside the library, percent-encoded; the dialog
+    // opens as the form (no link yet) and makes the link of that item.
     host->doShareLink(lib + "/My Docs/a b.txt");
-    QVERIFY(waitUntil([&] { return !dialogs.isEmpty(); }, kLimitMs));
-    QCOMPARE(dialogs.last(), QStringList({"SharedLinkDialog", "", id, "%2FMy%20Docs%2Fa%20b.txt"}));
+    SharedLinkDialog *share = nullptr;
+    QVERIFY(waitUntil([&] { return (share = openLinkDialog<SharedLinkDialog>()); }, kLimitMs));
     QCOMPARE(requestsOf("share-links").last().value("raw_query").toString(),
              "repo_id=" + id + "&path=%2FMy%20Docs%2Fa%20b.txt");
+    QCOMPARE(linkOf(share, "mLink"), QString());
+    share->findChild<QPushButton *>("mGenerateBtn")->click();
+    QVERIFY(waitUntil([&] { return !linkOf(share, "mLink").isEmpty(); }, kLimitMs));
+    QCOMPARE(requestsOf("share-link-create").last().value("form").toObject(),
+             QJsonObject({{"repo_id", id}, {"path", "/My Docs/a b.txt"}}));
+    closeDialog(share);
+    // Now it has one: shown as it is.
+    host->doShareLink(lib + "/My Docs/a b.txt");
+    QVERIFY(waitUntil([&] { return (share = openLinkDialog<SharedLinkDialog>()); }, kLimitMs));
+    QVERIFY(linkOf(share, "mLink").contains("/d/"));
+    QVERIFY(share->findChild<QCheckBox *>("mDirectDownload")->isVisible());
+    closeDialog(share);
     const QList<QPair<int, QString>> share_failures = {
         {403, "warning: No permissions to create a shared link"},
         {404, "warning: Failed to get shared link: " + ApiError::fromHttpError(404).toString()},
@@ -353,16 +391,21 @@ void FinderSyncTest::commandsWithDaemon()
 
     // Internal link of a folder; the local link opens the same entry.
     host->doInternalLink(lib + "/Photos/");
-    QVERIFY(waitUntil([&] { return dialogs.last().first() == "NimbrelLinkDialog"; }, kLimitMs));
-    QVERIFY(dialogs.last().at(1).endsWith("/Photos"));
-    QCOMPARE(dialogs.last().at(2),
+    NimbrelLinkDialog *internal = nullptr;
+    QVERIFY(waitUntil([&] { return (internal = openLinkDialog<NimbrelLinkDialog>()); }, kLimitMs));
+    QVERIFY(linkOf(internal, "mWebLink").endsWith("/Photos"));
+    QCOMPARE(linkOf(internal, "mProtocolLink"),
              QString("amberstrand://openfile?repo_id=%1&path=/Photos").arg(id));
+    closeDialog(internal);
     QCOMPARE(requestsOf("smart-link").last().value("query").toObject().value("is_dir"),
              QJsonValue("true"));
 
     // Upload link: the path given to the request starts with two slashes.
     host->doGetUploadLink(lib + "/Photos/");
-    QVERIFY(waitUntil([&] { return dialogs.last().first() == "UploadLinkDialog"; }, kLimitMs));
+    UploadLinkDialog *upload = nullptr;
+    QVERIFY(waitUntil([&] { return (upload = openLinkDialog<UploadLinkDialog>()); }, kLimitMs));
+    QVERIFY(linkOf(upload, "mLink").startsWith(world.server.url("/").toString()));
+    closeDialog(upload);
     QCOMPARE(requestsOf("upload-link-create").last().value("form").toObject().value("path"),
              QJsonValue("//Photos"));
 
@@ -512,14 +555,17 @@ void FinderSyncTest::commandsWithDaemon()
     // Paths outside every library, or of a logged-out account: a warning
     // and nothing else.
     const int requests_before = int(world.server.requests().size());
-    const int dialogs_before = int(dialogs.size());
     host->doShareLink("/elsewhere/x.txt");
     QCOMPARE(log.count("[FinderSync] invalid path /elsewhere/x.txt"), 1);
     world.applet->accountManager()->clearAccountToken(account);
     host->doLockFile(lib + "/a.txt", true);
     QCOMPARE(log.count("[FinderSync] invalid path " + lib + "/a.txt"), 1);
     QCOMPARE(int(world.server.requests().size()), requests_before);
-    QCOMPARE(int(dialogs.size()), dialogs_before);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() ||
+                     !(qobject_cast<SharedLinkDialog *>(w) ||
+                       qobject_cast<NimbrelLinkDialog *>(w) || qobject_cast<UploadLinkDialog *>(w)),
+                 qPrintable(w->windowTitle()));
 }
 
 QTEST_MAIN(FinderSyncTest)

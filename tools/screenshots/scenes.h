@@ -53,6 +53,9 @@ void addLogUploadScenes(QList<Scene> *scenes);
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.
 void addLinkScenes(QList<Scene> *scenes);
+// The link dialogs: a share link, the share-link form, an internal link and
+// an upload link.
+void addLinkDialogScenes(QList<Scene> *scenes);
 // The first-run folder dialog, the uninstall prompt and the server list.
 void addFirstDialogScenes(QList<Scene> *scenes);
 // The account strip with its menu, the account settings dialog and the four
