@@ -16,8 +16,9 @@
 # Our figures are bench_download's own: wall and daemon CPU seconds of the
 # download. Every figure is one run after a `sync`, so that nothing written
 # before it is flushed during it. Goals on an 8-core machine: the first
-# download within 1.3x of curl from the test server; the second fetches only
-# the changed blocks.
+# download within 1.3x of curl from the test server and its CPU time within
+# 2x of curl's for the same bytes; the second fetches only the changed
+# blocks.
 # Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
 # for a quick run); BENCH_DIR (default build-bench/run); SEED (default 12345).
 # Usage: bench/download_bench.sh
@@ -116,4 +117,5 @@ line "us" "$ours" "$ours"
 echo "  fetched: $(block_gets) blocks; new blocks on the server: $changed"
 echo
 echo "first download: us/curl GET $(ratio "$first" "$curl_get") (goal <= 1.3)"
+echo "first download CPU (the same bytes): us/curl GET $(cpu_ratio "$first" "$curl_get") (goal <= 2)"
 echo "goal after 1% changed: only the changed blocks travel"

@@ -114,6 +114,10 @@ ratio() { # our "wall cpu", a peer's "wall cpu"
     echo "$1 $2" | awk '{ if ($3 > 0) printf "%.2f\n", $1 / $3; else print "-" }'
 }
 
+cpu_ratio() { # our "wall cpu", a peer's "wall cpu": the ratio of the CPU times
+    echo "$1 $2" | awk '{ if ($4 > 0) printf "%.2f\n", $2 / $4; else print "-" }'
+}
+
 line() { # label, "wall cpu", our "wall cpu"
     read -r w c <<<"$2"
     read -r ow _ <<<"$3"

@@ -634,8 +634,11 @@ private:
                 return FETCH_CHECKOUT_TRANSFER_ERROR;
         }
 
-        struct stat st;
-        if (nimb_fstat(fd.get(), &st) < 0 || st.st_size != file_->file_size) {
+        /* The time is set on the open file: renaming keeps it, and the stat
+         * data taken next is then what the placed file shows. */
+        if (args_->mtime != 0 && nimb_fs_set_fd_mtime(fd.get(), args_->mtime) == 0)
+            mtime_set_ = true;
+        if (nimb_fstat(fd.get(), &st_) < 0 || st_.st_size != file_->file_size) {
             nimb_warning("Checked out content of %s does not match the size of file %s.\n",
                          path_.c_str(), args_->file_id);
             return FETCH_CHECKOUT_FAILED;
@@ -670,6 +673,9 @@ private:
         }
         tmp_owned_ = false;
         nimb_removexattr(conflict.get(), FILE_ID_ATTR);
+        /* A conflict copy shows when it was written, not the server's time. */
+        if (mtime_set_)
+            nimb_fs_set_mtime(conflict.get(), (gint64) time(NULL));
         return 0;
     }
 
@@ -694,10 +700,19 @@ private:
         return -1;
     }
 
-    void set_mtime()
+    /* The new content is at the path: it loses the temporary file's mark
+     * and gets its time, and the caller its stat data. */
+    void placed()
     {
-        if (args_->mtime != 0 && nimb_fs_set_mtime(path_.c_str(), args_->mtime) < 0)
+        tmp_owned_ = false;
+        nimb_removexattr(path_.c_str(), FILE_ID_ATTR);
+        if (!mtime_set_ && args_->mtime != 0 &&
+            nimb_fs_set_mtime(path_.c_str(), args_->mtime) < 0) {
             nimb_warning("Failed to set mtime for %s: %s.\n", path_.c_str(), strerror(errno));
+        } else if (args_->placed_st && args_->placed) {
+            *args_->placed_st = st_;
+            *args_->placed = TRUE;
+        }
     }
 
     enum class Folder { missing, none, empty, full };
@@ -752,6 +767,14 @@ private:
                 return FETCH_CHECKOUT_FAILED;
         }
 
+        /* Usually nothing is at the path: one step puts the file there. */
+        if (nimb_fs_rename_noreplace(tmp_.c_str(), path_.c_str()) == 0) {
+            placed();
+            if (local_conflict)
+                set_conflicted();
+            return 0;
+        }
+
         Folder at_path = folder_at_path();
         switch (at_path) {
         case Folder::missing:
@@ -802,9 +825,7 @@ private:
             int err = move_tmp_to_conflict();
             return restored ? err : FETCH_CHECKOUT_FAILED;
         }
-        tmp_owned_ = false;
-        nimb_removexattr(path_.c_str(), FILE_ID_ATTR);
-        set_mtime();
+        placed();
         if (local_conflict) {
             set_conflicted();
         } else if (moved_to && nimb_util_unlink(backup_.c_str()) < 0) {
@@ -820,6 +841,9 @@ private:
     std::string backup_;
     bool tmp_owned_ = false;        /* tmp_ is a file of ours, to remove on failure */
     bool tmp_is_resumable_ = false; /* tmp_ is "<path>~" carrying our attribute */
+    bool mtime_set_ = false;        /* the written file has args_->mtime */
+    struct stat st_ {
+    }; /* of the written file, once complete */
 };
 
 } // namespace

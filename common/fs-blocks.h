@@ -76,6 +76,11 @@ typedef struct _CheckoutFileArgs {
     const char *email;       /* user name in the conflict copy's name; may be NULL */
     gint64 block_offset;     /* bytes already in the partial temporary file */
     int block_index;         /* first block still to fetch; 0 for a fresh checkout */
+    /* out, may be NULL: the stat data of the file the new content took the
+     * path as (left alone when it went to a conflict copy), so the caller
+     * need not look at the path again; *placed tells which. */
+    struct stat *placed_st;
+    gboolean *placed;
 } CheckoutFileArgs;
 
 /* Writes the file object `args->file_id` to `args->file_path` through

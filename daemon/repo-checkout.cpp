@@ -119,15 +119,25 @@ struct BlockFillState {
     gint64 written = 0;
     /* A plain block's bytes not yet written: the transfer hands them over
      * in small pieces, the file gets them in large writes. */
-    std::unique_ptr<char[]> pending;
+    char *pending = nullptr;
     size_t n_pending = 0;
 };
+
+/* The thread's buffer for a plain block's pending bytes: one per worker for
+ * the checkout's life, not an allocation per block. */
+char *pending_buffer()
+{
+    thread_local std::unique_ptr<char[]> buf;
+    if (!buf)
+        buf.reset(new char[BLOCK_WRITE_SIZE]);
+    return buf.get();
+}
 
 int write_pending(BlockFillState *st)
 {
     if (st->n_pending == 0)
         return 0;
-    if (writen(st->fd, st->pending.get(), st->n_pending) != (ssize_t) st->n_pending) {
+    if (writen(st->fd, st->pending, st->n_pending) != (ssize_t) st->n_pending) {
         nimb_warning("Failed to write block data: %s.\n", strerror(errno));
         return -1;
     }
@@ -156,8 +166,8 @@ size_t update_block_cb(void *ptr, size_t size, size_t nmemb, void *userp)
             st->written += (gint64) n;
         } else {
             if (!st->pending)
-                st->pending.reset(new char[BLOCK_WRITE_SIZE]);
-            memcpy(st->pending.get() + st->n_pending, ptr, n);
+                st->pending = pending_buffer();
+            memcpy(st->pending + st->n_pending, ptr, n);
             st->n_pending += n;
         }
     } else {
@@ -314,6 +324,9 @@ int write_file(FileTxData *d, FileTxTask *t)
     args.email = d->email.empty() ? NULL : d->email.c_str();
     args.block_offset = offset;
     args.block_index = index;
+    gboolean placed = FALSE;
+    args.placed_st = &t->st;
+    args.placed = &placed;
     int error_id = 0;
     int rc =
         nimb_fs_manager_checkout_file(s->fs_mgr, &args, &error_id, checkout_block_cb, aux.get());
@@ -331,8 +344,7 @@ int write_file(FileTxData *d, FileTxTask *t)
             send_file_sync_error_notification(d->repo_id, NULL, orig, SYNC_ERROR_ID_CONFLICT);
         g_free(orig);
     }
-    if (nimb_stat(t->path.c_str(), &t->st) == 0)
-        t->have_stat = true;
+    t->have_stat = placed || nimb_stat(t->path.c_str(), &t->st) == 0;
     return FETCH_CHECKOUT_SUCCESS;
 }
 

@@ -36,6 +36,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -424,6 +425,27 @@ std::optional<std::string> stored_name(const std::string &dir, const std::string
     return std::nullopt;
 }
 
+/* The entry a rename moves: `from` as given, or the equivalent existing
+ * spelling. */
+std::string rename_source(const char *from)
+{
+    std::string src = from;
+    if (has_non_ascii(from) && !lexists(src) && errno == ENOENT) {
+        if (auto r = resolve_existing(src))
+            src = *r;
+    }
+    return src;
+}
+
+/* utimensat/futimens times: the access time kept, mtime in whole seconds. */
+void mtime_only(struct timespec times[2], int64_t mtime)
+{
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = (time_t) mtime;
+    times[1].tv_nsec = 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -456,13 +478,24 @@ int nimb_fs_mkdir(const char *path, int mode)
 
 int nimb_fs_rename(const char *from, const char *to)
 {
-    std::string src = from;
-    if (has_non_ascii(from) && !lexists(src) && errno == ENOENT) {
-        if (auto r = resolve_existing(src))
-            src = *r;
-    }
+    std::string src = rename_source(from);
     std::string dst = target_for_create(to);
     return retry_eintr([&] { return rename(src.c_str(), dst.c_str()); });
+}
+
+int nimb_fs_rename_noreplace(const char *from, const char *to)
+{
+    std::string src = rename_source(from);
+    /* The system would miss an equivalent spelling at the target. */
+    if (has_non_ascii(to)) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    int rc = retry_eintr(
+        [&] { return renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, to, RENAME_NOREPLACE); });
+    if (rc < 0 && (errno == EINVAL || errno == ENOSYS))
+        errno = ENOTSUP; /* a file system or kernel without the flag */
+    return rc;
 }
 
 int nimb_fs_exists(const char *path)
@@ -498,11 +531,15 @@ int64_t nimb_fs_lseek(int fd, int64_t offset, int whence)
 int nimb_fs_set_mtime(const char *path, int64_t mtime)
 {
     struct timespec times[2];
-    times[0].tv_sec = 0;
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = (time_t) mtime;
-    times[1].tv_nsec = 0;
+    mtime_only(times, mtime);
     return on_path(path, [&](const char *p) { return utimensat(AT_FDCWD, p, times, 0); });
+}
+
+int nimb_fs_set_fd_mtime(int fd, int64_t mtime)
+{
+    struct timespec times[2];
+    mtime_only(times, mtime);
+    return retry_eintr([&] { return futimens(fd, times); });
 }
 
 int nimb_fs_full_sync(int fd)

@@ -39,6 +39,11 @@ int nimb_fs_rmdir(const char *path);
 int nimb_fs_mkdir(const char *path, int mode);
 /* rename(2). An existing target under an equivalent spelling is replaced. */
 int nimb_fs_rename(const char *from, const char *to);
+/* Like nimb_fs_rename, but fails with EEXIST when anything is at `to`, in
+ * the same step as the move. Where that cannot be told in one step (the
+ * system lacks it, or `to` could be spelt differently on disk) it fails with
+ * ENOTSUP and moves nothing: the caller then looks before it renames. */
+int nimb_fs_rename_noreplace(const char *from, const char *to);
 /* 1 when the path exists (symbolic links followed), 0 otherwise. */
 int nimb_fs_exists(const char *path);
 /* stat(2), following symbolic links. */
@@ -53,6 +58,8 @@ int64_t nimb_fs_lseek(int fd, int64_t offset, int whence);
 /* Sets the modification time (whole seconds), leaving the access time as it
  * is. */
 int nimb_fs_set_mtime(const char *path, int64_t mtime);
+/* The same on an open file. */
+int nimb_fs_set_fd_mtime(int fd, int64_t mtime);
 /* Flushes the file's data to stable storage (the strongest flush the system
  * offers). */
 int nimb_fs_full_sync(int fd);

@@ -488,6 +488,10 @@ TEST_F(CheckoutTest, FreshFileWithModeAndTime)
     CheckoutFileArgs a = args_for(dest);
     a.mode = 0100755;
     a.mtime = 1700000000;
+    struct stat placed_st;
+    gboolean placed = FALSE;
+    a.placed_st = &placed_st;
+    a.placed = &placed;
     int err;
     ASSERT_EQ(checkout(a, &err), 0);
     EXPECT_FALSE(conflicted);
@@ -496,6 +500,11 @@ TEST_F(CheckoutTest, FreshFileWithModeAndTime)
     struct stat st;
     ASSERT_EQ(stat(dest.c_str(), &st), 0);
     EXPECT_EQ(st.st_mtime, 1700000000);
+    /* The caller is told what the placed file shows. */
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed_st.st_ino, st.st_ino);
+    EXPECT_EQ(placed_st.st_mtime, st.st_mtime);
+    EXPECT_EQ(placed_st.st_size, st.st_size);
     EXPECT_TRUE(st.st_mode & S_IXUSR);
     EXPECT_EQ(xattr(dest, "user.file-id"), "");
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
@@ -508,9 +517,19 @@ TEST_F(CheckoutTest, ReplaceKeepsAnEarlierBackup)
     write_file(dest, "old");
     write_file(dest + ".sbak", "user's own sbak");
     CheckoutFileArgs a = args_for(dest);
+    a.mtime = 1700000000;
+    struct stat placed_st;
+    gboolean placed = FALSE;
+    a.placed_st = &placed_st;
+    a.placed = &placed;
     int err;
     ASSERT_EQ(checkout(a, &err), 0);
     EXPECT_EQ(read_file(dest), content);
+    struct stat st;
+    ASSERT_EQ(stat(dest.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 1700000000);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed_st.st_ino, st.st_ino);
     EXPECT_FALSE(path_exists(dest + ".sbak"));
     EXPECT_EQ(read_file(dest + ".1.sbak"), "user's own sbak");
     EXPECT_EQ(names_in(work.path()), (std::vector<std::string>{"report.txt", "report.txt.1.sbak"}));
@@ -799,15 +818,25 @@ TEST_F(CheckoutTest, FolderAtThePath)
     src = fresh_source();
     a = args_for(dest);
     a.conflict_head_id = head->commit_id;
+    a.mtime = 1700000000;
+    struct stat placed_st;
+    gboolean placed = FALSE;
+    a.placed_st = &placed_st;
+    a.placed = &placed;
     LogCapture log;
     ASSERT_EQ(checkout(a, &err), 0);
     EXPECT_TRUE(conflicted);
+    EXPECT_FALSE(placed);
     EXPECT_EQ(read_file(dest + "/inner.txt"), "inner");
     EXPECT_EQ(read_file(dest + "/deep/x.txt"), "x");
     std::vector<std::string> names = names_in(work.path());
     ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
     EXPECT_EQ(names[0].rfind("report (NBConflict bob ", 0), 0u) << names[0];
     EXPECT_EQ(read_file(work.sub(names[0])), content);
+    /* The copy shows when it was written, not the server's time. */
+    struct stat st;
+    ASSERT_EQ(stat(work.sub(names[0]).c_str(), &st), 0);
+    EXPECT_NE(st.st_mtime, 1700000000);
     EXPECT_EQ(names[1], "report.txt");
 
     nimb_commit_unref(head);

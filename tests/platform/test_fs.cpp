@@ -127,6 +127,48 @@ TEST(FsNames, FormDFileFoundAndRenamedThroughFormCPath)
     EXPECT_EQ(read_file(tmp.sub("keep")), "mine");
 }
 
+/* The checkout's one-step placing: a free path takes the file, anything
+ * there (a file, a folder, a link, a name spelt otherwise) is left alone. */
+TEST(FsNames, RenameWithoutReplacingLeavesWhatIsThere)
+{
+    TempDir tmp;
+    write_file(tmp.sub("src"), "new");
+    ASSERT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(), tmp.sub("free").c_str()), 0);
+    EXPECT_EQ(read_file(tmp.sub("free")), "new");
+    EXPECT_EQ(nimb_fs_exists(tmp.sub("src").c_str()), 0);
+
+    write_file(tmp.sub("src"), "newer");
+    write_file(tmp.sub("file"), "mine");
+    ASSERT_EQ(mkdir(tmp.sub("dir").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("nowhere", tmp.sub("link").c_str()), 0);
+    for (const char *taken : {"file", "dir", "link", "free"}) {
+        errno = 0;
+        EXPECT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(), tmp.sub(taken).c_str()), -1)
+            << taken;
+        EXPECT_EQ(errno, EEXIST) << taken;
+    }
+    EXPECT_EQ(read_file(tmp.sub("file")), "mine");
+    EXPECT_EQ(read_file(tmp.sub("src")), "newer");
+
+    /* A form-D twin cannot be seen in one step: the caller must look. */
+    write_file(tmp.sub(kCafeD), "twin");
+    errno = 0;
+    EXPECT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(), tmp.sub(kCafeC).c_str()), -1);
+    EXPECT_EQ(errno, ENOTSUP);
+    EXPECT_EQ(read_file(tmp.sub(kCafeD)), "twin");
+    EXPECT_EQ(read_file(tmp.sub("src")), "newer");
+
+    /* The time set on an open file is what the placed file shows. */
+    int fd = open(tmp.sub("src").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(nimb_fs_set_fd_mtime(fd, 1234567), 0);
+    close(fd);
+    ASSERT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(), tmp.sub("placed").c_str()), 0);
+    struct stat st;
+    ASSERT_EQ(stat(tmp.sub("placed").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 1234567);
+}
+
 /* A checkout asks for every folder of a deep path in turn (exists? else
  * make it). Under form-D names each question used to resolve every folder
  * above it again: depth cubed. Each folder's listing is now read once. */
