@@ -19,6 +19,12 @@
 // Bounds that only end a broken run.
 const int kReplyLimitMs = 60000;
 
+// A JSON object as one line, as the test server's control routes take it.
+inline QByteArray compact(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
 // Waits for the first report of a Reports.
 #define WAIT_REPORT(reports) QTRY_VERIFY_WITH_TIMEOUT((reports).count > 0, kReplyLimitMs)
 

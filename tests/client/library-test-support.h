@@ -31,11 +31,6 @@ const int kAnswerLimitMs = 60000;
 const QString kAlice = "alice@example.com";
 const QString kBob = "bob@example.com";
 
-inline QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 // Writes `data` to the file at `path`, making its folders.
 inline void writeLocalFile(const QString &path, const QByteArray &data)
 {

@@ -23,11 +23,6 @@ namespace
 const QString kAlice = "alice@example.com";
 const QString kBob = "bob@example.com";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 QByteArray pngBytes()
 {
     QImage image(4, 4, QImage::Format_RGB32);

@@ -38,11 +38,6 @@ template <typename Request> Outcome runToEnd(Request *request)
         request, [](auto &&...) {}, true);
 }
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 QString summary(const QList<NimbDirent> &dirents)
 {
     QStringList out;

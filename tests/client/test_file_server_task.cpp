@@ -20,11 +20,6 @@ namespace
 
 const QString kAlice = "alice@example.com";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 using Outcome = TaskOutcome;
 
 } // namespace

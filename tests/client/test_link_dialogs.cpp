@@ -25,11 +25,6 @@ namespace
 const QString kAlice = "alice@example.com";
 const QString kLink = "https://links.example.org/d/0a1b2c3d4e/";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 QString clipboard()
 {
     return QGuiApplication::clipboard()->text();

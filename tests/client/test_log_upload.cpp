@@ -24,11 +24,6 @@ namespace
 
 const QString kAlice = "alice@example.com";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 struct Fixture {
     RestTestServer server;
     TestHome home{kPreconfigure};

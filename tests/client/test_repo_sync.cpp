@@ -27,11 +27,6 @@ const int kCloneLimitMs = 180000;
 const QString kAlice = "alice@example.com";
 const QString kPassword = "secret pw";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 // Sends a request whose success carries a RepoDownloadInfo and waits for it.
 template <typename Request>
 bool fetchInfo(Request *request, RepoDownloadInfo *info, ApiError *error)

@@ -42,11 +42,6 @@ const QString kAlice = "alice@example.com";
 const char kSynced[] = "5a1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6";
 const char kOther[] = "6b2e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 // A library as the server's list gives it.
 QJsonObject entry(const QString &id, const QString &name, const QString &type,
                   const QString &permission, qint64 mtime = 1700000000,

@@ -29,11 +29,6 @@ const QString kBob = "bob@example.com";
 const QString kCarol = "carol@example.com";
 const int kLimitMs = 60000;
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 NimbrelUser user(const QString &email, const QString &name = QString())
 {
     NimbrelUser u;

@@ -25,11 +25,6 @@ namespace
 const QString kAlice = "alice@example.com";
 const QString kBob = "bob@example.com";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 QRgb colorOf(const QPixmap &pixmap)
 {
     return pixmap.isNull() ? 0 : pixmap.toImage().pixel(0, 0);

@@ -29,11 +29,6 @@ const qint64 kMiB = 1048576;
 const qint64 kResumableAbove = 100 * kMiB;
 const QByteArray kTail = "0123456789";
 
-QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 using Outcome = TaskOutcome;
 
 void record(FileServerTask *task, Outcome *out,
