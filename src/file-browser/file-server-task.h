@@ -23,7 +23,7 @@
 // word.
 #pragma once
 
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/tasks.h"
 
 #include <QList>
 #include <QNetworkReply>
