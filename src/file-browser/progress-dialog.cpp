@@ -28,18 +28,18 @@ FileBrowserProgressDialog::FileBrowserProgressDialog(FileNetworkTask *task, QWid
     initUI();
     initTaskInfo();
 
-    connect(task_, &FileNetworkTask::progressUpdate, this,
+    connect(task, &FileNetworkTask::progressUpdate, this,
             &FileBrowserProgressDialog::onProgressUpdate);
-    connect(task_, &FileNetworkTask::nameUpdate, this,
+    connect(task, &FileNetworkTask::nameUpdate, this,
             &FileBrowserProgressDialog::onCurrentNameUpdate);
-    connect(task_, &FileNetworkTask::finished, this, &FileBrowserProgressDialog::onTaskFinished);
-    connect(task_, &FileNetworkTask::retried, this, &FileBrowserProgressDialog::initTaskInfo);
+    connect(task, &FileNetworkTask::finished, this, &FileBrowserProgressDialog::onTaskFinished);
+    connect(task, &FileNetworkTask::retried, this, &FileBrowserProgressDialog::initTaskInfo);
     // Only this dialog's cancel decides: QProgressDialog's own would hide it
     // whatever the task's state.
     disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
     connect(this, &QProgressDialog::canceled, this, &FileBrowserProgressDialog::cancel);
-    if (task_->type() == FileNetworkTask::Upload) {
-        connect(static_cast<FileUploadTask *>(task_), &FileUploadTask::oneFileFailed, this,
+    if (task->type() == FileNetworkTask::Upload) {
+        connect(static_cast<FileUploadTask *>(task), &FileUploadTask::oneFileFailed, this,
                 &FileBrowserProgressDialog::onOneFileUploadFailed);
     }
 }
@@ -85,7 +85,7 @@ void FileBrowserProgressDialog::initUI()
 void FileBrowserProgressDialog::initTaskInfo()
 {
     task_finished_ = false;
-    if (task_->isCanceled())
+    if (!task_ || task_->isCanceled())
         return;
     const bool download = task_->type() == FileNetworkTask::Download;
     setWindowTitle(download ? QProgressDialog::tr("Download") : QProgressDialog::tr("Upload"));
@@ -104,7 +104,7 @@ void FileBrowserProgressDialog::onCurrentNameUpdate(QString current_name)
 
 void FileBrowserProgressDialog::onProgressUpdate(qint64 processed_bytes, qint64 total_bytes)
 {
-    if (task_->isCanceled())
+    if (!task_ || task_->isCanceled())
         return;
     // Never 0 (a busy bar) and never below what went through: a server
     // that sent no length reports a total of -1.
@@ -127,7 +127,7 @@ void FileBrowserProgressDialog::onProgressUpdate(qint64 processed_bytes, qint64 
 void FileBrowserProgressDialog::onTaskFinished(bool success)
 {
     task_finished_ = true;
-    if (task_->isCanceled())
+    if (!task_ || task_->isCanceled())
         return;
     cancel_button_->hide();
     if (success)
@@ -138,7 +138,7 @@ void FileBrowserProgressDialog::onTaskFinished(bool success)
 
 void FileBrowserProgressDialog::cancel()
 {
-    if (task_finished_ || task_->isCanceled())
+    if (task_finished_ || !task_ || task_->isCanceled())
         return;
     if (task_->type() == FileNetworkTask::Download)
         TransferManager::instance()->cancelDownload(task_->repoId(), task_->path());
@@ -149,11 +149,11 @@ void FileBrowserProgressDialog::cancel()
 
 void FileBrowserProgressDialog::onOneFileUploadFailed(const QString &filename, bool single_file)
 {
-    if (task_->isCanceled())
+    if (!task_ || task_->isCanceled())
         return;
     const QString message =
         QProgressDialog::tr("Failed to upload file \"%1\", do you want to retry?").arg(filename);
-    auto *upload = static_cast<FileUploadTask *>(task_);
+    auto *upload = static_cast<FileUploadTask *>(task_.data());
     switch (retryOrSkipOrAbort(message, single_file)) {
     case ActionRetry:
         upload->continueWithFailedFile(true);

@@ -7,6 +7,7 @@
 // context QProgressDialog. GUI thread only.
 #pragma once
 
+#include <QPointer>
 #include <QProgressDialog>
 #include <QString>
 
@@ -28,7 +29,7 @@ public:
 
     FileBrowserProgressDialog(FileNetworkTask *task, QWidget *parent = nullptr);
 
-    FileNetworkTask *task() const { return task_; }
+    FileNetworkTask *task() const { return task_.data(); }
 
     // Asks (through runModal) whether to retry the failed file, skip it
     // (lists only) or abort the upload.
@@ -56,7 +57,8 @@ protected:
 private:
     void initUI();
 
-    FileNetworkTask *task_;
+    // Not owned; a task its owner deleted early is no longer watched.
+    QPointer<FileNetworkTask> task_;
     QPushButton *cancel_button_ = nullptr;
     QLabel *description_label_ = nullptr;
     QLabel *more_details_label_ = nullptr;

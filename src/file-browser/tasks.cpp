@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QUrlQuery>
 
 namespace
 {
@@ -240,13 +239,9 @@ FileServerTask *FileUploadTask::createFileServerTask(const QString &link)
 {
     QUrl url(link);
     if (url.isValid() && !use_upload_ && !parent_commit_id_.isEmpty()) {
-        // The server refuses the update when the file changed after this
-        // commit. The link's own parameters stay.
-        QHash<QString, QString> params;
-        for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
-            params.insert(item.first, item.second);
-        params.insert("head", parent_commit_id_);
-        url = includeQueryParams(url, params);
+        // The commit the local copy was made from: the server can tell a
+        // file changed since then.
+        url = includeQueryParams(url, {{"head", parent_commit_id_}});
     }
     return new ReliablePostFileTask(account(), repoId(), url, path(), localFilePath(), name_,
                                     use_upload_, accept_user_confirmation_);
