@@ -55,7 +55,8 @@ void FileBrowserProgressDialog::initUI()
     setAutoClose(false);
     reset();
 
-    auto *layout = new QVBoxLayout;
+    // Installed first: its default margins come from this dialog's style.
+    auto *layout = new QVBoxLayout(this);
     int left, top, right, bottom;
     layout->getContentsMargins(&left, &top, &right, &bottom);
     layout->setContentsMargins(left, 0, right, kBottomMargin);
@@ -65,6 +66,7 @@ void FileBrowserProgressDialog::initUI()
     layout->addWidget(progress_bar_);
 
     auto *row = new QHBoxLayout;
+    layout->addLayout(row);
     row->getContentsMargins(&left, &top, &right, &bottom);
     row->setContentsMargins(left, 0, right, kBottomMargin);
     more_details_label_ = new QLabel(QProgressDialog::tr("Pending"));
@@ -74,12 +76,10 @@ void FileBrowserProgressDialog::initUI()
     row->addWidget(more_details_label_);
     row->addWidget(spacer);
     row->addWidget(cancel_button_);
-    layout->addLayout(row);
 
     setLabel(description_label_);
     setBar(progress_bar_);
     setCancelButton(cancel_button_);
-    setLayout(layout);
 }
 
 void FileBrowserProgressDialog::initTaskInfo()

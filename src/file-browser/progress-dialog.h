@@ -7,11 +7,12 @@
 // context QProgressDialog. GUI thread only.
 #pragma once
 
+#include "file-browser/tasks.h"
+
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
 
-class FileNetworkTask;
 class QLabel;
 class QProgressBar;
 class QPushButton;

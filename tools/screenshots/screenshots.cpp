@@ -157,6 +157,7 @@ int main(int argc, char **argv)
     addLoginScenes(&scenes);
     addLogUploadScenes(&scenes);
     addLinkScenes(&scenes);
+    addTransferScenes(&scenes);
     addFirstDialogScenes(&scenes);
     addAccountScenes(&scenes);
     addLibraryDialogScenes(&scenes);
