@@ -179,10 +179,14 @@ void FileNetworkTask::cancel()
         link_req_ = nullptr;
     }
     if (server_task_) {
-        if (type() == Download)
+        if (type() == Download) {
+            // The worker may be about to move the file into place: the mark
+            // stops it there; the queued call aborts the transfer.
+            server_task_->markCanceled();
             QMetaObject::invokeMethod(server_task_, "cancel", Qt::QueuedConnection);
-        else
+        } else {
             server_task_->cancel();
+        }
     }
     error_ = TaskCanceled;
     error_string_ = QObject::tr("Operation canceled");
