@@ -107,6 +107,11 @@ void FileDownloadHelper::downloadFile(const QString &file_id)
             FileBrowserProgressDialog dialog(task, parent_);
             result = runModal(&dialog);
         }
+        // The dialog closes by itself only once the download ended; closed
+        // before (by an answer hook) it ends the download as the user's
+        // close would, so that no task deleted here stays in the queue.
+        if (TransferManager::instance()->getDownloadTask(repo_.id, path_) == task)
+            TransferManager::instance()->cancelDownload(repo_.id, path_);
         const FileNetworkTask::TaskError error = task->error();
         const int http_code = task->httpErrorCode();
         task->deleteLater();

@@ -23,7 +23,7 @@
 // word.
 #pragma once
 
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/tasks.h"
 
 #include <QList>
 #include <QNetworkReply>
@@ -32,6 +32,8 @@
 #include <QSslError>
 #include <QString>
 #include <QUrl>
+
+#include <atomic>
 
 class QNetworkAccessManager;
 
@@ -48,7 +50,12 @@ public:
     FileNetworkTask::TaskError error() const { return error_; }
     const QString &errorString() const { return error_string_; }
     int httpErrorCode() const { return http_error_code_; }
-    bool isCanceled() const { return canceled_; }
+    bool isCanceled() const { return canceled_.load(); }
+    // Any thread: marks the task cancelled at once, so a task running on
+    // another thread stops short of putting its result in place even
+    // before its queued cancel() arrives. cancel() still has to run on the
+    // task's own thread to abort the reply.
+    void markCanceled() { canceled_.store(true); }
     // The base name of the file that failed last (a list upload only).
     const QString &failedPath() const { return failed_path_; }
     // The object id the server answered with; empty before success.
@@ -158,7 +165,7 @@ private:
     // be gone already when its manager took it along).
     bool in_flight_ = false;
     QPointer<QNetworkAccessManager> manager_;
-    bool canceled_ = false;
+    std::atomic<bool> canceled_{false};
     bool ended_ = false;
     int redirect_count_ = 0;
     int retry_count_ = 0;

@@ -124,6 +124,13 @@ void GetFileTask::onHttpRequestFinished()
                                           : tr("Failed to write file to disk"));
         return;
     }
+    // A cancel marked from the owner's thread while the body came in: the
+    // copy in place stays as it is.
+    if (isCanceled()) {
+        setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
+        finish(false);
+        return;
+    }
     if (QFile::exists(target) && !QFile::remove(target)) {
         fail(tr("Failed to remove the older version of the downloaded file"));
         return;

@@ -5,6 +5,9 @@
 #include "account-manager.h"
 #include "account.h"
 #include "configurator.h"
+#include "file-browser/progress-dialog.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
 #include "nimbrel-applet.h"
 #include "process-singletons.h"
 #include "server-api/api-error.h"
@@ -80,162 +83,11 @@ private:
     QList<CacheEntry> rows_;
 };
 
-// Stand-in until the transfer tasks land: a task moves no bytes. Whoever runs
-// its progress dialog ends it with finish(); until then it waits in the
-// transfer manager's list.
-class FileNetworkTask : public QObject
-{
-    Q_OBJECT
-public:
-    enum TaskError {
-        NoError = 0,
-        RequestError = 1,
-        LocalFileError = 2,
-        TaskCanceled = 3,
-    };
-
-    FileNetworkTask(const QString &repo_id, const QString &path, const QString &local_path)
-        : repo_id_(repo_id), path_(path), local_path_(local_path)
-    {
-    }
-
-    const QString &repoId() const { return repo_id_; }
-    const QString &path() const { return path_; }
-    const QString &localFilePath() const { return local_path_; }
-    TaskError error() const { return error_; }
-    // The HTTP status of a failed request; 0 for other failures.
-    int httpErrorCode() const { return http_error_code_; }
-    bool autoDelete() const { return auto_delete_; }
-    void setAutoDelete(bool auto_delete) { auto_delete_ = auto_delete; }
-
-    // Ends the task once: finished(success), then, with auto-delete on, it
-    // deletes itself later.
-    void finish(bool success, TaskError error = NoError, int http_error_code = 0)
-    {
-        if (done_)
-            return;
-        done_ = true;
-        error_ = success ? NoError : error;
-        http_error_code_ = http_error_code;
-        Q_EMIT finished(success);
-        if (auto_delete_)
-            deleteLater();
-    }
-    bool isFinished() const { return done_; }
-
-Q_SIGNALS:
-    void finished(bool success);
-
-private:
-    QString repo_id_;
-    QString path_;
-    QString local_path_;
-    TaskError error_ = NoError;
-    int http_error_code_ = 0;
-    bool auto_delete_ = true;
-    bool done_ = false;
-};
-
-class FileDownloadTask : public FileNetworkTask
-{
-    Q_OBJECT
-public:
-    using FileNetworkTask::FileNetworkTask;
-};
-
-// Stand-in until the transfer tasks land: start() sends nothing; it only
-// lists the task among the started ones, where whoever drives it (a test)
-// ends it with finish() or fail(). A copy is a new task with the same
-// parameters.
-class FileUploadTask : public FileNetworkTask
-{
-    Q_OBJECT
-public:
-    FileUploadTask(const Account &account, const QString &repo_id, const QString &parent_path,
-                   const QString &local_path, const QString &parent_commit_id, const QString &name,
-                   bool use_upload, bool accept_user_confirmation)
-        : FileNetworkTask(repo_id, parent_path, local_path), account_(account),
-          parent_commit_id_(parent_commit_id), name_(name), use_upload_(use_upload),
-          accept_user_confirmation_(accept_user_confirmation)
-    {
-    }
-    FileUploadTask(const FileUploadTask &other)
-        : FileUploadTask(other.account_, other.repoId(), other.path(), other.localFilePath(),
-                         other.parent_commit_id_, other.name_, other.use_upload_,
-                         other.accept_user_confirmation_)
-    {
-    }
-
-    const Account &account() const { return account_; }
-    const QString &parentCommitId() const { return parent_commit_id_; }
-    const QString &name() const { return name_; }
-    bool useUpload() const { return use_upload_; }
-    bool acceptUserConfirmation() const { return accept_user_confirmation_; }
-    const QString &errorString() const { return error_string_; }
-
-    void start() { started().append(this); }
-    void fail(TaskError error, int http_error_code, const QString &text)
-    {
-        error_string_ = text;
-        finish(false, error, http_error_code);
-    }
-
-    // The tasks started and not yet destroyed, oldest first.
-    static QList<QPointer<FileUploadTask>> &started()
-    {
-        static QList<QPointer<FileUploadTask>> tasks;
-        return tasks;
-    }
-
-private:
-    Account account_;
-    QString parent_commit_id_;
-    QString name_;
-    bool use_upload_;
-    bool accept_user_confirmation_;
-    QString error_string_;
-};
-
-// Stand-in until the transfer manager lands: keeps the downloads that have
-// not finished, in arrival order, and runs none of them.
-class TransferManager
-{
-public:
-    static TransferManager *instance() { return processInstance<TransferManager>(); }
-
-    // The unfinished download of (library, path), or a new one queued.
-    FileDownloadTask *addDownloadTask(const Account &account, const QString &repo_id,
-                                      const QString &path, const QString &local_path,
-                                      bool is_save_as)
-    {
-        Q_UNUSED(account);
-        Q_UNUSED(is_save_as);
-        if (FileDownloadTask *task = getDownloadTask(repo_id, path))
-            return task;
-        auto *task = new FileDownloadTask(repo_id, path, local_path);
-        tasks_.append(task);
-        return task;
-    }
-    FileDownloadTask *getDownloadTask(const QString &repo_id, const QString &path) const
-    {
-        const QString key = normalizedLibraryPath(path);
-        for (const QPointer<FileDownloadTask> &task : tasks_) {
-            if (task && !task->isFinished() && task->repoId() == repo_id &&
-                normalizedLibraryPath(task->path()) == key)
-                return task;
-        }
-        return nullptr;
-    }
-
-private:
-    QList<QPointer<FileDownloadTask>> tasks_;
-};
-
 // Stand-in until the file browser's data layer lands: follows no account
 // (each listing carries the current account's token at the time it is
 // sent) and keeps no listing cache, so every listing goes to the server; a
-// download is only queued in the stand-in transfer manager, and nothing
-// records a finished one in the file cache.
+// download runs for the current account, and nothing records a finished one
+// in the file cache.
 class DataManager : public QObject
 {
     Q_OBJECT
@@ -306,7 +158,8 @@ public:
     FileDownloadTask *createDownloadTask(const QString &repo_id, const QString &path)
     {
         return TransferManager::instance()->addDownloadTask(
-            Account(), repo_id, path, getLocalCacheFilePath(repo_id, path), false);
+            nimbApplet->accountManager()->currentAccount(), repo_id, path,
+            getLocalCacheFilePath(repo_id, path), false);
     }
 
 Q_SIGNALS:
@@ -350,28 +203,6 @@ private Q_SLOTS:
 private:
     DataManager *data_mgr_;
     QString repo_id_;
-};
-
-// Stand-in until the progress dialog lands: nothing transfers, so run
-// without an answerer it ends the task as failed and closes rejected.
-class FileBrowserProgressDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    FileBrowserProgressDialog(FileNetworkTask *task, QWidget *parent = nullptr)
-        : QDialog(parent), task_(task)
-    {
-        setWindowTitle(tr("Download"));
-    }
-    FileNetworkTask *task() const { return task_; }
-    int exec() override
-    {
-        task_->finish(false, FileNetworkTask::RequestError);
-        return QDialog::Rejected;
-    }
-
-private:
-    FileNetworkTask *task_;
 };
 
 // Stand-in until the automatic upload lands: only remembers which cached

@@ -18,9 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QPointer>
 
 namespace
@@ -37,42 +34,13 @@ QString linkTo(const QString &repo_id, const QString &path)
                                  .toEncoded(QUrl::FullyEncoded));
 }
 
-// Waits for `request` (owned by the caller) to report: the error's HTTP
-// status, or 0 on success.
-template <typename Request> int await(Request *request)
+// Answers a progress dialog by letting its download run: the dialog closes
+// itself when the task ends.
+void download(FileBrowserProgressDialog *dialog)
 {
-    int status = -1;
-    QObject::connect(request, &Request::success, request, [&] { status = 0; });
-    QObject::connect(request, qOverload<const ApiError &>(&NimbrelApiRequest::failed), request,
-                     [&](const ApiError &e) { status = e.httpErrorCode(); });
-    request->send();
-    waitUntil([&] { return status >= 0; }, kAnswerLimitMs);
-    return status;
-}
-
-// Answers a progress dialog the way the transfer does: asks for the file's
-// download link and writes what it serves to the task's local path; a
-// refused link fails the task with the link's HTTP status.
-void download(const Account &account, FileBrowserProgressDialog *dialog)
-{
-    FileNetworkTask *task = dialog->task();
-    GetFileDownloadLinkRequest link(account, task->repoId(), task->path());
-    QString url;
-    QObject::connect(&link, &GetFileDownloadLinkRequest::success, &link,
-                     [&](const QString &u) { url = u; });
-    const int status = await(&link);
-    if (status != 0) {
-        task->finish(false, FileNetworkTask::RequestError, status);
-        dialog->reject();
-        return;
-    }
-    QNetworkAccessManager nam;
-    nam.setProxy(QNetworkProxy::NoProxy);
-    std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(url))));
-    waitUntil([&] { return reply->isFinished(); }, kAnswerLimitMs);
-    writeLocalFile(task->localFilePath(), reply->readAll());
-    task->finish(true);
-    dialog->accept();
+    bool closed = false;
+    QObject::connect(dialog, &QDialog::finished, dialog, [&closed] { closed = true; });
+    QVERIFY(waitUntil([&] { return closed; }, kAnswerLimitMs));
 }
 
 } // namespace
@@ -236,10 +204,10 @@ void OpenLocalTest::links_data()
     QTest::newRow("unsynced root") << linkTo(cloud_, "./") << true << QStringList()
                                    << QStringList{cloud_ + " /"} << QStringList() << QString();
     // The helper lists the folder and shows the progress dialog, which
-    // nobody answers here.
-    QTest::newRow("unsynced file")
-        << linkTo(cloud_, "/docs/a b.txt") << true << QStringList() << QStringList()
-        << QStringList{"Download", "Unable to download item \"/docs/a b.txt\""} << QString();
+    // nobody answers here: closed before the end, as a user's close, it
+    // cancels the download.
+    QTest::newRow("unsynced file") << linkTo(cloud_, "/docs/a b.txt") << true << QStringList()
+                                   << QStringList() << QStringList{"Download"} << QString();
 }
 
 void OpenLocalTest::links()
@@ -368,14 +336,18 @@ void OpenLocalTest::helperFindsTheEntry()
 
 void OpenLocalTest::helperSkipsQueuedDownload()
 {
-    // The file browser queued this download already: it is left to run.
+    // The file browser queued this download already (its link held by the
+    // server): it is left to run.
+    f_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    const QString elsewhere = f_->home.path("elsewhere/a b.txt");
     FileDownloadTask *queued = TransferManager::instance()->addDownloadTask(
-        f_->alice, cloud_, "/docs/a b.txt", "/nowhere", false);
+        f_->alice, cloud_, "/docs/a b.txt", elsewhere, false);
     QVERIFY(runHelper(cloud_, "/docs/a b.txt"));
     QVERIFY(f_->boxes.titles.isEmpty());
     QVERIFY(opened_->paths.isEmpty());
     QCOMPARE(TransferManager::instance()->getDownloadTask(cloud_, "/docs/a b.txt"), queued);
-    queued->finish(false, FileNetworkTask::TaskCanceled);
+    queued->cancel();
+    QVERIFY(!QFileInfo::exists(elsewhere));
 }
 
 void OpenLocalTest::helperOpensGoodCachedCopy()
@@ -443,12 +415,10 @@ void OpenLocalTest::helperDownloads()
     f_->boxes.dialogs = [&](QDialog *dialog) {
         auto *progress = qobject_cast<FileBrowserProgressDialog *>(dialog);
         QVERIFY(progress);
-        if (!cancel) {
-            download(f_->alice, progress);
-            return;
-        }
-        progress->task()->finish(false, FileNetworkTask::TaskCanceled);
-        progress->reject();
+        if (cancel)
+            progress->cancel();
+        else
+            download(progress);
     };
     QVERIFY(runHelper(cloud_, path));
     QCOMPARE(f_->boxes.texts, texts);
@@ -468,7 +438,7 @@ void OpenLocalTest::helperAsksForThePassword()
     int password_answers = 0;
     f_->boxes.dialogs = [&](QDialog *dialog) {
         if (auto *progress = qobject_cast<FileBrowserProgressDialog *>(dialog)) {
-            download(f_->alice, progress);
+            download(progress);
             return;
         }
         ++password_answers;

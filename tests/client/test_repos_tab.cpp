@@ -904,57 +904,106 @@ void ReposTabTest::failedCopyKeepsTheOldFile()
     QFile::remove(target);
 }
 
+namespace
+{
+
+// The progress dialog of the upload a drop started: the newest one.
+FileBrowserProgressDialog *progressOf(RepoTreeView *view)
+{
+    const QList<FileBrowserProgressDialog *> dialogs =
+        view->findChildren<FileBrowserProgressDialog *>();
+    return dialogs.isEmpty() ? nullptr : dialogs.last();
+}
+
+// Waits until the dialog closed itself (and went: it deletes itself on
+// close), which it does when its task ends.
+bool closes(FileBrowserProgressDialog *dialog)
+{
+    QPointer<FileBrowserProgressDialog> watched(dialog);
+    return waitUntil([&] { return watched.isNull(); }, kAnswerLimitMs);
+}
+
+} // namespace
+
 void ReposTabTest::dropUploads()
 {
     Tab t;
     QVERIFY(t.loaded());
     const QString source = files_.filePath("up.txt");
     writeLocalFile(source, "up");
-    QList<QPointer<FileUploadTask>> &started = FileUploadTask::started();
-    started.clear();
-
-    // Not synced here: an upload to "/" with its progress dialog centred.
     const auto centre_of = [&](const QString &name) {
         return t.view->visualRect(t.row("My Libraries", name)).center();
     };
+    const auto stored = [&](const QString &repo_id, const QString &path,
+                            const QString &password = QString()) {
+        QJsonObject body{{"path", path}};
+        if (!password.isEmpty())
+            body["password"] = password;
+        return f_->server.control("POST", "/repos/" + repo_id + "/read-file", compact(body));
+    };
+
+    // Not synced here: an upload to "/" with its progress dialog centred;
+    // the file lands on the server.
     Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("free#1?x%41"), true);
-    QCOMPARE(started.size(), 1);
-    FileUploadTask *task = started[0];
+    FileBrowserProgressDialog *progress = progressOf(t.view);
+    QVERIFY(progress && progress->isVisible());
+    auto *task = qobject_cast<FileUploadTask *>(progress->task());
+    QVERIFY(task);
     QCOMPARE(QStringList({task->account().username, task->repoId(), task->path(),
                           task->localFilePath(), task->parentCommitId(), task->name()}),
              QStringList({kAlice, free_, "/", source, "", "up.txt"}));
     QVERIFY(task->useUpload() && task->acceptUserConfirmation());
-    auto *progress = t.view->findChild<FileBrowserProgressDialog *>();
-    QVERIFY(progress && progress->isVisible() && progress->task() == task);
     const QPoint centre = t.view->mapToGlobal(t.view->rect().center());
     QCOMPARE(progress->pos(), centre - QPoint(progress->width() / 2, progress->height() / 2));
+    QVERIFY(closes(progress));
+    QCOMPARE(stored(free_, "up.txt"), QByteArray("up"));
+    QVERIFY(f_->boxes.texts.isEmpty());
 
     // Cancelled: nothing; another failure: a warning with its text.
-    task->fail(FileNetworkTask::TaskCanceled, 0, "cancelled");
     Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("free#1?x%41"), true);
-    started.last()->fail(FileNetworkTask::RequestError, 500, "Server Error");
+    progress = progressOf(t.view);
+    progress->cancel();
+    QVERIFY(closes(progress));
+    f_->server.fault(compact({{"endpoint", "upload-link"}, {"status", 500}, {"times", 1}}));
+    Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("free#1?x%41"), true);
+    QVERIFY(closes(progressOf(t.view)));
     QCOMPARE(f_->boxes.texts, QStringList{"Failed to upload file: Server Error"});
+    QVERIFY(!f_->server.controlObject("GET", "/repos/" + free_ + "/tree")
+                 .value("files")
+                 .toObject()
+                 .contains("up (1).txt"));
 
-    // An encrypted library without its password on the server: the
-    // password, then the same upload again.
+    // An encrypted library without its password on the server: the upload
+    // link is refused (400), the password is asked, and the copy of the
+    // upload lands. The copy's link is held until its dialog was seen.
     f_->boxes.texts.clear();
-    f_->boxes.dialogs = [](QDialog *dialog) {
+    f_->boxes.dialogs = [this](QDialog *dialog) {
         if (!qobject_cast<SetRepoPasswordDialog *>(dialog))
             return;
         dialog->findChild<QLineEdit *>("mPassword")->setText("right-pw");
         dialog->findChild<QPushButton *>("mOkBtn")->click();
         waitUntil([&] { return dialog->result() != 0; }, kAnswerLimitMs);
+        f_->server.fault(compact({{"endpoint", "upload-link"}, {"delay", 60}, {"times", 1}}));
     };
+    f_->server.control("DELETE", "/requests");
     Drag(t.view, {QUrl::fromLocalFile(source)}, centre_of("secret"), true);
-    const qsizetype before = started.size();
-    started.last()->fail(FileNetworkTask::RequestError, 400, "Bad request");
+    QVERIFY(closes(progressOf(t.view)));
     QCOMPARE(f_->boxes.texts, QStringList{"Please provide the library password"});
-    QCOMPARE(started.size(), before + 1);
-    FileUploadTask *retry = started.last();
-    QCOMPARE(QStringList({retry->repoId(), retry->path(), retry->localFilePath(), retry->name()}),
-             QStringList({secret_, "/", source, "up.txt"}));
+    FileBrowserProgressDialog *retry = progressOf(t.view);
+    QVERIFY(retry && retry->isVisible());
+    auto *copy = qobject_cast<FileUploadTask *>(retry->task());
+    QCOMPARE(QStringList({copy->repoId(), copy->path(), copy->localFilePath(), copy->name(),
+                          copy->parentCommitId()}),
+             QStringList({secret_, "/", source, "up.txt", ""}));
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(closes(retry));
     f_->boxes.dialogs = nullptr;
-    retry->finish(true);
+    QCOMPARE(stored(secret_, "up.txt", "right-pw"), QByteArray("up"));
+    QCOMPARE(f_->boxes.texts, QStringList{"Please provide the library password"});
+    int links = 0;
+    for (const QJsonValue &entry : f_->server.requests())
+        links += entry.toObject().value("endpoint").toString() == "upload-link";
+    QCOMPARE(links, 2);
 }
 
 void ReposTabTest::dropOnReadOnlyLibrary()
@@ -963,7 +1012,6 @@ void ReposTabTest::dropOnReadOnlyLibrary()
     QVERIFY(t.loaded());
     const QString source = files_.filePath("ro.txt");
     writeLocalFile(source, "ro");
-    const qsizetype before = FileUploadTask::started().size();
     const QPoint pos = t.view->visualRect(t.row("Shared with me", "readonly")).center();
     Drag(t.view, {QUrl::fromLocalFile(source)}, pos, true);
     QVERIFY(t.view->findChild<CheckRepoRootDirPermDialog *>());
@@ -972,7 +1020,7 @@ void ReposTabTest::dropOnReadOnlyLibrary()
             return f_->boxes.texts.contains("You do not have permission to upload to this folder");
         },
         kAnswerLimitMs));
-    QCOMPARE(FileUploadTask::started().size(), before);
+    QVERIFY(!progressOf(t.view));
 }
 
 void ReposTabTest::expansion()

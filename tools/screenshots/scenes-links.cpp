@@ -4,6 +4,7 @@
 #include "scenes.h"
 
 #include "account.h"
+#include "file-browser/progress-dialog.h"
 #include "file-download-helper.h"
 #include "modal.h"
 #include "repo-service.h"
@@ -16,24 +17,35 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 
-namespace
-{
-
-// Runs `trigger` and returns a copy of the first message box it shows
-// (other dialogs are rejected), waiting up to 10 s for one.
+// A copy of the first message box `trigger` shows (other dialogs are
+// rejected, a transfer's progress dialog once its task ended), waiting up
+// to 10 s for one.
 QWidget *boxOf(const std::function<void()> &trigger)
 {
     QPointer<QMessageBox> copy;
     setModalAnswerer([&copy](QDialog *dialog) {
+        if (auto *progress = qobject_cast<FileBrowserProgressDialog *>(dialog)) {
+            bool ended = false;
+            QObject::connect(progress, &QDialog::finished, progress, [&ended] { ended = true; });
+            QElapsedTimer clock;
+            clock.start();
+            while (!ended && clock.elapsed() < 10000)
+                QEventLoop().processEvents(QEventLoop::AllEvents, 100);
+            return;
+        }
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box || copy)
             return;
         copy = new QMessageBox(box->icon(), box->windowTitle(), box->text());
-        for (QAbstractButton *button : box->buttons())
-            copy->addButton(button->text(), box->buttonRole(button));
+        for (QAbstractButton *button : box->buttons()) {
+            QPushButton *made = copy->addButton(button->text(), box->buttonRole(button));
+            if (button == box->defaultButton())
+                copy->setDefaultButton(made);
+        }
     });
     trigger();
     QElapsedTimer clock;
@@ -45,6 +57,9 @@ QWidget *boxOf(const std::function<void()> &trigger)
         return copy;
     return new QLabel(QStringLiteral("no box was shown"));
 }
+
+namespace
+{
 
 const QString kLongFolder =
     QStringLiteral("/home/user/Amberstrand/Projects/Quarterly reports/2026/Third quarter/Drafts");

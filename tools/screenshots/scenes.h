@@ -56,6 +56,14 @@ void addLinkScenes(QList<Scene> *scenes);
 // The link dialogs: a share link, the share-link form, an internal link and
 // an upload link.
 void addLinkDialogScenes(QList<Scene> *scenes);
+// The transfer progress dialog: a download waiting and half done, a folder
+// upload naming its current file, 5 GB, and the question about a failed
+// file of one upload and of a list.
+void addTransferScenes(QList<Scene> *scenes);
+// A copy of the first message box `trigger` shows, as a window of a scene;
+// other dialogs are rejected, a transfer's progress dialog once its task
+// ended.
+QWidget *boxOf(const std::function<void()> &trigger);
 // The first-run folder dialog, the uninstall prompt and the server list.
 void addFirstDialogScenes(QList<Scene> *scenes);
 // The account strip with its menu, the account settings dialog and the four

@@ -1,0 +1,583 @@
+// Transfer tasks and the download queue against the test server: downloads
+// (what lands, the file id, cancels during the link and the body, refused
+// links), uploads (new file, update with and without the parent commit, the
+// retry copy, a failing file retried on a new link, a list skipping a
+// file), folder uploads (the walk, empty folders by server version, the
+// folder requests and their failures) and the queue's order and cancels.
+#include "transfer-test-support.h"
+
+#include "file-browser/transfer-worker.h"
+#include "server-api/file-browser-requests.h"
+
+#include <memory>
+
+namespace
+{
+
+const QString kOld = "old copy";
+
+// Runs what the worker thread has queued (a cancel, say) and then what it
+// sent back here: reports of a server task arrive after this.
+void drainWorker()
+{
+    auto *on_worker = new QObject;
+    on_worker->moveToThread(fileTransferWorkerThread());
+    QMetaObject::invokeMethod(
+        on_worker, [] {}, Qt::BlockingQueuedConnection);
+    on_worker->deleteLater();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TransferTasksTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void progressText_data();
+    void progressText();
+    void downloads_data();
+    void downloads();
+    void cancelDuringLink();
+    void cancelMidBody();
+    void uploads_data();
+    void uploads();
+    void failingFileRetriedOnNewLink();
+    void listSkipsFailingFile();
+    void listLinkFails();
+    void folderTree();
+    void emptyFolder();
+    void olderServerNoEmptyFolders();
+    void folderPostFails();
+    void folderRequestFails();
+    void queueSamePath();
+    void queueRunsInOrder();
+    void queueCancelWaiting();
+    void queueCancelRunning();
+    void queueCancelAll();
+    void queueFolderListing();
+
+private:
+    // A started download of the queue with its record.
+    FileDownloadTask *download(const QString &repo_id, const QString &path, const QString &local,
+                               TransferRecord *out);
+    // Runs `task` (started here) to its end.
+    void run(FileNetworkTask *task, TransferRecord *out,
+             const std::function<void(const QString &, bool)> &on_question = {});
+    QString local(const QString &rel, const QByteArray &data);
+    Account account(const QString &version = "4.1.0");
+    // A fresh receiving folder of the library, made on the server.
+    QString newFolder();
+    QStringList treeBelow(const QString &folder);
+
+    std::unique_ptr<TransferServer> s_;
+    std::unique_ptr<TransferGround> g_;
+    QString enc_;
+    int folders_ = 0;
+};
+
+void TransferTasksTest::initTestCase()
+{
+    s_ = std::make_unique<TransferServer>();
+    QVERIFY(s_->server.port > 0);
+    enc_ = s_->newLibrary("enc", "enc-pw");
+    QTemporaryDir folder;
+    QFile f(folder.filePath("s.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("secret") == 6);
+    f.close();
+    s_->server.control("POST", "/repos/" + enc_ + "/commit-folder",
+                       compact({{"folder", folder.path()}, {"password", "enc-pw"}}));
+}
+
+void TransferTasksTest::init()
+{
+    s_->server.reset();
+    g_ = std::make_unique<TransferGround>();
+}
+
+void TransferTasksTest::cleanup()
+{
+    g_.reset();
+}
+
+FileDownloadTask *TransferTasksTest::download(const QString &repo_id, const QString &path,
+                                              const QString &local, TransferRecord *out)
+{
+    FileDownloadTask *task =
+        TransferManager::instance()->addDownloadTask(s_->account, repo_id, path, local, false);
+    recordTransfer(task, out);
+    return task;
+}
+
+void TransferTasksTest::run(FileNetworkTask *task, TransferRecord *out,
+                            const std::function<void(const QString &, bool)> &on_question)
+{
+    recordTransfer(task, out, on_question);
+    task->start();
+    QVERIFY(ends(*out));
+}
+
+QString TransferTasksTest::local(const QString &rel, const QByteArray &data)
+{
+    g_->home.writeFile("up/" + rel, data);
+    return g_->home.path("up/" + rel);
+}
+
+Account TransferTasksTest::account(const QString &version)
+{
+    Account a = s_->account;
+    a.serverInfo.setVersionFromString(version);
+    return a;
+}
+
+QString TransferTasksTest::newFolder()
+{
+    const QString folder = QString("/in%1").arg(++folders_);
+    CreateDirectoryRequest request(s_->account, s_->lib, folder);
+    runRequest(&request);
+    s_->server.control("DELETE", "/requests");
+    return folder;
+}
+
+// Files and folders below `folder` on the server, relative, sorted; folders
+// end in "/".
+QStringList TransferTasksTest::treeBelow(const QString &folder)
+{
+    const QString prefix = folder.mid(1) + "/";
+    QStringList out;
+    for (const QString &path : s_->files(s_->lib).keys())
+        if (path.startsWith(prefix))
+            out << path.mid(prefix.size());
+    for (const QJsonValue &dir : s_->dirs(s_->lib)) {
+        const QString path = dir.toString();
+        if (path.startsWith(prefix))
+            out << path.mid(prefix.size()) + "/";
+    }
+    out.sort();
+    return out;
+}
+
+void TransferTasksTest::progressText_data()
+{
+    QTest::addColumn<qint64>("transferred");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no total") << qint64(50) << qint64(0) << "pending";
+    QTest::newRow("a third") << qint64(1) << qint64(3) << "33%";
+    QTest::newRow("unknown") << qint64(-1) << qint64(-1) << "pending";
+}
+
+void TransferTasksTest::progressText()
+{
+    QFETCH(qint64, transferred);
+    QFETCH(qint64, total);
+    QFETCH(QString, text);
+    QCOMPARE((FileNetworkTask::Progress{transferred, total}.toString()), text);
+}
+
+void TransferTasksTest::downloads_data()
+{
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lands") << false << "/a.txt" << true << 0 << QString();
+    QTest::newRow("no such file") << false << "/none.txt" << false << 404 << "Server Error";
+    // Kept for the browser, which asks for the password on a 400.
+    QTest::newRow("encrypted, no password") << true << "/s.txt" << false << 400 << "Server Error";
+}
+
+void TransferTasksTest::downloads()
+{
+    QFETCH(bool, encrypted);
+    QFETCH(QString, path);
+    QFETCH(bool, success);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    const QString repo = encrypted ? enc_ : s_->lib;
+    const QString target = g_->home.path("cache/file.txt");
+    g_->home.writeFile("cache/file.txt", kOld.toUtf8());
+    TransferRecord out;
+    FileDownloadTask *task = download(repo, path, target, &out);
+    QCOMPARE(task->type(), FileNetworkTask::Download);
+    QVERIFY(ends(out));
+    QCOMPARE(out.finished, 1);
+    QCOMPARE(out.success, success);
+    QCOMPARE(out.code, code);
+    QCOMPARE(out.text, text);
+    QCOMPARE(out.error, success ? FileNetworkTask::NoError : FileNetworkTask::RequestError);
+    if (success) {
+        QCOMPARE(out.file_id, s_->files(repo).value("a.txt").toObject().value("id").toString());
+        QCOMPARE(out.progress.last().first, qint64(s_->content.size()));
+    }
+    QCOMPARE(TestHome::readFile(target), success ? s_->content : kOld.toUtf8());
+    // Gone by itself, its temporary file with it.
+    QVERIFY(waitUntil([&] { return out.gone && QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
+}
+
+void TransferTasksTest::cancelDuringLink()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    const QString target = g_->home.path("cache/a.txt");
+    TransferRecord out;
+    FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
+    QVERIFY(waitUntil([&] { return s_->count("file-link") == 1; }, kReplyLimitMs));
+    task->cancel();
+    QCOMPARE(out.finished, 1);
+    QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
+    QCOMPARE(out.text, QString("Operation canceled"));
+    // The link's answer comes, and goes nowhere: a later download is the
+    // only one that fetches the file.
+    s_->server.control("DELETE", "/faults");
+    TransferRecord next;
+    download(s_->lib, "/a.txt", g_->home.path("cache/next.txt"), &next);
+    QVERIFY(ends(next));
+    QVERIFY(next.success);
+    QCOMPARE(s_->count("file-download"), 1);
+    QCOMPARE(out.finished, 1);
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TransferTasksTest::cancelMidBody()
+{
+    s_->server.fault(compact({{"endpoint", "file-download"}, {"endless", 1 << 30}}));
+    const QString target = g_->home.path("cache/a.txt");
+    g_->home.writeFile("cache/a.txt", kOld.toUtf8());
+    TransferRecord out;
+    FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
+    task->setAutoDelete(false);
+    // At the first bytes, before the endless body could break off.
+    connect(task, &FileNetworkTask::progressUpdate, this, [task](qint64 done, qint64) {
+        if (done > 0)
+            task->cancel();
+    });
+    QVERIFY(ends(out));
+    QCOMPARE(out.finished, 1);
+    QVERIFY(!out.success);
+    QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
+    // The server task's own end on the worker thread is ignored.
+    drainWorker();
+    QCOMPARE(out.finished, 1);
+    QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
+    delete task;
+    QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
+    QCOMPARE(TestHome::readFile(target), kOld.toUtf8());
+}
+
+void TransferTasksTest::uploads_data()
+{
+    QTest::addColumn<bool>("use_upload");
+    QTest::addColumn<bool>("with_commit");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("head");
+    QTest::newRow("new file") << true << false << false << "";
+    QTest::newRow("update with its commit") << false << true << false << "<head>";
+    QTest::newRow("update without") << false << false << false << "";
+    QTest::newRow("retry copy of an update") << false << true << true << "";
+}
+
+void TransferTasksTest::uploads()
+{
+    QFETCH(bool, use_upload);
+    QFETCH(bool, with_commit);
+    QFETCH(bool, copy);
+    QFETCH(QString, head);
+    const QString commit =
+        s_->server.controlObject("GET", "/repos/" + s_->lib).value("head_commit_id").toString();
+    const QString name = use_upload ? "new.txt" : "b.txt";
+    const QByteArray data = QTest::currentDataTag();
+    FileUploadTask first(s_->account, s_->lib, "/docs", local(name, data),
+                         with_commit ? commit : QString(), name, use_upload, false);
+    std::unique_ptr<FileUploadTask> task(copy ? new FileUploadTask(first) : nullptr);
+    FileUploadTask *running = copy ? task.get() : &first;
+    running->setAutoDelete(false);
+    QCOMPARE(running->type(), FileNetworkTask::Upload);
+    if (copy)
+        QVERIFY(running->parentCommitId().isEmpty());
+    TransferRecord out;
+    run(running, &out);
+    QVERIFY2(out.success, qPrintable(out.text));
+    const QString stored = use_upload ? "docs/new.txt" : "docs/b.txt";
+    QCOMPARE(out.oid, s_->files(s_->lib).value(stored).toObject().value("id").toString());
+    QCOMPARE(s_->read(s_->lib, stored), data);
+    const QList<QJsonObject> posts = s_->requestsOf(use_upload ? "upload-post" : "update-post");
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].value("query").toObject().value("head").toString(),
+             head.isEmpty() ? QString() : commit);
+    QCOMPARE(s_->count(use_upload ? "upload-link" : "update-link"), 1);
+}
+
+// Four posts fail (the first and three retries); the answer Retry fetches
+// a new link, and the file lands.
+void TransferTasksTest::failingFileRetriedOnNewLink()
+{
+    s_->server.fault(compact({{"endpoint", "upload-post"}, {"status", 500}, {"times", 4}}));
+    auto *task = new FileUploadTask(s_->account, s_->lib, "/docs", local("r.txt", "retried"), "",
+                                    "r.txt", true, true);
+    TransferRecord out;
+    run(task, &out, [task](const QString &, bool) { task->continueWithFailedFile(true); });
+    QVERIFY2(out.success, qPrintable(out.text));
+    QCOMPARE(out.questions, QStringList{"r.txt:single"});
+    QCOMPARE(out.retries, (QList<int>{1, 2, 3}));
+    QCOMPARE(s_->count("upload-link"), 2);
+    QCOMPARE(s_->count("upload-post"), 5);
+    QCOMPARE(s_->read(s_->lib, "docs/r.txt"), QByteArray("retried"));
+}
+
+void TransferTasksTest::listSkipsFailingFile()
+{
+    local("list/a.txt", "a");
+    local("list/c.txt", "c");
+    auto *task = new FileUploadMultipleTask(s_->account, s_->lib, "/docs", g_->home.path("up/list"),
+                                            {"a.txt", "missing.txt", "c.txt"}, true);
+    task->setAutoDelete(false);
+    std::unique_ptr<FileUploadMultipleTask> owned(task);
+    TransferRecord out;
+    run(task, &out, [task](const QString &, bool) { task->continueWithFailedFile(false); });
+    QVERIFY(out.success);
+    QCOMPARE(out.questions, QStringList{"missing.txt:list"});
+    QCOMPARE(out.names, (QStringList{"a.txt", "missing.txt", "c.txt"}));
+    QCOMPARE(task->successfulNames(), (QStringList{"a.txt", "c.txt"}));
+    QCOMPARE(s_->read(s_->lib, "docs/a.txt"), QByteArray("a"));
+    QCOMPARE(s_->read(s_->lib, "docs/c.txt"), QByteArray("c"));
+    QCOMPARE(s_->count("upload-link"), 2);
+}
+
+void TransferTasksTest::listLinkFails()
+{
+    s_->server.fault(compact({{"endpoint", "upload-link"}, {"status", 500}}));
+    local("list/a.txt", "a");
+    FileUploadMultipleTask task(s_->account, s_->lib, "/docs", g_->home.path("up/list"), {"a.txt"},
+                                true);
+    task.setAutoDelete(false);
+    TransferRecord out;
+    run(&task, &out);
+    QVERIFY(!out.success);
+    QCOMPARE(out.code, 500);
+    QVERIFY(task.successfulNames().isEmpty());
+    QCOMPARE(s_->count("upload-post"), 0);
+}
+
+void TransferTasksTest::folderTree()
+{
+    const QString folder = newFolder();
+    local("top/a.txt", "a");
+    local("top/sub/b.txt", "b");
+    local("top/.hidden/c.txt", "c");
+    local("top/.h.txt", "h");
+    QVERIFY(QDir().mkpath(g_->home.path("up/top/empty")));
+    QVERIFY(QDir().mkpath(g_->home.path("up/top/sub/deep")));
+    TransferRecord out;
+    run(new FileUploadDirectoryTask(account(), s_->lib, folder, g_->home.path("up/top"), "top"),
+        &out);
+    QVERIFY2(out.success, qPrintable(out.text));
+    QCOMPARE(treeBelow(folder), (QStringList{"top/", "top/a.txt", "top/empty/", "top/sub/",
+                                             "top/sub/b.txt", "top/sub/deep/"}));
+    QStringList made;
+    for (const QJsonObject &r : s_->requestsOf("dir-change"))
+        made << receivedLine(r);
+    made.sort();
+    QCOMPARE(made, (QStringList{"POST /api2/repos/" + s_->lib + "/dir/ ?p=" + folder +
+                                    "/top/empty form:create_parents=true&operation=mkdir",
+                                "POST /api2/repos/" + s_->lib + "/dir/ ?p=" + folder +
+                                    "/top/sub/deep form:create_parents=true&operation=mkdir"}));
+    QVERIFY(out.gone || waitUntil([&] { return out.gone; }, kReplyLimitMs));
+}
+
+void TransferTasksTest::emptyFolder()
+{
+    const QString folder = newFolder();
+    QVERIFY(QDir().mkpath(g_->home.path("up/lonely")));
+    TransferRecord out;
+    run(new FileUploadDirectoryTask(account(), s_->lib, folder, g_->home.path("up/lonely"),
+                                    "lonely"),
+        &out);
+    QVERIFY2(out.success, qPrintable(out.text));
+    QCOMPARE(treeBelow(folder), QStringList{"lonely/"});
+    const QList<QJsonObject> made = s_->requestsOf("dir-change");
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(receivedLine(made[0]), "POST /api2/repos/" + s_->lib + "/dir/ ?p=" + folder +
+                                        "/lonely form:create_parents=false&operation=mkdir");
+    QCOMPARE(s_->count("upload-post"), 0);
+}
+
+void TransferTasksTest::olderServerNoEmptyFolders()
+{
+    const QString folder = newFolder();
+    local("old/a.txt", "a");
+    QVERIFY(QDir().mkpath(g_->home.path("up/old/empty")));
+    TransferRecord out;
+    run(new FileUploadDirectoryTask(account("4.0.9"), s_->lib, folder, g_->home.path("up/old"),
+                                    "old"),
+        &out);
+    QVERIFY(out.success);
+    QCOMPARE(treeBelow(folder), (QStringList{"old/", "old/a.txt"}));
+    QVERIFY(s_->requestsOf("dir-change").isEmpty());
+}
+
+void TransferTasksTest::folderPostFails()
+{
+    const QString folder = newFolder();
+    local("big/a.txt", "a");
+    QVERIFY(QDir().mkpath(g_->home.path("up/big/empty")));
+    s_->server.fault(compact({{"endpoint", "upload-post"}, {"status", 442}}));
+    TransferRecord out;
+    run(new FileUploadDirectoryTask(account(), s_->lib, folder, g_->home.path("up/big"), "big"),
+        &out);
+    QVERIFY(!out.success);
+    QCOMPARE(out.code, 442);
+    QCOMPARE(out.text, QString("The uploaded file exceeds the size limit"));
+    QVERIFY(s_->requestsOf("dir-change").isEmpty());
+    QVERIFY(treeBelow(folder).isEmpty());
+}
+
+void TransferTasksTest::folderRequestFails()
+{
+    const QString folder = newFolder();
+    QVERIFY(QDir().mkpath(g_->home.path("up/refused")));
+    s_->server.fault(compact({{"endpoint", "dir-change"}, {"status", 403}}));
+    TransferRecord out;
+    run(new FileUploadDirectoryTask(account(), s_->lib, folder, g_->home.path("up/refused"),
+                                    "refused"),
+        &out);
+    QVERIFY(!out.success);
+    QCOMPARE(out.error, FileNetworkTask::RequestError);
+    QCOMPARE(out.code, 403);
+    QCOMPARE(out.text, QString("Permission denied"));
+}
+
+void TransferTasksTest::queueSamePath()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    TransferManager *queue = TransferManager::instance();
+    TransferRecord out;
+    FileDownloadTask *first = download(s_->lib, "/a.txt", g_->home.path("one"), &out);
+    QCOMPARE(queue->addDownloadTask(s_->account, s_->lib, "/a.txt", g_->home.path("two"), false),
+             first);
+    QCOMPARE(queue->addDownloadTask(s_->account, s_->lib, "/a.txt", g_->home.path("one"), true),
+             first);
+    QVERIFY(!first->isSaveAsTask());
+    // Exact: another letter case or form is another download.
+    FileDownloadTask *other =
+        queue->addDownloadTask(s_->account, s_->lib, "/A.txt", g_->home.path("three"), false);
+    QVERIFY(other != first);
+    QCOMPARE(queue->getDownloadTask(s_->lib, "/A.txt"), other);
+    queue->cancelAllDownloadTasks();
+    QCOMPARE(out.finished, 1);
+}
+
+// The second starts when the first ended (here with success), the third
+// when the second ended (here with a failure).
+void TransferTasksTest::queueRunsInOrder()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    QList<TransferRecord> out(3);
+    QStringList order;
+    const QStringList paths{"/a.txt", "/none.txt", "/docs/b.txt"};
+    for (int i = 0; i < 3; ++i) {
+        FileDownloadTask *task =
+            download(s_->lib, paths[i], g_->home.path(QString("q%1").arg(i)), &out[i]);
+        connect(task, &FileNetworkTask::finished, this,
+                [&order, i] { order << QString::number(i); });
+    }
+    QVERIFY(waitUntil([&] { return s_->count("file-link") >= 1; }, kReplyLimitMs));
+    QCOMPARE(s_->count("file-link"), 1);
+    QVERIFY(TransferManager::instance()->getDownloadTask(s_->lib, "/docs/b.txt"));
+    s_->server.control("DELETE", "/faults");
+    QVERIFY(ends(out[2]));
+    QCOMPARE(order, (QStringList{"0", "1", "2"}));
+    QVERIFY(out[0].success && !out[1].success && out[2].success);
+    QCOMPARE(out[1].code, 404);
+    QCOMPARE(TestHome::readFile(g_->home.path("q2")), s_->read(s_->lib, "docs/b.txt"));
+    QVERIFY(!TransferManager::instance()->getDownloadTask(s_->lib, "/docs/b.txt"));
+}
+
+void TransferTasksTest::queueCancelWaiting()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    TransferManager *queue = TransferManager::instance();
+    TransferRecord running, waiting;
+    download(s_->lib, "/a.txt", g_->home.path("run"), &running);
+    download(s_->lib, "/docs/b.txt", g_->home.path("wait"), &waiting);
+    queue->cancelDownload(s_->lib, "/docs/b.txt");
+    QCOMPARE(waiting.finished, 1);
+    QVERIFY(!waiting.success);
+    QCOMPARE(waiting.error, FileNetworkTask::TaskCanceled);
+    QVERIFY(!queue->getDownloadTask(s_->lib, "/docs/b.txt"));
+    QVERIFY(queue->getDownloadTask(s_->lib, "/a.txt"));
+    s_->server.control("DELETE", "/faults");
+    QVERIFY(ends(running));
+    QVERIFY(running.success);
+    QCOMPARE(TestHome::readFile(g_->home.path("run")), s_->content);
+    QVERIFY(!QFileInfo::exists(g_->home.path("wait")));
+}
+
+void TransferTasksTest::queueCancelRunning()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    TransferRecord running, waiting;
+    download(s_->lib, "/a.txt", g_->home.path("run"), &running);
+    download(s_->lib, "/docs/b.txt", g_->home.path("wait"), &waiting);
+    TransferManager::instance()->cancelDownload(s_->lib, "/a.txt");
+    QCOMPARE(running.finished, 1);
+    QCOMPARE(running.error, FileNetworkTask::TaskCanceled);
+    QVERIFY(ends(waiting));
+    QVERIFY(waiting.success);
+    QCOMPARE(TestHome::readFile(g_->home.path("wait")), s_->read(s_->lib, "docs/b.txt"));
+}
+
+void TransferTasksTest::queueCancelAll()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    TransferManager *queue = TransferManager::instance();
+    QList<TransferRecord> out(3);
+    const QStringList paths{"/a.txt", "/docs/b.txt", "/docs/c.txt"};
+    for (int i = 0; i < 3; ++i)
+        download(s_->lib, paths[i], g_->home.path(QString("q%1").arg(i)), &out[i]);
+    QVERIFY(waitUntil([&] { return s_->count("file-link") >= 1; }, kReplyLimitMs));
+    queue->cancelAllDownloadTasks();
+    for (const TransferRecord &r : std::as_const(out)) {
+        QCOMPARE(r.finished, 1);
+        QCOMPARE(r.error, FileNetworkTask::TaskCanceled);
+    }
+    for (const QString &path : paths)
+        QVERIFY(!queue->getDownloadTask(s_->lib, path));
+    // None of the waiting ones started: the next download is the second
+    // link request the server sees.
+    s_->server.control("DELETE", "/faults");
+    TransferRecord next;
+    download(s_->lib, "/a.txt", g_->home.path("next"), &next);
+    QVERIFY(ends(next));
+    QVERIFY(next.success);
+    QCOMPARE(s_->count("file-link"), 2);
+}
+
+void TransferTasksTest::queueFolderListing()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    TransferManager *queue = TransferManager::instance();
+    const QString other = s_->newLibrary("other");
+    QList<TransferRecord> out(5);
+    const QList<QPair<QString, QString>> tasks{{s_->lib, "/a/x"},
+                                               {s_->lib, "/a/b/z"},
+                                               {s_->lib, "/x"},
+                                               {other, "/a/x"},
+                                               {s_->lib, "/a/y"}};
+    QList<FileDownloadTask *> made;
+    for (int i = 0; i < tasks.size(); ++i)
+        made << download(tasks[i].first, tasks[i].second, g_->home.path(QString::number(i)),
+                         &out[i]);
+    QCOMPARE(queue->getDownloadTasks(s_->lib, "/a"), (QList<FileDownloadTask *>{made[0], made[4]}));
+    QCOMPARE(queue->getDownloadTasks(s_->lib, "/"), QList<FileDownloadTask *>{made[2]});
+    QCOMPARE(queue->getDownloadTasks(other, "/a"), QList<FileDownloadTask *>{made[3]});
+    queue->cancelAllDownloadTasks();
+    QVERIFY(queue->getDownloadTasks(s_->lib, "/a").isEmpty());
+}
+
+QTEST_MAIN(TransferTasksTest)
+#include "test_transfer_tasks.moc"
