@@ -23,11 +23,6 @@
 
 const QString kAlice = "alice@example.com";
 
-inline QByteArray compact(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 // Everything one task reported, and whether it went. The connections go
 // with the record.
 struct TransferRecord {
