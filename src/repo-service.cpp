@@ -500,7 +500,8 @@ void RepoService::removeCloudFileBrowserCache()
             continue;
         const QString local = DataManager::getLocalCacheFilePath(entry.repo_id, entry.path);
         const QFileInfo info(local);
-        if (!info.exists() || info.lastModified().toMSecsSinceEpoch() != entry.nimbrel_mtime ||
+        if (local.isEmpty() || !info.exists() ||
+            info.lastModified().toMSecsSinceEpoch() != entry.nimbrel_mtime ||
             info.size() != entry.nimbrel_size)
             continue;
         QFile::remove(local);
@@ -539,8 +540,12 @@ void RepoService::wipeLocalFiles()
     QStringList files;
     const QString signature = account.getSignature();
     for (const FileCache::CacheEntry &entry : FileCache::instance()->getAllCachedFiles()) {
-        if (entry.account_sig == signature)
-            files << DataManager::getLocalCacheFilePath(entry.repo_id, entry.path);
+        if (entry.account_sig != signature)
+            continue;
+        // A row whose id or path would leave the cache folder has no copy.
+        const QString local = DataManager::getLocalCacheFilePath(entry.repo_id, entry.path);
+        if (!local.isEmpty())
+            files << local;
     }
     auto *wiper = new WipeFilesThread(wiped, files);
     connect(wiper, &WipeFilesThread::done, this, &RepoService::onWiperDone, Qt::QueuedConnection);

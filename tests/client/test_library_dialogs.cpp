@@ -671,6 +671,9 @@ void LibraryDialogsTest::rootPermission()
     const QString id = library == "plain"    ? plain_
                        : library == "shared" ? shared_
                                              : "ffffffff-ffff-4fff-8fff-ffffffffffff";
+    // Each row asks the server: a listing of an earlier row would answer
+    // from the listing cache for a minute.
+    DirentsCache::instance()->expireCachedDirents(id, "/");
     CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(id, library), "/tmp/dropped.txt");
     QCOMPARE(runCheck(&dialog), int(QDialog::Accepted));
     QCOMPARE(dialog.hasWritePerm(), writable);
@@ -685,7 +688,7 @@ void LibraryDialogsTest::rootPermissionTakesAnyListingOfTheLibrary()
     // read-only one of a sub-folder, before the root's own.
     CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(plain_, "plain"), "/tmp/x");
     CheckRepoRootDirPermDialog other(f_->alice, serverRepo(other_, "other"), "/tmp/y");
-    Q_EMIT nimbApplet->dataManager()->getDirentsSuccess(true, {}, plain_);
+    Q_EMIT nimbApplet->dataManager()->getDirentsSuccess(true, {}, plain_, "/sub");
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.hasWritePerm());
     QCOMPARE(other.result(), 0);
@@ -696,6 +699,7 @@ void LibraryDialogsTest::rootPermissionTakesAnyListingOfTheLibrary()
 void LibraryDialogsTest::rootPermissionCancel()
 {
     f_->server.fault(compact({{"endpoint", "dir-list"}, {"delay", 60}, {"times", 1}}));
+    DirentsCache::instance()->expireCachedDirents(plain_, "/");
     CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(plain_, "plain"), "/tmp/x");
     QSignalSpy finished(&dialog, &QDialog::finished);
     QVERIFY(waitUntil([&] { return f_->endpointCount("dir-list") > 0; }, kAnswerLimitMs));

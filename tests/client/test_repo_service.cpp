@@ -270,6 +270,10 @@ void RepoServiceTest::remoteWipe()
         writeLocalFile(copy, "cached");
     cache->saveCachedFileId(mine, "/c.txt", f.alice.getSignature(), "f1", "", alices_copy);
     cache->saveCachedFileId(bobs, "/c.txt", f.bob.getSignature(), "f1", "", bobs_copy);
+    // A row naming a file beside the cache folder.
+    const QString beside = QDir(f.cfg()->nimbrelDir()).filePath("beside.txt");
+    writeLocalFile(beside, "keep");
+    cache->saveCachedFileId("..", "/beside.txt", f.alice.getSignature(), "f1", "", beside);
 
     // The list answers that this device is to be wiped, twice; the report
     // is held until the second answer came.
@@ -307,6 +311,7 @@ void RepoServiceTest::remoteWipe()
     QCOMPARE(messages.countContaining("holds the client's own folders"), 1);
     QVERIFY(!QFileInfo::exists(alices_copy));
     QVERIFY(QFileInfo::exists(bobs_copy));
+    QVERIFY(QFileInfo::exists(beside));
 
     // One report, then the login ends; nothing was signalled.
     QCOMPARE(f.endpointCount("device-wiped"), 1);
@@ -327,6 +332,7 @@ void RepoServiceTest::unmodifiedCacheRemoved()
     const Account alice(QUrl("http://127.0.0.1:1/"), kAlice, "token-a");
     const Account bob(QUrl("http://127.0.0.1:1/"), kBob, "token-b");
     applet->accountManager()->setCurrentAccount(alice);
+    FileCache::instance()->start();
 
     // (library, path, account, file id, how the copy changed since cached)
     struct Copy {
@@ -357,7 +363,20 @@ void RepoServiceTest::unmodifiedCacheRemoved()
                                      QFileDevice::FileModificationTime));
     }
 
+    // Rows naming a file beside the cache folder, with that file's size and
+    // time: no cached copy of theirs is anywhere but below the cache folder.
+    const QString data_dir = applet->configurator()->nimbrelDir();
+    const QList<std::pair<QString, QString>> hostile = {
+        {"..", "/victim.txt"}, {"lib1", "/../../victim2.txt"}, {"a/../..", "/victim3.txt"}};
+    for (const auto &[repo, path] : hostile) {
+        const QString victim = QDir(data_dir).filePath(getBaseName(path));
+        writeLocalFile(victim, "keep");
+        cache->saveCachedFileId(repo, path, alice.getSignature(), "V", "", victim);
+    }
+
     RepoService::instance()->removeCloudFileBrowserCache();
+    for (const auto &[repo, path] : hostile)
+        QVERIFY(QFileInfo::exists(QDir(data_dir).filePath(getBaseName(path))));
     for (const Copy &c : copies) {
         FileCache::CacheEntry row;
         QCOMPARE(QFileInfo::exists(DataManager::getLocalCacheFilePath(c.repo, c.path)), c.survives);
