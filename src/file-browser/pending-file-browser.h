@@ -22,7 +22,9 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -130,7 +132,98 @@ public:
         watched_ << repo_id + " " + path;
     }
     const QStringList &watchedFiles() const { return watched_; }
+    // Cache status of the cached files of one folder, by file name: 0
+    // unchanged, 2 edited here or replaced on the server, read from the file
+    // index. Nothing is watched here, so no copy is ever uploading (1).
+    QHash<QString, int> getFileStatusForDirectory(const QString &account_sig,
+                                                  const QString &repo_id, const QString &parent_dir,
+                                                  const QList<NimbDirent> &dirents)
+    {
+        QHash<QString, QString> file_ids;
+        for (const NimbDirent &dirent : dirents)
+            if (!dirent.isDir())
+                file_ids.insert(dirent.name, dirent.id);
+        QHash<QString, int> status;
+        const auto rows =
+            FileCache::instance()->getCachedFilesForDirectory(account_sig, repo_id, parent_dir);
+        for (const FileCache::CacheEntry &row : rows) {
+            const QString name = getBaseName(row.path);
+            if (!file_ids.contains(name))
+                continue;
+            const QFileInfo local(DataManager::getLocalCacheFilePath(repo_id, row.path));
+            const bool same = file_ids.value(name) == row.file_id &&
+                              local.lastModified().toMSecsSinceEpoch() == row.nimbrel_mtime &&
+                              local.size() == row.nimbrel_size;
+            status.insert(name, same ? 0 : 2);
+        }
+        return status;
+    }
 
 private:
     QStringList watched_;
+};
+
+// Stand-in until the cloud file browser window lands: holds what its file
+// table and search results read of it (account, library, folder shown and
+// whether it is read-only) and the paste clipboard all windows share; it
+// lists nothing, and the commands the table and the search view call on it
+// are only recorded in calls(), oldest first.
+class FileBrowserDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FileBrowserDialog(const Account &account, const ServerRepo &repo, const QString &path,
+                      QWidget *parent = nullptr)
+        : QDialog(parent), account_(account), repo_(repo), current_path_(path),
+          current_readonly_(repo.readonly)
+    {
+    }
+
+    const Account &account() const { return account_; }
+    const ServerRepo &repo() const { return repo_; }
+    const QString &currentPath() const { return current_path_; }
+    bool currentReadOnly() const { return current_readonly_; }
+    // What a listing of the folder would set.
+    void setCurrentReadOnly(bool readonly) { current_readonly_ = readonly; }
+
+    void enterPath(const QString &path)
+    {
+        current_path_ = path;
+        calls_ << "enterPath " + path;
+    }
+    bool hasFilesToBePasted() const { return !file_names_to_be_pasted_.isEmpty(); }
+    void setFilesToBePasted(bool is_copy, const QMap<QString, int> &names)
+    {
+        is_copyed_when_pasted_ = is_copy;
+        dir_path_to_be_pasted_from_ = current_path_;
+        file_names_to_be_pasted_ = names;
+        repo_id_to_be_pasted_from_ = repo_.id;
+        account_to_be_pasted_from_ = account_;
+    }
+    void onGetDirentReupload(const NimbDirent &dirent) { calls_ << "reupload " + dirent.name; }
+    void onOpenLocalCacheFolder() { calls_ << "openLocalCacheFolder"; }
+    const QStringList &calls() const { return calls_; }
+
+    void done(int r) override
+    {
+        Q_EMIT aboutToClose();
+        QDialog::done(r);
+    }
+
+    // The paste clipboard of every window.
+    static inline bool is_copyed_when_pasted_ = false;
+    static inline QString dir_path_to_be_pasted_from_;
+    static inline QMap<QString, int> file_names_to_be_pasted_;
+    static inline QString repo_id_to_be_pasted_from_;
+    static inline Account account_to_be_pasted_from_;
+
+Q_SIGNALS:
+    void aboutToClose();
+
+private:
+    Account account_;
+    ServerRepo repo_;
+    QString current_path_;
+    bool current_readonly_;
+    QStringList calls_;
 };

@@ -22,17 +22,22 @@ QString fitTextToWidth(const QString &text, const QFont &font, int width)
 
     const QString dots = QStringLiteral("...");
     const int limit = width - widthIn(metrics, dots);
-    QString left = text;
-    while (!left.isEmpty()) {
-        // Never split a surrogate pair: half of one is no character at all.
-        const qsizetype n = left.size();
-        const bool pair =
-            n >= 2 && left.at(n - 1).isLowSurrogate() && left.at(n - 2).isHighSurrogate();
-        left.chop(pair ? 2 : 1);
-        if (widthIn(metrics, left) <= limit)
-            break;
+    // The longest proper prefix that fits, found by halving: names of
+    // thousands of characters are painted in tables, and measuring every
+    // shorter prefix in turn would stall the painting.
+    qsizetype fits = 0;
+    qsizetype too_long = text.size();
+    while (too_long - fits > 1) {
+        const qsizetype mid = fits + (too_long - fits) / 2;
+        if (widthIn(metrics, text.left(mid)) <= limit)
+            fits = mid;
+        else
+            too_long = mid;
     }
-    return left + dots;
+    // Never split a surrogate pair: half of one is no character at all.
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits;
+    return text.left(fits) + dots;
 }
 
 QFont changeFontSize(const QFont &font, int pixels)
