@@ -93,3 +93,6 @@ void fillLibraries();
 void fillStarredFilesTab(StarredFilesTab *tab);
 void fillActivitiesTab(ActivitiesTab *tab);
 void fillSearchTab(SearchTab *tab);
+// The cloud file browser's file table with every mark, its menus, and the
+// search results with their menu.
+void addFileTableScenes(QList<Scene> *scenes);

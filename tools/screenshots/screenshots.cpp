@@ -166,6 +166,7 @@ int main(int argc, char **argv)
     addMainWindowScenes(&scenes);
     addContentTabScenes(&scenes);
     addTrayScenes(&scenes);
+    addFileTableScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
