@@ -39,6 +39,10 @@
 /* A server that keeps leaving an object out of its packages would make the
  * job ask for it forever. */
 #define MAX_OMISSIONS 3
+/* File objects fetched are handed to the checkout in memory up to about
+ * this many bytes (some 300,000 files of one block); the rest is read back
+ * from the store as any stored object is. */
+#define HANDED_FILES_BUDGET (64 * 1024 * 1024)
 
 namespace
 {
@@ -46,7 +50,14 @@ namespace
 class DownloadJob : public TransferJob
 {
 public:
-    explicit DownloadJob(HttpTxTask *task) : TransferJob(task) {}
+    explicit DownloadJob(HttpTxTask *task)
+        : TransferJob(task), files_(g_hash_table_new_full(g_str_hash, g_str_equal, g_free,
+                                                          (GDestroyNotify) nimbrel_unref))
+    {
+    }
+    ~DownloadJob() { g_hash_table_destroy(files_); }
+    DownloadJob(const DownloadJob &) = delete;
+    DownloadJob &operator=(const DownloadJob &) = delete;
 
     void run();
 
@@ -64,6 +75,7 @@ private:
     bool get_fs_objects();
     void post_fs_batch(const std::string &u, FsBatch *batch);
     int store_package(FsBatch *batch);
+    void hand_on(NimbFile *file);
     bool batch_stored(FsBatch *batch, int received);
     bool flush_stores();
     bool update_local_repo();
@@ -72,7 +84,25 @@ private:
 
     std::deque<std::string> needed_;
     std::unordered_map<std::string, int> omissions_;
+    /* File id -> file object, kept as fetched so the checkout need not read
+     * each one back from the store it was just written to. Changed only by
+     * the batch being stored, read by the checkout after the last batch. */
+    GHashTable *files_;
+    size_t files_bytes_ = 0;
 };
+
+/* Keeps a fetched file object (takes the reference) for the checkout while
+ * the budget lasts. */
+void DownloadJob::hand_on(NimbFile *file)
+{
+    size_t cost = sizeof(NimbFile) + 64 + (size_t) file->n_blocks * (sizeof(char *) + 64);
+    if (files_bytes_ + cost > HANDED_FILES_BUDGET) {
+        nimbrel_unref(file);
+        return;
+    }
+    files_bytes_ += cost;
+    g_hash_table_replace(files_, g_strdup(file->file_id), file);
+}
 
 bool DownloadJob::get_commit()
 {
@@ -214,8 +244,9 @@ int DownloadJob::store_package(FsBatch *batch)
         pos += size;
         if (!batch->requested.count(id))
             continue; /* nothing we asked for is stored unasked */
-        if (!nimb_fs_object_data_is_valid(version_, id.c_str(), (const uint8_t *) obj,
-                                          (int) size)) {
+        NimbFile *file = NULL;
+        if (!nimb_fs_object_data_check(version_, id.c_str(), (const uint8_t *) obj, (int) size,
+                                       &file)) {
             nimb_warning("Fs object %s from the server for repo %.8s does not match its id.\n",
                          id.c_str(), task_->repo_id);
             fail(SYNC_ERROR_ID_SERVER);
@@ -225,9 +256,14 @@ int DownloadJob::store_package(FsBatch *batch)
                                      (int) size, FALSE) < 0) {
             nimb_warning("Failed to write fs object %s in repo %.8s.\n", id.c_str(),
                          task_->repo_id);
+            nimbrel_unref(file);
             fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
             return -1;
         }
+        /* Handed on only once stored: the checkout's content is always what
+         * the store holds, as a restart would read it. */
+        if (file)
+            hand_on(file);
         batch->requested.erase(id);
         g_atomic_int_inc(&task_->done_fs_objs);
         received++;
@@ -459,7 +495,7 @@ void DownloadJob::run()
     save_repo_property(session_->repo_mgr, task_->repo_id, "download-head", task_->head);
     /* The connection is not needed while the workers fetch blocks. */
     return_connection();
-    FetchCheckoutResult rc = nimb_repo_fetch_and_checkout(task_, task_->head);
+    FetchCheckoutResult rc = nimb_repo_fetch_and_checkout(task_, task_->head, files_);
     switch (rc) {
     case FETCH_CHECKOUT_SUCCESS:
         update_local_repo();

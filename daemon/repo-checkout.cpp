@@ -257,6 +257,9 @@ struct FileTxData {
     LockedFileSet *fset;
     std::string repo_name;
     std::string email; /* names conflict copies */
+    /* File id -> file object the download still holds; borrowed, read-only
+     * while the workers run. May be NULL. */
+    GHashTable *files;
 };
 
 void set_status(const FileTxData *d, const std::string &rel, guint32 mode, int status)
@@ -313,6 +316,8 @@ int write_file(FileTxData *d, FileTxTask *t)
     args.repo_id = d->repo_id;
     args.version = d->repo_version;
     args.file_id = file_id;
+    if (d->files)
+        args.file = static_cast<NimbFile *>(g_hash_table_lookup(d->files, file_id));
     args.file_path = t->path.c_str();
     args.mode = t->de->mode;
     args.mtime = t->de->mtime;
@@ -324,6 +329,7 @@ int write_file(FileTxData *d, FileTxTask *t)
     args.email = d->email.empty() ? NULL : d->email.c_str();
     args.block_offset = offset;
     args.block_index = index;
+    args.resumable = !d->crypt && t->de->size > RESUME_MIN_FILE_SIZE;
     gboolean placed = FALSE;
     args.placed_st = &t->st;
     args.placed = &placed;
@@ -431,8 +437,10 @@ bool unreachable_dir(const char *path, const char *id)
 class Checkout
 {
 public:
-    Checkout(HttpTxTask *task, const char *remote_head) : task_(task), remote_head_(remote_head)
+    Checkout(HttpTxTask *task, const char *remote_head, GHashTable *files)
+        : task_(task), remote_head_(remote_head)
     {
+        shared_.files = files;
         memset(&istate_, 0, sizeof(istate_));
         known_free_ = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
     }
@@ -1126,9 +1134,10 @@ FetchCheckoutResult Checkout::run()
 
 } // namespace
 
-FetchCheckoutResult nimb_repo_fetch_and_checkout(HttpTxTask *task, const char *remote_head_id)
+FetchCheckoutResult nimb_repo_fetch_and_checkout(HttpTxTask *task, const char *remote_head_id,
+                                                 GHashTable *files)
 {
-    Checkout checkout(task, remote_head_id);
+    Checkout checkout(task, remote_head_id, files);
     return checkout.run();
 }
 
@@ -1289,6 +1298,7 @@ int nimb_repo_manager_checkout_file(NimbRepo *repo, const char *file_id, const c
     args.email = email;
     args.block_offset = offset;
     args.block_index = index;
+    args.resumable = !crypt;
     int error_id = 0;
     return nimb_fs_manager_checkout_file(nimbrel->fs_mgr, &args, &error_id, checkout_block_cb, aux);
 }
