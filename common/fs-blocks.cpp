@@ -837,8 +837,12 @@ private:
         /* Usually nothing is at the path: one step puts the file there. */
         if (unnamed_.get() >= 0 ? nimb_fs_link_unnamed(unnamed_.get(), path_.c_str()) == 0
                                 : nimb_fs_rename_noreplace(tmp_.c_str(), path_.c_str()) == 0) {
-            if (unnamed_.get() >= 0 && unnamed_.close_now() < 0)
+            if (unnamed_.get() >= 0 && args_->placed_fd) {
+                *args_->placed_fd = unnamed_.get();
+                unnamed_.release();
+            } else if (unnamed_.get() >= 0 && unnamed_.close_now() < 0) {
                 nimb_warning("Failed to close %s: %s.\n", path_.c_str(), strerror(errno));
+            }
             placed();
             if (local_conflict)
                 set_conflicted();
@@ -939,6 +943,8 @@ int nimb_fs_manager_checkout_file(NimbFsManager *mgr, CheckoutFileArgs *args, in
                          -1);
     if (args->conflicted)
         *args->conflicted = FALSE;
+    if (args->placed_fd)
+        *args->placed_fd = -1;
 
     NimbFileRef file(
         args->file && strcmp(args->file->file_id, args->file_id) == 0

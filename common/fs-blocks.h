@@ -86,6 +86,11 @@ typedef struct _CheckoutFileArgs {
      * need not look at the path again; *placed tells which. */
     struct stat *placed_st;
     gboolean *placed;
+    /* out, may be NULL: where the new content took the path from a file
+     * without a name, its descriptor (open for writing, caller closes) in
+     * place of closing it, so the caller can start its write to disk
+     * without opening it again; -1 otherwise. */
+    int *placed_fd;
 } CheckoutFileArgs;
 
 /* Writes the file object `args->file_id` to `args->file_path` through

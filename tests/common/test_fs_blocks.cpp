@@ -744,9 +744,22 @@ TEST_F(CheckoutTest, UnresumableFileLeavesNoTemporaryName)
         gboolean placed = FALSE;
         a.placed_st = &placed_st;
         a.placed = &placed;
+        int fd = -2;
+        a.placed_fd = &fd;
         int err;
         ASSERT_EQ(checkout(a, &err), 0);
         EXPECT_FALSE(conflicted);
+        /* A free path took the file in one step: its descriptor is handed
+         * over, the file itself, open. */
+        struct stat fd_st;
+        if (c.old_file) {
+            EXPECT_EQ(fd, -1);
+        } else {
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(fstat(fd, &fd_st), 0);
+            EXPECT_EQ(fd_st.st_ino, placed_st.st_ino);
+            close(fd);
+        }
         EXPECT_EQ(read_file(path), content);
         EXPECT_EQ(xattr(path, "user.file-id"), "");
         struct stat st;
