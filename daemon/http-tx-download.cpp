@@ -196,11 +196,25 @@ bool DownloadJob::get_fs_id_list()
     task_->n_fs_objs = (int) ids.size();
     std::unordered_set<std::string> seen;
     NimbFsManager *fs = session_->fs_mgr;
+    /* A clone's store is usually empty or small: one walk over it tells
+     * what it holds, where a look per object would cost a call per file. */
+    bool listed = task_->is_clone && version_ > 0;
+    std::unordered_set<std::string> stored;
+    if (listed)
+        nimb_obj_store_foreach_obj(
+            fs->obj_store, task_->repo_id, version_,
+            [](const char *, int, const char *obj_id, void *data) -> gboolean {
+                static_cast<std::unordered_set<std::string> *>(data)->insert(obj_id);
+                return TRUE;
+            },
+            &stored);
     for (const auto &id : ids) {
         bool present = !seen.insert(id).second;
         if (!present && strcmp(id.c_str(), EMPTY_SHA1) == 0)
             present = true;
-        if (!present && nimb_fs_manager_object_exists(fs, task_->repo_id, version_, id.c_str())) {
+        if (!present &&
+            (listed ? stored.count(id) > 0
+                    : nimb_fs_manager_object_exists(fs, task_->repo_id, version_, id.c_str()))) {
             gboolean io_error = FALSE;
             present = !task_->is_clone ||
                       nimb_fs_manager_verify_object(fs, task_->repo_id, version_, id.c_str(), TRUE,
