@@ -313,6 +313,16 @@ protected:
         return nimb_fs_manager_object_exists(session_->fs_mgr, repo_id.c_str(), 1, id.c_str());
     }
     /* The id a path has in the server's head tree. */
+    /* A new library "other" of the same owner on the server: its id and
+     * token. */
+    void new_server_library(std::string *id, std::string *tok)
+    {
+        json_t *lib =
+            server->control("POST", "/repos", R"({"owner": "alice@example.com", "name": "other"})");
+        *id = str(lib, "repo_id");
+        *tok = str(lib, "token");
+        json_decref(lib);
+    }
     std::string server_file_id(const std::string &path)
     {
         json_t *tree = server->control("GET", "/repos/" + repo_id + "/tree");
@@ -957,10 +967,8 @@ TEST_F(DownloadTest, CancelWhileWritingMovesNothing)
 
 TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
 {
-    json_t *lib =
-        server->control("POST", "/repos", R"({"owner": "alice@example.com", "name": "other"})");
-    std::string other = str(lib, "repo_id"), other_token = str(lib, "token");
-    json_decref(lib);
+    std::string other, other_token;
+    new_server_library(&other, &other_token);
     std::swap(repo_id, other);
     std::string head = server_commit({{{"docs", "a.txt"}, "alpha"}});
     std::swap(repo_id, other);
@@ -1003,10 +1011,8 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
  * damaged one again. */
 TEST_F(DownloadTest, CloneVerifiesTheObjectsItsStoreHolds)
 {
-    json_t *lib =
-        server->control("POST", "/repos", R"({"owner": "alice@example.com", "name": "other"})");
-    std::string other = str(lib, "repo_id"), other_token = str(lib, "token");
-    json_decref(lib);
+    std::string other, other_token;
+    new_server_library(&other, &other_token);
     std::swap(repo_id, other);
     std::string head = server_commit({{{"a.txt"}, "alpha"}, {{"b.txt"}, "beta"}});
     std::string a_id = server_file_id("a.txt");
