@@ -25,8 +25,11 @@
 #include <jansson.h>
 #include <string.h>
 
+#include <condition_variable>
 #include <deque>
-#include <future>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +49,75 @@
 
 namespace
 {
+
+/* One helper thread that runs one job at a time for its owner, which joins
+ * it when it goes (after the job in hand). Lives for a whole download: a
+ * thread started per batch would cost a start and an exit per 100
+ * objects. */
+class Helper
+{
+public:
+    Helper() : thread_([this] { loop(); }) {}
+    ~Helper()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    Helper(const Helper &) = delete;
+    Helper &operator=(const Helper &) = delete;
+
+    /* REQUIRES: no job in hand (the last one waited for). */
+    void start(std::function<int()> job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = std::move(job);
+            done_ = false;
+        }
+        in_hand_ = true;
+        cv_.notify_all();
+    }
+    bool in_hand() const { return in_hand_; }
+    /* The result of the job in hand, once it is done. */
+    int wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return done_; });
+        in_hand_ = false;
+        return result_;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            cv_.wait(lock, [this] { return stop_ || job_; });
+            if (!job_)
+                return;
+            std::function<int()> job = std::move(job_);
+            job_ = nullptr;
+            lock.unlock();
+            int result = job();
+            lock.lock();
+            result_ = result;
+            done_ = true;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::function<int()> job_;
+    bool done_ = false, stop_ = false;
+    int result_ = 0;
+    bool in_hand_ = false; /* the owner's own record */
+    std::thread thread_;   /* last: started once the rest is set up */
+};
 
 class DownloadJob : public TransferJob
 {
@@ -338,27 +410,28 @@ bool DownloadJob::batch_stored(FsBatch *batch, int received)
  * the first error is the one reported. */
 bool DownloadJob::get_fs_objects()
 {
+    if (needed_.empty())
+        return true;
     std::string u = url("pack-fs/");
     FsBatch storing;
-    std::future<int> stored; /* declared after `storing`: waited for first */
+    Helper storer; /* declared after `storing`: joined first */
     bool ok = true;
-    while (ok && (!needed_.empty() || stored.valid())) {
+    while (ok && (!needed_.empty() || storer.in_hand())) {
         if (canceled())
             return false;
         FsBatch next;
         bool posted = !needed_.empty();
         if (posted)
             post_fs_batch(u, &next);
-        if (stored.valid())
-            ok = batch_stored(&storing, stored.get());
+        if (storer.in_hand())
+            ok = batch_stored(&storing, storer.wait());
         if (ok && posted) {
             ok = answered(next.rc, next.curl_error, next.status, "POST", u) == 0;
             if (!ok)
                 break;
             reset_handle();
             storing = std::move(next);
-            stored = std::async(std::launch::async | std::launch::deferred,
-                                [this, &storing] { return store_package(&storing); });
+            storer.start([this, &storing] { return store_package(&storing); });
         }
     }
     if (!ok)
