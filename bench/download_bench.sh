@@ -20,7 +20,10 @@
 # 2x of curl's for the same bytes; the second fetches only the changed
 # blocks.
 # Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
-# for a quick run); BENCH_DIR (default build-bench/run); SEED (default 12345).
+# for a quick run); BENCH_DIR (default build-bench/run); SEED (default 12345);
+# BENCH_WRAP, a command our downloads run under for a profile (such as
+# "perf record -g -o /tmp/dl.perf --" or "strace -c -f -o /tmp/dl.strace";
+# the figures then include its cost).
 # Usage: bench/download_bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,7 +61,8 @@ publish() {
 
 us() { # head
     sync
-    "$build/bench/bench_download" "$tmp/data" "$tmp/conf" "$tmp/lib" "$url" "$repo_id" "$token" \
+    # shellcheck disable=SC2086 # BENCH_WRAP is a command line to split
+    ${BENCH_WRAP:-} "$build/bench/bench_download" "$tmp/data" "$tmp/conf" "$tmp/lib" "$url" "$repo_id" "$token" \
         "$tmp/$start" "$1" >"$tmp/out" 2>"$tmp/us.log" || {
         echo "failed: bench_download" >&2
         cat "$tmp/out" "$tmp/us.log" >&2

@@ -78,6 +78,8 @@ public:
             close(fd_);
         fd_ = fd;
     }
+    /* Gives up ownership without closing. */
+    void release() { fd_ = -1; }
     /* close(2)'s result: a failed close can mean lost writes. */
     int close_now()
     {
@@ -537,7 +539,7 @@ private:
      * or -1 with the error. */
     int open_for_resume(Fd &fd, int *err)
     {
-        tmp_owned_ = tmp_is_resumable_ = true;
+        tmp_owned_ = tmp_is_resumable_ = marked_ = true;
         fd.reset(nimb_util_open(tmp_.c_str(), O_WRONLY));
         if (fd.get() < 0) {
             nimb_warning("Failed to open file %s for checkout: %s.\n", tmp_.c_str(),
@@ -557,65 +559,116 @@ private:
         return args_->block_index;
     }
 
+    /* Takes a name for the temporary file: "<path>~" unless someone
+     * else's file (such as an editor's backup of this file) is there, which
+     * is left alone for a free name that is ignored alike. `take(name)`
+     * makes the file under the name: 0, or -1 with errno (EEXIST when the
+     * name is taken). 0 with tmp_ set, or -1 with errno. */
+    template <typename Take> int claim_temp_name(Take take)
+    {
+        if (take(tmp_.c_str()) == 0)
+            return 0;
+        if (errno != EEXIST)
+            return -1;
+        bool exists = nimb_util_exists(tmp_.c_str());
+        if (exists && !has_file_id_attr(tmp_, NULL) && !is_empty_file(tmp_)) {
+            tmp_is_resumable_ = false;
+            for (int i = 1; i <= MAX_NAME_TRIES; i++) {
+                std::string name = path_ + "." + std::to_string(i) + "~";
+                if (take(name.c_str()) == 0) {
+                    tmp_ = name;
+                    return 0;
+                }
+                if (errno != EEXIST)
+                    return -1;
+            }
+            return -1;
+        }
+        if (exists) {
+            tmp_owned_ = true; /* a partial file of ours */
+            nimb_util_unlink(tmp_.c_str());
+        }
+        return take(tmp_.c_str());
+    }
+
     int open_fresh(Fd &fd, int *err)
     {
         int perm = (args_->mode & 0100) ? 0777 : 0666;
         int flags = O_WRONLY | O_CREAT | O_EXCL | O_TRUNC;
-        /* Usually nothing is in the way: one call creates the file. */
-        fd.reset(nimb_util_create(tmp_.c_str(), flags, perm));
-        if (fd.get() >= 0) {
-            tmp_is_resumable_ = true;
-            return created_fresh();
-        }
-        if (errno != EEXIST) {
+        tmp_is_resumable_ = true;
+        int rc = claim_temp_name([&](const char *name) {
+            fd.reset(nimb_util_create(name, flags, perm));
+            return fd.get() >= 0 ? 0 : -1;
+        });
+        if (rc < 0) {
             nimb_warning("Failed to open file %s for checkout: %s.\n", tmp_.c_str(),
                          strerror(errno));
             *err = FETCH_CHECKOUT_FAILED;
             return -1;
         }
-        bool exists = nimb_util_exists(tmp_.c_str());
-        if (exists && !has_file_id_attr(tmp_, NULL) && !is_empty_file(tmp_)) {
-            /* Someone else's file, such as an editor's backup of this file:
-             * leave it and write under a free name that is ignored alike. */
-            for (int i = 1; i <= MAX_NAME_TRIES; i++) {
-                std::string name = path_ + "." + std::to_string(i) + "~";
-                fd.reset(nimb_util_create(name.c_str(), flags, perm));
-                if (fd.get() >= 0 || errno != EEXIST) {
-                    tmp_ = name;
-                    break;
-                }
-            }
-        } else {
-            tmp_is_resumable_ = true;
-            if (exists) {
-                tmp_owned_ = true; /* a partial file of ours */
-                nimb_util_unlink(tmp_.c_str());
-            }
-            fd.reset(nimb_util_create(tmp_.c_str(), flags, perm));
-        }
-        if (fd.get() < 0) {
-            nimb_warning("Failed to open file %s for checkout: %s.\n", tmp_.c_str(),
-                         strerror(errno));
-            *err = FETCH_CHECKOUT_FAILED;
-            return -1;
-        }
-        return created_fresh();
+        tmp_owned_ = true;
+        mark(nimb_setxattr(tmp_.c_str(), FILE_ID_ATTR, file_id_value(), FILE_ID_VALUE_SIZE), tmp_);
+        return 0;
     }
 
-    /* Marks the fresh temporary file as ours for this file object; the first
-     * block to write, 0. */
-    int created_fresh()
+    /* A file that no later checkout could resume is written without a
+     * name: nothing is left of it when the checkout stops, so it needs no
+     * mark, and a free path takes it in one step. Only ASCII paths, which
+     * the system tells apart in that step. False where the folder's file
+     * system has no such files: the caller writes "<path>~". */
+    bool open_unnamed(Fd &fd)
     {
-        tmp_owned_ = true;
-        char id[41] = {0}; /* the id and its terminating zero */
-        g_strlcpy(id, args_->file_id, sizeof(id));
-        if (nimb_setxattr(tmp_.c_str(), FILE_ID_ATTR, id, sizeof(id)) < 0) {
-            /* No later checkout could recognise the file: it is removed on
-             * failure instead of being kept for a resume. */
-            if (errno != ENOTSUP)
-                nimb_warning("Failed to set file id of %s: %s.\n", tmp_.c_str(), strerror(errno));
-            tmp_is_resumable_ = false;
+        if (args_->resumable && !args_->crypt)
+            return false;
+        for (const char *p = path_.c_str(); *p; p++)
+            if ((unsigned char) *p >= 0x80)
+                return false;
+        size_t slash = path_.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            return false;
+        int perm = (args_->mode & 0100) ? 0777 : 0666;
+        fd.reset(nimb_fs_open_unnamed(path_.substr(0, slash).c_str(), perm));
+        return fd.get() >= 0;
+    }
+
+    /* The file id attribute's value: the id and its terminating zero. */
+    static constexpr size_t FILE_ID_VALUE_SIZE = 41;
+    const char *file_id_value()
+    {
+        g_strlcpy(id_value_, args_->file_id, sizeof(id_value_));
+        return id_value_;
+    }
+
+    /* Notes whether the temporary file carries our attribute; without it
+     * no later checkout could recognise the file, so it is removed on
+     * failure instead of being kept for a resume. */
+    void mark(int set_rc, const std::string &what)
+    {
+        if (set_rc == 0) {
+            marked_ = true;
+            return;
         }
+        if (errno != ENOTSUP)
+            nimb_warning("Failed to set file id of %s: %s.\n", what.c_str(), strerror(errno));
+        tmp_is_resumable_ = false;
+    }
+
+    /* Something is at the path: the unnamed file, marked first, takes a
+     * temporary name for the long way. 0 or an error code. */
+    int name_unnamed()
+    {
+        mark(nimb_fs_fsetxattr(unnamed_.get(), FILE_ID_ATTR, file_id_value(), FILE_ID_VALUE_SIZE),
+             tmp_);
+        tmp_is_resumable_ = false; /* complete: there is nothing to resume */
+        int fd = unnamed_.get();
+        if (claim_temp_name([fd](const char *name) { return nimb_fs_link_unnamed(fd, name); }) <
+            0) {
+            nimb_warning("Failed to name the checked out content of %s: %s.\n", path_.c_str(),
+                         strerror(errno));
+            return FETCH_CHECKOUT_FAILED;
+        }
+        tmp_owned_ = true;
+        unnamed_.reset(-1);
         return 0;
     }
 
@@ -624,7 +677,13 @@ private:
     {
         Fd fd;
         int err = 0;
-        int first = can_resume() ? open_for_resume(fd, &err) : open_fresh(fd, &err);
+        int first = 0;
+        if (can_resume())
+            first = open_for_resume(fd, &err);
+        else if (open_unnamed(fd))
+            unnamed_written_ = true;
+        else
+            first = open_fresh(fd, &err);
         if (first < 0)
             return err;
 
@@ -642,6 +701,12 @@ private:
             nimb_warning("Checked out content of %s does not match the size of file %s.\n",
                          path_.c_str(), args_->file_id);
             return FETCH_CHECKOUT_FAILED;
+        }
+        if (unnamed_written_) {
+            /* Kept open: closing it would drop the content. */
+            unnamed_.reset(fd.get());
+            fd.release();
+            return 0;
         }
         if (fd.close_now() < 0) {
             nimb_warning("Failed to close %s: %s.\n", tmp_.c_str(), strerror(errno));
@@ -672,7 +737,8 @@ private:
             return FETCH_CHECKOUT_FAILED;
         }
         tmp_owned_ = false;
-        nimb_removexattr(conflict.get(), FILE_ID_ATTR);
+        if (marked_)
+            nimb_removexattr(conflict.get(), FILE_ID_ATTR);
         /* A conflict copy shows when it was written, not the server's time. */
         if (mtime_set_)
             nimb_fs_set_mtime(conflict.get(), (gint64) time(NULL));
@@ -705,7 +771,8 @@ private:
     void placed()
     {
         tmp_owned_ = false;
-        nimb_removexattr(path_.c_str(), FILE_ID_ATTR);
+        if (marked_)
+            nimb_removexattr(path_.c_str(), FILE_ID_ATTR);
         if (!mtime_set_ && args_->mtime != 0 &&
             nimb_fs_set_mtime(path_.c_str(), args_->mtime) < 0) {
             nimb_warning("Failed to set mtime for %s: %s.\n", path_.c_str(), strerror(errno));
@@ -768,11 +835,28 @@ private:
         }
 
         /* Usually nothing is at the path: one step puts the file there. */
-        if (nimb_fs_rename_noreplace(tmp_.c_str(), path_.c_str()) == 0) {
+        if (unnamed_.get() >= 0 ? nimb_fs_link_unnamed(unnamed_.get(), path_.c_str()) == 0
+                                : nimb_fs_rename_noreplace(tmp_.c_str(), path_.c_str()) == 0) {
+            if (unnamed_.get() >= 0 && args_->placed_fd) {
+                *args_->placed_fd = unnamed_.get();
+                unnamed_.release();
+            } else if (unnamed_.get() >= 0 && unnamed_.close_now() < 0) {
+                nimb_warning("Failed to close %s: %s.\n", path_.c_str(), strerror(errno));
+            }
             placed();
             if (local_conflict)
                 set_conflicted();
             return 0;
+        }
+        if (unnamed_.get() >= 0) {
+            if (errno != EEXIST && errno != ENOTSUP) {
+                nimb_warning("Failed to link the checked out content to %s: %s.\n", path_.c_str(),
+                             strerror(errno));
+                return FETCH_CHECKOUT_FAILED;
+            }
+            int err = name_unnamed();
+            if (err != 0)
+                return err;
         }
 
         Folder at_path = folder_at_path();
@@ -842,6 +926,10 @@ private:
     bool tmp_owned_ = false;        /* tmp_ is a file of ours, to remove on failure */
     bool tmp_is_resumable_ = false; /* tmp_ is "<path>~" carrying our attribute */
     bool mtime_set_ = false;        /* the written file has args_->mtime */
+    bool marked_ = false;           /* tmp_ carries our attribute */
+    bool unnamed_written_ = false;  /* the content went into a file without a name */
+    Fd unnamed_;                    /* that file until it is named */
+    char id_value_[FILE_ID_VALUE_SIZE] = {0};
     struct stat st_ {
     }; /* of the written file, once complete */
 };
@@ -855,8 +943,13 @@ int nimb_fs_manager_checkout_file(NimbFsManager *mgr, CheckoutFileArgs *args, in
                          -1);
     if (args->conflicted)
         *args->conflicted = FALSE;
+    if (args->placed_fd)
+        *args->placed_fd = -1;
 
-    NimbFileRef file(nimb_fs_manager_get_nimbrel(mgr, args->repo_id, args->version, args->file_id));
+    NimbFileRef file(
+        args->file && strcmp(args->file->file_id, args->file_id) == 0
+            ? nimbrel_ref(args->file)
+            : nimb_fs_manager_get_nimbrel(mgr, args->repo_id, args->version, args->file_id));
     if (!file) {
         nimb_warning("File %s does not exist.\n", args->file_id);
         *error_id = FETCH_CHECKOUT_FAILED;

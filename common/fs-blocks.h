@@ -65,10 +65,11 @@ typedef struct _CheckoutFileArgs {
     const char *repo_id;
     int version;
     const char *file_id;
-    const char *file_path;    /* absolute */
-    guint32 mode;             /* only the owner-execute bit is used */
-    gint64 mtime;             /* 0 leaves the time as written */
-    NimbrelCrypt *crypt;      /* handed to the block callback; NULL for a plain library */
+    NimbFile *file;        /* the file object when the caller holds it; NULL: read from the store */
+    const char *file_path; /* absolute */
+    guint32 mode;          /* only the owner-execute bit is used */
+    gint64 mtime;          /* 0 leaves the time as written */
+    NimbrelCrypt *crypt;   /* handed to the block callback; NULL for a plain library */
     const char *in_repo_path; /* for naming a conflict copy */
     const char *conflict_head_id;
     gboolean force_conflict; /* keep the previous local file as a conflict copy */
@@ -76,16 +77,26 @@ typedef struct _CheckoutFileArgs {
     const char *email;       /* user name in the conflict copy's name; may be NULL */
     gint64 block_offset;     /* bytes already in the partial temporary file */
     int block_index;         /* first block still to fetch; 0 for a fresh checkout */
+    /* A failed transfer may keep "<path>~" for a later resume (plain
+     * libraries). Otherwise the content is written into a file without a
+     * name where the file system has them, of which a stop leaves nothing. */
+    gboolean resumable;
     /* out, may be NULL: the stat data of the file the new content took the
      * path as (left alone when it went to a conflict copy), so the caller
      * need not look at the path again; *placed tells which. */
     struct stat *placed_st;
     gboolean *placed;
+    /* out, may be NULL: where the new content took the path from a file
+     * without a name, its descriptor (open for writing, caller closes) in
+     * place of closing it, so the caller can start its write to disk
+     * without opening it again; -1 otherwise. */
+    int *placed_fd;
 } CheckoutFileArgs;
 
 /* Writes the file object `args->file_id` to `args->file_path` through
  * "<path>~" (resumed from block_index when that partial file is ours and the
- * library is plain); the file it replaces goes to the backup "<path>.sbak",
+ * library is plain) or, unless resumable, through a file without a name
+ * where the file system has them; the file it replaces goes to the backup "<path>.sbak",
  * or with force_conflict to its conflict copy. 0 on success, also when the
  * new content went to a conflict copy; -1 with `*error_id` set to
  * FETCH_CHECKOUT_FAILED or FETCH_CHECKOUT_TRANSFER_ERROR (the block callback

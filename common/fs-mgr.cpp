@@ -839,8 +839,10 @@ BlockList *block_list_difference(BlockList *bl1, BlockList *bl2)
 namespace
 {
 
-/* Version 1: the id is the SHA-1 of the JSON text, whatever it holds. */
-gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len)
+/* Version 1: the id is the SHA-1 of the JSON text, whatever it holds. The
+ * text goes to `text` when given, for a caller that reads it too. */
+gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len,
+                            GBuf *text = nullptr, int *text_len = nullptr)
 {
     guint8 *out = NULL;
     int outlen = 0;
@@ -848,10 +850,16 @@ gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len)
         nimb_warning("Failed to decompress fs object %s.\n", obj_id);
         return FALSE;
     }
-    GBuf text(out);
+    GBuf owned(out);
     char hex[41];
     sha1_hex(out, (size_t) outlen, hex);
-    return strcmp(hex, obj_id) == 0;
+    if (strcmp(hex, obj_id) != 0)
+        return FALSE;
+    if (text) {
+        *text = std::move(owned);
+        *text_len = outlen;
+    }
+    return TRUE;
 }
 
 gboolean check_dir_v0(const char *dir_id, const uint8_t *data, int len, gboolean verify_id)
@@ -938,6 +946,33 @@ gboolean nimb_fs_object_data_is_valid(int version, const char *obj_id, const uin
 {
     g_return_val_if_fail(obj_id && data, FALSE);
     return verify_data(version, obj_id, data, len, TRUE, VerifyKind::Any);
+}
+
+gboolean nimb_fs_object_data_check(int version, const char *obj_id, const uint8_t *data, int len,
+                                   NimbFile **file)
+{
+    g_return_val_if_fail(obj_id && data && file, FALSE);
+    *file = NULL;
+    if (!is_json_version(version)) {
+        if (!verify_data(version, obj_id, data, len, TRUE, VerifyKind::Any))
+            return FALSE;
+        if (nimb_get_be32(data) == NIMB_METADATA_TYPE_FILE)
+            *file = nimbrel_from_v0_data(obj_id, data, len);
+        return TRUE;
+    }
+    /* One decompression serves the id check and the parse. */
+    GBuf text;
+    int text_len = 0;
+    if (!verify_json_object(obj_id, data, len, &text, &text_len))
+        return FALSE;
+    /* Only a file object names its blocks: a folder is not parsed here. */
+    static const char key[] = "\"block_ids\"";
+    if (!memmem(text.get(), (size_t) text_len, key, sizeof(key) - 1))
+        return TRUE;
+    JsonRef obj(json_loadb((const char *) text.get(), (size_t) text_len, 0, NULL));
+    if (obj && json_object_get_int_member(obj.get(), "type") == NIMB_METADATA_TYPE_FILE)
+        *file = nimbrel_from_json_object(obj_id, obj.get());
+    return TRUE;
 }
 
 gboolean nimb_fs_manager_verify_object(NimbFsManager *mgr, const char *repo_id, int version,

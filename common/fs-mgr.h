@@ -204,6 +204,13 @@ BlockList *block_list_difference(BlockList *bl1, BlockList *bl2);
 gboolean nimb_fs_object_data_is_valid(int version, const char *obj_id, const uint8_t *data,
                                       int len);
 
+/* nimb_fs_object_data_is_valid, and in the same pass the parsed file
+ * object: TRUE with *file set (ref 1, caller unrefs) when the bytes are a
+ * file object, left NULL for a directory or a file object that does not
+ * parse (a reader of the stored copy then fails as it would have). FALSE,
+ * *file NULL, for bytes that are not the object. */
+gboolean nimb_fs_object_data_check(int version, const char *obj_id, const uint8_t *data, int len,
+                                   NimbFile **file);
 /* TRUE when the stored object is well formed and, with verify_id (always for
  * version 1), matches its id. *io_error is set to TRUE when it cannot be read
  * and left alone otherwise. */

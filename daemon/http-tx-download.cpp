@@ -25,8 +25,11 @@
 #include <jansson.h>
 #include <string.h>
 
+#include <condition_variable>
 #include <deque>
-#include <future>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,14 +42,94 @@
 /* A server that keeps leaving an object out of its packages would make the
  * job ask for it forever. */
 #define MAX_OMISSIONS 3
+/* File objects fetched are handed to the checkout in memory up to about
+ * this many bytes (some 300,000 files of one block); the rest is read back
+ * from the store as any stored object is. */
+#define HANDED_FILES_BUDGET (64 * 1024 * 1024)
 
 namespace
 {
 
+/* One helper thread that runs one job at a time for its owner, which joins
+ * it when it goes (after the job in hand). Lives for a whole download: a
+ * thread started per batch would cost a start and an exit per 100
+ * objects. */
+class Helper
+{
+public:
+    Helper() : thread_([this] { loop(); }) {}
+    ~Helper()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    Helper(const Helper &) = delete;
+    Helper &operator=(const Helper &) = delete;
+
+    /* REQUIRES: no job in hand (the last one waited for). */
+    void start(std::function<int()> job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = std::move(job);
+            done_ = false;
+        }
+        in_hand_ = true;
+        cv_.notify_all();
+    }
+    bool in_hand() const { return in_hand_; }
+    /* The result of the job in hand, once it is done. */
+    int wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return done_; });
+        in_hand_ = false;
+        return result_;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            cv_.wait(lock, [this] { return stop_ || job_; });
+            if (!job_)
+                return;
+            std::function<int()> job = std::move(job_);
+            job_ = nullptr;
+            lock.unlock();
+            int result = job();
+            lock.lock();
+            result_ = result;
+            done_ = true;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::function<int()> job_;
+    bool done_ = false, stop_ = false;
+    int result_ = 0;
+    bool in_hand_ = false; /* the owner's own record */
+    std::thread thread_;   /* last: started once the rest is set up */
+};
+
 class DownloadJob : public TransferJob
 {
 public:
-    explicit DownloadJob(HttpTxTask *task) : TransferJob(task) {}
+    explicit DownloadJob(HttpTxTask *task)
+        : TransferJob(task), files_(g_hash_table_new_full(g_str_hash, g_str_equal, g_free,
+                                                          (GDestroyNotify) nimbrel_unref))
+    {
+    }
+    ~DownloadJob() { g_hash_table_destroy(files_); }
+    DownloadJob(const DownloadJob &) = delete;
+    DownloadJob &operator=(const DownloadJob &) = delete;
 
     void run();
 
@@ -64,6 +147,7 @@ private:
     bool get_fs_objects();
     void post_fs_batch(const std::string &u, FsBatch *batch);
     int store_package(FsBatch *batch);
+    void hand_on(NimbFile *file);
     bool batch_stored(FsBatch *batch, int received);
     bool flush_stores();
     bool update_local_repo();
@@ -72,7 +156,25 @@ private:
 
     std::deque<std::string> needed_;
     std::unordered_map<std::string, int> omissions_;
+    /* File id -> file object, kept as fetched so the checkout need not read
+     * each one back from the store it was just written to. Changed only by
+     * the batch being stored, read by the checkout after the last batch. */
+    GHashTable *files_;
+    size_t files_bytes_ = 0;
 };
+
+/* Keeps a fetched file object (takes the reference) for the checkout while
+ * the budget lasts. */
+void DownloadJob::hand_on(NimbFile *file)
+{
+    size_t cost = sizeof(NimbFile) + 64 + (size_t) file->n_blocks * (sizeof(char *) + 64);
+    if (files_bytes_ + cost > HANDED_FILES_BUDGET) {
+        nimbrel_unref(file);
+        return;
+    }
+    files_bytes_ += cost;
+    g_hash_table_replace(files_, g_strdup(file->file_id), file);
+}
 
 bool DownloadJob::get_commit()
 {
@@ -166,11 +268,25 @@ bool DownloadJob::get_fs_id_list()
     task_->n_fs_objs = (int) ids.size();
     std::unordered_set<std::string> seen;
     NimbFsManager *fs = session_->fs_mgr;
+    /* A clone's store is usually empty or small: one walk over it tells
+     * what it holds, where a look per object would cost a call per file. */
+    bool listed = task_->is_clone && version_ > 0;
+    std::unordered_set<std::string> stored;
+    if (listed)
+        nimb_obj_store_foreach_obj(
+            fs->obj_store, task_->repo_id, version_,
+            [](const char *, int, const char *obj_id, void *data) -> gboolean {
+                static_cast<std::unordered_set<std::string> *>(data)->insert(obj_id);
+                return TRUE;
+            },
+            &stored);
     for (const auto &id : ids) {
         bool present = !seen.insert(id).second;
         if (!present && strcmp(id.c_str(), EMPTY_SHA1) == 0)
             present = true;
-        if (!present && nimb_fs_manager_object_exists(fs, task_->repo_id, version_, id.c_str())) {
+        if (!present &&
+            (listed ? stored.count(id) > 0
+                    : nimb_fs_manager_object_exists(fs, task_->repo_id, version_, id.c_str()))) {
             gboolean io_error = FALSE;
             present = !task_->is_clone ||
                       nimb_fs_manager_verify_object(fs, task_->repo_id, version_, id.c_str(), TRUE,
@@ -214,8 +330,9 @@ int DownloadJob::store_package(FsBatch *batch)
         pos += size;
         if (!batch->requested.count(id))
             continue; /* nothing we asked for is stored unasked */
-        if (!nimb_fs_object_data_is_valid(version_, id.c_str(), (const uint8_t *) obj,
-                                          (int) size)) {
+        NimbFile *file = NULL;
+        if (!nimb_fs_object_data_check(version_, id.c_str(), (const uint8_t *) obj, (int) size,
+                                       &file)) {
             nimb_warning("Fs object %s from the server for repo %.8s does not match its id.\n",
                          id.c_str(), task_->repo_id);
             fail(SYNC_ERROR_ID_SERVER);
@@ -225,9 +342,14 @@ int DownloadJob::store_package(FsBatch *batch)
                                      (int) size, FALSE) < 0) {
             nimb_warning("Failed to write fs object %s in repo %.8s.\n", id.c_str(),
                          task_->repo_id);
+            nimbrel_unref(file);
             fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
             return -1;
         }
+        /* Handed on only once stored: the checkout's content is always what
+         * the store holds, as a restart would read it. */
+        if (file)
+            hand_on(file);
         batch->requested.erase(id);
         g_atomic_int_inc(&task_->done_fs_objs);
         received++;
@@ -288,27 +410,28 @@ bool DownloadJob::batch_stored(FsBatch *batch, int received)
  * the first error is the one reported. */
 bool DownloadJob::get_fs_objects()
 {
+    if (needed_.empty())
+        return true;
     std::string u = url("pack-fs/");
     FsBatch storing;
-    std::future<int> stored; /* declared after `storing`: waited for first */
+    Helper storer; /* declared after `storing`: joined first */
     bool ok = true;
-    while (ok && (!needed_.empty() || stored.valid())) {
+    while (ok && (!needed_.empty() || storer.in_hand())) {
         if (canceled())
             return false;
         FsBatch next;
         bool posted = !needed_.empty();
         if (posted)
             post_fs_batch(u, &next);
-        if (stored.valid())
-            ok = batch_stored(&storing, stored.get());
+        if (storer.in_hand())
+            ok = batch_stored(&storing, storer.wait());
         if (ok && posted) {
             ok = answered(next.rc, next.curl_error, next.status, "POST", u) == 0;
             if (!ok)
                 break;
             reset_handle();
             storing = std::move(next);
-            stored = std::async(std::launch::async | std::launch::deferred,
-                                [this, &storing] { return store_package(&storing); });
+            storer.start([this, &storing] { return store_package(&storing); });
         }
     }
     if (!ok)
@@ -459,7 +582,7 @@ void DownloadJob::run()
     save_repo_property(session_->repo_mgr, task_->repo_id, "download-head", task_->head);
     /* The connection is not needed while the workers fetch blocks. */
     return_connection();
-    FetchCheckoutResult rc = nimb_repo_fetch_and_checkout(task_, task_->head);
+    FetchCheckoutResult rc = nimb_repo_fetch_and_checkout(task_, task_->head, files_);
     switch (rc) {
     case FETCH_CHECKOUT_SUCCESS:
         update_local_repo();

@@ -58,6 +58,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@
 #define MAX_FIXED_BLOCK_SIZE (32 * 1024 * 1024)
 #define INITIAL_BLOCK_BUF 8192
 #define BLOCK_WRITE_SIZE (256 * 1024)
+/* Descriptors of written files the workers may hand to the checkout thread
+ * at once, far below the process's limit even when that thread is held up
+ * by an index save. */
+#define MAX_HANDED_FDS 64
 
 namespace
 {
@@ -238,11 +243,14 @@ struct FileTxTask {
     bool have_stat = false;
     struct stat st {
     };
+    int fd = -1; /* the written file, handed over to start its write to disk */
 
     ~FileTxTask()
     {
         if (new_ce)
             cache_entry_free(ce);
+        if (fd >= 0)
+            close(fd);
     }
 };
 
@@ -257,6 +265,11 @@ struct FileTxData {
     LockedFileSet *fset;
     std::string repo_name;
     std::string email; /* names conflict copies */
+    /* File id -> file object the download still holds; borrowed, read-only
+     * while the workers run. May be NULL. */
+    GHashTable *files;
+    /* Descriptors in tasks not yet taken by the checkout thread. */
+    std::atomic<int> handed_fds{0};
 };
 
 void set_status(const FileTxData *d, const std::string &rel, guint32 mode, int status)
@@ -313,6 +326,8 @@ int write_file(FileTxData *d, FileTxTask *t)
     args.repo_id = d->repo_id;
     args.version = d->repo_version;
     args.file_id = file_id;
+    if (d->files)
+        args.file = static_cast<NimbFile *>(g_hash_table_lookup(d->files, file_id));
     args.file_path = t->path.c_str();
     args.mode = t->de->mode;
     args.mtime = t->de->mtime;
@@ -324,12 +339,20 @@ int write_file(FileTxData *d, FileTxTask *t)
     args.email = d->email.empty() ? NULL : d->email.c_str();
     args.block_offset = offset;
     args.block_index = index;
+    args.resumable = !d->crypt && t->de->size > RESUME_MIN_FILE_SIZE;
     gboolean placed = FALSE;
     args.placed_st = &t->st;
     args.placed = &placed;
+    bool hand_fd = d->handed_fds.fetch_add(1) < MAX_HANDED_FDS;
+    if (hand_fd)
+        args.placed_fd = &t->fd;
+    else
+        d->handed_fds.fetch_sub(1);
     int error_id = 0;
     int rc =
         nimb_fs_manager_checkout_file(s->fs_mgr, &args, &error_id, checkout_block_cb, aux.get());
+    if (hand_fd && t->fd < 0)
+        d->handed_fds.fetch_sub(1);
     if (locked_on_server)
         nimb_filelock_manager_lock_wt_file(s->filelock_mgr, d->repo_id, rel);
     if (rc < 0) {
@@ -407,11 +430,20 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
  * the folder's file system once, at its end; files sent on their way as they
  * complete, while later ones still arrive, leave that flush little to wait
  * for. Done on the checkout thread, which mostly waits for results: a worker
- * would stall its next request whenever the disk's queue is full. Only a
- * hint: a failure changes nothing, and whatever took the path meanwhile (a
- * link, a pipe) is neither followed nor waited for. */
-void start_writeback(const std::string &path)
+ * would stall its next request whenever the disk's queue is full. A file
+ * written without a name comes with its descriptor and is not opened again.
+ * Only a hint: a failure changes nothing, and whatever took the path
+ * meanwhile (a link, a pipe) is neither followed nor waited for. */
+void start_writeback(FileTxData *d, FileTxTask *t)
 {
+    if (t->fd >= 0) {
+        nimb_fs_start_writeback(t->fd);
+        close(t->fd);
+        t->fd = -1;
+        d->handed_fds.fetch_sub(1);
+        return;
+    }
+    const std::string &path = t->path;
     int fd = nimb_util_open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return;
@@ -431,8 +463,10 @@ bool unreachable_dir(const char *path, const char *id)
 class Checkout
 {
 public:
-    Checkout(HttpTxTask *task, const char *remote_head) : task_(task), remote_head_(remote_head)
+    Checkout(HttpTxTask *task, const char *remote_head, GHashTable *files)
+        : task_(task), remote_head_(remote_head)
     {
+        shared_.files = files;
         memset(&istate_, 0, sizeof(istate_));
         known_free_ = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, NULL);
     }
@@ -1084,7 +1118,7 @@ FetchCheckoutResult Checkout::results_loop()
                 task_->repo_id, t->rel.c_str(), (int) t->de->mode,
                 t->result == FETCH_CHECKOUT_FAILED ? SYNC_STATUS_ERROR : SYNC_STATUS_SYNCED);
         if (t->result == FETCH_CHECKOUT_SUCCESS && !t->no_checkout && !t->path.empty())
-            start_writeback(t->path);
+            start_writeback(&shared_, t);
         apply_result(t);
         pending_.erase(t->rel);
         since_save += (guint64) MAX(t->de->size, 0);
@@ -1126,9 +1160,10 @@ FetchCheckoutResult Checkout::run()
 
 } // namespace
 
-FetchCheckoutResult nimb_repo_fetch_and_checkout(HttpTxTask *task, const char *remote_head_id)
+FetchCheckoutResult nimb_repo_fetch_and_checkout(HttpTxTask *task, const char *remote_head_id,
+                                                 GHashTable *files)
 {
-    Checkout checkout(task, remote_head_id);
+    Checkout checkout(task, remote_head_id, files);
     return checkout.run();
 }
 
@@ -1289,6 +1324,7 @@ int nimb_repo_manager_checkout_file(NimbRepo *repo, const char *file_id, const c
     args.email = email;
     args.block_offset = offset;
     args.block_index = index;
+    args.resumable = !crypt;
     int error_id = 0;
     return nimb_fs_manager_checkout_file(nimbrel->fs_mgr, &args, &error_id, checkout_block_cb, aux);
 }

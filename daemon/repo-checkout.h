@@ -28,13 +28,16 @@ typedef int FetchCheckoutResult;
 /* FETCH_CHECKOUT_FAILED (2) and FETCH_CHECKOUT_TRANSFER_ERROR (3): fs-blocks.h */
 
 /* Makes the work tree of the task's library match commit remote_head_id,
- * whose commit and fs objects are stored. 0 when done (single files that
+ * whose commit and fs objects are stored. `files` (may be NULL; borrowed,
+ * not changed while the checkout runs) maps file ids to file objects the
+ * caller already holds, which are then not read back from the store.
+ * 0 when done (single files that
  * failed carry sync error 35), 1 when the task was canceled, 2 when the
  * checkout could not start or the index not be saved, 3 when a block could
  * not be fetched (the task's error holds why). On 1 and 3 the index is not
  * saved: written files are recognised by the next checkout. */
 FetchCheckoutResult nimb_repo_fetch_and_checkout(struct _HttpTxTask *task,
-                                                 const char *remote_head_id);
+                                                 const char *remote_head_id, GHashTable *files);
 
 /* Writes file object file_id to file_path (absolute), fetching missing
  * blocks through aux; a plain library's partial file is resumed. email names

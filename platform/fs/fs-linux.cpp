@@ -498,6 +498,46 @@ int nimb_fs_rename_noreplace(const char *from, const char *to)
     return rc;
 }
 
+int nimb_fs_open_unnamed(const char *dir, int mode)
+{
+#ifdef O_TMPFILE
+    /* Such a file is named through its /proc link: without /proc it could
+     * never be named. */
+    static const bool can_name = access("/proc/self/fd", F_OK) == 0;
+    if (!can_name) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    int fd = on_path(
+        dir, [&](const char *p) { return open(p, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); });
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        errno = ENOTSUP; /* a file system or kernel without unnamed files */
+    return fd;
+#else
+    (void) dir;
+    (void) mode;
+    errno = ENOTSUP;
+    return -1;
+#endif
+}
+
+int nimb_fs_link_unnamed(int fd, const char *to)
+{
+    /* The system would miss an equivalent spelling at the target. */
+    if (has_non_ascii(to)) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    /* Naming a file by its descriptor alone needs a privilege; its /proc
+     * link does not. */
+    char proc[64];
+    snprintf(proc, sizeof(proc), "/proc/self/fd/%d", fd);
+    int rc = retry_eintr([&] { return linkat(AT_FDCWD, proc, AT_FDCWD, to, AT_SYMLINK_FOLLOW); });
+    if (rc < 0 && errno == ENOENT && access(proc, F_OK) < 0)
+        errno = ENOTSUP; /* no /proc */
+    return rc;
+}
+
 int nimb_fs_exists(const char *path)
 {
     return on_path(path, [](const char *p) { return access(p, F_OK); }) == 0;
@@ -571,6 +611,14 @@ int nimb_fs_removexattr(const char *path, const char *name)
     const NimbFsXattrCalls *calls = xattr_calls.load();
     int rc = on_path(path, [&](const char *p) { return calls->remove(p, name); });
     return map_xattr_result(rc, XattrOp::remove);
+}
+
+int nimb_fs_fsetxattr(int fd, const char *name, const void *value, size_t size)
+{
+    char proc[64];
+    snprintf(proc, sizeof(proc), "/proc/self/fd/%d", fd);
+    const NimbFsXattrCalls *calls = xattr_calls.load();
+    return map_xattr_result(calls->set(proc, name, value, size), XattrOp::set);
 }
 
 const NimbFsXattrCalls *nimb_fs_xattr_calls(void)

@@ -44,6 +44,16 @@ int nimb_fs_rename(const char *from, const char *to);
  * system lacks it, or `to` could be spelt differently on disk) it fails with
  * ENOTSUP and moves nothing: the caller then looks before it renames. */
 int nimb_fs_rename_noreplace(const char *from, const char *to);
+/* A regular file without a name in folder `dir`, open for writing (mode as
+ * for open), that gets a name only through nimb_fs_link_unnamed: a stop
+ * before that leaves nothing behind. -1 with ENOTSUP where the folder's file
+ * system or the system has no such files. */
+int nimb_fs_open_unnamed(const char *dir, int mode);
+/* Gives the unnamed file `fd` the name `to`, failing with EEXIST when
+ * anything is there, in the same step. ENOTSUP, naming nothing, where that
+ * cannot be told in one step (as for nimb_fs_rename_noreplace) or the file
+ * cannot be named at all. */
+int nimb_fs_link_unnamed(int fd, const char *to);
 /* 1 when the path exists (symbolic links followed), 0 otherwise. */
 int nimb_fs_exists(const char *path);
 /* stat(2), following symbolic links. */
@@ -73,6 +83,9 @@ int nimb_fs_start_writeback(int fd);
 int64_t nimb_fs_getxattr(const char *path, const char *name, void *value, size_t size);
 int nimb_fs_setxattr(const char *path, const char *name, const void *value, size_t size);
 int nimb_fs_removexattr(const char *path, const char *name);
+/* Sets an attribute on an open file (one without a name too), through the
+ * same calls and rules as nimb_fs_setxattr. */
+int nimb_fs_fsetxattr(int fd, const char *name, const void *value, size_t size);
 
 /* The system's attribute calls as the layer makes them (the results and errno
  * of getxattr(2), setxattr(2) with flags 0, removexattr(2)), so that a test

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -432,6 +433,7 @@ protected:
         a.in_repo_path = "report.txt";
         a.conflict_head_id = EMPTY_SHA1;
         a.conflicted = &conflicted;
+        a.resumable = TRUE;
         return a;
     }
 
@@ -702,6 +704,114 @@ TEST_F(CheckoutTest, FailedBlockWithoutUserAttributesLeavesNothing)
     EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
 }
 
+/* A file no later checkout would resume is written without a name: only
+ * the path ever shows it, unmarked, with its time; a user's "report.txt~"
+ * is left alone, and a failed block leaves nothing behind. With or without
+ * user attributes, and for a name the system cannot tell apart in one step
+ * (written the named way). */
+TEST_F(CheckoutTest, UnresumableFileLeavesNoTemporaryName)
+{
+    struct Case {
+        const char *what;
+        bool attributes;
+        const char *name;
+        bool old_file, users_tilde;
+    } cases[] = {
+        {"free path", true, "report.txt", false, false},
+        {"replaces a file", true, "report.txt", true, false},
+        {"replaces a file, no attributes", false, "report.txt", true, false},
+        {"user's tilde file beside", true, "report.txt", true, true},
+        {"non-ASCII name", true, "r\xc3\xa9sum\xc3\xa9.txt", true, false},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        std::string path = folder.sub(c.name);
+        if (c.old_file)
+            write_file(path, "old");
+        if (c.users_tilde)
+            write_file(path + "~", "editor backup");
+        std::optional<NoUserAttributes> no_attributes;
+        if (!c.attributes)
+            no_attributes.emplace();
+        src = fresh_source();
+        conflicted = FALSE;
+        CheckoutFileArgs a = args_for(path);
+        a.in_repo_path = c.name;
+        a.resumable = FALSE;
+        a.mtime = 1700000000;
+        struct stat placed_st;
+        gboolean placed = FALSE;
+        a.placed_st = &placed_st;
+        a.placed = &placed;
+        int fd = -2;
+        a.placed_fd = &fd;
+        int err;
+        ASSERT_EQ(checkout(a, &err), 0);
+        EXPECT_FALSE(conflicted);
+        /* A free path took the file in one step: its descriptor is handed
+         * over, the file itself, open. */
+        struct stat fd_st;
+        if (c.old_file) {
+            EXPECT_EQ(fd, -1);
+        } else {
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(fstat(fd, &fd_st), 0);
+            EXPECT_EQ(fd_st.st_ino, placed_st.st_ino);
+            close(fd);
+        }
+        EXPECT_EQ(read_file(path), content);
+        EXPECT_EQ(xattr(path, "user.file-id"), "");
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtime, 1700000000);
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed_st.st_ino, st.st_ino);
+        std::vector<std::string> expect{c.name};
+        if (c.users_tilde) {
+            expect.push_back(std::string(c.name) + "~");
+            EXPECT_EQ(read_file(path + "~"), "editor backup");
+        }
+        EXPECT_EQ(names_in(folder.path()), expect);
+    }
+
+    /* A failed block: the old file stays and nothing else is there. */
+    write_file(dest, "old");
+    src = fresh_source();
+    src.fail_at = 2;
+    CheckoutFileArgs a = args_for(dest);
+    a.resumable = FALSE;
+    int err;
+    EXPECT_EQ(checkout(a, &err), -1);
+    EXPECT_EQ(err, FETCH_CHECKOUT_TRANSFER_ERROR);
+    EXPECT_EQ(read_file(dest), "old");
+    EXPECT_EQ(names_in(work.path()), std::vector<std::string>{"report.txt"});
+}
+
+/* A file object the caller holds is used as it is, without the store; one
+ * of another id is not. */
+TEST_F(CheckoutTest, HandedFileObjectIsUsedWithoutTheStore)
+{
+    NimbFileRef file(nimb_fs_manager_get_nimbrel(mgr, REPO, 1, file_id.c_str()));
+    ASSERT_NE(file, nullptr);
+    nimb_fs_manager_delete_object(mgr, REPO, 1, file_id.c_str());
+    CheckoutFileArgs a = args_for(dest);
+    a.file = file.get();
+    int err;
+    ASSERT_EQ(checkout(a, &err), 0);
+    EXPECT_EQ(read_file(dest), content);
+    EXPECT_EQ(file->ref, 1);
+
+    std::string other(40, 'e');
+    a = args_for(work.sub("other.txt"));
+    a.file_id = other.c_str();
+    a.file = file.get();
+    LogCapture log;
+    EXPECT_EQ(checkout(a, &err), -1);
+    EXPECT_EQ(err, FETCH_CHECKOUT_FAILED);
+    EXPECT_FALSE(path_exists(work.sub("other.txt")));
+}
+
 /* An encrypted library never keeps a partial file, and never resumes. */
 TEST_F(CheckoutTest, EncryptedLibraryLeavesNothingAndStartsFresh)
 {
@@ -815,29 +925,37 @@ TEST_F(CheckoutTest, FolderAtThePath)
     ASSERT_EQ(mkdir((dest + "/deep").c_str(), 0755), 0);
     write_file(dest + "/inner.txt", "inner");
     write_file(dest + "/deep/x.txt", "x");
-    src = fresh_source();
-    a = args_for(dest);
-    a.conflict_head_id = head->commit_id;
-    a.mtime = 1700000000;
-    struct stat placed_st;
-    gboolean placed = FALSE;
-    a.placed_st = &placed_st;
-    a.placed = &placed;
-    LogCapture log;
-    ASSERT_EQ(checkout(a, &err), 0);
-    EXPECT_TRUE(conflicted);
-    EXPECT_FALSE(placed);
-    EXPECT_EQ(read_file(dest + "/inner.txt"), "inner");
-    EXPECT_EQ(read_file(dest + "/deep/x.txt"), "x");
-    std::vector<std::string> names = names_in(work.path());
-    ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
-    EXPECT_EQ(names[0].rfind("report (NBConflict bob ", 0), 0u) << names[0];
-    EXPECT_EQ(read_file(work.sub(names[0])), content);
-    /* The copy shows when it was written, not the server's time. */
-    struct stat st;
-    ASSERT_EQ(stat(work.sub(names[0]).c_str(), &st), 0);
-    EXPECT_NE(st.st_mtime, 1700000000);
-    EXPECT_EQ(names[1], "report.txt");
+    /* Through "report.txt~", and written without a name. */
+    for (gboolean resumable : {(gboolean) TRUE, (gboolean) FALSE}) {
+        SCOPED_TRACE(resumable);
+        src = fresh_source();
+        conflicted = FALSE;
+        a = args_for(dest);
+        a.resumable = resumable;
+        a.conflict_head_id = head->commit_id;
+        a.mtime = 1700000000;
+        struct stat placed_st;
+        gboolean placed = FALSE;
+        a.placed_st = &placed_st;
+        a.placed = &placed;
+        LogCapture log;
+        ASSERT_EQ(checkout(a, &err), 0);
+        EXPECT_TRUE(conflicted);
+        EXPECT_FALSE(placed);
+        EXPECT_EQ(read_file(dest + "/inner.txt"), "inner");
+        EXPECT_EQ(read_file(dest + "/deep/x.txt"), "x");
+        std::vector<std::string> names = names_in(work.path());
+        ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
+        EXPECT_EQ(names[0].rfind("report (NBConflict bob ", 0), 0u) << names[0];
+        EXPECT_EQ(read_file(work.sub(names[0])), content);
+        EXPECT_EQ(xattr(work.sub(names[0]), "user.file-id"), "");
+        /* The copy shows when it was written, not the server's time. */
+        struct stat st;
+        ASSERT_EQ(stat(work.sub(names[0]).c_str(), &st), 0);
+        EXPECT_NE(st.st_mtime, 1700000000);
+        EXPECT_EQ(names[1], "report.txt");
+        ASSERT_EQ(unlink(work.sub(names[0]).c_str()), 0);
+    }
 
     nimb_commit_unref(head);
     nimb_commit_manager_free(session->commit_mgr);

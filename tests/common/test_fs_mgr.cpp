@@ -933,3 +933,51 @@ TEST_F(FsMgrTest, GenericDecodingByType)
     EXPECT_EQ(nimb_metadata_type_from_data(D, (const uint8_t *) "x", 1, TRUE),
               NIMB_METADATA_TYPE_INVALID);
 }
+
+/* Bytes from a server are checked as nimb_fs_object_data_is_valid checks
+ * them, and a file object comes back parsed from the same pass. */
+TEST_F(FsMgrTest, ServerBytesCheckedAndFileObjectsParsedInOnePass)
+{
+    std::string bad_text = "{\"block_ids\": [\"xyz\"], \"size\": 1, \"type\": 1, \"version\": 1}";
+    unsigned char raw[20];
+    calculate_sha1(raw, bad_text.data(), (int) bad_text.size());
+    std::string bad_id = hex(std::string((char *) raw, 20));
+    struct Case {
+        const char *what;
+        int version;
+        std::string id;
+        std::string data;
+        gboolean valid;
+        gint64 file_size; /* -1: no file object */
+        guint32 n_blocks;
+    } cases[] = {
+        {"v1 file", 1, V1FILE_ID, unhex(V1FILE_Z), TRUE, 5, 1},
+        {"v1 dir", 1, V1DIR_ID, unhex(V1DIR_Z), TRUE, -1, 0},
+        {"v0 file", 0, V0FILE_ID, unhex(V0FILE), TRUE, 5, 2},
+        {"v0 dir", 0, V0DIR_ID, unhex(V0DIR), TRUE, -1, 0},
+        {"v1 file under another id", 1, F, unhex(V1FILE_Z), FALSE, -1, 0},
+        {"v0 file under another id", 0, F, unhex(V0FILE), FALSE, -1, 0},
+        {"v1 not compressed", 1, V1FILE_ID, V1FILE_TEXT, FALSE, -1, 0},
+        {"v1 text of its id that no reader takes", 1, bad_id, compress(bad_text), TRUE, -1, 0},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto *bytes = (const uint8_t *) c.data.data();
+        NimbFile *file = (NimbFile *) 0x1;
+        EXPECT_EQ(
+            nimb_fs_object_data_check(c.version, c.id.c_str(), bytes, (int) c.data.size(), &file),
+            c.valid);
+        EXPECT_EQ(nimb_fs_object_data_is_valid(c.version, c.id.c_str(), bytes, (int) c.data.size()),
+                  c.valid);
+        FilePtr owned(file);
+        if (c.file_size < 0) {
+            EXPECT_EQ(file, nullptr);
+            continue;
+        }
+        ASSERT_NE(file, nullptr);
+        EXPECT_STREQ(file->file_id, c.id.c_str());
+        EXPECT_EQ(file->file_size, c.file_size);
+        ASSERT_EQ(file->n_blocks, c.n_blocks);
+        EXPECT_STREQ(file->blk_sha1s[0], B1);
+    }
+}

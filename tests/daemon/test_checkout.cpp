@@ -313,6 +313,16 @@ protected:
         return nimb_fs_manager_object_exists(session_->fs_mgr, repo_id.c_str(), 1, id.c_str());
     }
     /* The id a path has in the server's head tree. */
+    /* A new library "other" of the same owner on the server: its id and
+     * token. */
+    void new_server_library(std::string *id, std::string *tok)
+    {
+        json_t *lib =
+            server->control("POST", "/repos", R"({"owner": "alice@example.com", "name": "other"})");
+        *id = str(lib, "repo_id");
+        *tok = str(lib, "token");
+        json_decref(lib);
+    }
     std::string server_file_id(const std::string &path)
     {
         json_t *tree = server->control("GET", "/repos/" + repo_id + "/tree");
@@ -957,10 +967,8 @@ TEST_F(DownloadTest, CancelWhileWritingMovesNothing)
 
 TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
 {
-    json_t *lib =
-        server->control("POST", "/repos", R"({"owner": "alice@example.com", "name": "other"})");
-    std::string other = str(lib, "repo_id"), other_token = str(lib, "token");
-    json_decref(lib);
+    std::string other, other_token;
+    new_server_library(&other, &other_token);
     std::swap(repo_id, other);
     std::string head = server_commit({{{"docs", "a.txt"}, "alpha"}});
     std::swap(repo_id, other);
@@ -996,6 +1004,31 @@ TEST_F(DownloadTest, CloneCreatesTheLibraryRecord)
     EXPECT_EQ(branch("local"), head);
     std::swap(repo_id, other);
     std::swap(token, other_token);
+}
+
+/* A clone into a store that already holds some of the library's objects
+ * (a library synced here before) takes those it can verify and fetches a
+ * damaged one again. */
+TEST_F(DownloadTest, CloneVerifiesTheObjectsItsStoreHolds)
+{
+    std::string other, other_token;
+    new_server_library(&other, &other_token);
+    std::swap(repo_id, other);
+    std::string head = server_commit({{{"a.txt"}, "alpha"}, {{"b.txt"}, "beta"}});
+    std::string a_id = server_file_id("a.txt");
+    std::swap(repo_id, other);
+    NimbObjStore *store = session_->fs_mgr->obj_store;
+    ASSERT_EQ(nimb_obj_store_write_obj(store, other.c_str(), 1, a_id.c_str(), (void *) "damaged", 7,
+                                       FALSE),
+              0);
+
+    std::string folder = wt() + "/other";
+    End e = clone(other, other_token, head, folder, "other");
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED) << e.error;
+    EXPECT_EQ(read_file(folder + "/a.txt"), "alpha");
+    EXPECT_EQ(read_file(folder + "/b.txt"), "beta");
+    EXPECT_TRUE(nimb_fs_manager_verify_object(session_->fs_mgr, other.c_str(), 1, a_id.c_str(),
+                                              TRUE, NULL));
 }
 
 TEST_F(DownloadTest, EncryptedCloneDecryptsWithTheKeyKeptForIt)
