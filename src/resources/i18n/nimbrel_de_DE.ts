@@ -5,227 +5,227 @@
     <name></name>
     <message>
         <source>File &quot;%1&quot; doesn&apos;t exist in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht in „%2“</translation>
     </message>
     <message>
         <source>Unable to download item &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element „%1“ kann nicht heruntergeladen werden</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t find an application to open file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein Programm zum Öffnen der Datei %2 gefunden</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
     <name>AccountManager</name>
     <message>
         <source>failed to open account database</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodatenbank konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Failed to remove local repos sync token: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Token der lokalen Bibliotheken konnten nicht entfernt werden: %1</translation>
     </message>
     <message>
         <source>Authorization expired, please re-login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgelaufen, bitte erneut anmelden</translation>
     </message>
     <message>
         <source>Failed to get repo sync information from server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsinformationen der Bibliotheken konnten nicht vom Server abgerufen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>AccountSettingsDialog</name>
     <message>
         <source>Account Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoeinstellungen</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please enter the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Serveradresse ein</translation>
     </message>
     <message>
         <source>%1 is not a valid server address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Serveradresse</translation>
     </message>
     <message>
         <source>Failed to save account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen konnten nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to save the changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Successfully updated current account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen erfolgreich aktualisiert</translation>
     </message>
 </context>
 <context>
     <name>AccountView</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>RefreshIcon</source>
-        <translation type="unfinished"></translation>
+        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Sort libraries by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken sortieren nach</translation>
     </message>
     <message>
         <source>Modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungszeit</translation>
     </message>
     <message>
         <source>Library names</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksname</translation>
     </message>
     <message>
         <source>not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angemeldet</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Account settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoeinstellungen</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>click to open the website</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Website zu öffnen</translation>
     </message>
     <message>
         <source>pro version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro-Version</translation>
     </message>
     <message>
         <source>No account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto</translation>
     </message>
     <message>
         <source>Are you sure you want to remove account %1?&lt;br&gt;&lt;br&gt;The account will be removed locally. All syncing configuration will be removed too. The account at the server will not be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Konto %1 wirklich entfernen?&lt;br&gt;&lt;br&gt;Das Konto wird nur lokal entfernt. Alle Synchronisierungseinstellungen werden ebenfalls entfernt. Das Konto auf dem Server bleibt unverändert.</translation>
     </message>
     <message>
         <source>Failed to unsync libraries of this account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung der Bibliotheken dieses Kontos konnte nicht aufgehoben werden: %1</translation>
     </message>
 </context>
 <context>
     <name>ActivitiesTab</name>
     <message>
         <source>File Activities are only supported in %1 Server Professional Edition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiaktivitäten gibt es nur in der %1 Server Professional Edition.</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>erneut versuchen</translation>
     </message>
     <message>
         <source>Failed to get actvities information. Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten konnten nicht abgerufen werden. Bitte %1</translation>
     </message>
 </context>
 <context>
     <name>AvatarService</name>
     <message>
         <source>Failed to create avatars folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Avatar-Ordner konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>CertsManager</name>
     <message>
         <source>failed to open certs database</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsdatenbank konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>CheckRepoRootDirPermDialog</name>
     <message>
         <source>Checking Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen werden geprüft</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -279,67 +279,67 @@
     <name>CloudView</name>
     <message>
         <source>minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>or Drop Folder to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>oder Ordner zum Synchronisieren hier ablegen</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>current download rate</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelle Download-Rate</translation>
     </message>
     <message>
         <source>current upload rate</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelle Upload-Rate</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Please Choose a folder to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner zum Synchronisieren</translation>
     </message>
     <message>
         <source>all servers connected</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Server verbunden</translation>
     </message>
     <message>
         <source>no server connected</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Server verbunden</translation>
     </message>
     <message>
         <source>some servers not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>einige Server nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -369,93 +369,95 @@
     <name>CreateRepoDialog</name>
     <message>
         <source>Create a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek erstellen</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>verschlüsselt</translation>
     </message>
     <message>
         <source>For security reasons, the password for the encrypted library is not stored on the server. If you forget it, you will not be able to recover the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherheitsgründen wird das Passwort einer verschlüsselten Bibliothek nicht auf dem Server gespeichert. Wenn Sie es vergessen, kann es nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Password Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please choose a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner</translation>
     </message>
     <message>
         <source>Please choose the directory to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den zu synchronisierenden Ordner</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished">Der Ordner %1 existiert nicht</translation>
+        <translation>Der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen ein</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished">Unbekannter Fehler</translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird erstellt...</translation>
     </message>
     <message>
         <source>Creating a library with encryption version less than 2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken mit einer Verschlüsselungsversion unter 2 können nicht erstellt werden</translation>
     </message>
     <message>
         <source>Failed to generate encryption key for this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel für diese Bibliothek konnte nicht erzeugt werden</translation>
     </message>
     <message>
         <source>Failed to add download task:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Auftrag konnte nicht hinzugefügt werden:
+ %1</translation>
     </message>
     <message>
         <source>Failed to create library on the server:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek konnte nicht auf dem Server erstellt werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -473,185 +475,187 @@
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad „%1“ steht im Konflikt mit einem Systempfad</translation>
     </message>
     <message>
         <source>The path &quot;%1&quot; conflicts with an existing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad „%1“ steht im Konflikt mit einer vorhandenen Bibliothek</translation>
     </message>
     <message>
         <source>Library name contains invalid characters such as &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bibliotheksname enthält ungültige Zeichen wie &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</translation>
     </message>
     <message>
         <source>Sync folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner „%1“ synchronisieren</translation>
     </message>
     <message>
         <source>Sync library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek „%1“ synchronisieren</translation>
     </message>
     <message>
         <source>Sync this folder to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner synchronisieren nach:</translation>
     </message>
     <message>
         <source>Sync this library to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek synchronisieren nach:</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>auswählen...</translation>
     </message>
     <message>
         <source>Password for this library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort dieser Bibliothek:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>create a new sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>neuen Sync-Ordner anlegen</translation>
     </message>
     <message>
         <source>Sync with this existing folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem vorhandenen Ordner synchronisieren:</translation>
     </message>
     <message>
         <source>sync with an existing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einem vorhandenen Ordner synchronisieren</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>Please choose a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner</translation>
     </message>
     <message>
         <source>Please choose the folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den zu synchronisierenden Ordner.</translation>
     </message>
     <message>
         <source>Your organization disables putting a library outside %1 folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Organisation erlaubt keine Bibliotheken außerhalb des Ordners %1.</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>Conflicting with existing file &quot;%1&quot;, please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt mit der vorhandenen Datei „%1“, bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Conflicting with existing library &quot;%1&quot;, please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt mit der vorhandenen Bibliothek „%1“, bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; already exists. Are you sure to sync with it (contents will be merged)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert bereits. Möchten Sie ihn wirklich synchronisieren (die Inhalte werden zusammengeführt)?</translation>
     </message>
     <message>
         <source>Click No to sync with a new folder instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Nein“, um stattdessen mit einem neuen Ordner zu synchronisieren</translation>
     </message>
     <message>
         <source>Unable to find an alternative folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein anderer Ordnername gefunden</translation>
     </message>
     <message>
         <source>Failed to add download task:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Auftrag konnte nicht hinzugefügt werden:
+ %1</translation>
     </message>
     <message>
         <source>Failed to get repo download information:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Informationen der Bibliothek konnten nicht abgerufen werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>EventDetailsDialog</name>
     <message>
         <source>Modification Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdetails</translation>
     </message>
 </context>
 <context>
     <name>EventDetailsListView</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open &amp;parent folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneten &amp;Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>FinderSyncHost</name>
     <message>
         <source>No permissions to create a shared link</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Erstellen eines Freigabelinks</translation>
     </message>
     <message>
         <source>Failed to get shared link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
         <source>Failed to get internal link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Link konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is locked by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist von %2 gesperrt</translation>
     </message>
     <message>
         <source>Failed to get lock information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrinformationen der Datei „%1“ konnten nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Failed to get upload link for file &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Link für die Datei „%1“ konnte nicht abgerufen werden: </translation>
     </message>
 </context>
 <context>
     <name>GetFileTask</name>
     <message>
         <source>Failed to create folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnten nicht erstellt werden</translation>
     </message>
     <message>
         <source>Failed to create temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Dateien konnten nicht erstellt werden</translation>
     </message>
     <message>
         <source>Invalid characters in file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichen im Dateipfad</translation>
     </message>
     <message>
         <source>Failed to write file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht auf die Festplatte geschrieben werden</translation>
     </message>
     <message>
         <source>Failed to remove the older version of the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ältere Version der heruntergeladenen Datei konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>Failed to move file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht verschoben werden</translation>
     </message>
 </context>
 <context>
@@ -682,109 +686,117 @@
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Choose %1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Ordner auswählen</translation>
     </message>
     <message>
         <source>Please choose a folder. We will create a %1 subfolder in it. When you download a library, it will be saved there by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner. Darin wird ein Unterordner %1 angelegt. Heruntergeladene Bibliotheken werden standardmäßig dort gespeichert.</translation>
     </message>
     <message>
         <source>Please choose a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner</translation>
     </message>
 </context>
 <context>
     <name>InitVirtualDriveDialog</name>
     <message>
         <source>Download Default Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek herunterladen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hintergrund ausführen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>%1 organizes files by libraries.
 Do you like to download your default library?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ordnet Dateien in Bibliotheken.
+Möchten Sie Ihre Standardbibliothek herunterladen?</translation>
     </message>
     <message>
         <source>Checking your default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Standardbibliothek wird geprüft...</translation>
     </message>
     <message>
         <source>Failed to create default library:
 
 The server version must be 2.1 or higher to support this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek konnte nicht erstellt werden:
+
+Dazu ist Serverversion 2.1 oder höher nötig.</translation>
     </message>
     <message>
         <source>Failed to get default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek konnte nicht abgerufen werden:
+%1</translation>
     </message>
     <message>
         <source>Creating the default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek wird erstellt...</translation>
     </message>
     <message>
         <source>Failed to create default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek konnte nicht erstellt werden:
+%1</translation>
     </message>
     <message>
         <source>Failed to download default library:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek konnte nicht heruntergeladen werden:
+ %1</translation>
     </message>
     <message>
         <source>Downloading default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Failed to download default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbibliothek konnte nicht heruntergeladen werden:
+%1</translation>
     </message>
     <message>
         <source>Error when downloading the default library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen der Standardbibliothek: %1</translation>
     </message>
     <message>
         <source>The default library has been downloaded.
 You can click the &quot;Open&quot; button to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardbibliothek wurde heruntergeladen.
+Klicken Sie auf „Öffnen“, um sie anzuzeigen.</translation>
     </message>
 </context>
 <context>
     <name>LastSyncError</name>
     <message>
         <source>failed to open sync error id database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank der Synchronisierungsfehler konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -849,197 +861,198 @@ You can click the &quot;Open&quot; button to view it.</source>
     <name>LogDirUploader</name>
     <message>
         <source>Upload log files failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen der Protokolldateien fehlgeschlagen</translation>
     </message>
     <message>
         <source>Upload log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien hochladen</translation>
     </message>
     <message>
         <source>Successfully uploaded log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien erfolgreich hochgeladen</translation>
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgelaufen</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek/Ordner nicht gefunden.</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungsfehler!</translation>
     </message>
     <message>
         <source>Upload log files failed :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen der Protokolldateien fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>LogUploadProgressDialog</name>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird komprimiert</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>or %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oder %1</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Anmeldung</translation>
     </message>
     <message>
         <source>Computer Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computername:</translation>
     </message>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Jims Laptop</translation>
     </message>
     <message>
         <source>status text</source>
-        <translation type="unfinished"></translation>
+        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Email / Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail / Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Single Sign On</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Sign-On</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Re-login</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut anmelden</translation>
     </message>
     <message>
         <source>Please enter the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Serveradresse ein</translation>
     </message>
     <message>
         <source>%1 is not a valid server address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Serveradresse</translation>
     </message>
     <message>
         <source>Please enter the username</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Benutzernamen ein</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein</translation>
     </message>
     <message>
         <source>Please enter the computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Computernamen ein</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft...</translation>
     </message>
     <message>
         <source>Network Error:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler:
+ %1</translation>
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Serverfehler</translation>
     </message>
     <message>
         <source>Logging in too frequently, please wait a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Anmeldeversuche, bitte warten Sie eine Minute</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail oder Passwort falsch</translation>
     </message>
     <message>
         <source>Failed to login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to login: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>%1 Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Serveradresse</translation>
     </message>
     <message>
         <source>Server address must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serveradresse darf nicht leer sein</translation>
     </message>
     <message>
         <source>%1 is not a valid server address. It has to start with &apos;https://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Serveradresse. Sie muss mit &apos;https://&apos; beginnen</translation>
     </message>
     <message>
         <source>Failed to get server info. Please check the server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinformationen konnten nicht abgerufen werden. Bitte prüfen Sie die Serveradresse.</translation>
     </message>
     <message>
         <source>Failed to get client sso link.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-Link für den Client konnte nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>SSO login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-Anmeldung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to get client sso status.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-Status des Clients konnte nicht abgerufen werden.</translation>
     </message>
 </context>
 <context>
     <name>LogoutView</name>
     <message>
         <source>You are logout. Please </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind abgemeldet. Bitte </translation>
     </message>
     <message>
         <source>login</source>
-        <translation type="unfinished"></translation>
+        <translation>anmelden</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1047,96 +1060,102 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>Failed to sync file %1
 File is locked by other application. This file will be updated when you close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht synchronisiert werden
+Die Datei ist von einer anderen Anwendung gesperrt. Sie wird aktualisiert, wenn Sie die Anwendung schließen.</translation>
     </message>
     <message>
         <source>Failed to sync folder %1
 Some file in this folder is locked by other application. This folder will be updated when you close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht synchronisiert werden
+Eine Datei in diesem Ordner ist von einer anderen Anwendung gesperrt. Der Ordner wird aktualisiert, wenn Sie die Anwendung schließen.</translation>
     </message>
     <message>
         <source>Failed to sync file %1
 File is locked by another user. Update to this file is not uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht synchronisiert werden
+Die Datei ist von einem anderen Benutzer gesperrt. Die Änderung an dieser Datei wird nicht hochgeladen.</translation>
     </message>
     <message>
         <source>Failed to sync %1
 File path contains invalid characters. It is not synced to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht synchronisiert werden
+Der Dateipfad enthält ungültige Zeichen. Er wird nicht auf diesen Computer synchronisiert.</translation>
     </message>
     <message>
         <source>Failed to index file %1
 Please check file permission and disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht indiziert werden
+Bitte prüfen Sie die Dateiberechtigungen und den freien Speicherplatz.</translation>
     </message>
     <message>
         <source>Failed to sync %1
 File path is ended with space or period and cannot be created on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht synchronisiert werden
+Der Dateipfad endet mit einem Leerzeichen oder Punkt und kann unter Windows nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Update to file %1 is denied by folder permission setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung an der Datei %1 wird durch die Berechtigungen des Ordners verweigert.</translation>
     </message>
     <message>
         <source>Syncing is denied by cloud-only permission settings %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung durch Nur-Cloud-Berechtigungen verweigert: %1.</translation>
     </message>
     <message>
         <source>Updates in read-only library %1 will not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen in der schreibgeschützten Bibliothek %1 werden nicht hochgeladen.</translation>
     </message>
     <message>
         <source>Concurrent updates to file. File %1 is saved as conflict file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Änderungen an der Datei. Die Datei %1 wurde als Konfliktdatei gespeichert</translation>
     </message>
     <message>
         <source>Folder %1 is moved to nimbrel-recycle-bin folder since it contains not-yet uploaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 wurde in den Ordner nimbrel-recycle-bin verschoben, da er noch nicht hochgeladene Dateien enthält.</translation>
     </message>
     <message>
         <source>The file path %1 contains symbols that are not supported by the Windows system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateipfad %1 enthält Zeichen, die Windows nicht unterstützt.</translation>
     </message>
     <message>
         <source>Library cannot be synced since it has too many files.</source>
-        <translation type="unfinished">Die Bibliothek kann nicht synchronisiert werden, da sie zu viele Dateien enthält.</translation>
+        <translation>Die Bibliothek kann nicht synchronisiert werden, da sie zu viele Dateien enthält.</translation>
     </message>
     <message>
         <source>Waiting for confirmation to delete files</source>
-        <translation type="unfinished">Warten auf Bestätigung zum Löschen von Dateien</translation>
+        <translation>Warten auf Bestätigung zum Löschen von Dateien</translation>
     </message>
     <message>
         <source>Files cannot be uploaded to this library due to file number limit settings.</source>
-        <translation type="unfinished">Wegen der Begrenzung der Dateianzahl können keine Dateien in diese Bibliothek hochgeladen werden.</translation>
+        <translation>Wegen der Begrenzung der Dateianzahl können keine Dateien in diese Bibliothek hochgeladen werden.</translation>
     </message>
     <message>
         <source>Failed to download file %1. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht heruntergeladen werden. Bitte prüfen Sie den freien Speicherplatz und die Ordnerberechtigungen</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded</source>
-        <translation type="unfinished">Der Pfad unterscheidet sich von einer vorhandenen Datei oder einem Ordner nur in der Groß-/Kleinschreibung. Er wird nicht heruntergeladen</translation>
+        <translation>Der Pfad unterscheidet sich von einer vorhandenen Datei oder einem Ordner nur in der Groß-/Kleinschreibung. Er wird nicht heruntergeladen</translation>
     </message>
     <message>
         <source>Folder for library %1 is removed or moved. The library is unsynced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Bibliothek %1 wurde entfernt oder verschoben. Die Synchronisierung der Bibliothek wurde aufgehoben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist synchronisiert</translation>
     </message>
     <message>
         <source>Files uploaded to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nach „%1“ hochgeladen</translation>
     </message>
     <message>
         <source>Deleted &quot;%1&quot; and %2 more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ und %2 weitere Dateien gelöscht.</translation>
     </message>
     <message>
         <source>Do you want to delete files in library &quot;%1&quot; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Dateien in der Bibliothek „%1“ löschen?</translation>
     </message>
 </context>
 <context>
@@ -1147,7 +1166,7 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
     <message>
         <source>The server did not finish its answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat seine Antwort nicht rechtzeitig beendet</translation>
     </message>
 </context>
 <context>
@@ -1197,23 +1216,23 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <name>NimbrelLinkDialog</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>%1 Internal Link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 interner Link</translation>
     </message>
     <message>
         <source>%1 Internal Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 interner Link:</translation>
     </message>
     <message>
         <source>%1 Desktop Access Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Desktop-Zugriffslink:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1235,170 +1254,170 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <name>NimbrelTrayIcon</name>
     <message>
         <source>Disable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Synchronisierung ausschalten</translation>
     </message>
     <message>
         <source>Enable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Synchronisierung einschalten</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Open %1 &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-&amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>open %1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Ordner öffnen</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokollordner öffnen</translation>
     </message>
     <message>
         <source>open %1 log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Protokollordner öffnen</translation>
     </message>
     <message>
         <source>Show file sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsfehler anzeigen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen über das Programm anzeigen</translation>
     </message>
     <message>
         <source>&amp;Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-&amp;Hilfe</translation>
     </message>
     <message>
         <source>open %1 online help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Onlinehilfe öffnen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>auto sync is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Synchronisierung ist ausgeschaltet</translation>
     </message>
     <message>
         <source>some servers not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>einige Server nicht verbunden</translation>
     </message>
     <message>
         <source>have some sync error</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt Synchronisierungsfehler</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>PrivateShareDialog</name>
     <message>
         <source>Share To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben für:</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <source>Permission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung:</translation>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 freigeben</translation>
     </message>
     <message>
         <source>Enter the group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppennamen eingeben</translation>
     </message>
     <message>
         <source>Enter user name or email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzernamen oder E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>Failed to get your groups and contacts information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Gruppen und Kontakte konnten nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Failed to get share information of the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabeinformationen des Ordners konnten nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Please enter the group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Gruppennamen ein</translation>
     </message>
     <message>
         <source>Please enter the username</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Benutzernamen ein</translation>
     </message>
     <message>
         <source>No such group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Gruppe namens „%1“</translation>
     </message>
     <message>
         <source>Already shared to group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits für die Gruppe %1 freigegeben</translation>
     </message>
     <message>
         <source>Already shared to user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits für den Benutzer %1 freigegeben</translation>
     </message>
     <message>
         <source>The previous operation is still in progres</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vorherige Vorgang läuft noch</translation>
     </message>
     <message>
         <source>Share Operation Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich aktualisiert</translation>
     </message>
     <message>
         <source>Removed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich entfernt</translation>
     </message>
 </context>
 <context>
@@ -1853,928 +1872,930 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hochgeladene Datei überschreitet die Größenbeschränkung</translation>
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Serverfehler</translation>
     </message>
     <message>
         <source>task cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag abgebrochen</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung geschlossen</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang abgebrochen</translation>
     </message>
     <message>
         <source>Invalid characters in file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichen im Dateipfad</translation>
     </message>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ausstehend</translation>
     </message>
     <message>
         <source>path or repo_id invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad oder Bibliotheks-ID ungültig.</translation>
     </message>
     <message>
         <source>no permissions to create an upload link</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung zum Erstellen eines Upload-Links</translation>
     </message>
     <message>
         <source>no permissions to create an internal link</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung zum Erstellen eines internen Links</translation>
     </message>
     <message>
         <source>the file or folder or library could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei, der Ordner oder die Bibliothek wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Serverfehler</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished">unbekannter Fehler</translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Failed to upload file &quot;%1&quot;, do you want to retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht hochgeladen werden. Erneut versuchen?</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ReliablePostFileTask</name>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
 </context>
 <context>
     <name>RepoDetailDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Owner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer:</translation>
     </message>
     <message>
         <source>Last Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Local Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Pfad:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Sync Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Intervall:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek „%1“</translation>
     </message>
     <message>
         <source>This library is not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek ist noch nicht heruntergeladen</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB/s</translation>
     </message>
     <message>
         <source>every %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>alle %1 Sekunden</translation>
     </message>
 </context>
 <context>
     <name>RepoService</name>
     <message>
         <source>Unable to open file &quot;%1&quot; from nonexistent library &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden, die Bibliothek „%2“ existiert nicht</translation>
     </message>
 </context>
 <context>
     <name>RepoTreeModel</name>
     <message>
         <source>Recently Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzlich aktualisiert</translation>
     </message>
     <message>
         <source>My Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Bibliotheken</translation>
     </message>
     <message>
         <source>Shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Für mich freigegeben</translation>
     </message>
     <message>
         <source>Shared with all</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle freigegeben</translation>
     </message>
     <message>
         <source>Shared with groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Gruppen freigegeben</translation>
     </message>
     <message>
         <source>Synced Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierte Bibliotheken</translation>
     </message>
     <message>
         <source>sync initializing</source>
-        <translation type="unfinished">Synchronisierung wird vorbereitet</translation>
+        <translation>Synchronisierung wird vorbereitet</translation>
     </message>
 </context>
 <context>
     <name>RepoTreeView</name>
     <message>
         <source>Show &amp;details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details anzeigen</translation>
     </message>
     <message>
         <source>Show details of this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Details dieser Bibliothek anzeigen</translation>
     </message>
     <message>
         <source>&amp;Sync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek &amp;synchronisieren</translation>
     </message>
     <message>
         <source>Sync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek synchronisieren</translation>
     </message>
     <message>
         <source>Sync &amp;now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <source>Sync this library immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek sofort synchronisieren</translation>
     </message>
     <message>
         <source>&amp;Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download a&amp;bbrechen</translation>
     </message>
     <message>
         <source>Cancel download of this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dieser Bibliothek abbrechen</translation>
     </message>
     <message>
         <source>&amp;Open local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalen &amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>open local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>lokalen Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;Unsync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung a&amp;ufheben</translation>
     </message>
     <message>
         <source>unsync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung dieser Bibliothek aufheben</translation>
     </message>
     <message>
         <source>Enable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Synchronisierung einschalten</translation>
     </message>
     <message>
         <source>&amp;View on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>In der &amp;Cloud ansehen</translation>
     </message>
     <message>
         <source>view this library on talvon</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Bibliothek auf talvon ansehen</translation>
     </message>
     <message>
         <source>Share to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Benutzer freigeben</translation>
     </message>
     <message>
         <source>Share this library to a user</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek für einen Benutzer freigeben</translation>
     </message>
     <message>
         <source>Share to group</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Gruppe freigeben</translation>
     </message>
     <message>
         <source>Share this library to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek für eine Gruppe freigeben</translation>
     </message>
     <message>
         <source>&amp;Open cloud file browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Cloud-Dateibrowser ö&amp;ffnen</translation>
     </message>
     <message>
         <source>open this library in embedded Cloud File Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Bibliothek im eingebetteten Cloud-Dateibrowser öffnen</translation>
     </message>
     <message>
         <source>&amp;Leave share</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe &amp;verlassen</translation>
     </message>
     <message>
         <source>leave share</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe verlassen</translation>
     </message>
     <message>
         <source>&amp;Resync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek &amp;neu synchronisieren</translation>
     </message>
     <message>
         <source>unsync and resync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung aufheben und Bibliothek neu synchronisieren</translation>
     </message>
     <message>
         <source>Set sync &amp;Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungs&amp;intervall festlegen</translation>
     </message>
     <message>
         <source>set sync interval for this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsintervall dieser Bibliothek festlegen</translation>
     </message>
     <message>
         <source>Show sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsfehler anzeigen</translation>
     </message>
     <message>
         <source>Discard sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsfehler verwerfen</translation>
     </message>
     <message>
         <source>Ignore sync errors from this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsfehler dieser Bibliothek ignorieren</translation>
     </message>
     <message>
         <source>Disable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Synchronisierung ausschalten</translation>
     </message>
     <message>
         <source>Are you sure you want to leave the share &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Freigabe „%1“ wirklich verlassen?</translation>
     </message>
     <message>
         <source>Leaving share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen der Freigabe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Are you sure to unsync the library &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Synchronisierung der Bibliothek „%1“ wirklich aufheben?</translation>
     </message>
     <message>
         <source>Failed to unsync library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung der Bibliothek „%1“ konnte nicht aufgehoben werden</translation>
     </message>
     <message>
         <source>Failed to cancel this task:
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht abgebrochen werden:
+
+ %1</translation>
     </message>
     <message>
         <source>The download has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde abgebrochen</translation>
     </message>
     <message>
         <source>Are you sure to resync the library &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Bibliothek „%1“ wirklich neu synchronisieren?</translation>
     </message>
     <message>
         <source>Sync Interval (In seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Intervall (in Sekunden):</translation>
     </message>
     <message>
         <source>Set Sync Interval For Library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Intervall für die Bibliothek „%1“ festlegen</translation>
     </message>
     <message>
         <source>You do not have permission to upload to this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner hochzuladen</translation>
     </message>
     <message>
         <source>Unable to overwrite file &quot;%1&quot; with itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht mit sich selbst überschrieben werden</translation>
     </message>
     <message>
         <source>Are you sure to overwrite the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datei „%1“ wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Failed to upload file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht hochgeladen werden: %1</translation>
     </message>
     <message>
         <source>Unable to delete file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Recently Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzlich aktualisiert</translation>
     </message>
 </context>
 <context>
     <name>ReposTab</name>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>erneut versuchen</translation>
     </message>
     <message>
         <source>Failed to get libraries information&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken konnten nicht abgerufen werden&lt;br/&gt;Bitte %1</translation>
     </message>
     <message>
         <source>Search libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>SearchResultListView</name>
     <message>
         <source>&amp;Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Ordner anzeigen</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>
     <name>SearchTab</name>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien durchsuchen</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>erneut versuchen</translation>
     </message>
     <message>
         <source>Failed to search&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche fehlgeschlagen&lt;br/&gt;Bitte %1</translation>
     </message>
 </context>
 <context>
     <name>ServerStatusDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Servers connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsstatus der Server</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>verbunden</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>getrennt</translation>
     </message>
 </context>
 <context>
     <name>SetRepoPasswordDialog</name>
     <message>
         <source>Please provide the library password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort der Bibliothek ein</translation>
     </message>
     <message>
         <source>Provide the password for library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort der Bibliothek %1 ein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished">Unbekannter Fehler</translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Hide main window when started</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster beim Start ausblenden</translation>
     </message>
     <message>
         <source>Notify when libraries are synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn Bibliotheken synchronisiert sind</translation>
     </message>
     <message>
         <source>Enable sync temporary files of MSOffice/Libreoffice</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Dateien von MS Office/LibreOffice synchronisieren</translation>
     </message>
     <message>
         <source>Auto start %1 after login</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach der Anmeldung automatisch starten</translation>
     </message>
     <message>
         <source>Hide %1 Icon from the dock</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Symbol im Dock ausblenden</translation>
     </message>
     <message>
         <source>Enable FinderSync Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>FinderSync-Erweiterung aktivieren</translation>
     </message>
     <message>
         <source>Hide Windows incompatibility paths Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung über mit Windows unverträgliche Pfade ausblenden</translation>
     </message>
     <message>
         <source>Don&apos;t sync symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolische Links nicht synchronisieren</translation>
     </message>
     <message>
         <source>Download speed limit (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Limit (KB/s):</translation>
     </message>
     <message>
         <source>Upload speed limit (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Limit (KB/s):</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung einer Bibliothek nicht automatisch aufheben</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library when its local directory is removed or unaccessible for other reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung einer Bibliothek nicht automatisch aufheben, wenn ihr lokaler Ordner entfernt wurde oder aus anderen Gründen nicht erreichbar ist.</translation>
     </message>
     <message>
         <source>Do not unsync a library when not found on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung nicht aufheben, wenn die Bibliothek auf dem Server fehlt</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library when it&apos;s not found on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung einer Bibliothek nicht automatisch aufheben, wenn sie auf dem Server nicht gefunden wird</translation>
     </message>
     <message>
         <source>Do not verify server certificate in HTTPS syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverzertifikat bei der HTTPS-Synchronisierung nicht prüfen</translation>
     </message>
     <message>
         <source>Confirm before deleting files more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Löschen nachfragen bei mehr Dateien als</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Language (need restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (Neustart nötig)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Proxy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Typ:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Proxy server requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyserver erfordert ein Passwort</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>-- System --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- System --</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Proxy</translation>
     </message>
     <message>
         <source>Socks5 Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5-Proxy</translation>
     </message>
     <message>
         <source>System Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>System-Proxy</translation>
     </message>
     <message>
         <source>The proxy host address can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Proxy-Adresse darf nicht leer sein</translation>
     </message>
     <message>
         <source>The proxy port is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy-Port ist ungültig</translation>
     </message>
     <message>
         <source>Proxy username can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy-Benutzername darf nicht leer sein</translation>
     </message>
     <message>
         <source>Proxy password can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Proxy-Passwort darf nicht leer sein</translation>
     </message>
     <message>
         <source>You have changed languange. Restart to apply it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Sprache geändert. Jetzt neu starten, um sie zu übernehmen?</translation>
     </message>
 </context>
 <context>
     <name>SharedItemDelegate</name>
     <message>
         <source>Read Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <source>Remove Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe entfernen</translation>
     </message>
 </context>
 <context>
     <name>SharedItemsTableModel</name>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <source>Read Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben</translation>
     </message>
     <message>
         <source>Click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Bearbeiten klicken</translation>
     </message>
     <message>
         <source>Created by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt von %1</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung</translation>
     </message>
     <message>
         <source>The previous operation is still in progres</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vorherige Vorgang läuft noch</translation>
     </message>
 </context>
 <context>
     <name>SharedLinkDialog</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <source>Expire days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültigkeit in Tagen</translation>
     </message>
     <message>
         <source>Share link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink:</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkter Download</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Generate link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link erzeugen</translation>
     </message>
     <message>
         <source>Failed to generate share link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink konnte nicht erzeugt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>ShibLoginDialog</name>
     <message>
         <source>Single Sign On</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Sign-On</translation>
     </message>
 </context>
 <context>
     <name>SslConfirmDialog</name>
     <message>
         <source>Untrusted Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdige Verbindung</translation>
     </message>
     <message>
         <source>Remember my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Auswahl merken</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>%1 uses an invalid security certificate. The connection may be insecure. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwendet ein ungültiges Sicherheitszertifikat. Die Verbindung ist möglicherweise nicht sicher. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Current RSA key fingerprint is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller RSA-Schlüsselfingerabdruck: %1</translation>
     </message>
     <message>
         <source>Previous RSA key fingerprint is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger RSA-Schlüsselfingerabdruck: %1</translation>
     </message>
 </context>
 <context>
     <name>StarredFilesListView</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei öffnen</translation>
     </message>
     <message>
         <source>view on &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Web ansehen</translation>
     </message>
     <message>
         <source>view this file on website</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei auf der Website ansehen</translation>
     </message>
 </context>
 <context>
     <name>StarredFilesTab</name>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>erneut versuchen</translation>
     </message>
     <message>
         <source>Failed to get starred files information&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorisierte Dateien konnten nicht abgerufen werden&lt;br/&gt;Bitte %1</translation>
     </message>
     <message>
         <source>You have no starred files yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine Dateien als Favoriten markiert.</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsDialog</name>
     <message>
         <source>File Sync Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsfehler von Dateien</translation>
     </message>
     <message>
         <source>No sync errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Synchronisierungsfehler.</translation>
     </message>
     <message>
         <source>Descriptions for sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen der Synchronisierungsfehler</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsTableModel</name>
     <message>
         <source>Double click to open the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken, um die Bibliothek zu öffnen</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsTableView</name>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete file sync error failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsfehler konnte nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
     <name>TwoFactorDialog</name>
     <message>
         <source>Two Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Faktor-Authentifizierung</translation>
     </message>
     <message>
         <source>Enter the two factor authentication token</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Code der Zwei-Faktor-Authentifizierung ein</translation>
     </message>
     <message>
         <source>Remember this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät merken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter the two factor authentication token</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Code der Zwei-Faktor-Authentifizierung ein</translation>
     </message>
 </context>
 <context>
     <name>UninstallHelperDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Uninstall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deinstallieren</translation>
     </message>
     <message>
         <source>Do you want to remove the %1 account information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Kontoinformationen von %1 entfernen?</translation>
     </message>
     <message>
         <source>Removing account information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen werden entfernt...</translation>
     </message>
 </context>
 <context>
     <name>UploadLinkDialog</name>
     <message>
         <source>Upload Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Link</translation>
     </message>
     <message>
         <source>Upload link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Link:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
