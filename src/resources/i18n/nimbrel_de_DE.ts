@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>pro version</source>
-        <translation>Pro-Version</translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>No account</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>or Drop Folder to Sync</source>
-        <translation>oder Ordner zum Synchronisieren hier ablegen</translation>
+        <translation>oder Ordner hierher ziehen</translation>
     </message>
     <message>
         <source>Minimize</source>
