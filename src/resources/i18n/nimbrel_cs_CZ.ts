@@ -1302,7 +1302,7 @@ Cesta končí mezerou nebo tečkou a ve Windows ji nelze vytvořit.</translation
     </message>
     <message>
         <source>&amp;Online help</source>
-        <translation>262=Nápověda &amp;onlineNápověda online</translation>
+        <translation>&amp;Nápověda online</translation>
     </message>
     <message>
         <source>open %1 online help</source>
