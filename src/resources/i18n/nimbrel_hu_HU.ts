@@ -5,664 +5,668 @@
     <name></name>
     <message>
         <source>File &quot;%1&quot; doesn&apos;t exist in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem létezik itt: „%2”</translation>
     </message>
     <message>
         <source>Unable to download item &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” elem nem tölthető le</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t find an application to open file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem talált alkalmazást a(z) %2 fájl megnyitásához</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 névjegye</translation>
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;%1 kliens %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
     <name>AccountManager</name>
     <message>
         <source>failed to open account database</source>
-        <translation type="unfinished"></translation>
+        <translation>a fiókadatbázis nem nyitható meg</translation>
     </message>
     <message>
         <source>Failed to remove local repos sync token: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A helyi könyvtárak szinkronizálási tokenjei nem távolíthatók el: %1</translation>
     </message>
     <message>
         <source>Authorization expired, please re-login</source>
-        <translation type="unfinished"></translation>
+        <translation>A hitelesítés lejárt, jelentkezzen be újra</translation>
     </message>
     <message>
         <source>Failed to get repo sync information from server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtárak szinkronizálási adatai nem kérhetők le a kiszolgálóról: %1</translation>
     </message>
 </context>
 <context>
     <name>AccountSettingsDialog</name>
     <message>
         <source>Account Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiókbeállítások</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló címe</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Please enter the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a kiszolgáló címét</translation>
     </message>
     <message>
         <source>%1 is not a valid server address</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem érvényes kiszolgálócím</translation>
     </message>
     <message>
         <source>Failed to save account information</source>
-        <translation type="unfinished"></translation>
+        <translation>A fiókadatok nem menthetők</translation>
     </message>
     <message>
         <source>Failed to save the changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A módosítások nem menthetők: %1</translation>
     </message>
     <message>
         <source>Successfully updated current account information</source>
-        <translation type="unfinished"></translation>
+        <translation>A fiókadatok frissítve</translation>
     </message>
 </context>
 <context>
     <name>AccountView</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail</translation>
     </message>
     <message>
         <source>server</source>
-        <translation type="unfinished"></translation>
+        <translation>kiszolgáló</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>beállítások</translation>
     </message>
     <message>
         <source>sort</source>
-        <translation type="unfinished"></translation>
+        <translation>rendezés</translation>
     </message>
     <message>
         <source>RefreshIcon</source>
-        <translation type="unfinished"></translation>
+        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>frissítés</translation>
     </message>
     <message>
         <source>Sort libraries by</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtárak rendezése</translation>
     </message>
     <message>
         <source>Modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás ideje</translation>
     </message>
     <message>
         <source>Library names</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtárnév</translation>
     </message>
     <message>
         <source>not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs bejelentkezve</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztás</translation>
     </message>
     <message>
         <source>Account settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiókbeállítások</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelentkezés</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók hozzáadása</translation>
     </message>
     <message>
         <source>click to open the website</source>
-        <translation type="unfinished"></translation>
+        <translation>kattintson a webhely megnyitásához</translation>
     </message>
     <message>
         <source>pro version</source>
-        <translation type="unfinished"></translation>
+        <translation>pro verzió</translation>
     </message>
     <message>
         <source>No account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs fiók</translation>
     </message>
     <message>
         <source>Are you sure you want to remove account %1?&lt;br&gt;&lt;br&gt;The account will be removed locally. All syncing configuration will be removed too. The account at the server will not be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan eltávolítja a(z) %1 fiókot?&lt;br&gt;&lt;br&gt;A fiók csak erről a számítógépről törlődik, az összes szinkronizálási beállítással együtt. A kiszolgálón lévő fiókot ez nem érinti.</translation>
     </message>
     <message>
         <source>Failed to unsync libraries of this account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fiók könyvtárainak szinkronizálása nem szüntethető meg: %1</translation>
     </message>
 </context>
 <context>
     <name>ActivitiesTab</name>
     <message>
         <source>File Activities are only supported in %1 Server Professional Edition.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájltevékenységek csak a(z) %1 Server Professional Editionben érhetők el.</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>próbálja újra</translation>
     </message>
     <message>
         <source>Failed to get actvities information. Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A tevékenységek nem kérhetők le. %1</translation>
     </message>
 </context>
 <context>
     <name>AvatarService</name>
     <message>
         <source>Failed to create avatars folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Az avatarmappa nem hozható létre</translation>
     </message>
 </context>
 <context>
     <name>CertsManager</name>
     <message>
         <source>failed to open certs database</source>
-        <translation type="unfinished"></translation>
+        <translation>a tanúsítványadatbázis nem nyitható meg</translation>
     </message>
 </context>
 <context>
     <name>CheckRepoRootDirPermDialog</name>
     <message>
         <source>Checking Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogosultságok ellenőrzése</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>CloneTask</name>
     <message>
         <source>initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>előkészítés...</translation>
     </message>
     <message>
         <source>checking server info...</source>
-        <translation type="unfinished"></translation>
+        <translation>kiszolgálóadatok ellenőrzése...</translation>
     </message>
     <message>
         <source>Downloading file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájllista letöltése...</translation>
     </message>
     <message>
         <source>Downloading files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlok letöltése...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítás</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítva</translation>
     </message>
     <message>
         <source>connecting server...</source>
-        <translation type="unfinished"></translation>
+        <translation>kapcsolódás a kiszolgálóhoz...</translation>
     </message>
     <message>
         <source>indexing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>fájlok indexelése...</translation>
     </message>
     <message>
         <source>Creating folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa létrehozása...</translation>
     </message>
     <message>
         <source>Merge file changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlmódosítások egyesítése...</translation>
     </message>
 </context>
 <context>
     <name>CloudView</name>
     <message>
         <source>minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>kis méret</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>bezárás</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztás</translation>
     </message>
     <message>
         <source>or Drop Folder to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>vagy húzzon ide egy mappát a szinkronizáláshoz</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kis méret</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>current download rate</source>
-        <translation type="unfinished"></translation>
+        <translation>jelenlegi letöltési sebesség</translation>
     </message>
     <message>
         <source>current upload rate</source>
-        <translation type="unfinished"></translation>
+        <translation>jelenlegi feltöltési sebesség</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtárak</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>Csillagozott</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevékenységek</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Please Choose a folder to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon mappát a szinkronizáláshoz</translation>
     </message>
     <message>
         <source>all servers connected</source>
-        <translation type="unfinished"></translation>
+        <translation>minden kiszolgáló csatlakoztatva</translation>
     </message>
     <message>
         <source>no server connected</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs csatlakoztatott kiszolgáló</translation>
     </message>
     <message>
         <source>some servers not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>néhány kiszolgáló nincs csatlakoztatva</translation>
     </message>
 </context>
 <context>
     <name>Configurator</name>
     <message>
         <source>The path of the folder %1 is too long to hold the data of %2. Please choose a folder with a shorter path.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa elérési útja túl hosszú a(z) %2 adatainak tárolásához. Válasszon rövidebb elérési utú mappát.</translation>
     </message>
     <message>
         <source>Error when creating dovel configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a dovel-beállítások létrehozásakor</translation>
     </message>
     <message>
         <source>Unable to create preconfigure directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előbeállítási mappa („%1”) nem hozható létre</translation>
     </message>
     <message>
         <source>failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 nem írható</translation>
     </message>
     <message>
         <source>failed to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 nem olvasható</translation>
     </message>
 </context>
 <context>
     <name>CreateRepoDialog</name>
     <message>
         <source>Create a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár létrehozása</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérési út:</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztás</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Név:</translation>
     </message>
     <message>
         <source>encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>titkosított</translation>
     </message>
     <message>
         <source>For security reasons, the password for the encrypted library is not stored on the server. If you forget it, you will not be able to recover the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztonsági okokból a titkosított könyvtár jelszava nincs a kiszolgálón tárolva. Ha elfelejti, nem lehet visszaállítani.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó:</translation>
     </message>
     <message>
         <source>Password Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó újra:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Please choose a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon könyvtárat a lemezen</translation>
     </message>
     <message>
         <source>Please choose the directory to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a szinkronizálandó mappát a lemezen</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa nem létezik</translation>
     </message>
     <message>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a nevet</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a jelszót</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelszavak nem egyeznek</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen hiba</translation>
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozás...</translation>
     </message>
     <message>
         <source>Creating a library with encryption version less than 2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>2-esnél régebbi titkosítási verziójú könyvtár nem hozható létre</translation>
     </message>
     <message>
         <source>Failed to generate encryption key for this library</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár titkosítási kulcsa nem állítható elő</translation>
     </message>
     <message>
         <source>Failed to add download task:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltési feladat nem adható hozzá:
+ %1</translation>
     </message>
     <message>
         <source>Failed to create library on the server:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár nem hozható létre a kiszolgálón:
+%1</translation>
     </message>
 </context>
 <context>
     <name>DaemonManager</name>
     <message>
         <source>%1 client failed to initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 kliens nem indítható el</translation>
     </message>
     <message>
         <source>%1 exited unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 váratlanul kilépett</translation>
     </message>
 </context>
 <context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” elérési út ütközik egy rendszerúttal</translation>
     </message>
     <message>
         <source>The path &quot;%1&quot; conflicts with an existing library</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” elérési út ütközik egy meglévő könyvtárral</translation>
     </message>
     <message>
         <source>Library name contains invalid characters such as &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár neve érvénytelen karaktereket tartalmaz, például &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</translation>
     </message>
     <message>
         <source>Sync folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” mappa szinkronizálása</translation>
     </message>
     <message>
         <source>Sync library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” könyvtár szinkronizálása</translation>
     </message>
     <message>
         <source>Sync this folder to:</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappa szinkronizálása ide:</translation>
     </message>
     <message>
         <source>Sync this library to:</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár szinkronizálása ide:</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>kiválasztás...</translation>
     </message>
     <message>
         <source>Password for this library:</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár jelszava:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>create a new sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>új szinkronizálási mappa létrehozása</translation>
     </message>
     <message>
         <source>Sync with this existing folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálás ezzel a meglévő mappával:</translation>
     </message>
     <message>
         <source>sync with an existing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>szinkronizálás egy meglévő mappával</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>vagy</translation>
     </message>
     <message>
         <source>Please choose a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon mappát</translation>
     </message>
     <message>
         <source>Please choose the folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a szinkronizálandó mappát.</translation>
     </message>
     <message>
         <source>Your organization disables putting a library outside %1 folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szervezete nem engedi, hogy könyvtár a(z) %1 mappán kívül legyen.</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a jelszót</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappa nem létezik</translation>
     </message>
     <message>
         <source>Conflicting with existing file &quot;%1&quot;, please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütközés a meglévő „%1” fájllal, válasszon másik mappát.</translation>
     </message>
     <message>
         <source>Conflicting with existing library &quot;%1&quot;, please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütközés a meglévő „%1” könyvtárral, válasszon másik mappát.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; already exists. Are you sure to sync with it (contents will be merged)?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” mappa már létezik. Biztosan szinkronizál vele (a tartalmak egyesülnek)?</translation>
     </message>
     <message>
         <source>Click No to sync with a new folder instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a Nem gombra, ha inkább új mappával szinkronizálna</translation>
     </message>
     <message>
         <source>Unable to find an alternative folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található másik mappanév</translation>
     </message>
     <message>
         <source>Failed to add download task:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltési feladat nem adható hozzá:
+ %1</translation>
     </message>
     <message>
         <source>Failed to get repo download information:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár letöltési adatai nem kérhetők le:
+%1</translation>
     </message>
 </context>
 <context>
     <name>EventDetailsDialog</name>
     <message>
         <source>Modification Details</source>
-        <translation type="unfinished"></translation>
+        <translation>A módosítás részletei</translation>
     </message>
 </context>
 <context>
     <name>EventDetailsListView</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megnyitás</translation>
     </message>
     <message>
         <source>Open &amp;parent folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szülőmappa megnyitása</translation>
     </message>
 </context>
 <context>
     <name>FinderSyncHost</name>
     <message>
         <source>No permissions to create a shared link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs jogosultsága megosztási hivatkozás létrehozásához</translation>
     </message>
     <message>
         <source>Failed to get shared link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A megosztási hivatkozás nem kérhető le: %1</translation>
     </message>
     <message>
         <source>Failed to get internal link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A belső hivatkozás nem kérhető le: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is locked by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájlt %2 zárolta</translation>
     </message>
     <message>
         <source>Failed to get lock information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl zárolási adatai nem kérhetők le</translation>
     </message>
     <message>
         <source>Failed to get upload link for file &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl feltöltési hivatkozása nem kérhető le: </translation>
     </message>
 </context>
 <context>
     <name>GetFileTask</name>
     <message>
         <source>Failed to create folders</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappák nem hozhatók létre</translation>
     </message>
     <message>
         <source>Failed to create temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ideiglenes fájlok nem hozhatók létre</translation>
     </message>
     <message>
         <source>Invalid characters in file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen karakterek a fájl elérési útjában</translation>
     </message>
     <message>
         <source>Failed to write file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem írható a lemezre</translation>
     </message>
     <message>
         <source>Failed to remove the older version of the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltött fájl régebbi verziója nem távolítható el</translation>
     </message>
     <message>
         <source>Failed to move file</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem helyezhető át</translation>
     </message>
 </context>
 <context>
     <name>InitNimbrelDialog</name>
     <message>
         <source>%1 Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 előkészítése</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztás...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -670,376 +674,385 @@
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa nem létezik</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa nem hozható létre</translation>
     </message>
     <message>
         <source>Initialization is not finished. Really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előkészítés nem fejeződött be. Biztosan kilép?</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa kiválasztása</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább</translation>
     </message>
     <message>
         <source>Choose %1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa kiválasztása</translation>
     </message>
     <message>
         <source>Please choose a folder. We will create a %1 subfolder in it. When you download a library, it will be saved there by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon mappát. Ebben létrejön egy %1 almappa. A letöltött könyvtárak alapértelmezés szerint ide kerülnek.</translation>
     </message>
     <message>
         <source>Please choose a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon könyvtárat a lemezen</translation>
     </message>
 </context>
 <context>
     <name>InitVirtualDriveDialog</name>
     <message>
         <source>Download Default Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett könyvtár letöltése</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Igen</translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kihagyás</translation>
     </message>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Futtatás a háttérben</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitás</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Befejezés</translation>
     </message>
     <message>
         <source>%1 organizes files by libraries.
 Do you like to download your default library?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 könyvtárakba rendezi a fájlokat.
+Letölti az alapértelmezett könyvtárát?</translation>
     </message>
     <message>
         <source>Checking your default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár ellenőrzése...</translation>
     </message>
     <message>
         <source>Failed to create default library:
 
 The server version must be 2.1 or higher to support this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár nem hozható létre:
+
+Ehhez 2.1-es vagy újabb kiszolgáló szükséges.</translation>
     </message>
     <message>
         <source>Failed to get default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár nem kérhető le:
+%1</translation>
     </message>
     <message>
         <source>Creating the default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár létrehozása...</translation>
     </message>
     <message>
         <source>Failed to create default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár nem hozható létre:
+%1</translation>
     </message>
     <message>
         <source>Failed to download default library:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár nem tölthető le:
+ %1</translation>
     </message>
     <message>
         <source>Downloading default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár letöltése...</translation>
     </message>
     <message>
         <source>Failed to download default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár nem tölthető le:
+%1</translation>
     </message>
     <message>
         <source>Error when downloading the default library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az alapértelmezett könyvtár letöltésekor: %1</translation>
     </message>
     <message>
         <source>The default library has been downloaded.
 You can click the &quot;Open&quot; button to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett könyvtár letöltődött.
+A megtekintéséhez kattintson a „Megnyitás” gombra.</translation>
     </message>
 </context>
 <context>
     <name>LastSyncError</name>
     <message>
         <source>failed to open sync error id database</source>
-        <translation type="unfinished"></translation>
+        <translation>a szinkronizálási hibák adatbázisa nem nyitható meg</translation>
     </message>
 </context>
 <context>
     <name>LoadMoreButton</name>
     <message>
         <source>load more</source>
-        <translation type="unfinished"></translation>
+        <translation>továbbiak betöltése</translation>
     </message>
 </context>
 <context>
     <name>LocalRepo</name>
     <message>
         <source>synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>szinkronizálva</translation>
     </message>
     <message>
         <source>indexing files</source>
-        <translation type="unfinished"></translation>
+        <translation>fájlok indexelése</translation>
     </message>
     <message>
         <source>sync initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>szinkronizálás előkészítése</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>letöltés</translation>
     </message>
     <message>
         <source>uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>feltöltés</translation>
     </message>
     <message>
         <source>sync merging</source>
-        <translation type="unfinished"></translation>
+        <translation>egyesítés</translation>
     </message>
     <message>
         <source>waiting for sync</source>
-        <translation type="unfinished"></translation>
+        <translation>várakozás a szinkronizálásra</translation>
     </message>
     <message>
         <source>server not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>a kiszolgáló nincs csatlakoztatva</translation>
     </message>
     <message>
         <source>server authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>hitelesítés a kiszolgálón</translation>
     </message>
     <message>
         <source>auto sync is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>az automatikus szinkronizálás ki van kapcsolva</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen hiba</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen</translation>
     </message>
 </context>
 <context>
     <name>LogDirUploader</name>
     <message>
         <source>Upload log files failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A naplófájlok feltöltése sikertelen</translation>
     </message>
     <message>
         <source>Upload log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplófájlok feltöltése</translation>
     </message>
     <message>
         <source>Successfully uploaded log files</source>
-        <translation type="unfinished"></translation>
+        <translation>A naplófájlok feltöltve</translation>
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>A hitelesítés lejárt</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár/mappa nem található.</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogosultsági hiba!</translation>
     </message>
     <message>
         <source>Upload log files failed :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A naplófájlok feltöltése sikertelen: %1</translation>
     </message>
 </context>
 <context>
     <name>LogUploadProgressDialog</name>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tömörítés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók hozzáadása</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Például: %1</translation>
     </message>
     <message>
         <source>or %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vagy %1</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus bejelentkezés</translation>
     </message>
     <message>
         <source>Computer Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Számítógép neve:</translation>
     </message>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>pl. Jani laptopja</translation>
     </message>
     <message>
         <source>status text</source>
-        <translation type="unfinished"></translation>
+        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló:</translation>
     </message>
     <message>
         <source>Email / Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail / felhasználónév:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó:</translation>
     </message>
     <message>
         <source>Single Sign On</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyszeri bejelentkezés</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Re-login</source>
-        <translation type="unfinished"></translation>
+        <translation>Újra bejelentkezés</translation>
     </message>
     <message>
         <source>Please enter the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a kiszolgáló címét</translation>
     </message>
     <message>
         <source>%1 is not a valid server address</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem érvényes kiszolgálócím</translation>
     </message>
     <message>
         <source>Please enter the username</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a felhasználónevet</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a jelszót</translation>
     </message>
     <message>
         <source>Please enter the computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a számítógép nevét</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezés...</translation>
     </message>
     <message>
         <source>Network Error:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati hiba:
+ %1</translation>
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Belső kiszolgálóhiba</translation>
     </message>
     <message>
         <source>Logging in too frequently, please wait a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Túl gyakori bejelentkezés, várjon egy percet</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás e-mail-cím vagy jelszó</translation>
     </message>
     <message>
         <source>Failed to login</source>
-        <translation type="unfinished"></translation>
+        <translation>A bejelentkezés sikertelen</translation>
     </message>
     <message>
         <source>Failed to login: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A bejelentkezés sikertelen: %1</translation>
     </message>
     <message>
         <source>%1 Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kiszolgáló címe</translation>
     </message>
     <message>
         <source>Server address must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszolgáló címe nem lehet üres</translation>
     </message>
     <message>
         <source>%1 is not a valid server address. It has to start with &apos;https://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem érvényes kiszolgálócím. &apos;https://&apos; előtaggal kell kezdődnie</translation>
     </message>
     <message>
         <source>Failed to get server info. Please check the server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszolgáló adatai nem kérhetők le. Ellenőrizze a kiszolgáló címét.</translation>
     </message>
     <message>
         <source>Failed to get client sso link.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kliens SSO-hivatkozása nem kérhető le.</translation>
     </message>
     <message>
         <source>SSO login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az SSO-bejelentkezés sikertelen.</translation>
     </message>
     <message>
         <source>Failed to get client sso status.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kliens SSO-állapota nem kérhető le.</translation>
     </message>
 </context>
 <context>
     <name>LogoutView</name>
     <message>
         <source>You are logout. Please </source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelentkezett. </translation>
     </message>
     <message>
         <source>login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók hozzáadása</translation>
     </message>
 </context>
 <context>
@@ -1047,130 +1060,136 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>Failed to sync file %1
 File is locked by other application. This file will be updated when you close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem szinkronizálható
+A fájlt egy másik alkalmazás zárolta. A fájl frissül, amikor bezárja az alkalmazást.</translation>
     </message>
     <message>
         <source>Failed to sync folder %1
 Some file in this folder is locked by other application. This folder will be updated when you close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa nem szinkronizálható
+A mappa egyik fájlját egy másik alkalmazás zárolta. A mappa frissül, amikor bezárja az alkalmazást.</translation>
     </message>
     <message>
         <source>Failed to sync file %1
 File is locked by another user. Update to this file is not uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem szinkronizálható
+A fájlt egy másik felhasználó zárolta. A fájl módosításai nem töltődnek fel.</translation>
     </message>
     <message>
         <source>Failed to sync %1
 File path contains invalid characters. It is not synced to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem szinkronizálható
+Az elérési út érvénytelen karaktereket tartalmaz. Nem szinkronizálódik erre a számítógépre.</translation>
     </message>
     <message>
         <source>Failed to index file %1
 Please check file permission and disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem indexelhető
+Ellenőrizze a fájl jogosultságait és a szabad lemezterületet.</translation>
     </message>
     <message>
         <source>Failed to sync %1
 File path is ended with space or period and cannot be created on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem szinkronizálható
+Az elérési út szóközre vagy pontra végződik, és Windowson nem hozható létre.</translation>
     </message>
     <message>
         <source>Update to file %1 is denied by folder permission setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl módosítását a mappa jogosultsági beállítása elutasította.</translation>
     </message>
     <message>
         <source>Syncing is denied by cloud-only permission settings %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szinkronizálást a „csak felhőben” jogosultsági beállítás elutasította: %1.</translation>
     </message>
     <message>
         <source>Updates in read-only library %1 will not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 csak olvasható könyvtár módosításai nem töltődnek fel.</translation>
     </message>
     <message>
         <source>Concurrent updates to file. File %1 is saved as conflict file</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl egyidejűleg módosult. A(z) %1 fájl ütközési fájlként lett mentve</translation>
     </message>
     <message>
         <source>Folder %1 is moved to nimbrel-recycle-bin folder since it contains not-yet uploaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa a nimbrel-recycle-bin mappába került, mert még fel nem töltött fájlokat tartalmaz.</translation>
     </message>
     <message>
         <source>The file path %1 contains symbols that are not supported by the Windows system.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 elérési út a Windows által nem támogatott szimbólumokat tartalmaz.</translation>
     </message>
     <message>
         <source>Library cannot be synced since it has too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár nem szinkronizálható, mert túl sok fájlt tartalmaz.</translation>
     </message>
     <message>
         <source>Waiting for confirmation to delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>Várakozás a fájlok törlésének megerősítésére</translation>
     </message>
     <message>
         <source>Files cannot be uploaded to this library due to file number limit settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlszám-korlát miatt nem tölthetők fel fájlok ebbe a könyvtárba.</translation>
     </message>
     <message>
         <source>Failed to download file %1. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem tölthető le. Ellenőrizze a lemezterületet vagy a mappa jogosultságait</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út csak kis- és nagybetűben tér el egy meglévő fájltól vagy mappától. Nem töltődik le</translation>
     </message>
     <message>
         <source>Folder for library %1 is removed or moved. The library is unsynced.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 könyvtár mappája törlődött vagy áthelyeződött. A könyvtár szinkronizálása megszűnt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” szinkronizálva</translation>
     </message>
     <message>
         <source>Files uploaded to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlok feltöltve ide: „%1”</translation>
     </message>
     <message>
         <source>Deleted &quot;%1&quot; and %2 more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” és további %2 fájl törölve.</translation>
     </message>
     <message>
         <source>Do you want to delete files in library &quot;%1&quot; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Törli a fájlokat a(z) „%1” könyvtárban?</translation>
     </message>
 </context>
 <context>
     <name>NimbrelApiClient</name>
     <message>
         <source>&lt;b&gt;Warning:&lt;/b&gt; The ssl certificate of this server is not trusted, proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Figyelem:&lt;/b&gt; a kiszolgáló SSL-tanúsítványa nem megbízható. Mégis folytatja?</translation>
     </message>
     <message>
         <source>The server did not finish its answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszolgáló nem fejezte be időben a válaszát</translation>
     </message>
 </context>
 <context>
     <name>NimbrelApplet</name>
     <message>
         <source>Failed to initialize log: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>A napló nem indítható el: %s</translation>
     </message>
     <message>
         <source>failed to access %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 nem érhető el</translation>
     </message>
     <message>
         <source>incorrect client id</source>
-        <translation type="unfinished"></translation>
+        <translation>hibás kliensazonosító</translation>
     </message>
     <message>
         <source>failed to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 nem olvasható</translation>
     </message>
     <message>
         <source>failed to save client id</source>
-        <translation type="unfinished"></translation>
+        <translation>a kliensazonosító nem menthető</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1197,1584 +1216,1586 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <name>NimbrelLinkDialog</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás a vágólapra</translation>
     </message>
     <message>
         <source>%1 Internal Link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belső hivatkozás</translation>
     </message>
     <message>
         <source>%1 Internal Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belső hivatkozás:</translation>
     </message>
     <message>
         <source>%1 Desktop Access Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 asztali elérési hivatkozás:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NimbrelRpcClient</name>
     <message>
         <source>internal error: failed to connect to daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>belső hiba: nem lehet kapcsolódni a szolgáltatáshoz</translation>
     </message>
     <message>
         <source>uploading file list</source>
-        <translation type="unfinished"></translation>
+        <translation>fájllista feltöltése</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen hiba</translation>
     </message>
 </context>
 <context>
     <name>NimbrelTrayIcon</name>
     <message>
         <source>Disable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus szinkronizálás kikapcsolása</translation>
     </message>
     <message>
         <source>Enable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus szinkronizálás bekapcsolása</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Főablak megjelenítése</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Beállítások</translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Open %1 &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;mappa megnyitása</translation>
     </message>
     <message>
         <source>open %1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mappa megnyitása</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naplómappa megnyitása</translation>
     </message>
     <message>
         <source>open %1 log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 naplómappa megnyitása</translation>
     </message>
     <message>
         <source>Show file sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlszinkronizálási hibák megjelenítése</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Né&amp;vjegy</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alkalmazás névjegyének megjelenítése</translation>
     </message>
     <message>
         <source>&amp;Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online súgó</translation>
     </message>
     <message>
         <source>open %1 online help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 online súgó megnyitása</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>auto sync is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>az automatikus szinkronizálás ki van kapcsolva</translation>
     </message>
     <message>
         <source>some servers not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>néhány kiszolgáló nincs csatlakoztatva</translation>
     </message>
     <message>
         <source>have some sync error</source>
-        <translation type="unfinished"></translation>
+        <translation>szinkronizálási hibák vannak</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltés</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
 </context>
 <context>
     <name>PrivateShareDialog</name>
     <message>
         <source>Share To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztás vele:</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztás</translation>
     </message>
     <message>
         <source>Permission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogosultság:</translation>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás és írás</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak olvasás</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 megosztása</translation>
     </message>
     <message>
         <source>Enter the group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a csoport nevét</translation>
     </message>
     <message>
         <source>Enter user name or email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a felhasználónevet vagy e-mail-címet</translation>
     </message>
     <message>
         <source>Failed to get your groups and contacts information</source>
-        <translation type="unfinished"></translation>
+        <translation>A csoportjai és névjegyei nem kérhetők le</translation>
     </message>
     <message>
         <source>Failed to get share information of the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappa megosztási adatai nem kérhetők le</translation>
     </message>
     <message>
         <source>Please enter the group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a csoport nevét</translation>
     </message>
     <message>
         <source>Please enter the username</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a felhasználónevet</translation>
     </message>
     <message>
         <source>No such group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs „%1” nevű csoport</translation>
     </message>
     <message>
         <source>Already shared to group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Már meg van osztva a(z) %1 csoporttal</translation>
     </message>
     <message>
         <source>Already shared to user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Már meg van osztva a(z) %1 felhasználóval</translation>
     </message>
     <message>
         <source>The previous operation is still in progres</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előző művelet még folyamatban van</translation>
     </message>
     <message>
         <source>Share Operation Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A megosztás sikertelen: %1</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítve</translation>
     </message>
     <message>
         <source>Removed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítva</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 kliens már fut</translation>
     </message>
     <message>
         <source>Network Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati hiba: %1</translation>
     </message>
     <message>
         <source>The storage quota has been used up</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárhelykvóta elfogyott</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférés megtagadva</translation>
     </message>
     <message>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgálóhiba</translation>
     </message>
     <message>
         <source>SSL Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-hiba</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadva</translation>
     </message>
     <message>
         <source>Added or modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadva vagy módosítva</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Törölve</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítva</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítva</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezve</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Áthelyezve</translation>
     </message>
     <message>
         <source>Added directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár hozzáadva</translation>
     </message>
     <message>
         <source>Removed directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár eltávolítva</translation>
     </message>
     <message>
         <source>Renamed directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár átnevezve</translation>
     </message>
     <message>
         <source>Moved directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár áthelyezve</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>és további %1</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>fájl</translation>
     </message>
     <message>
         <source>directories</source>
-        <translation type="unfinished"></translation>
+        <translation>könyvtár</translation>
     </message>
     <message>
         <source>Reverted library to status at</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár visszaállítva erre az állapotra:</translation>
     </message>
     <message>
         <source>Reverted file &quot;%1&quot; to status at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl visszaállítva erre az állapotra: %2.</translation>
     </message>
     <message>
         <source>Recovered deleted directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Törölt könyvtár helyreállítva</translation>
     </message>
     <message>
         <source>Changed library name or description</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár neve vagy leírása módosult</translation>
     </message>
     <message>
         <source>Auto merge by %1 system</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus egyesítés a(z) %1 rendszer által</translation>
     </message>
     <message>
         <source>Created library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár létrehozva</translation>
     </message>
     <message>
         <source>Renamed library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár átnevezve</translation>
     </message>
     <message>
         <source>Deleted library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár törölve</translation>
     </message>
     <message>
         <source>Restored library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár visszaállítva</translation>
     </message>
     <message>
         <source>Removed items older than days %1 from trash</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 napnál régebbi elemek eltávolítva a kukából</translation>
     </message>
     <message>
         <source>Removed all items from trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden elem eltávolítva a kukából</translation>
     </message>
     <message>
         <source>Published draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Piszkozat közzétéve</translation>
     </message>
     <message>
         <source>Created draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Piszkozat létrehozva</translation>
     </message>
     <message>
         <source>Created file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl létrehozva</translation>
     </message>
     <message>
         <source>Renamed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl átnevezve</translation>
     </message>
     <message>
         <source>Deleted draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Piszkozat törölve</translation>
     </message>
     <message>
         <source>Deleted file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl törölve</translation>
     </message>
     <message>
         <source>Restored file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl visszaállítva</translation>
     </message>
     <message>
         <source>Moved file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl áthelyezve</translation>
     </message>
     <message>
         <source>Updated file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl frissítve</translation>
     </message>
     <message>
         <source>Created folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa létrehozva</translation>
     </message>
     <message>
         <source>Renamed folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa átnevezve</translation>
     </message>
     <message>
         <source>Deleted folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa törölve</translation>
     </message>
     <message>
         <source>Restored folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa visszaállítva</translation>
     </message>
     <message>
         <source>Moved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa áthelyezve</translation>
     </message>
     <message>
         <source>PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-dokumentum</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Képfájl</translation>
     </message>
     <message>
         <source>Text Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveges dokumentum</translation>
     </message>
     <message>
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangfájl</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofájl</translation>
     </message>
     <message>
         <source>Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-dokumentum</translation>
     </message>
     <message>
         <source>PowerPoint Document</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint-dokumentum</translation>
     </message>
     <message>
         <source>Excel Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-dokumentum</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentum</translation>
     </message>
     <message>
         <source>Readonly Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak olvasható mappa</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>File is locked by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlt egy másik alkalmazás zárolta</translation>
     </message>
     <message>
         <source>Folder is locked by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappát egy másik alkalmazás zárolta</translation>
     </message>
     <message>
         <source>File is locked by another user</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlt egy másik felhasználó zárolta</translation>
     </message>
     <message>
         <source>Path is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen elérési út</translation>
     </message>
     <message>
         <source>Error when indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba indexeléskor</translation>
     </message>
     <message>
         <source>Path ends with space or period character</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út szóközre vagy pontra végződik</translation>
     </message>
     <message>
         <source>Path contains invalid characters like &apos;|&apos; or &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út érvénytelen karaktereket tartalmaz, például &apos;|&apos; vagy &apos;:&apos;</translation>
     </message>
     <message>
         <source>Update to file denied by folder permission setting</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl módosítását a mappa jogosultsági beállítása elutasította</translation>
     </message>
     <message>
         <source>Syncing is denied by cloud-only permission settings</source>
-        <translation type="unfinished"></translation>
+        <translation>A szinkronizálást a „csak felhőben” jogosultsági beállítás elutasította</translation>
     </message>
     <message>
         <source>Created or updated a file in a non-writable library or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl létrehozása vagy módosítása írásvédett könyvtárban vagy mappában</translation>
     </message>
     <message>
         <source>Permission denied on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférés megtagadva a kiszolgálón</translation>
     </message>
     <message>
         <source>Do not have write permission to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs írási jogosultsága a könyvtárhoz</translation>
     </message>
     <message>
         <source>Storage quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárhelykvóta megtelt</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati hiba</translation>
     </message>
     <message>
         <source>Cannot resolve proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy címe nem oldható fel</translation>
     </message>
     <message>
         <source>Cannot resolve server address</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszolgáló címe nem oldható fel</translation>
     </message>
     <message>
         <source>Cannot connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem lehet kapcsolódni a kiszolgálóhoz</translation>
     </message>
     <message>
         <source>Failed to establish secure connection. Please check server SSL certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre biztonságos kapcsolat. Ellenőrizze a kiszolgáló SSL-tanúsítványát</translation>
     </message>
     <message>
         <source>Data transfer was interrupted. Please check network or firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatátvitel megszakadt. Ellenőrizze a hálózatot vagy a tűzfalat</translation>
     </message>
     <message>
         <source>Data transfer timed out. Please check network or firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatátvitel túllépte az időkorlátot. Ellenőrizze a hálózatot vagy a tűzfalat</translation>
     </message>
     <message>
         <source>Unhandled http redirect from server. Please check server cofiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezeletlen HTTP-átirányítás a kiszolgálótól. Ellenőrizze a kiszolgáló beállításait</translation>
     </message>
     <message>
         <source>Server error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgálóhiba</translation>
     </message>
     <message>
         <source>Internal data corrupt on the client. Please try to resync the library</source>
-        <translation type="unfinished"></translation>
+        <translation>A kliens belső adatai sérültek. Próbálja újraszinkronizálni a könyvtárat</translation>
     </message>
     <message>
         <source>Failed to write data on the client. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem írhatók adatok a kliensen. Ellenőrizze a lemezterületet vagy a mappa jogosultságait</translation>
     </message>
     <message>
         <source>Library deleted on server</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár törölve lett a kiszolgálón</translation>
     </message>
     <message>
         <source>Library damaged on server</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár sérült a kiszolgálón</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég memória</translation>
     </message>
     <message>
         <source>Concurrent updates to file. File is saved as conflict file</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl egyidejűleg módosult. A fájl ütközési fájlként lett mentve</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen hiba</translation>
     </message>
     <message>
         <source>A folder that may contain not-yet-uploaded files is moved to nimbrel-recycle-bin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy mappa, amely még fel nem töltött fájlokat tartalmazhat, a nimbrel-recycle-bin mappába került.</translation>
     </message>
     <message>
         <source>The file path contains symbols that are not supported by the Windows system</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl elérési útja a Windows által nem támogatott szimbólumokat tartalmaz</translation>
     </message>
     <message>
         <source>Library cannot be synced since it has too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár nem szinkronizálható, mert túl sok fájlt tartalmaz.</translation>
     </message>
     <message>
         <source>Waiting for confirmation to delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>Várakozás a fájlok törlésének megerősítésére</translation>
     </message>
     <message>
         <source>Files cannot be uploaded to this library due to file number limit settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlszám-korlát miatt nem tölthetők fel fájlok ebbe a könyvtárba.</translation>
     </message>
     <message>
         <source>Failed to download file. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem tölthető le. Ellenőrizze a lemezterületet vagy a mappa jogosultságait</translation>
     </message>
     <message>
         <source>Failed to upload file blocks. Please check network or firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlblokkok nem tölthetők fel. Ellenőrizze a hálózatot vagy a tűzfalat</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út csak kis- és nagybetűben tér el egy meglévő fájltól vagy mappától. Nem töltődik le</translation>
     </message>
     <message>
         <source>Syncing is stopped by logout. Please re-sync the library if needed</source>
-        <translation type="unfinished"></translation>
+        <translation>A szinkronizálás a kijelentkezés miatt leállt. Szükség esetén szinkronizálja újra a könyvtárat</translation>
     </message>
     <message>
         <source>Encryption key is corrupted. Please create a new library and upload files again</source>
-        <translation type="unfinished"></translation>
+        <translation>A titkosítási kulcs sérült. Hozzon létre új könyvtárat, és töltse fel újra a fájlokat</translation>
     </message>
     <message>
         <source>Failed to monitor local folder changes. Please check Linux inotify limits or ignore rules</source>
-        <translation type="unfinished"></translation>
+        <translation>A helyi mappa változásai nem figyelhetők. Ellenőrizze a Linux inotify-korlátait vagy a kizárási szabályokat</translation>
     </message>
     <message>
         <source>File is locked by another application. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlt egy másik alkalmazás zárolta. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Error when indexing. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba indexeléskor. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Path ends with space or period character. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út szóközre vagy pontra végződik. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Path contains invalid characters like &apos;|&apos; or &apos;:&apos;. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út érvénytelen karaktereket tartalmaz, például &apos;|&apos; vagy &apos;:&apos;. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Created or updated a file in a non-writable library or folder. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl létrehozása vagy módosítása írásvédett könyvtárban vagy mappában. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>A folder that may contain not-yet-uploaded files is moved to nimbrel-recycle-bin folder. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy mappa, amely még fel nem töltött fájlokat tartalmazhat, a nimbrel-recycle-bin mappába került. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>The file path contains symbols that are not supported by the Windows system. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl elérési útja a Windows által nem támogatott szimbólumokat tartalmaz. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Failed to download file. Please check disk space or folder permissions. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem tölthető le. Ellenőrizze a lemezterületet vagy a mappa jogosultságait. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérési út csak kis- és nagybetűben tér el egy meglévő fájltól vagy mappától. Nem töltődik le. A részletekért kattintson a jobb gombbal, és válassza a „Szinkronizálási hibák megjelenítése” lehetőséget</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Az imént</translation>
     </message>
     <message>
         <source>1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1 napja</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 napja</translation>
     </message>
     <message>
         <source>1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1 perce</translation>
     </message>
     <message>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perce</translation>
     </message>
     <message>
         <source>1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1 órája</translation>
     </message>
     <message>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 órája</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>A feltöltött fájl meghaladja a méretkorlátot</translation>
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Belső kiszolgálóhiba</translation>
     </message>
     <message>
         <source>task cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>feladat megszakítva</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A kapcsolat lezárult</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Művelet megszakítva</translation>
     </message>
     <message>
         <source>Invalid characters in file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen karakterek a fájl elérési útjában</translation>
     </message>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>függőben</translation>
     </message>
     <message>
         <source>path or repo_id invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>érvénytelen elérési út vagy könyvtárazonosító.</translation>
     </message>
     <message>
         <source>no permissions to create an upload link</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs jogosultsága feltöltési hivatkozás létrehozásához</translation>
     </message>
     <message>
         <source>no permissions to create an internal link</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs jogosultsága belső hivatkozás létrehozásához</translation>
     </message>
     <message>
         <source>the file or folder or library could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl, a mappa vagy a könyvtár nem található.</translation>
     </message>
     <message>
         <source>internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>belső kiszolgálóhiba</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen hiba</translation>
     </message>
     <message>
         <source>copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>a másolás sikertelen</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Függőben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltés</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 letöltése</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feltöltése</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Failed to upload file &quot;%1&quot;, do you want to retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl feltöltése sikertelen. Újrapróbálja?</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Újra</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kihagyás</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítás</translation>
     </message>
 </context>
 <context>
     <name>ReliablePostFileTask</name>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem létezik</translation>
     </message>
 </context>
 <context>
     <name>RepoDetailDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Név:</translation>
     </message>
     <message>
         <source>Owner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulajdonos:</translation>
     </message>
     <message>
         <source>Last Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó módosítás:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méret:</translation>
     </message>
     <message>
         <source>Local Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyi elérési út:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot:</translation>
     </message>
     <message>
         <source>Sync Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálási időköz:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” könyvtár</translation>
     </message>
     <message>
         <source>This library is not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a könyvtár még nincs letöltve</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: </translation>
     </message>
     <message>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB/s</translation>
     </message>
     <message>
         <source>every %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 másodpercenként</translation>
     </message>
 </context>
 <context>
     <name>RepoService</name>
     <message>
         <source>Unable to open file &quot;%1&quot; from nonexistent library &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem nyitható meg a nem létező „%2” könyvtárból</translation>
     </message>
 </context>
 <context>
     <name>RepoTreeModel</name>
     <message>
         <source>Recently Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemrég frissített</translation>
     </message>
     <message>
         <source>My Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját könyvtárak</translation>
     </message>
     <message>
         <source>Shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Velem megosztott</translation>
     </message>
     <message>
         <source>Shared with all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindenkivel megosztott</translation>
     </message>
     <message>
         <source>Shared with groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoportokkal megosztott</translation>
     </message>
     <message>
         <source>Synced Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizált könyvtárak</translation>
     </message>
     <message>
         <source>sync initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>szinkronizálás előkészítése</translation>
     </message>
 </context>
 <context>
     <name>RepoTreeView</name>
     <message>
         <source>Show &amp;details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Részletek megjelenítése</translation>
     </message>
     <message>
         <source>Show details of this library</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár részleteinek megjelenítése</translation>
     </message>
     <message>
         <source>&amp;Sync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár &amp;szinkronizálása</translation>
     </message>
     <message>
         <source>Sync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár szinkronizálása</translation>
     </message>
     <message>
         <source>Sync &amp;now</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálás &amp;most</translation>
     </message>
     <message>
         <source>Sync this library immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár azonnali szinkronizálása</translation>
     </message>
     <message>
         <source>&amp;Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letöltés megszakítása</translation>
     </message>
     <message>
         <source>Cancel download of this library</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár letöltésének megszakítása</translation>
     </message>
     <message>
         <source>&amp;Open local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helyi mappa megnyitása</translation>
     </message>
     <message>
         <source>open local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>helyi mappa megnyitása</translation>
     </message>
     <message>
         <source>&amp;Unsync</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálás megs&amp;züntetése</translation>
     </message>
     <message>
         <source>unsync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>a könyvtár szinkronizálásának megszüntetése</translation>
     </message>
     <message>
         <source>Enable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus szinkronizálás bekapcsolása</translation>
     </message>
     <message>
         <source>&amp;View on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Megtekintés a &amp;felhőben</translation>
     </message>
     <message>
         <source>view this library on talvon</source>
-        <translation type="unfinished"></translation>
+        <translation>a könyvtár megtekintése a talvon oldalon</translation>
     </message>
     <message>
         <source>Share to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztás felhasználóval</translation>
     </message>
     <message>
         <source>Share this library to a user</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár megosztása egy felhasználóval</translation>
     </message>
     <message>
         <source>Share to group</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztás csoporttal</translation>
     </message>
     <message>
         <source>Share this library to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár megosztása egy csoporttal</translation>
     </message>
     <message>
         <source>&amp;Open cloud file browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitás a felhő fájl&amp;böngészőben</translation>
     </message>
     <message>
         <source>open this library in embedded Cloud File Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>a könyvtár megnyitása a beépített felhő-fájlböngészőben</translation>
     </message>
     <message>
         <source>&amp;Leave share</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés a megosztásból</translation>
     </message>
     <message>
         <source>leave share</source>
-        <translation type="unfinished"></translation>
+        <translation>kilépés a megosztásból</translation>
     </message>
     <message>
         <source>&amp;Resync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár ú&amp;jraszinkronizálása</translation>
     </message>
     <message>
         <source>unsync and resync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>a könyvtár szinkronizálásának megszüntetése és újraszinkronizálása</translation>
     </message>
     <message>
         <source>Set sync &amp;Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálási &amp;időköz beállítása</translation>
     </message>
     <message>
         <source>set sync interval for this library</source>
-        <translation type="unfinished"></translation>
+        <translation>a könyvtár szinkronizálási időközének beállítása</translation>
     </message>
     <message>
         <source>Show sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálási hibák megjelenítése</translation>
     </message>
     <message>
         <source>Discard sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálási hibák elvetése</translation>
     </message>
     <message>
         <source>Ignore sync errors from this library</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár szinkronizálási hibáinak figyelmen kívül hagyása</translation>
     </message>
     <message>
         <source>Disable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus szinkronizálás kikapcsolása</translation>
     </message>
     <message>
         <source>Are you sure you want to leave the share &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan kilép a(z) „%1” megosztásból?</translation>
     </message>
     <message>
         <source>Leaving share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A megosztásból való kilépés sikertelen</translation>
     </message>
     <message>
         <source>Are you sure to unsync the library &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan megszünteti a(z) „%1” könyvtár szinkronizálását?</translation>
     </message>
     <message>
         <source>Failed to unsync library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” könyvtár szinkronizálása nem szüntethető meg</translation>
     </message>
     <message>
         <source>Failed to cancel this task:
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A feladat nem szakítható meg:
+
+ %1</translation>
     </message>
     <message>
         <source>The download has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltés megszakadt</translation>
     </message>
     <message>
         <source>Are you sure to resync the library &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan újraszinkronizálja a(z) „%1” könyvtárat?</translation>
     </message>
     <message>
         <source>Sync Interval (In seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szinkronizálási időköz (másodperc):</translation>
     </message>
     <message>
         <source>Set Sync Interval For Library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” könyvtár szinkronizálási időközének beállítása</translation>
     </message>
     <message>
         <source>You do not have permission to upload to this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs jogosultsága feltölteni ebbe a mappába</translation>
     </message>
     <message>
         <source>Unable to overwrite file &quot;%1&quot; with itself</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem írható felül önmagával</translation>
     </message>
     <message>
         <source>Are you sure to overwrite the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan felülírja a(z) „%1” fájlt?</translation>
     </message>
     <message>
         <source>Failed to upload file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl feltöltése sikertelen: %1</translation>
     </message>
     <message>
         <source>Unable to delete file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem törölhető</translation>
     </message>
     <message>
         <source>Recently Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemrég frissített</translation>
     </message>
 </context>
 <context>
     <name>ReposTab</name>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>próbálja újra</translation>
     </message>
     <message>
         <source>Failed to get libraries information&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtárak nem kérhetők le&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Search libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés a könyvtárakban</translation>
     </message>
 </context>
 <context>
     <name>SearchResultListView</name>
     <message>
         <source>&amp;Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés a &amp;mappában</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés a mappában</translation>
     </message>
 </context>
 <context>
     <name>SearchTab</name>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés a fájlokban</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>próbálja újra</translation>
     </message>
     <message>
         <source>Failed to search&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A keresés sikertelen&lt;br/&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>ServerStatusDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Servers connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgálók kapcsolati állapota</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>csatlakoztatva</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs csatlakoztatva</translation>
     </message>
 </context>
 <context>
     <name>SetRepoPasswordDialog</name>
     <message>
         <source>Please provide the library password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a könyvtár jelszavát</translation>
     </message>
     <message>
         <source>Provide the password for library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a(z) %1 könyvtár jelszavát</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a jelszót</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás jelszó</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen hiba</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Beállítások</translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Hide main window when started</source>
-        <translation type="unfinished"></translation>
+        <translation>Főablak elrejtése indításkor</translation>
     </message>
     <message>
         <source>Notify when libraries are synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Értesítés a könyvtárak szinkronizálásakor</translation>
     </message>
     <message>
         <source>Enable sync temporary files of MSOffice/Libreoffice</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Office/LibreOffice ideiglenes fájlok szinkronizálása</translation>
     </message>
     <message>
         <source>Auto start %1 after login</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 automatikus indítása bejelentkezés után</translation>
     </message>
     <message>
         <source>Hide %1 Icon from the dock</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 ikon elrejtése a Dockból</translation>
     </message>
     <message>
         <source>Enable FinderSync Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>FinderSync bővítmény engedélyezése</translation>
     </message>
     <message>
         <source>Hide Windows incompatibility paths Message</source>
-        <translation type="unfinished"></translation>
+        <translation>A Windowszal nem kompatibilis útvonalakról szóló üzenet elrejtése</translation>
     </message>
     <message>
         <source>Don&apos;t sync symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Szimbolikus hivatkozások kihagyása</translation>
     </message>
     <message>
         <source>Download speed limit (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltési sebességkorlát (KB/s):</translation>
     </message>
     <message>
         <source>Upload speed limit (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltési sebességkorlát (KB/s):</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapvető</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár szinkronizálását ne szüntesse meg automatikusan</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library when its local directory is removed or unaccessible for other reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne szüntesse meg automatikusan a könyvtár szinkronizálását, ha a helyi mappája törlődött vagy más okból elérhetetlen.</translation>
     </message>
     <message>
         <source>Do not unsync a library when not found on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne szüntesse meg a szinkronizálást, ha a könyvtár nincs a kiszolgálón</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library when it&apos;s not found on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne szüntesse meg automatikusan a könyvtár szinkronizálását, ha a kiszolgálón nem található</translation>
     </message>
     <message>
         <source>Do not verify server certificate in HTTPS syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne ellenőrizze a kiszolgáló tanúsítványát HTTPS-szinkronizáláskor</translation>
     </message>
     <message>
         <source>Confirm before deleting files more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítés kérése ennél több fájl törlése előtt:</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális</translation>
     </message>
     <message>
         <source>Language (need restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv (újraindítás szükséges)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Proxy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy típusa:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazdagép:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Proxy server requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxykiszolgáló jelszót kér</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználónév:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó:</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>-- System --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Rendszer --</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-proxy</translation>
     </message>
     <message>
         <source>Socks5 Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5-proxy</translation>
     </message>
     <message>
         <source>System Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszerproxy</translation>
     </message>
     <message>
         <source>The proxy host address can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy címe nem lehet üres</translation>
     </message>
     <message>
         <source>The proxy port is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy portja hibás</translation>
     </message>
     <message>
         <source>Proxy username can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy felhasználóneve nem lehet üres</translation>
     </message>
     <message>
         <source>Proxy password can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy jelszava nem lehet üres</translation>
     </message>
     <message>
         <source>You have changed languange. Restart to apply it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Megváltoztatta a nyelvet. Újraindítja az alkalmazáshoz?</translation>
     </message>
 </context>
 <context>
     <name>SharedItemDelegate</name>
     <message>
         <source>Read Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás és írás</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak olvasás</translation>
     </message>
     <message>
         <source>Remove Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztás megszüntetése</translation>
     </message>
 </context>
 <context>
     <name>SharedItemsTableModel</name>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak olvasás</translation>
     </message>
     <message>
         <source>Read Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás és írás</translation>
     </message>
     <message>
         <source>Click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a szerkesztéshez</translation>
     </message>
     <message>
         <source>Created by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozta: %1</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználó</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogosultság</translation>
     </message>
     <message>
         <source>The previous operation is still in progres</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előző művelet még folyamatban van</translation>
     </message>
 </context>
 <context>
     <name>SharedLinkDialog</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztási hivatkozás</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó megjelenítése</translation>
     </message>
     <message>
         <source>Expire days</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvényesség (nap)</translation>
     </message>
     <message>
         <source>Share link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Megosztási hivatkozás:</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Közvetlen letöltés</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás a vágólapra</translation>
     </message>
     <message>
         <source>Generate link</source>
-        <translation type="unfinished"></translation>
+        <translation>Hivatkozás létrehozása</translation>
     </message>
     <message>
         <source>Failed to generate share link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A megosztási hivatkozás nem hozható létre: %1</translation>
     </message>
 </context>
 <context>
     <name>ShibLoginDialog</name>
     <message>
         <source>Single Sign On</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyszeri bejelentkezés</translation>
     </message>
 </context>
 <context>
     <name>SslConfirmDialog</name>
     <message>
         <source>Untrusted Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem megbízható kapcsolat</translation>
     </message>
     <message>
         <source>Remember my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Választás megjegyzése</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Igen</translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nem</translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>%1 uses an invalid security certificate. The connection may be insecure. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 érvénytelen biztonsági tanúsítványt használ. Lehet, hogy a kapcsolat nem biztonságos. Folytatja?</translation>
     </message>
     <message>
         <source>Current RSA key fingerprint is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Az RSA-kulcs jelenlegi ujjlenyomata: %1</translation>
     </message>
     <message>
         <source>Previous RSA key fingerprint is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Az RSA-kulcs előző ujjlenyomata: %1</translation>
     </message>
 </context>
 <context>
     <name>StarredFilesListView</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megnyitás</translation>
     </message>
     <message>
         <source>Open this file</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl megnyitása</translation>
     </message>
     <message>
         <source>view on &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Megtekintés a &amp;weben</translation>
     </message>
     <message>
         <source>view this file on website</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl megtekintése a webhelyen</translation>
     </message>
 </context>
 <context>
     <name>StarredFilesTab</name>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>próbálja újra</translation>
     </message>
     <message>
         <source>Failed to get starred files information&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A csillagozott fájlok nem kérhetők le&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>You have no starred files yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Még nincsenek csillagozott fájljai.</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsDialog</name>
     <message>
         <source>File Sync Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlszinkronizálási hibák</translation>
     </message>
     <message>
         <source>No sync errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek szinkronizálási hibák.</translation>
     </message>
     <message>
         <source>Descriptions for sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>A szinkronizálási hibák leírása</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsTableModel</name>
     <message>
         <source>Double click to open the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupla kattintással megnyithatja a könyvtárat</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Könyvtár</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérési út</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Idő</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsTableView</name>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>törlés</translation>
     </message>
     <message>
         <source>Delete file sync error failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A szinkronizálási hiba nem törölhető</translation>
     </message>
 </context>
 <context>
     <name>TwoFactorDialog</name>
     <message>
         <source>Two Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kétlépcsős hitelesítés</translation>
     </message>
     <message>
         <source>Enter the two factor authentication token</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a kétlépcsős hitelesítés kódját</translation>
     </message>
     <message>
         <source>Remember this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszköz megjegyzése</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter the two factor authentication token</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a kétlépcsős hitelesítés kódját</translation>
     </message>
 </context>
 <context>
     <name>UninstallHelperDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Igen</translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nem</translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>Uninstall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 eltávolítása</translation>
     </message>
     <message>
         <source>Do you want to remove the %1 account information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítja a(z) %1 fiókadatait?</translation>
     </message>
     <message>
         <source>Removing account information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiókadatok eltávolítása...</translation>
     </message>
 </context>
 <context>
     <name>UploadLinkDialog</name>
     <message>
         <source>Upload Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltési hivatkozás</translation>
     </message>
     <message>
         <source>Upload link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltési hivatkozás:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás a vágólapra</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
