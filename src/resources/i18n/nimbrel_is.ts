@@ -5,664 +5,668 @@
     <name></name>
     <message>
         <source>File &quot;%1&quot; doesn&apos;t exist in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin „%1“ er ekki til í „%2“</translation>
     </message>
     <message>
         <source>Unable to download item &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja „%1“</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t find an application to open file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fann ekkert forrit til að opna skrána %2</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Um</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um %1</translation>
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;%1 biðlari %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
     <name>AccountManager</name>
     <message>
         <source>failed to open account database</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að opna aðgangagagnagrunninn</translation>
     </message>
     <message>
         <source>Failed to remove local repos sync token: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að fjarlægja samstillingarauðkenni staðbundinna safna: %1</translation>
     </message>
     <message>
         <source>Authorization expired, please re-login</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimild er útrunnin, skráðu þig inn aftur</translation>
     </message>
     <message>
         <source>Failed to get repo sync information from server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja samstillingarupplýsingar safna frá þjóninum: %1</translation>
     </message>
 </context>
 <context>
     <name>AccountSettingsDialog</name>
     <message>
         <source>Account Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stillingar aðgangs</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistfang þjóns</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Netfang</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Please enter the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn vistfang þjónsins</translation>
     </message>
     <message>
         <source>%1 is not a valid server address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ekki gilt vistfang þjóns</translation>
     </message>
     <message>
         <source>Failed to save account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að vista upplýsingar um aðgang</translation>
     </message>
     <message>
         <source>Failed to save the changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að vista breytingarnar: %1</translation>
     </message>
     <message>
         <source>Successfully updated current account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplýsingar um aðgang uppfærðar</translation>
     </message>
 </context>
 <context>
     <name>AccountView</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Aðgangur</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>netfang</translation>
     </message>
     <message>
         <source>server</source>
-        <translation type="unfinished"></translation>
+        <translation>þjónn</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>stillingar</translation>
     </message>
     <message>
         <source>sort</source>
-        <translation type="unfinished"></translation>
+        <translation>raða</translation>
     </message>
     <message>
         <source>RefreshIcon</source>
-        <translation type="unfinished"></translation>
+        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>endurnýja</translation>
     </message>
     <message>
         <source>Sort libraries by</source>
-        <translation type="unfinished"></translation>
+        <translation>Raða söfnum eftir</translation>
     </message>
     <message>
         <source>Modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>Breytingartíma</translation>
     </message>
     <message>
         <source>Library names</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiti safns</translation>
     </message>
     <message>
         <source>not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki innskráð(ur)</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Velja</translation>
     </message>
     <message>
         <source>Account settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stillingar aðgangs</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá út</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá inn</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyða</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bæta við aðgangi</translation>
     </message>
     <message>
         <source>click to open the website</source>
-        <translation type="unfinished"></translation>
+        <translation>smelltu til að opna vefsvæðið</translation>
     </message>
     <message>
         <source>pro version</source>
-        <translation type="unfinished"></translation>
+        <translation>pro-útgáfa</translation>
     </message>
     <message>
         <source>No account</source>
-        <translation type="unfinished"></translation>
+        <translation>Enginn aðgangur</translation>
     </message>
     <message>
         <source>Are you sure you want to remove account %1?&lt;br&gt;&lt;br&gt;The account will be removed locally. All syncing configuration will be removed too. The account at the server will not be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu örugglega fjarlægja aðganginn %1?&lt;br&gt;&lt;br&gt;Aðgangurinn verður aðeins fjarlægður af þessari tölvu, ásamt öllum samstillingarstillingum. Aðgangurinn á þjóninum breytist ekki.</translation>
     </message>
     <message>
         <source>Failed to unsync libraries of this account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að hætta samstillingu safna þessa aðgangs: %1</translation>
     </message>
 </context>
 <context>
     <name>ActivitiesTab</name>
     <message>
         <source>File Activities are only supported in %1 Server Professional Edition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráavirkni er aðeins studd í %1 Server Professional Edition.</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>reyndu aftur</translation>
     </message>
     <message>
         <source>Failed to get actvities information. Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja virkni. %1</translation>
     </message>
 </context>
 <context>
     <name>AvatarService</name>
     <message>
         <source>Failed to create avatars folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til möppu fyrir notandamyndir</translation>
     </message>
 </context>
 <context>
     <name>CertsManager</name>
     <message>
         <source>failed to open certs database</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að opna skilríkjagagnagrunninn</translation>
     </message>
 </context>
 <context>
     <name>CheckRepoRootDirPermDialog</name>
     <message>
         <source>Checking Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Athuga heimildir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
 </context>
 <context>
     <name>CloneTask</name>
     <message>
         <source>initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>frumstilli...</translation>
     </message>
     <message>
         <source>checking server info...</source>
-        <translation type="unfinished"></translation>
+        <translation>athuga upplýsingar um þjón...</translation>
     </message>
     <message>
         <source>Downloading file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæki skráalista...</translation>
     </message>
     <message>
         <source>Downloading files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæki skrár...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokið</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætti við</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætt við</translation>
     </message>
     <message>
         <source>connecting server...</source>
-        <translation type="unfinished"></translation>
+        <translation>tengist þjóni...</translation>
     </message>
     <message>
         <source>indexing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>skrái skrár í atriðaskrá...</translation>
     </message>
     <message>
         <source>Creating folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bý til möppu...</translation>
     </message>
     <message>
         <source>Merge file changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sameina skráabreytingar...</translation>
     </message>
 </context>
 <context>
     <name>CloudView</name>
     <message>
         <source>minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>lágmarka</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>loka</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Velja</translation>
     </message>
     <message>
         <source>or Drop Folder to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>eða slepptu möppu hér til að samstilla</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Lágmarka</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka</translation>
     </message>
     <message>
         <source>current download rate</source>
-        <translation type="unfinished"></translation>
+        <translation>núverandi niðurhalshraði</translation>
     </message>
     <message>
         <source>current upload rate</source>
-        <translation type="unfinished"></translation>
+        <translation>núverandi upphleðsluhraði</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Söfn</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>Stjörnumerkt</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkni</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Leita</translation>
     </message>
     <message>
         <source>Please Choose a folder to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppu til að samstilla</translation>
     </message>
     <message>
         <source>all servers connected</source>
-        <translation type="unfinished"></translation>
+        <translation>allir þjónar tengdir</translation>
     </message>
     <message>
         <source>no server connected</source>
-        <translation type="unfinished"></translation>
+        <translation>enginn þjónn tengdur</translation>
     </message>
     <message>
         <source>some servers not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>sumir þjónar ekki tengdir</translation>
     </message>
 </context>
 <context>
     <name>Configurator</name>
     <message>
         <source>The path of the folder %1 is too long to hold the data of %2. Please choose a folder with a shorter path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóð möppunnar %1 er of löng fyrir gögn %2. Veldu möppu með styttri slóð.</translation>
     </message>
     <message>
         <source>Error when creating dovel configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa við að búa til stillingar dovel</translation>
     </message>
     <message>
         <source>Unable to create preconfigure directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til forstillingamöppuna „%1“</translation>
     </message>
     <message>
         <source>failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að skrifa %1</translation>
     </message>
     <message>
         <source>failed to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að lesa %1</translation>
     </message>
 </context>
 <context>
     <name>CreateRepoDialog</name>
     <message>
         <source>Create a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Búa til safn</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóð:</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Velja</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiti:</translation>
     </message>
     <message>
         <source>encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>dulritað</translation>
     </message>
     <message>
         <source>For security reasons, the password for the encrypted library is not stored on the server. If you forget it, you will not be able to recover the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Af öryggisástæðum er lykilorð dulritaðs safns ekki geymt á þjóninum. Ef þú gleymir því er ekki hægt að endurheimta það.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð:</translation>
     </message>
     <message>
         <source>Password Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð aftur:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Please choose a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppu</translation>
     </message>
     <message>
         <source>Please choose the directory to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppuna sem á að samstilla</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappan %1 er ekki til</translation>
     </message>
     <message>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn heitið</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn lykilorðið</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorðin stemma ekki</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Óþekkt villa</translation>
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bý til...</translation>
     </message>
     <message>
         <source>Creating a library with encryption version less than 2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er stutt að búa til söfn með dulritunarútgáfu lægri en 2</translation>
     </message>
     <message>
         <source>Failed to generate encryption key for this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til dulritunarlykil fyrir þetta safn</translation>
     </message>
     <message>
         <source>Failed to add download task:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að bæta við niðurhalsverki:
+ %1</translation>
     </message>
     <message>
         <source>Failed to create library on the server:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til safnið á þjóninum:
+%1</translation>
     </message>
 </context>
 <context>
     <name>DaemonManager</name>
     <message>
         <source>%1 client failed to initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að frumstilla %1-biðlarann</translation>
     </message>
     <message>
         <source>%1 exited unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hætti óvænt</translation>
     </message>
 </context>
 <context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin „%1“ rekst á kerfisslóð</translation>
     </message>
     <message>
         <source>The path &quot;%1&quot; conflicts with an existing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin „%1“ rekst á safn sem er til</translation>
     </message>
     <message>
         <source>Library name contains invalid characters such as &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiti safnsins inniheldur ógild tákn eins og &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</translation>
     </message>
     <message>
         <source>Sync folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla möppuna „%1“</translation>
     </message>
     <message>
         <source>Sync library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla safnið „%1“</translation>
     </message>
     <message>
         <source>Sync this folder to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla þessa möppu í:</translation>
     </message>
     <message>
         <source>Sync this library to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla þetta safn í:</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>velja...</translation>
     </message>
     <message>
         <source>Password for this library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð þessa safns:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>create a new sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>búa til nýja samstillingarmöppu</translation>
     </message>
     <message>
         <source>Sync with this existing folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla við þessa möppu sem er til:</translation>
     </message>
     <message>
         <source>sync with an existing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>samstilla við möppu sem er til</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>eða</translation>
     </message>
     <message>
         <source>Please choose a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppu</translation>
     </message>
     <message>
         <source>Please choose the folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppuna sem á að samstilla.</translation>
     </message>
     <message>
         <source>Your organization disables putting a library outside %1 folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrirtækið þitt leyfir ekki söfn utan möppunnar %1.</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn lykilorðið</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappan er ekki til</translation>
     </message>
     <message>
         <source>Conflicting with existing file &quot;%1&quot;, please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekst á skrána „%1“ sem er til, veldu aðra möppu.</translation>
     </message>
     <message>
         <source>Conflicting with existing library &quot;%1&quot;, please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekst á safnið „%1“ sem er til, veldu aðra möppu.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; already exists. Are you sure to sync with it (contents will be merged)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappan „%1“ er þegar til. Viltu örugglega samstilla við hana (efnið verður sameinað)?</translation>
     </message>
     <message>
         <source>Click No to sync with a new folder instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Smelltu á Nei til að samstilla frekar við nýja möppu</translation>
     </message>
     <message>
         <source>Unable to find an alternative folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki fannst annað möppuheiti</translation>
     </message>
     <message>
         <source>Failed to add download task:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að bæta við niðurhalsverki:
+ %1</translation>
     </message>
     <message>
         <source>Failed to get repo download information:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja niðurhalsupplýsingar safnsins:
+%1</translation>
     </message>
 </context>
 <context>
     <name>EventDetailsDialog</name>
     <message>
         <source>Modification Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplýsingar um breytingu</translation>
     </message>
 </context>
 <context>
     <name>EventDetailsListView</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opna</translation>
     </message>
     <message>
         <source>Open &amp;parent folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opna &amp;yfirmöppu</translation>
     </message>
 </context>
 <context>
     <name>FinderSyncHost</name>
     <message>
         <source>No permissions to create a shared link</source>
-        <translation type="unfinished"></translation>
+        <translation>Engar heimildir til að búa til deilitengil</translation>
     </message>
     <message>
         <source>Failed to get shared link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja deilitengil: %1</translation>
     </message>
     <message>
         <source>Failed to get internal link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja innri tengil: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is locked by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin „%1“ er læst af %2</translation>
     </message>
     <message>
         <source>Failed to get lock information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja upplýsingar um læsingu skrárinnar „%1“</translation>
     </message>
     <message>
         <source>Failed to get upload link for file &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja upphleðslutengil fyrir skrána „%1“: </translation>
     </message>
 </context>
 <context>
     <name>GetFileTask</name>
     <message>
         <source>Failed to create folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til möppur</translation>
     </message>
     <message>
         <source>Failed to create temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til bráðabirgðaskrár</translation>
     </message>
     <message>
         <source>Invalid characters in file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ógild tákn í skráarslóð</translation>
     </message>
     <message>
         <source>Failed to write file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að skrifa skrána á disk</translation>
     </message>
     <message>
         <source>Failed to remove the older version of the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að fjarlægja eldri útgáfu sóttu skrárinnar</translation>
     </message>
     <message>
         <source>Failed to move file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að færa skrána</translation>
     </message>
 </context>
 <context>
     <name>InitNimbrelDialog</name>
     <message>
         <source>%1 Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Frumstilling %1</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Velja...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -670,376 +674,385 @@
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappan %1 er ekki til</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til möppuna %1</translation>
     </message>
     <message>
         <source>Initialization is not finished. Really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Frumstillingu er ekki lokið. Hætta samt?</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Velja möppu</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Áfram</translation>
     </message>
     <message>
         <source>Choose %1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Velja %1-möppu</translation>
     </message>
     <message>
         <source>Please choose a folder. We will create a %1 subfolder in it. When you download a library, it will be saved there by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppu. Undirmappan %1 verður búin til í henni. Sótt söfn verða sjálfgefið vistuð þar.</translation>
     </message>
     <message>
         <source>Please choose a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppu</translation>
     </message>
 </context>
 <context>
     <name>InitVirtualDriveDialog</name>
     <message>
         <source>Download Default Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sækja sjálfgefið safn</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Já</translation>
+        <translation>Já</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleppa</translation>
     </message>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyra í bakgrunni</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Opna</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljúka</translation>
     </message>
     <message>
         <source>%1 organizes files by libraries.
 Do you like to download your default library?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skipuleggur skrár í söfn.
+Viltu sækja sjálfgefna safnið þitt?</translation>
     </message>
     <message>
         <source>Checking your default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Athuga sjálfgefna safnið þitt...</translation>
     </message>
     <message>
         <source>Failed to create default library:
 
 The server version must be 2.1 or higher to support this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til sjálfgefið safn:
+
+Þjónn af útgáfu 2.1 eða nýrri er nauðsynlegur.</translation>
     </message>
     <message>
         <source>Failed to get default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja sjálfgefið safn:
+%1</translation>
     </message>
     <message>
         <source>Creating the default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bý til sjálfgefið safn...</translation>
     </message>
     <message>
         <source>Failed to create default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til sjálfgefið safn:
+%1</translation>
     </message>
     <message>
         <source>Failed to download default library:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja sjálfgefið safn:
+ %1</translation>
     </message>
     <message>
         <source>Downloading default library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæki sjálfgefið safn...</translation>
     </message>
     <message>
         <source>Failed to download default library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja sjálfgefið safn:
+%1</translation>
     </message>
     <message>
         <source>Error when downloading the default library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa við að sækja sjálfgefið safn: %1</translation>
     </message>
     <message>
         <source>The default library has been downloaded.
 You can click the &quot;Open&quot; button to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjálfgefna safnið hefur verið sótt.
+Smelltu á hnappinn „Opna“ til að skoða það.</translation>
     </message>
 </context>
 <context>
     <name>LastSyncError</name>
     <message>
         <source>failed to open sync error id database</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að opna gagnagrunn samstillingarvillna</translation>
     </message>
 </context>
 <context>
     <name>LoadMoreButton</name>
     <message>
         <source>load more</source>
-        <translation type="unfinished"></translation>
+        <translation>hlaða fleiri</translation>
     </message>
 </context>
 <context>
     <name>LocalRepo</name>
     <message>
         <source>synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>samstillt</translation>
     </message>
     <message>
         <source>indexing files</source>
-        <translation type="unfinished"></translation>
+        <translation>skrái skrár í atriðaskrá</translation>
     </message>
     <message>
         <source>sync initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>undirbý samstillingu</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>sæki</translation>
     </message>
     <message>
         <source>uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>sendi inn</translation>
     </message>
     <message>
         <source>sync merging</source>
-        <translation type="unfinished"></translation>
+        <translation>sameina</translation>
     </message>
     <message>
         <source>waiting for sync</source>
-        <translation type="unfinished"></translation>
+        <translation>bíð eftir samstillingu</translation>
     </message>
     <message>
         <source>server not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>þjónn ekki tengdur</translation>
     </message>
     <message>
         <source>server authenticating</source>
-        <translation type="unfinished"></translation>
+        <translation>auðkenni við þjón</translation>
     </message>
     <message>
         <source>auto sync is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>sjálfvirk samstilling er óvirk</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>óþekkt villa</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>óþekkt</translation>
     </message>
 </context>
 <context>
     <name>LogDirUploader</name>
     <message>
         <source>Upload log files failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að senda inn annálaskrár</translation>
     </message>
     <message>
         <source>Upload log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Senda inn annálaskrár</translation>
     </message>
     <message>
         <source>Successfully uploaded log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Annálaskrár sendar inn</translation>
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimild er útrunnin</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Safn/mappa fannst ekki.</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimildavilla!</translation>
     </message>
     <message>
         <source>Upload log files failed :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að senda inn annálaskrár: %1</translation>
     </message>
 </context>
 <context>
     <name>LogUploadProgressDialog</name>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Þjappa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 af %2</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bæta við aðgangi</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Til dæmis: %1</translation>
     </message>
     <message>
         <source>or %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eða %1</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjálfvirk innskráning</translation>
     </message>
     <message>
         <source>Computer Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiti tölvu:</translation>
     </message>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>t.d. fartölva Jóns</translation>
     </message>
     <message>
         <source>status text</source>
-        <translation type="unfinished"></translation>
+        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Þjónn:</translation>
     </message>
     <message>
         <source>Email / Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netfang / notandanafn:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð:</translation>
     </message>
     <message>
         <source>Single Sign On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einföld innskráning</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá inn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Re-login</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá inn aftur</translation>
     </message>
     <message>
         <source>Please enter the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn vistfang þjónsins</translation>
     </message>
     <message>
         <source>%1 is not a valid server address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ekki gilt vistfang þjóns</translation>
     </message>
     <message>
         <source>Please enter the username</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn notandanafnið</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn lykilorðið</translation>
     </message>
     <message>
         <source>Please enter the computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn heiti tölvunnar</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrái inn...</translation>
     </message>
     <message>
         <source>Network Error:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netvilla:
+ %1</translation>
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Innri villa á þjóni</translation>
     </message>
     <message>
         <source>Logging in too frequently, please wait a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Of margar innskráningartilraunir, bíddu í mínútu</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangt netfang eða lykilorð</translation>
     </message>
     <message>
         <source>Failed to login</source>
-        <translation type="unfinished"></translation>
+        <translation>Innskráning mistókst</translation>
     </message>
     <message>
         <source>Failed to login: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Innskráning mistókst: %1</translation>
     </message>
     <message>
         <source>%1 Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistfang %1-þjóns</translation>
     </message>
     <message>
         <source>Server address must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistfang þjóns má ekki vera autt</translation>
     </message>
     <message>
         <source>%1 is not a valid server address. It has to start with &apos;https://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ekki gilt vistfang þjóns. Það verður að byrja á &apos;https://&apos;</translation>
     </message>
     <message>
         <source>Failed to get server info. Please check the server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja upplýsingar um þjóninn. Athugaðu vistfang þjónsins.</translation>
     </message>
     <message>
         <source>Failed to get client sso link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja SSO-tengil biðlarans.</translation>
     </message>
     <message>
         <source>SSO login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-innskráning mistókst.</translation>
     </message>
     <message>
         <source>Failed to get client sso status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja SSO-stöðu biðlarans.</translation>
     </message>
 </context>
 <context>
     <name>LogoutView</name>
     <message>
         <source>You are logout. Please </source>
-        <translation type="unfinished"></translation>
+        <translation>Þú ert útskráð(ur). </translation>
     </message>
     <message>
         <source>login</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá inn</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bæta við aðgangi</translation>
     </message>
 </context>
 <context>
@@ -1047,130 +1060,136 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>Failed to sync file %1
 File is locked by other application. This file will be updated when you close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að samstilla skrána %1
+Skráin er læst af öðru forriti. Hún verður uppfærð þegar þú lokar forritinu.</translation>
     </message>
     <message>
         <source>Failed to sync folder %1
 Some file in this folder is locked by other application. This folder will be updated when you close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að samstilla möppuna %1
+Skrá í möppunni er læst af öðru forriti. Mappan verður uppfærð þegar þú lokar forritinu.</translation>
     </message>
     <message>
         <source>Failed to sync file %1
 File is locked by another user. Update to this file is not uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að samstilla skrána %1
+Skráin er læst af öðrum notanda. Breytingar á henni eru ekki sendar inn.</translation>
     </message>
     <message>
         <source>Failed to sync %1
 File path contains invalid characters. It is not synced to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að samstilla %1
+Slóðin inniheldur ógild tákn. Hún er ekki samstillt á þessa tölvu.</translation>
     </message>
     <message>
         <source>Failed to index file %1
 Please check file permission and disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að skrá skrána %1 í atriðaskrá
+Athugaðu heimildir skrárinnar og laust diskpláss.</translation>
     </message>
     <message>
         <source>Failed to sync %1
 File path is ended with space or period and cannot be created on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að samstilla %1
+Slóðin endar á bili eða punkti og ekki er hægt að búa hana til í Windows.</translation>
     </message>
     <message>
         <source>Update to file %1 is denied by folder permission setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breytingu á skránni %1 er hafnað af heimildum möppunnar.</translation>
     </message>
     <message>
         <source>Syncing is denied by cloud-only permission settings %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstillingu hafnað af heimildinni „aðeins í skýinu“ %1.</translation>
     </message>
     <message>
         <source>Updates in read-only library %1 will not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breytingar í skrifvarða safninu %1 verða ekki sendar inn.</translation>
     </message>
     <message>
         <source>Concurrent updates to file. File %1 is saved as conflict file</source>
-        <translation type="unfinished"></translation>
+        <translation>Samtímis breytingar á skránni. Skráin %1 var vistuð sem árekstrarskrá</translation>
     </message>
     <message>
         <source>Folder %1 is moved to nimbrel-recycle-bin folder since it contains not-yet uploaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappan %1 var færð í möppuna nimbrel-recycle-bin þar sem hún inniheldur skrár sem ekki hafa verið sendar inn.</translation>
     </message>
     <message>
         <source>The file path %1 contains symbols that are not supported by the Windows system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin %1 inniheldur tákn sem Windows styður ekki.</translation>
     </message>
     <message>
         <source>Library cannot be synced since it has too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að samstilla safnið þar sem það inniheldur of margar skrár.</translation>
     </message>
     <message>
         <source>Waiting for confirmation to delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bíð eftir staðfestingu á eyðingu skráa</translation>
     </message>
     <message>
         <source>Files cannot be uploaded to this library due to file number limit settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að senda skrár inn í þetta safn vegna takmörkunar á fjölda skráa.</translation>
     </message>
     <message>
         <source>Failed to download file %1. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja skrána %1. Athugaðu diskpláss eða heimildir möppunnar</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin er aðeins frábrugðin skrá eða möppu sem er til í há- og lágstöfum. Hún verður ekki sótt</translation>
     </message>
     <message>
         <source>Folder for library %1 is removed or moved. The library is unsynced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa safnsins %1 var fjarlægð eða færð. Samstillingu safnsins er hætt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ er samstillt</translation>
     </message>
     <message>
         <source>Files uploaded to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrár sendar inn í „%1“</translation>
     </message>
     <message>
         <source>Deleted &quot;%1&quot; and %2 more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ og %2 skrám til viðbótar eytt.</translation>
     </message>
     <message>
         <source>Do you want to delete files in library &quot;%1&quot; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu eyða skrám í safninu „%1“?</translation>
     </message>
 </context>
 <context>
     <name>NimbrelApiClient</name>
     <message>
         <source>&lt;b&gt;Warning:&lt;/b&gt; The ssl certificate of this server is not trusted, proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Aðvörun:&lt;/b&gt; SSL-skilríki þessa þjóns eru ekki treyst. Halda samt áfram?</translation>
     </message>
     <message>
         <source>The server did not finish its answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Þjónninn lauk ekki svari sínu í tæka tíð</translation>
     </message>
 </context>
 <context>
     <name>NimbrelApplet</name>
     <message>
         <source>Failed to initialize log: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að frumstilla annál: %s</translation>
     </message>
     <message>
         <source>failed to access %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enginn aðgangur að %1</translation>
     </message>
     <message>
         <source>incorrect client id</source>
-        <translation type="unfinished"></translation>
+        <translation>rangt auðkenni biðlara</translation>
     </message>
     <message>
         <source>failed to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að lesa %1</translation>
     </message>
     <message>
         <source>failed to save client id</source>
-        <translation type="unfinished"></translation>
+        <translation>ekki tókst að vista auðkenni biðlara</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1197,1584 +1216,1586 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <name>NimbrelLinkDialog</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrita á klippispjald</translation>
     </message>
     <message>
         <source>%1 Internal Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Innri tengill %1</translation>
     </message>
     <message>
         <source>%1 Internal Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innri tengill %1:</translation>
     </message>
     <message>
         <source>%1 Desktop Access Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjáborðstengill %1:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
 </context>
 <context>
     <name>NimbrelRpcClient</name>
     <message>
         <source>internal error: failed to connect to daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>innri villa: ekki tókst að tengjast þjónustunni</translation>
     </message>
     <message>
         <source>uploading file list</source>
-        <translation type="unfinished"></translation>
+        <translation>sendi inn skráalista</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Óþekkt villa</translation>
     </message>
 </context>
 <context>
     <name>NimbrelTrayIcon</name>
     <message>
         <source>Disable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Slökkva á sjálfvirkri samstillingu</translation>
     </message>
     <message>
         <source>Enable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Kveikja á sjálfvirkri samstillingu</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hætta</translation>
     </message>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna aðalglugga</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Stillingar</translation>
+        <translation>Stillingar</translation>
     </message>
     <message>
         <source>Open %1 &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opna %1-&amp;möppu</translation>
     </message>
     <message>
         <source>open %1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>opna %1-möppu</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opna &amp;annálamöppu</translation>
     </message>
     <message>
         <source>open %1 log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>opna annálamöppu %1</translation>
     </message>
     <message>
         <source>Show file sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna samstillingarvillur skráa</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Um</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna upplýsingar um forritið</translation>
     </message>
     <message>
         <source>&amp;Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjálp á &amp;netinu</translation>
     </message>
     <message>
         <source>open %1 online help</source>
-        <translation type="unfinished"></translation>
+        <translation>opna hjálp %1 á netinu</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá</translation>
     </message>
     <message>
         <source>auto sync is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>sjálfvirk samstilling er óvirk</translation>
     </message>
     <message>
         <source>some servers not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>sumir þjónar ekki tengdir</translation>
     </message>
     <message>
         <source>have some sync error</source>
-        <translation type="unfinished"></translation>
+        <translation>það eru samstillingarvillur</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendi inn</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæki</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna</translation>
     </message>
 </context>
 <context>
     <name>PrivateShareDialog</name>
     <message>
         <source>Share To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila með:</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila</translation>
     </message>
     <message>
         <source>Permission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimild:</translation>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesa og skrifa</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Aðeins lesa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka</translation>
     </message>
     <message>
         <source>Share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila %1</translation>
     </message>
     <message>
         <source>Enter the group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn heiti hóps</translation>
     </message>
     <message>
         <source>Enter user name or email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn notandanafn eða netfang</translation>
     </message>
     <message>
         <source>Failed to get your groups and contacts information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja hópa þína og tengiliði</translation>
     </message>
     <message>
         <source>Failed to get share information of the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja deiliupplýsingar möppunnar</translation>
     </message>
     <message>
         <source>Please enter the group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn heiti hópsins</translation>
     </message>
     <message>
         <source>Please enter the username</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn notandanafnið</translation>
     </message>
     <message>
         <source>No such group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Enginn hópur heitir „%1“</translation>
     </message>
     <message>
         <source>Already shared to group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Þegar deilt með hópnum %1</translation>
     </message>
     <message>
         <source>Already shared to user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Þegar deilt með notandanum %1</translation>
     </message>
     <message>
         <source>The previous operation is still in progres</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrri aðgerð er enn í gangi</translation>
     </message>
     <message>
         <source>Share Operation Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deiling mistókst: %1</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppfært</translation>
     </message>
     <message>
         <source>Removed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægt</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-biðlarinn er þegar í gangi</translation>
     </message>
     <message>
         <source>Network Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netvilla: %1</translation>
     </message>
     <message>
         <source>The storage quota has been used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geymslukvótinn er uppurinn</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Aðgangi hafnað</translation>
     </message>
     <message>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa á þjóni</translation>
     </message>
     <message>
         <source>SSL Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-villa</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Bætti við</translation>
     </message>
     <message>
         <source>Added or modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Bætti við eða breytti</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyddi</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægði</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Breytti</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurnefndi</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Færði</translation>
     </message>
     <message>
         <source>Added directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bætti við möppu</translation>
     </message>
     <message>
         <source>Removed directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægði möppu</translation>
     </message>
     <message>
         <source>Renamed directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurnefndi möppu</translation>
     </message>
     <message>
         <source>Moved directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Færði möppu</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>og %1 í viðbót</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>skrár</translation>
     </message>
     <message>
         <source>directories</source>
-        <translation type="unfinished"></translation>
+        <translation>möppur</translation>
     </message>
     <message>
         <source>Reverted library to status at</source>
-        <translation type="unfinished"></translation>
+        <translation>Safn fært aftur í stöðu frá</translation>
     </message>
     <message>
         <source>Reverted file &quot;%1&quot; to status at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin „%1“ færð aftur í stöðu frá %2.</translation>
     </message>
     <message>
         <source>Recovered deleted directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurheimti eydda möppu</translation>
     </message>
     <message>
         <source>Changed library name or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Breytti heiti eða lýsingu safns</translation>
     </message>
     <message>
         <source>Auto merge by %1 system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjálfvirk sameining af %1-kerfinu</translation>
     </message>
     <message>
         <source>Created library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjó til safn</translation>
     </message>
     <message>
         <source>Renamed library</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurnefndi safn</translation>
     </message>
     <message>
         <source>Deleted library</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyddi safni</translation>
     </message>
     <message>
         <source>Restored library</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurheimti safn</translation>
     </message>
     <message>
         <source>Removed items older than days %1 from trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægði atriði eldri en %1 daga úr ruslinu</translation>
     </message>
     <message>
         <source>Removed all items from trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægði öll atriði úr ruslinu</translation>
     </message>
     <message>
         <source>Published draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Birti drög</translation>
     </message>
     <message>
         <source>Created draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjó til drög</translation>
     </message>
     <message>
         <source>Created file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjó til skrá</translation>
     </message>
     <message>
         <source>Renamed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurnefndi skrá</translation>
     </message>
     <message>
         <source>Deleted draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyddi drögum</translation>
     </message>
     <message>
         <source>Deleted file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyddi skrá</translation>
     </message>
     <message>
         <source>Restored file</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurheimti skrá</translation>
     </message>
     <message>
         <source>Moved file</source>
-        <translation type="unfinished"></translation>
+        <translation>Færði skrá</translation>
     </message>
     <message>
         <source>Updated file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppfærði skrá</translation>
     </message>
     <message>
         <source>Created folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjó til möppu</translation>
     </message>
     <message>
         <source>Renamed folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurnefndi möppu</translation>
     </message>
     <message>
         <source>Deleted folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyddi möppu</translation>
     </message>
     <message>
         <source>Restored folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurheimti möppu</translation>
     </message>
     <message>
         <source>Moved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Færði möppu</translation>
     </message>
     <message>
         <source>PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-skjal</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Myndskrá</translation>
     </message>
     <message>
         <source>Text Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Textaskjal</translation>
     </message>
     <message>
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Hljóðskrá</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Myndskeiðsskrá</translation>
     </message>
     <message>
         <source>Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-skjal</translation>
     </message>
     <message>
         <source>PowerPoint Document</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint-skjal</translation>
     </message>
     <message>
         <source>Excel Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-skjal</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjal</translation>
     </message>
     <message>
         <source>Readonly Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifvarin mappa</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>File is locked by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin er læst af öðru forriti</translation>
     </message>
     <message>
         <source>Folder is locked by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappan er læst af öðru forriti</translation>
     </message>
     <message>
         <source>File is locked by another user</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin er læst af öðrum notanda</translation>
     </message>
     <message>
         <source>Path is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin er ógild</translation>
     </message>
     <message>
         <source>Error when indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa við skráningu í atriðaskrá</translation>
     </message>
     <message>
         <source>Path ends with space or period character</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin endar á bili eða punkti</translation>
     </message>
     <message>
         <source>Path contains invalid characters like &apos;|&apos; or &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin inniheldur ógild tákn eins og &apos;|&apos; eða &apos;:&apos;</translation>
     </message>
     <message>
         <source>Update to file denied by folder permission setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Breytingu á skrá hafnað af heimildum möppunnar</translation>
     </message>
     <message>
         <source>Syncing is denied by cloud-only permission settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstillingu hafnað af heimildinni „aðeins í skýinu“</translation>
     </message>
     <message>
         <source>Created or updated a file in a non-writable library or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá búin til eða breytt í safni eða möppu án skrifheimildar</translation>
     </message>
     <message>
         <source>Permission denied on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Aðgangi hafnað á þjóni</translation>
     </message>
     <message>
         <source>Do not have write permission to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Engin skrifheimild í safnið</translation>
     </message>
     <message>
         <source>Storage quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geymslukvótinn er fullur</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netvilla</translation>
     </message>
     <message>
         <source>Cannot resolve proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að fletta upp vistfangi milliþjóns</translation>
     </message>
     <message>
         <source>Cannot resolve server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að fletta upp vistfangi þjóns</translation>
     </message>
     <message>
         <source>Cannot connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að tengjast þjóni</translation>
     </message>
     <message>
         <source>Failed to establish secure connection. Please check server SSL certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að koma á öruggri tengingu. Athugaðu SSL-skilríki þjónsins</translation>
     </message>
     <message>
         <source>Data transfer was interrupted. Please check network or firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnaflutningur rofnaði. Athugaðu netið eða eldvegginn</translation>
     </message>
     <message>
         <source>Data transfer timed out. Please check network or firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tímamörk gagnaflutnings runnu út. Athugaðu netið eða eldvegginn</translation>
     </message>
     <message>
         <source>Unhandled http redirect from server. Please check server cofiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ómeðhöndluð HTTP-framsending frá þjóni. Athugaðu stillingar þjónsins</translation>
     </message>
     <message>
         <source>Server error</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa á þjóni</translation>
     </message>
     <message>
         <source>Internal data corrupt on the client. Please try to resync the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Innri gögn biðlarans eru skemmd. Reyndu að samstilla safnið aftur</translation>
     </message>
     <message>
         <source>Failed to write data on the client. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að skrifa gögn í biðlaranum. Athugaðu diskpláss eða heimildir möppunnar</translation>
     </message>
     <message>
         <source>Library deleted on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Safninu var eytt á þjóninum</translation>
     </message>
     <message>
         <source>Library damaged on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Safnið er skemmt á þjóninum</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki nóg minni</translation>
     </message>
     <message>
         <source>Concurrent updates to file. File is saved as conflict file</source>
-        <translation type="unfinished"></translation>
+        <translation>Samtímis breytingar á skránni. Skráin var vistuð sem árekstrarskrá</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Óþekkt villa</translation>
     </message>
     <message>
         <source>A folder that may contain not-yet-uploaded files is moved to nimbrel-recycle-bin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa sem gæti innihaldið skrár sem ekki hafa verið sendar inn var færð í möppuna nimbrel-recycle-bin.</translation>
     </message>
     <message>
         <source>The file path contains symbols that are not supported by the Windows system</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráarslóðin inniheldur tákn sem Windows styður ekki</translation>
     </message>
     <message>
         <source>Library cannot be synced since it has too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að samstilla safnið þar sem það inniheldur of margar skrár.</translation>
     </message>
     <message>
         <source>Waiting for confirmation to delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bíð eftir staðfestingu á eyðingu skráa</translation>
     </message>
     <message>
         <source>Files cannot be uploaded to this library due to file number limit settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að senda skrár inn í þetta safn vegna takmörkunar á fjölda skráa.</translation>
     </message>
     <message>
         <source>Failed to download file. Please check disk space or folder permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja skrána. Athugaðu diskpláss eða heimildir möppunnar</translation>
     </message>
     <message>
         <source>Failed to upload file blocks. Please check network or firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að senda inn skráarblokkir. Athugaðu netið eða eldvegginn</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin er aðeins frábrugðin skrá eða möppu sem er til í há- og lágstöfum. Hún verður ekki sótt</translation>
     </message>
     <message>
         <source>Syncing is stopped by logout. Please re-sync the library if needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilling stöðvaðist við útskráningu. Samstilltu safnið aftur ef þörf er á</translation>
     </message>
     <message>
         <source>Encryption key is corrupted. Please create a new library and upload files again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulritunarlykillinn er skemmdur. Búðu til nýtt safn og sendu skrárnar inn aftur</translation>
     </message>
     <message>
         <source>Failed to monitor local folder changes. Please check Linux inotify limits or ignore rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að fylgjast með breytingum í staðbundnu möppunni. Athugaðu inotify-takmörk Linux eða hunsunarreglur</translation>
     </message>
     <message>
         <source>File is locked by another application. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin er læst af öðru forriti. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Error when indexing. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa við skráningu í atriðaskrá. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Path ends with space or period character. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin endar á bili eða punkti. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Path contains invalid characters like &apos;|&apos; or &apos;:&apos;. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin inniheldur ógild tákn eins og &apos;|&apos; eða &apos;:&apos;. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Created or updated a file in a non-writable library or folder. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrá búin til eða breytt í safni eða möppu án skrifheimildar. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>A folder that may contain not-yet-uploaded files is moved to nimbrel-recycle-bin folder. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa sem gæti innihaldið skrár sem ekki hafa verið sendar inn var færð í möppuna nimbrel-recycle-bin. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>The file path contains symbols that are not supported by the Windows system. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráarslóðin inniheldur tákn sem Windows styður ekki. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Failed to download file. Please check disk space or folder permissions. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja skrána. Athugaðu diskpláss eða heimildir möppunnar. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Path has character case conflict with existing file or folder. Will not be downloaded. Right click and choose &quot;Show sync errors&quot; to find details</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóðin er aðeins frábrugðin skrá eða möppu sem er til í há- og lágstöfum. Hún verður ekki sótt. Hægrismelltu og veldu „Sýna samstillingarvillur“ til að sjá nánar</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétt í þessu</translation>
     </message>
     <message>
         <source>1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrir 1 degi</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrir %1 dögum</translation>
     </message>
     <message>
         <source>1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrir 1 mínútu</translation>
     </message>
     <message>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrir %1 mínútum</translation>
     </message>
     <message>
         <source>1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrir 1 klukkustund</translation>
     </message>
     <message>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrir %1 klukkustundum</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsenda skráin fer yfir stærðarmörkin</translation>
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Innri villa á þjóni</translation>
     </message>
     <message>
         <source>task cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>hætt við verk</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengingu lokað</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætt við aðgerð</translation>
     </message>
     <message>
         <source>Invalid characters in file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ógild tákn í skráarslóð</translation>
     </message>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>í bið</translation>
     </message>
     <message>
         <source>path or repo_id invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ógild slóð eða auðkenni safns.</translation>
     </message>
     <message>
         <source>no permissions to create an upload link</source>
-        <translation type="unfinished"></translation>
+        <translation>engar heimildir til að búa til upphleðslutengil</translation>
     </message>
     <message>
         <source>no permissions to create an internal link</source>
-        <translation type="unfinished"></translation>
+        <translation>engar heimildir til að búa til innri tengil</translation>
     </message>
     <message>
         <source>the file or folder or library could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>skráin, mappan eða safnið fannst ekki.</translation>
     </message>
     <message>
         <source>internal Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>innri villa á þjóni</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>óþekkt villa</translation>
     </message>
     <message>
         <source>copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>afritun mistókst</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Í bið</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Niðurhal</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upphleðsla</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæki %1</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendi inn %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 af %2</translation>
     </message>
     <message>
         <source>Failed to upload file &quot;%1&quot;, do you want to retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að senda inn skrána „%1“. Viltu reyna aftur?</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reyna aftur</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleppa</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætta</translation>
     </message>
 </context>
 <context>
     <name>ReliablePostFileTask</name>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin er ekki til</translation>
     </message>
 </context>
 <context>
     <name>RepoDetailDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiti:</translation>
     </message>
     <message>
         <source>Owner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigandi:</translation>
     </message>
     <message>
         <source>Last Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Síðast breytt:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stærð:</translation>
     </message>
     <message>
         <source>Local Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Staðbundin slóð:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Staða:</translation>
     </message>
     <message>
         <source>Sync Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstillingarbil:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka</translation>
     </message>
     <message>
         <source>Library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Safnið „%1“</translation>
     </message>
     <message>
         <source>This library is not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Þetta safn hefur ekki verið sótt enn</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Villa: </translation>
     </message>
     <message>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB/s</translation>
     </message>
     <message>
         <source>every %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>á %1 sekúndna fresti</translation>
     </message>
 </context>
 <context>
     <name>RepoService</name>
     <message>
         <source>Unable to open file &quot;%1&quot; from nonexistent library &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að opna skrána „%1“ úr safninu „%2“ sem er ekki til</translation>
     </message>
 </context>
 <context>
     <name>RepoTreeModel</name>
     <message>
         <source>Recently Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nýlega uppfært</translation>
     </message>
     <message>
         <source>My Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Söfnin mín</translation>
     </message>
     <message>
         <source>Shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Deilt með mér</translation>
     </message>
     <message>
         <source>Shared with all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deilt með öllum</translation>
     </message>
     <message>
         <source>Shared with groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Deilt með hópum</translation>
     </message>
     <message>
         <source>Synced Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstillt söfn</translation>
     </message>
     <message>
         <source>sync initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>undirbý samstillingu</translation>
     </message>
 </context>
 <context>
     <name>RepoTreeView</name>
     <message>
         <source>Show &amp;details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna &amp;nánar</translation>
     </message>
     <message>
         <source>Show details of this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna nánari upplýsingar um þetta safn</translation>
     </message>
     <message>
         <source>&amp;Sync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samstilla þetta safn</translation>
     </message>
     <message>
         <source>Sync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla þetta safn</translation>
     </message>
     <message>
         <source>Sync &amp;now</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla s&amp;trax</translation>
     </message>
     <message>
         <source>Sync this library immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla þetta safn strax</translation>
     </message>
     <message>
         <source>&amp;Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hætta við niðurhal</translation>
     </message>
     <message>
         <source>Cancel download of this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætta við niðurhal þessa safns</translation>
     </message>
     <message>
         <source>&amp;Open local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opna staðbundna möppu</translation>
     </message>
     <message>
         <source>open local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>opna staðbundna möppu</translation>
     </message>
     <message>
         <source>&amp;Unsync</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætta samst&amp;illingu</translation>
     </message>
     <message>
         <source>unsync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>hætta samstillingu þessa safns</translation>
     </message>
     <message>
         <source>Enable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Kveikja á sjálfvirkri samstillingu</translation>
     </message>
     <message>
         <source>&amp;View on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;koða í skýinu</translation>
     </message>
     <message>
         <source>view this library on talvon</source>
-        <translation type="unfinished"></translation>
+        <translation>skoða þetta safn á talvon</translation>
     </message>
     <message>
         <source>Share to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila með notanda</translation>
     </message>
     <message>
         <source>Share this library to a user</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila þessu safni með notanda</translation>
     </message>
     <message>
         <source>Share to group</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila með hópi</translation>
     </message>
     <message>
         <source>Share this library to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Deila þessu safni með hópi</translation>
     </message>
     <message>
         <source>&amp;Open cloud file browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Opna í skráa&amp;vafra skýsins</translation>
     </message>
     <message>
         <source>open this library in embedded Cloud File Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>opna þetta safn í innbyggðum skráavafra skýsins</translation>
     </message>
     <message>
         <source>&amp;Leave share</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yfirgefa deilingu</translation>
     </message>
     <message>
         <source>leave share</source>
-        <translation type="unfinished"></translation>
+        <translation>yfirgefa deilingu</translation>
     </message>
     <message>
         <source>&amp;Resync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla &amp;aftur</translation>
     </message>
     <message>
         <source>unsync and resync this library</source>
-        <translation type="unfinished"></translation>
+        <translation>hætta samstillingu og samstilla þetta safn aftur</translation>
     </message>
     <message>
         <source>Set sync &amp;Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilla samstillingar&amp;bil</translation>
     </message>
     <message>
         <source>set sync interval for this library</source>
-        <translation type="unfinished"></translation>
+        <translation>stilla samstillingarbil þessa safns</translation>
     </message>
     <message>
         <source>Show sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna samstillingarvillur</translation>
     </message>
     <message>
         <source>Discard sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Hreinsa samstillingarvillur</translation>
     </message>
     <message>
         <source>Ignore sync errors from this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Hunsa samstillingarvillur úr þessu safni</translation>
     </message>
     <message>
         <source>Disable auto sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Slökkva á sjálfvirkri samstillingu</translation>
     </message>
     <message>
         <source>Are you sure you want to leave the share &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu örugglega yfirgefa deilinguna „%1“?</translation>
     </message>
     <message>
         <source>Leaving share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að yfirgefa deilingu</translation>
     </message>
     <message>
         <source>Are you sure to unsync the library &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu örugglega hætta samstillingu safnsins „%1“?</translation>
     </message>
     <message>
         <source>Failed to unsync library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að hætta samstillingu safnsins „%1“</translation>
     </message>
     <message>
         <source>Failed to cancel this task:
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að hætta við verkið:
+
+ %1</translation>
     </message>
     <message>
         <source>The download has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Hætt var við niðurhalið</translation>
     </message>
     <message>
         <source>Are you sure to resync the library &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu örugglega samstilla safnið „%1“ aftur?</translation>
     </message>
     <message>
         <source>Sync Interval (In seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstillingarbil (í sekúndum):</translation>
     </message>
     <message>
         <source>Set Sync Interval For Library &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilla samstillingarbil safnsins „%1“</translation>
     </message>
     <message>
         <source>You do not have permission to upload to this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Þú hefur ekki heimild til að senda inn í þessa möppu</translation>
     </message>
     <message>
         <source>Unable to overwrite file &quot;%1&quot; with itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að skrifa yfir skrána „%1“ með henni sjálfri</translation>
     </message>
     <message>
         <source>Are you sure to overwrite the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu örugglega skrifa yfir skrána „%1“?</translation>
     </message>
     <message>
         <source>Failed to upload file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að senda inn skrá: %1</translation>
     </message>
     <message>
         <source>Unable to delete file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að eyða skránni „%1“</translation>
     </message>
     <message>
         <source>Recently Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nýlega uppfært</translation>
     </message>
 </context>
 <context>
     <name>ReposTab</name>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>reyndu aftur</translation>
     </message>
     <message>
         <source>Failed to get libraries information&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja upplýsingar um söfn&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Search libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Leita í söfnum</translation>
     </message>
 </context>
 <context>
     <name>SearchResultListView</name>
     <message>
         <source>&amp;Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna í &amp;möppu</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna í möppu</translation>
     </message>
 </context>
 <context>
     <name>SearchTab</name>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Leita að skrám</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>reyndu aftur</translation>
     </message>
     <message>
         <source>Failed to search&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leit mistókst&lt;br/&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>ServerStatusDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka</translation>
     </message>
     <message>
         <source>Servers connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengistaða þjóna</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>tengt</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>aftengt</translation>
     </message>
 </context>
 <context>
     <name>SetRepoPasswordDialog</name>
     <message>
         <source>Please provide the library password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefðu upp lykilorð safnsins</translation>
     </message>
     <message>
         <source>Provide the password for library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefðu upp lykilorð safnsins %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Please enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn lykilorðið</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangt lykilorð</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Óþekkt villa</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Stillingar</translation>
+        <translation>Stillingar</translation>
     </message>
     <message>
         <source>Hide main window when started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fela aðalglugga við ræsingu</translation>
     </message>
     <message>
         <source>Notify when libraries are synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Láta vita þegar söfn eru samstillt</translation>
     </message>
     <message>
         <source>Enable sync temporary files of MSOffice/Libreoffice</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstilla bráðabirgðaskrár MS Office/LibreOffice</translation>
     </message>
     <message>
         <source>Auto start %1 after login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ræsa %1 sjálfkrafa eftir innskráningu</translation>
     </message>
     <message>
         <source>Hide %1 Icon from the dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fela %1-táknið í Dock</translation>
     </message>
     <message>
         <source>Enable FinderSync Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkja FinderSync-viðbótina</translation>
     </message>
     <message>
         <source>Hide Windows incompatibility paths Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fela skilaboð um slóðir sem virka ekki í Windows</translation>
     </message>
     <message>
         <source>Don&apos;t sync symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki samstilla tákntengla</translation>
     </message>
     <message>
         <source>Download speed limit (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hámark niðurhals (KB/s):</translation>
     </message>
     <message>
         <source>Upload speed limit (KB/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hámark upphleðslu (KB/s):</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Almennt</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki hætta sjálfkrafa samstillingu safns</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library when its local directory is removed or unaccessible for other reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki hætta sjálfkrafa samstillingu safns þegar staðbundna mappan þess er fjarlægð eða óaðgengileg af öðrum ástæðum.</translation>
     </message>
     <message>
         <source>Do not unsync a library when not found on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki hætta samstillingu safns sem vantar á þjóninn</translation>
     </message>
     <message>
         <source>Do not automatically unsync a library when it&apos;s not found on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki hætta sjálfkrafa samstillingu safns sem finnst ekki á þjóninum</translation>
     </message>
     <message>
         <source>Do not verify server certificate in HTTPS syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki sannreyna skilríki þjóns við HTTPS-samstillingu</translation>
     </message>
     <message>
         <source>Confirm before deleting files more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Staðfesta áður en fleiri skrám er eytt en</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítarlegt</translation>
     </message>
     <message>
         <source>Language (need restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungumál (krefst endurræsingar)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungumál</translation>
     </message>
     <message>
         <source>Proxy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerð milliþjóns:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hýsill:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gátt:</translation>
     </message>
     <message>
         <source>Proxy server requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliþjónn krefst lykilorðs</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notandanafn:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð:</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>-- System --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Kerfi --</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekkert</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-milliþjónn</translation>
     </message>
     <message>
         <source>Socks5 Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5-milliþjónn</translation>
     </message>
     <message>
         <source>System Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliþjónn kerfisins</translation>
     </message>
     <message>
         <source>The proxy host address can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistfang milliþjóns má ekki vera autt</translation>
     </message>
     <message>
         <source>The proxy port is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gátt milliþjóns er röng</translation>
     </message>
     <message>
         <source>Proxy username can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Notandanafn milliþjóns má ekki vera autt</translation>
     </message>
     <message>
         <source>Proxy password can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð milliþjóns má ekki vera autt</translation>
     </message>
     <message>
         <source>You have changed languange. Restart to apply it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Þú hefur skipt um tungumál. Endurræsa til að virkja það?</translation>
     </message>
 </context>
 <context>
     <name>SharedItemDelegate</name>
     <message>
         <source>Read Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesa og skrifa</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Aðeins lesa</translation>
     </message>
     <message>
         <source>Remove Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægja deilingu</translation>
     </message>
 </context>
 <context>
     <name>SharedItemsTableModel</name>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Aðeins lesa</translation>
     </message>
     <message>
         <source>Read Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesa og skrifa</translation>
     </message>
     <message>
         <source>Click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Smelltu til að breyta</translation>
     </message>
     <message>
         <source>Created by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Búið til af %1</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Hópur</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Notandi</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimild</translation>
     </message>
     <message>
         <source>The previous operation is still in progres</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrri aðgerð er enn í gangi</translation>
     </message>
 </context>
 <context>
     <name>SharedLinkDialog</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Deilitengill</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lykilorð</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýna lykilorð</translation>
     </message>
     <message>
         <source>Expire days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gildistími í dögum</translation>
     </message>
     <message>
         <source>Share link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deilitengill:</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Beint niðurhal</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrita á klippispjald</translation>
     </message>
     <message>
         <source>Generate link</source>
-        <translation type="unfinished"></translation>
+        <translation>Búa til tengil</translation>
     </message>
     <message>
         <source>Failed to generate share link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að búa til deilitengil: %1</translation>
     </message>
 </context>
 <context>
     <name>ShibLoginDialog</name>
     <message>
         <source>Single Sign On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einföld innskráning</translation>
     </message>
 </context>
 <context>
     <name>SslConfirmDialog</name>
     <message>
         <source>Untrusted Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ótraust tenging</translation>
     </message>
     <message>
         <source>Remember my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Muna val mitt</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Já</translation>
+        <translation>Já</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nei</translation>
+        <translation>Nei</translation>
     </message>
     <message>
         <source>%1 uses an invalid security certificate. The connection may be insecure. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notar ógild öryggisskilríki. Tengingin gæti verið óörugg. Viltu halda áfram?</translation>
     </message>
     <message>
         <source>Current RSA key fingerprint is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Núverandi fingrafar RSA-lykils er %1</translation>
     </message>
     <message>
         <source>Previous RSA key fingerprint is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrra fingrafar RSA-lykils er %1</translation>
     </message>
 </context>
 <context>
     <name>StarredFilesListView</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opna</translation>
     </message>
     <message>
         <source>Open this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opna þessa skrá</translation>
     </message>
     <message>
         <source>view on &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoða á &amp;vefnum</translation>
     </message>
     <message>
         <source>view this file on website</source>
-        <translation type="unfinished"></translation>
+        <translation>skoða þessa skrá á vefsvæðinu</translation>
     </message>
 </context>
 <context>
     <name>StarredFilesTab</name>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>reyndu aftur</translation>
     </message>
     <message>
         <source>Failed to get starred files information&lt;br/&gt;Please %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja stjörnumerktar skrár&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>You have no starred files yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Þú átt engar stjörnumerktar skrár enn.</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsDialog</name>
     <message>
         <source>File Sync Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstillingarvillur skráa</translation>
     </message>
     <message>
         <source>No sync errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Engar samstillingarvillur.</translation>
     </message>
     <message>
         <source>Descriptions for sync errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lýsingar á samstillingarvillum</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsTableModel</name>
     <message>
         <source>Double click to open the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvísmelltu til að opna safnið</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Safn</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Slóð</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tími</translation>
     </message>
 </context>
 <context>
     <name>SyncErrorsTableView</name>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>eyða</translation>
     </message>
     <message>
         <source>Delete file sync error failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að eyða samstillingarvillu</translation>
     </message>
 </context>
 <context>
     <name>TwoFactorDialog</name>
     <message>
         <source>Two Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveggja þátta auðkenning</translation>
     </message>
     <message>
         <source>Enter the two factor authentication token</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn kóða tveggja þátta auðkenningar</translation>
     </message>
     <message>
         <source>Remember this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Muna þetta tæki</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hætta við</translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>Please enter the two factor authentication token</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn kóða tveggja þátta auðkenningar</translation>
     </message>
 </context>
 <context>
     <name>UninstallHelperDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Já</translation>
+        <translation>Já</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nei</translation>
+        <translation>Nei</translation>
     </message>
     <message>
         <source>Uninstall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægja %1</translation>
     </message>
     <message>
         <source>Do you want to remove the %1 account information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu fjarlægja upplýsingar um aðgang %1?</translation>
     </message>
     <message>
         <source>Removing account information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjarlægi upplýsingar um aðgang...</translation>
     </message>
 </context>
 <context>
     <name>UploadLinkDialog</name>
     <message>
         <source>Upload Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Upphleðslutengill</translation>
     </message>
     <message>
         <source>Upload link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upphleðslutengill:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrita á klippispjald</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Í lagi</translation>
+        <translation>Í lagi</translation>
     </message>
 </context>
 </TS>
