@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-svg-dev python3-pil
   libnautilus-extension-dev
   nautilus at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool xcompmgr
-  fonts-font-awesome fonts-dejavu-core fonts-liberation2
+  fonts-font-awesome fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev qt6-wayland file lintian
   dbus-daemon trayer dunst
   clang-14 libclang-rt-14-dev

@@ -5,6 +5,9 @@
 # exposed, or whose picture is null or of one colour, fails the run and is
 # named. Uses the build tree of tools/test.sh (BUILD_DIR, default build-test).
 #   tools/screenshots.sh OUTDIR [SCENE...]
+# With AMBERSTRAND_SCREENSHOTS_LANGUAGE set to a language of the client's
+# table (de_DE, ja, ...) the scenes are drawn in that language; the Nautilus
+# pictures, which show the extension's texts, only when named.
 # (nautilus-badged-folder and nautilus-context-menu are pictures of the real
 # Nautilus with the extension, taken together.)
 set -euo pipefail
@@ -61,6 +64,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # test's script; the others are the screenshot program's.
 scenes=()
 nautilus=$(( $# == 0 ))
+if [ -n "${AMBERSTRAND_SCREENSHOTS_LANGUAGE:-}" ]; then
+  nautilus=0
+fi
 for scene in "$@"; do
   case "$scene" in
     nautilus-*) nautilus=1 ;;

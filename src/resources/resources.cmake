@@ -81,9 +81,10 @@ foreach(_language IN LISTS _languages)
   list(APPEND _ts_files ${_res_dir}/i18n/nimbrel_${_language}.ts)
 endforeach()
 file(GLOB_RECURSE _translated_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+  ${PROJECT_SOURCE_DIR}/src/*.ui)
 qt_add_translations(nimb_client
   TS_FILES ${_ts_files}
   SOURCES ${_translated_sources}
   RESOURCE_PREFIX "/i18n"
-  LUPDATE_OPTIONS -locations none)
+  LUPDATE_OPTIONS -locations none -no-obsolete)

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTab>
 
 namespace
 {
@@ -21,6 +23,17 @@ int NimbrelTabBar::addTab(const QString &text, const QString &iconPath,
     icon_paths_.insert(index, iconPath);
     highlighted_icon_paths_.insert(index, highlightedIconPath);
     return index;
+}
+
+QSize NimbrelTabBar::tabSizeHint(int index) const
+{
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    option.text.clear();
+    const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+    const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QSize contents(hframe, fontMetrics().height() + vframe);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
 }
 
 void NimbrelTabBar::tabRemoved(int index)
@@ -45,9 +58,10 @@ void NimbrelTabBar::paintEvent(QPaintEvent *)
         painter.fillRect(r.adjusted(0, 0, 0, 12), QColor("white"));
 
         const QString path = i == current ? highlighted_icon_paths_.value(i) : icon_paths_.value(i);
-        const QPixmap pixmap = QIcon(path).pixmap(QSize(kIconSize, kIconSize), QIcon::Normal, QIcon::Off);
-        painter.drawPixmap(QRect(x1 + (w - kIconSize) / 2, y1 + 2 + (h - 12) / 2, kIconSize, kIconSize),
-                           pixmap);
+        const QPixmap pixmap =
+            QIcon(path).pixmap(QSize(kIconSize, kIconSize), QIcon::Normal, QIcon::Off);
+        painter.drawPixmap(
+            QRect(x1 + (w - kIconSize) / 2, y1 + 2 + (h - 12) / 2, kIconSize, kIconSize), pixmap);
 
         if (i == current) {
             const int cx = x1 + w / 2;

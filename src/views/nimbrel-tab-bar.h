@@ -22,6 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The size of a tab without its text, which is never drawn: the style
+    // sheet's width decides, whatever the length of a translated name.
+    QSize tabSizeHint(int index) const override;
     // Every removal drops the tab's paths, so the lists stay parallel to the
     // tabs whoever removes one.
     void tabRemoved(int index) override;

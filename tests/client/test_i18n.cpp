@@ -4,6 +4,8 @@
 #include "client-test-support.h"
 
 #include "i18n-helper.h"
+#include "utils/commit-desc-text.h"
+#include "utils/sync-error-text.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -16,10 +18,10 @@
 namespace
 {
 
-const char *const kNames[] = {"ca",    "de_DE", "en",    "es",    "es_AR", "es_MX", "fr_FR", "he_IL",
-                              "hu_HU", "is",    "it",    "ko_KR", "nl_BE", "pl_PL", "pt_BR", "pt_PT",
-                              "ru",    "sk_SK", "uk",    "zh_CN", "zh_TW", "tr",    "nl_NL", "lv",
-                              "ja",    "sv",    "cs_CZ", "el_GR", "nb_NO"};
+const char *const kNames[] = {
+    "ca",    "de_DE", "en",    "es",    "es_AR", "es_MX", "fr_FR", "he_IL", "hu_HU", "is",
+    "it",    "ko_KR", "nl_BE", "pl_PL", "pt_BR", "pt_PT", "ru",    "sk_SK", "uk",    "zh_CN",
+    "zh_TW", "tr",    "nl_NL", "lv",    "ja",    "sv",    "cs_CZ", "el_GR", "nb_NO"};
 
 void storeLanguage(const QString &name)
 {
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void everyLanguageLoadsItsFile();
     void storedChoice();
     void systemChineseCounts();
+    void daemonTextsInTheChosenLanguage();
 };
 
 void I18nTest::everyLanguageLoadsItsFile()
@@ -75,8 +78,7 @@ void I18nTest::everyLanguageLoadsItsFile()
     // A translated text, and an untranslated one left to English.
     I18NHelper german;
     QVERIFY(german.setLanguage(2));
-    QCOMPARE(german.clientTranslator()->translate("NimbrelApplet", "Cancel"),
-             QString("Abbrechen"));
+    QCOMPARE(german.clientTranslator()->translate("NimbrelApplet", "Cancel"), QString("Abbrechen"));
     QVERIFY(german.qtTranslator()->filePath().endsWith("/qt_de.qm"));
 
     I18NHelper none;
@@ -85,12 +87,30 @@ void I18nTest::everyLanguageLoadsItsFile()
     QVERIFY(none.qtTranslator()->isEmpty() && none.clientTranslator()->isEmpty());
 }
 
+// What the daemon reports (sync error ids, English commit descriptions)
+// reaches the user in the chosen language. First in this process to build
+// the commit verbs, so they are taken from the German translations.
+void I18nTest::daemonTextsInTheChosenLanguage()
+{
+    TestHome home;
+    storeLanguage("de_DE");
+    I18NHelper helper;
+    helper.init();
+    QCOMPARE(translateSyncErrorCode(12), QString("Speicherkontingent erschöpft"));
+    QVERIFY2(translateFileSyncErrorCode(0).contains("„Synchronisierungsfehler anzeigen“"),
+             qPrintable(translateFileSyncErrorCode(0)));
+    QCOMPARE(translateCommitDesc("Added \"a.txt\" and 2 more files."),
+             QString("Hinzugefügt \"a.txt\" und 2 weitere Dateien."));
+    QCOMPARE(translateCommitDesc("Reverted file \"a.txt\" to status at 2024-05-01"),
+             QString("Datei „a.txt“ auf den Stand vom 2024-05-01 zurückgesetzt."));
+}
+
 void I18nTest::storedChoice()
 {
     TestHome home;
     I18NHelper helper;
-    const std::pair<const char *, int> rows[] = {
-        {"", 0}, {"de_DE", 2}, {"DE_de", 30}, {"xx", 30}, {"nb_NO", 29}, {"zh_TW", 21}};
+    const std::pair<const char *, int> rows[] = {{"", 0},    {"de_DE", 2},  {"DE_de", 30},
+                                                 {"xx", 30}, {"nb_NO", 29}, {"zh_TW", 21}};
     for (const auto &[name, index] : rows) {
         storeLanguage(name);
         QVERIFY2(helper.preferredLanguage() == index, name);

@@ -525,10 +525,13 @@ void ReposTabTest::cancelHeldDownload()
             return !held.repo_id.isEmpty();
         },
         kAnswerLimitMs));
-    // The row as the model's refresh would show it.
-    t.item(index)->setDownloadTask(held);
+    // The row as the model's refresh would show it; a refresh while waiting
+    // may have rebuilt the rows, so it is looked up again.
+    const QModelIndex row = t.row("My Libraries", "held");
+    QVERIFY(t.item(row));
+    t.item(row)->setDownloadTask(held);
     t.view->setCurrentIndex(QModelIndex());
-    t.view->setCurrentIndex(index);
+    t.view->setCurrentIndex(row);
     QVERIFY(t.action("&Cancel download")->isEnabled());
     f_->boxes.texts.clear();
     t.action("&Cancel download")->trigger();

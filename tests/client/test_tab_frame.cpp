@@ -29,9 +29,11 @@ struct Tab {
 };
 
 const Tab kTabs[] = {
-    {"Libraries", ":/images/tabs/library-normal.png", ":/images/tabs/highlighted/library-orange.png"},
+    {"Libraries", ":/images/tabs/library-normal.png",
+     ":/images/tabs/highlighted/library-orange.png"},
     {"Starred", ":/images/tabs/star-normal.png", ":/images/tabs/highlighted/star-orange.png"},
-    {"Activities", ":/images/tabs/history-normal.png", ":/images/tabs/highlighted/history-orange.png"},
+    {"Activities", ":/images/tabs/history-normal.png",
+     ":/images/tabs/highlighted/history-orange.png"},
     {"Search", ":/images/tabs/search-normal.png", ":/images/tabs/highlighted/search-orange.png"},
 };
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void removeAndAddAgainKeepsEachTabsIcons();
     void removeTabOfNothingChangesNothing();
     void adjustTabsWidth();
+    void longTextsDoNotWidenTheTabs();
     void switchingStopsOnePageAndStartsTheOther();
     void hidingTheWindowStopsTheVisiblePage();
 };
@@ -133,6 +136,25 @@ void TestTabFrame::adjustTabsWidth()
     f.widget.adjustTabsWidth(400);
     QVERIFY2(f.widget.styleSheet().contains("min-width: 199px"), qPrintable(f.widget.styleSheet()));
     QCOMPARE(f.widget.styleSheet(), QString("QTabBar::tab { min-width: 199px; }"));
+}
+
+// The texts are tooltips only: a language with long names must not push the
+// last tab out of the bar behind scroll buttons.
+void TestTabFrame::longTextsDoNotWidenTheTabs()
+{
+    NimbrelTabWidget widget;
+    const QString long_text(60, QLatin1Char('W'));
+    for (const Tab &tab : kTabs)
+        widget.addTab(new CountingPage, long_text, tab.icon, tab.highlighted);
+    widget.resize(328, 300);
+    widget.adjustTabsWidth(328);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(widget.tabBar()->tabRect(i).width() <= 328 / 4,
+                 qPrintable(QString::number(widget.tabBar()->tabRect(i).width())));
+    QVERIFY(widget.tabBar()->tabRect(3).right() < 328);
+    QCOMPARE(widget.tabBar()->tabToolTip(0), long_text);
 }
 
 void TestTabFrame::switchingStopsOnePageAndStartsTheOther()

@@ -5,6 +5,8 @@
 // singletons and a new application object, so no scene sees what an
 // earlier one left (an account, a server's status, stored settings).
 //   amberstrand-screenshots OUTDIR [SCENE...]     (--list names the scenes)
+// AMBERSTRAND_SCREENSHOTS_LANGUAGE names a language of the client's table
+// ("de_DE", "ja", ...): every scene is drawn with its translations.
 // Fails, naming the scene, when a window is not exposed or its picture is
 // null or of one colour.
 #include "icon-font.h"
@@ -17,11 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -146,6 +150,23 @@ int main(int argc, char **argv)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     QApplication::setFont(font);
+
+    // Installed here, not through the language helper, whose store and
+    // translators every scene starts afresh.
+    QTranslator qt_translator;
+    QTranslator client_translator;
+    const QString language = qEnvironmentVariable("AMBERSTRAND_SCREENSHOTS_LANGUAGE");
+    if (!language.isEmpty()) {
+        if (!client_translator.load(QStringLiteral(":/i18n/nimbrel_%1.qm").arg(language))) {
+            std::fprintf(stderr, "no translations for %s\n", qPrintable(language));
+            return 2;
+        }
+        QLocale::setDefault(QLocale(language));
+        if (qt_translator.load(QStringLiteral("qt_") + QLocale(language).name(),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt_translator);
+        QCoreApplication::installTranslator(&client_translator);
+    }
 
     awesome = new IconFont(qApp);
     awesome->initFontAwesome();

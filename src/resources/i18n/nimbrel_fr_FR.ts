@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name></name>
+    <message>
+        <source>File &quot;%1&quot; doesn&apos;t exist in &quot;%2&quot;</source>
+        <translation>Le fichier « %1 » n&apos;existe pas dans « %2 »</translation>
+    </message>
+    <message>
+        <source>Unable to download item &quot;%1&quot;</source>
+        <translation>Impossible de télécharger l&apos;élément « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find an application to open file %2</source>
+        <translation>%1 n&apos;a trouvé aucune application pour ouvrir le fichier %2</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>failed to open account database</source>
+        <translation>impossible d&apos;ouvrir la base de données des comptes</translation>
+    </message>
+    <message>
+        <source>Failed to remove local repos sync token: %1</source>
+        <translation>Impossible de supprimer les jetons de synchronisation des bibliothèques locales : %1</translation>
+    </message>
+    <message>
+        <source>Authorization expired, please re-login</source>
+        <translation>Autorisation expirée, veuillez vous reconnecter</translation>
+    </message>
+    <message>
+        <source>Failed to get repo sync information from server: %1</source>
+        <translation>Impossible d&apos;obtenir du serveur les informations de synchronisation des bibliothèques : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsDialog</name>
+    <message>
+        <source>Account Settings</source>
+        <translation>Paramètres du compte</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please enter the server address</source>
+        <translation>Veuillez saisir l&apos;adresse du serveur</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid server address</source>
+        <translation>%1 n&apos;est pas une adresse de serveur valide</translation>
+    </message>
+    <message>
+        <source>Failed to save account information</source>
+        <translation>Impossible d&apos;enregistrer les informations du compte</translation>
+    </message>
+    <message>
+        <source>Failed to save the changes: %1</source>
+        <translation>Impossible d&apos;enregistrer les modifications : %1</translation>
+    </message>
+    <message>
+        <source>Successfully updated current account information</source>
+        <translation>Informations du compte mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>AccountView</name>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>serveur</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>paramètres</translation>
+    </message>
+    <message>
+        <source>sort</source>
+        <translation>trier</translation>
+    </message>
+    <message>
+        <source>RefreshIcon</source>
+        <translation>RefreshIcon</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>actualiser</translation>
+    </message>
+    <message>
+        <source>Sort libraries by</source>
+        <translation>Trier les bibliothèques par</translation>
+    </message>
+    <message>
+        <source>Modification time</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Library names</source>
+        <translation>Nom de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>not logged in</source>
+        <translation>non connecté</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Account settings</source>
+        <translation>Paramètres du compte</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add an account</source>
+        <translation>Ajouter un compte</translation>
+    </message>
+    <message>
+        <source>click to open the website</source>
+        <translation>cliquer pour ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>pro version</source>
+        <translation>version pro</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Aucun compte</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove account %1?&lt;br&gt;&lt;br&gt;The account will be removed locally. All syncing configuration will be removed too. The account at the server will not be affected.</source>
+        <translation>Voulez-vous vraiment supprimer le compte %1 ?&lt;br&gt;&lt;br&gt;Le compte sera supprimé localement, ainsi que toute la configuration de synchronisation. Le compte sur le serveur ne sera pas modifié.</translation>
+    </message>
+    <message>
+        <source>Failed to unsync libraries of this account: %1</source>
+        <translation>Impossible de désynchroniser les bibliothèques de ce compte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ActivitiesTab</name>
+    <message>
+        <source>File Activities are only supported in %1 Server Professional Edition.</source>
+        <translation>Les activités des fichiers ne sont disponibles que dans %1 Server Professional Edition.</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>réessayer</translation>
+    </message>
+    <message>
+        <source>Failed to get actvities information. Please %1</source>
+        <translation>Impossible d&apos;obtenir les activités. Veuillez %1</translation>
+    </message>
+</context>
+<context>
+    <name>AvatarService</name>
+    <message>
+        <source>Failed to create avatars folder</source>
+        <translation>Impossible de créer le dossier des avatars</translation>
+    </message>
+</context>
+<context>
+    <name>CertsManager</name>
+    <message>
+        <source>failed to open certs database</source>
+        <translation>impossible d&apos;ouvrir la base de données des certificats</translation>
+    </message>
+</context>
+<context>
+    <name>CheckRepoRootDirPermDialog</name>
+    <message>
+        <source>Checking Permission</source>
+        <translation>Vérification des permissions</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CloneTask</name>
     <message>
         <source>initializing...</source>
@@ -49,6 +276,73 @@
     </message>
 </context>
 <context>
+    <name>CloudView</name>
+    <message>
+        <source>minimize</source>
+        <translation>réduire</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>or Drop Folder to Sync</source>
+        <translation>ou déposez un dossier à synchroniser</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>current download rate</source>
+        <translation>vitesse de téléchargement actuelle</translation>
+    </message>
+    <message>
+        <source>current upload rate</source>
+        <translation>vitesse d&apos;envoi actuelle</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliothèques</translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Activités</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Please Choose a folder to sync</source>
+        <translation>Veuillez choisir un dossier à synchroniser</translation>
+    </message>
+    <message>
+        <source>all servers connected</source>
+        <translation>tous les serveurs sont connectés</translation>
+    </message>
+    <message>
+        <source>no server connected</source>
+        <translation>aucun serveur connecté</translation>
+    </message>
+    <message>
+        <source>some servers not connected</source>
+        <translation>certains serveurs ne sont pas connectés</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>The path of the folder %1 is too long to hold the data of %2. Please choose a folder with a shorter path.</source>
@@ -72,6 +366,101 @@
     </message>
 </context>
 <context>
+    <name>CreateRepoDialog</name>
+    <message>
+        <source>Create a library</source>
+        <translation>Créer une bibliothèque</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>encrypted</source>
+        <translation>chiffrée</translation>
+    </message>
+    <message>
+        <source>For security reasons, the password for the encrypted library is not stored on the server. If you forget it, you will not be able to recover the password.</source>
+        <translation>Pour des raisons de sécurité, le mot de passe d&apos;une bibliothèque chiffrée n&apos;est pas stocké sur le serveur. Si vous l&apos;oubliez, il ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password Again:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please choose a directory</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Please choose the directory to sync</source>
+        <translation>Veuillez choisir le dossier à synchroniser</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>Veuillez saisir le nom</translation>
+    </message>
+    <message>
+        <source>Please enter the password</source>
+        <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Création...</translation>
+    </message>
+    <message>
+        <source>Creating a library with encryption version less than 2 is not supported</source>
+        <translation>La création d&apos;une bibliothèque avec une version de chiffrement inférieure à 2 n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>Failed to generate encryption key for this library</source>
+        <translation>Impossible de générer la clé de chiffrement de cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Failed to add download task:
+ %1</source>
+        <translation>Impossible d&apos;ajouter la tâche de téléchargement :
+ %1</translation>
+    </message>
+    <message>
+        <source>Failed to create library on the server:
+%1</source>
+        <translation>Impossible de créer la bibliothèque sur le serveur :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DaemonManager</name>
     <message>
         <source>%1 client failed to initialize</source>
@@ -83,18 +472,42 @@
     </message>
 </context>
 <context>
-    <name>InitNimbrelDialog</name>
+    <name>DownloadRepoDialog</name>
     <message>
-        <source>%1 Initialization</source>
-        <translation>Initialisation de %1</translation>
+        <source>The path &quot;%1&quot; conflicts with system path</source>
+        <translation>Le chemin « %1 » est en conflit avec un chemin système</translation>
     </message>
     <message>
-        <source>Choose a folder. The %1 folder will be created in it.</source>
-        <translation>Choisissez un dossier. Le dossier %1 y sera créé.</translation>
+        <source>The path &quot;%1&quot; conflicts with an existing library</source>
+        <translation>Le chemin « %1 » est en conflit avec une bibliothèque existante</translation>
     </message>
     <message>
-        <source>Choose...</source>
-        <translation>Choisir...</translation>
+        <source>Library name contains invalid characters such as &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</source>
+        <translation>Le nom de la bibliothèque contient des caractères non valides comme &apos;:&apos;, &apos;*&apos;, &apos;|&apos;, &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Sync folder &quot;%1&quot;</source>
+        <translation>Synchroniser le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>Sync library &quot;%1&quot;</source>
+        <translation>Synchroniser la bibliothèque « %1 »</translation>
+    </message>
+    <message>
+        <source>Sync this folder to:</source>
+        <translation>Synchroniser ce dossier dans :</translation>
+    </message>
+    <message>
+        <source>Sync this library to:</source>
+        <translation>Synchroniser cette bibliothèque dans :</translation>
+    </message>
+    <message>
+        <source>choose...</source>
+        <translation>choisir...</translation>
+    </message>
+    <message>
+        <source>Password for this library:</source>
+        <translation>Mot de passe de cette bibliothèque :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -105,8 +518,159 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Choose a folder</source>
-        <translation>Choisir un dossier</translation>
+        <source>create a new sync folder</source>
+        <translation>créer un nouveau dossier de synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync with this existing folder:</source>
+        <translation>Synchroniser avec ce dossier existant :</translation>
+    </message>
+    <message>
+        <source>sync with an existing folder</source>
+        <translation>synchroniser avec un dossier existant</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Please choose the folder to sync.</source>
+        <translation>Veuillez choisir le dossier à synchroniser.</translation>
+    </message>
+    <message>
+        <source>Your organization disables putting a library outside %1 folder.</source>
+        <translation>Votre organisation interdit de placer une bibliothèque hors du dossier %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the password</source>
+        <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Conflicting with existing file &quot;%1&quot;, please choose a different folder.</source>
+        <translation>Conflit avec le fichier existant « %1 », veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Conflicting with existing library &quot;%1&quot;, please choose a different folder.</source>
+        <translation>Conflit avec la bibliothèque existante « %1 », veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; already exists. Are you sure to sync with it (contents will be merged)?</source>
+        <translation>Le dossier « %1 » existe déjà. Voulez-vous vraiment le synchroniser (les contenus seront fusionnés) ?</translation>
+    </message>
+    <message>
+        <source>Click No to sync with a new folder instead</source>
+        <translation>Cliquez sur Non pour synchroniser plutôt avec un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Unable to find an alternative folder name</source>
+        <translation>Impossible de trouver un autre nom de dossier</translation>
+    </message>
+    <message>
+        <source>Failed to add download task:
+ %1</source>
+        <translation>Impossible d&apos;ajouter la tâche de téléchargement :
+ %1</translation>
+    </message>
+    <message>
+        <source>Failed to get repo download information:
+%1</source>
+        <translation>Impossible d&apos;obtenir les informations de téléchargement de la bibliothèque :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailsDialog</name>
+    <message>
+        <source>Modification Details</source>
+        <translation>Détails de la modification</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailsListView</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open &amp;parent folder</source>
+        <translation>Ouvrir le dossier &amp;parent</translation>
+    </message>
+</context>
+<context>
+    <name>FinderSyncHost</name>
+    <message>
+        <source>No permissions to create a shared link</source>
+        <translation>Aucune permission pour créer un lien de partage</translation>
+    </message>
+    <message>
+        <source>Failed to get shared link: %1</source>
+        <translation>Impossible d&apos;obtenir le lien de partage : %1</translation>
+    </message>
+    <message>
+        <source>Failed to get internal link: %1</source>
+        <translation>Impossible d&apos;obtenir le lien interne : %1</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is locked by %2</source>
+        <translation>Le fichier « %1 » est verrouillé par %2</translation>
+    </message>
+    <message>
+        <source>Failed to get lock information for file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;obtenir les informations de verrouillage du fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to get upload link for file &quot;%1&quot;: </source>
+        <translation>Impossible d&apos;obtenir le lien d&apos;envoi pour le fichier « %1 » : </translation>
+    </message>
+</context>
+<context>
+    <name>GetFileTask</name>
+    <message>
+        <source>Failed to create folders</source>
+        <translation>Impossible de créer les dossiers</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary files</source>
+        <translation>Impossible de créer les fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>Invalid characters in file path</source>
+        <translation>Caractères non valides dans le chemin du fichier</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Impossible d&apos;écrire le fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>Failed to remove the older version of the downloaded file</source>
+        <translation>Impossible de supprimer l&apos;ancienne version du fichier téléchargé</translation>
+    </message>
+    <message>
+        <source>Failed to move file</source>
+        <translation>Impossible de déplacer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>InitNimbrelDialog</name>
+    <message>
+        <source>%1 Initialization</source>
+        <translation>Initialisation de %1</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
@@ -119,6 +683,120 @@
     <message>
         <source>Initialization is not finished. Really quit?</source>
         <translation>L&apos;initialisation n&apos;est pas terminée. Vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Choose %1 folder</source>
+        <translation>Choisir le dossier %1</translation>
+    </message>
+    <message>
+        <source>Please choose a folder. We will create a %1 subfolder in it. When you download a library, it will be saved there by default.</source>
+        <translation>Veuillez choisir un dossier. Un sous-dossier %1 y sera créé. Les bibliothèques téléchargées y seront enregistrées par défaut.</translation>
+    </message>
+    <message>
+        <source>Please choose a directory</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>InitVirtualDriveDialog</name>
+    <message>
+        <source>Download Default Library</source>
+        <translation>Télécharger la bibliothèque par défaut</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Exécuter en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>%1 organizes files by libraries.
+Do you like to download your default library?</source>
+        <translation>%1 organise les fichiers en bibliothèques.
+Voulez-vous télécharger votre bibliothèque par défaut ?</translation>
+    </message>
+    <message>
+        <source>Checking your default library...</source>
+        <translation>Vérification de votre bibliothèque par défaut...</translation>
+    </message>
+    <message>
+        <source>Failed to create default library:
+
+The server version must be 2.1 or higher to support this.</source>
+        <translation>Impossible de créer la bibliothèque par défaut :
+
+Il faut un serveur en version 2.1 ou plus.</translation>
+    </message>
+    <message>
+        <source>Failed to get default library:
+%1</source>
+        <translation>Impossible d&apos;obtenir la bibliothèque par défaut :
+%1</translation>
+    </message>
+    <message>
+        <source>Creating the default library...</source>
+        <translation>Création de la bibliothèque par défaut...</translation>
+    </message>
+    <message>
+        <source>Failed to create default library:
+%1</source>
+        <translation>Impossible de créer la bibliothèque par défaut :
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to download default library:
+ %1</source>
+        <translation>Impossible de télécharger la bibliothèque par défaut :
+ %1</translation>
+    </message>
+    <message>
+        <source>Downloading default library...</source>
+        <translation>Téléchargement de la bibliothèque par défaut...</translation>
+    </message>
+    <message>
+        <source>Failed to download default library:
+%1</source>
+        <translation>Impossible de télécharger la bibliothèque par défaut :
+%1</translation>
+    </message>
+    <message>
+        <source>Error when downloading the default library: %1</source>
+        <translation>Erreur lors du téléchargement de la bibliothèque par défaut : %1</translation>
+    </message>
+    <message>
+        <source>The default library has been downloaded.
+You can click the &quot;Open&quot; button to view it.</source>
+        <translation>La bibliothèque par défaut a été téléchargée.
+Cliquez sur le bouton « Ouvrir » pour l&apos;afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncError</name>
+    <message>
+        <source>failed to open sync error id database</source>
+        <translation>impossible d&apos;ouvrir la base de données des erreurs de synchronisation</translation>
     </message>
 </context>
 <context>
@@ -180,10 +858,315 @@
     </message>
 </context>
 <context>
+    <name>LogDirUploader</name>
+    <message>
+        <source>Upload log files failed</source>
+        <translation>Échec de l&apos;envoi des fichiers journaux</translation>
+    </message>
+    <message>
+        <source>Upload log files</source>
+        <translation>Envoyer les fichiers journaux</translation>
+    </message>
+    <message>
+        <source>Successfully uploaded log files</source>
+        <translation>Fichiers journaux envoyés</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autorisation expirée</translation>
+    </message>
+    <message>
+        <source>Library/Folder not found.</source>
+        <translation>Bibliothèque/dossier introuvable.</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Erreur de permission !</translation>
+    </message>
+    <message>
+        <source>Upload log files failed :%1</source>
+        <translation>Échec de l&apos;envoi des fichiers journaux : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogUploadProgressDialog</name>
+    <message>
+        <source>Compressing</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Add an account</source>
+        <translation>Ajouter un compte</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <translation>ou %1</translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Nom de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>e.g. Jim&apos;s laptop</source>
+        <translation>p. ex. le portable de Jim</translation>
+    </message>
+    <message>
+        <source>status text</source>
+        <translation>status text</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Email / Username:</source>
+        <translation>E-mail / nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Single Sign On</source>
+        <translation>Authentification unique</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Se reconnecter</translation>
+    </message>
+    <message>
+        <source>Please enter the server address</source>
+        <translation>Veuillez saisir l&apos;adresse du serveur</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid server address</source>
+        <translation>%1 n&apos;est pas une adresse de serveur valide</translation>
+    </message>
+    <message>
+        <source>Please enter the username</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Please enter the password</source>
+        <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter the computer name</source>
+        <translation>Veuillez saisir le nom de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Network Error:
+ %1</source>
+        <translation>Erreur réseau :
+ %1</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Erreur interne du serveur</translation>
+    </message>
+    <message>
+        <source>Logging in too frequently, please wait a minute</source>
+        <translation>Trop de tentatives de connexion, veuillez patienter une minute</translation>
+    </message>
+    <message>
+        <source>Incorrect email or password</source>
+        <translation>E-mail ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Failed to login: %1</source>
+        <translation>Échec de la connexion : %1</translation>
+    </message>
+    <message>
+        <source>%1 Server Address</source>
+        <translation>Adresse du serveur %1</translation>
+    </message>
+    <message>
+        <source>Server address must not be empty</source>
+        <translation>L&apos;adresse du serveur ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid server address. It has to start with &apos;https://&apos;</source>
+        <translation>%1 n&apos;est pas une adresse de serveur valide. Elle doit commencer par &apos;https://&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to get server info. Please check the server address.</source>
+        <translation>Impossible d&apos;obtenir les informations du serveur. Veuillez vérifier l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>Failed to get client sso link.</source>
+        <translation>Impossible d&apos;obtenir le lien SSO du client.</translation>
+    </message>
+    <message>
+        <source>SSO login failed.</source>
+        <translation>Échec de la connexion SSO.</translation>
+    </message>
+    <message>
+        <source>Failed to get client sso status.</source>
+        <translation>Impossible d&apos;obtenir l&apos;état SSO du client.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoutView</name>
+    <message>
+        <source>You are logout. Please </source>
+        <translation>Vous êtes déconnecté. Veuillez </translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>vous connecter</translation>
+    </message>
+    <message>
+        <source>Add an account</source>
+        <translation>Ajouter un compte</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePoller</name>
+    <message>
+        <source>Failed to sync file %1
+File is locked by other application. This file will be updated when you close the application.</source>
+        <translation>Impossible de synchroniser le fichier %1
+Le fichier est verrouillé par une autre application. Il sera mis à jour à la fermeture de cette application.</translation>
+    </message>
+    <message>
+        <source>Failed to sync folder %1
+Some file in this folder is locked by other application. This folder will be updated when you close the application.</source>
+        <translation>Impossible de synchroniser le dossier %1
+Un fichier de ce dossier est verrouillé par une autre application. Le dossier sera mis à jour à la fermeture de cette application.</translation>
+    </message>
+    <message>
+        <source>Failed to sync file %1
+File is locked by another user. Update to this file is not uploaded.</source>
+        <translation>Impossible de synchroniser le fichier %1
+Le fichier est verrouillé par un autre utilisateur. La modification de ce fichier n&apos;est pas envoyée.</translation>
+    </message>
+    <message>
+        <source>Failed to sync %1
+File path contains invalid characters. It is not synced to this computer.</source>
+        <translation>Impossible de synchroniser %1
+Le chemin contient des caractères non valides. Il n&apos;est pas synchronisé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Failed to index file %1
+Please check file permission and disk space.</source>
+        <translation>Impossible d&apos;indexer le fichier %1
+Veuillez vérifier les permissions du fichier et l&apos;espace disque.</translation>
+    </message>
+    <message>
+        <source>Failed to sync %1
+File path is ended with space or period and cannot be created on Windows.</source>
+        <translation>Impossible de synchroniser %1
+Le chemin se termine par une espace ou un point et ne peut pas être créé sous Windows.</translation>
+    </message>
+    <message>
+        <source>Update to file %1 is denied by folder permission setting.</source>
+        <translation>La modification du fichier %1 est refusée par les permissions du dossier.</translation>
+    </message>
+    <message>
+        <source>Syncing is denied by cloud-only permission settings %1.</source>
+        <translation>Synchronisation refusée par les permissions « cloud uniquement » %1.</translation>
+    </message>
+    <message>
+        <source>Updates in read-only library %1 will not be uploaded.</source>
+        <translation>Les modifications dans la bibliothèque en lecture seule %1 ne seront pas envoyées.</translation>
+    </message>
+    <message>
+        <source>Concurrent updates to file. File %1 is saved as conflict file</source>
+        <translation>Modifications simultanées du fichier. Le fichier %1 est enregistré comme fichier de conflit</translation>
+    </message>
+    <message>
+        <source>Folder %1 is moved to nimbrel-recycle-bin folder since it contains not-yet uploaded files.</source>
+        <translation>Le dossier %1 a été déplacé dans le dossier nimbrel-recycle-bin, car il contient des fichiers pas encore envoyés.</translation>
+    </message>
+    <message>
+        <source>The file path %1 contains symbols that are not supported by the Windows system.</source>
+        <translation>Le chemin %1 contient des symboles non pris en charge par Windows.</translation>
+    </message>
+    <message>
+        <source>Library cannot be synced since it has too many files.</source>
+        <translation>La bibliothèque ne peut pas être synchronisée : elle contient trop de fichiers.</translation>
+    </message>
+    <message>
+        <source>Waiting for confirmation to delete files</source>
+        <translation>En attente de confirmation pour supprimer des fichiers</translation>
+    </message>
+    <message>
+        <source>Files cannot be uploaded to this library due to file number limit settings.</source>
+        <translation>Impossible d&apos;envoyer des fichiers dans cette bibliothèque en raison de la limite du nombre de fichiers.</translation>
+    </message>
+    <message>
+        <source>Failed to download file %1. Please check disk space or folder permissions</source>
+        <translation>Impossible de télécharger le fichier %1. Veuillez vérifier l&apos;espace disque ou les permissions du dossier</translation>
+    </message>
+    <message>
+        <source>Path has character case conflict with existing file or folder. Will not be downloaded</source>
+        <translation>Le chemin ne diffère d&apos;un fichier ou dossier existant que par la casse. Il ne sera pas téléchargé</translation>
+    </message>
+    <message>
+        <source>Folder for library %1 is removed or moved. The library is unsynced.</source>
+        <translation>Le dossier de la bibliothèque %1 a été supprimé ou déplacé. La bibliothèque est désynchronisée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is synchronized</source>
+        <translation>« %1 » est synchronisé</translation>
+    </message>
+    <message>
+        <source>Files uploaded to &quot;%1&quot;</source>
+        <translation>Fichiers envoyés dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot; and %2 more files.</source>
+        <translation>« %1 » et %2 autres fichiers supprimés.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete files in library &quot;%1&quot; ?</source>
+        <translation>Voulez-vous supprimer des fichiers de la bibliothèque « %1 » ?</translation>
+    </message>
+</context>
+<context>
     <name>NimbrelApiClient</name>
     <message>
         <source>&lt;b&gt;Warning:&lt;/b&gt; The ssl certificate of this server is not trusted, proceed anyway?</source>
         <translation>&lt;b&gt;Attention :&lt;/b&gt; le certificat SSL de ce serveur n&apos;est pas approuvé. Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>The server did not finish its answer in time</source>
+        <translation>Le serveur n&apos;a pas terminé sa réponse à temps</translation>
     </message>
 </context>
 <context>
@@ -230,6 +1213,29 @@
     </message>
 </context>
 <context>
+    <name>NimbrelLinkDialog</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>%1 Internal Link</source>
+        <translation>Lien interne %1</translation>
+    </message>
+    <message>
+        <source>%1 Internal Link:</source>
+        <translation>Lien interne %1 :</translation>
+    </message>
+    <message>
+        <source>%1 Desktop Access Link:</source>
+        <translation>Lien d&apos;accès bureau %1 :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>NimbrelRpcClient</name>
     <message>
         <source>internal error: failed to connect to daemon</source>
@@ -242,6 +1248,176 @@
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>NimbrelTrayIcon</name>
+    <message>
+        <source>Disable auto sync</source>
+        <translation>Désactiver la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Enable auto sync</source>
+        <translation>Activer la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Show main window</source>
+        <translation>Afficher la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Open %1 &amp;folder</source>
+        <translation>Ouvrir le &amp;dossier %1</translation>
+    </message>
+    <message>
+        <source>open %1 folder</source>
+        <translation>ouvrir le dossier %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;logs folder</source>
+        <translation>Ouvrir le dossier des &amp;journaux</translation>
+    </message>
+    <message>
+        <source>open %1 log folder</source>
+        <translation>ouvrir le dossier des journaux de %1</translation>
+    </message>
+    <message>
+        <source>Show file sync errors</source>
+        <translation>Afficher les erreurs de synchronisation des fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Afficher la boîte « À propos » de l&apos;application</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>open %1 online help</source>
+        <translation>ouvrir l&apos;aide en ligne de %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>auto sync is disabled</source>
+        <translation>la synchronisation automatique est désactivée</translation>
+    </message>
+    <message>
+        <source>some servers not connected</source>
+        <translation>certains serveurs ne sont pas connectés</translation>
+    </message>
+    <message>
+        <source>have some sync error</source>
+        <translation>il y a des erreurs de synchronisation</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateShareDialog</name>
+    <message>
+        <source>Share To:</source>
+        <translation>Partager avec :</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Permission:</source>
+        <translation>Permission :</translation>
+    </message>
+    <message>
+        <source>Read-Write</source>
+        <translation>Lecture-écriture</translation>
+    </message>
+    <message>
+        <source>Read-Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Share %1</source>
+        <translation>Partager %1</translation>
+    </message>
+    <message>
+        <source>Enter the group name</source>
+        <translation>Saisir le nom du groupe</translation>
+    </message>
+    <message>
+        <source>Enter user name or email address</source>
+        <translation>Saisir le nom d&apos;utilisateur ou l&apos;adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Failed to get your groups and contacts information</source>
+        <translation>Impossible d&apos;obtenir vos groupes et contacts</translation>
+    </message>
+    <message>
+        <source>Failed to get share information of the folder</source>
+        <translation>Impossible d&apos;obtenir les informations de partage du dossier</translation>
+    </message>
+    <message>
+        <source>Please enter the group name</source>
+        <translation>Veuillez saisir le nom du groupe</translation>
+    </message>
+    <message>
+        <source>Please enter the username</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>No such group &quot;%1&quot;</source>
+        <translation>Aucun groupe nommé « %1 »</translation>
+    </message>
+    <message>
+        <source>Already shared to group %1</source>
+        <translation>Déjà partagé avec le groupe %1</translation>
+    </message>
+    <message>
+        <source>Already shared to user %1</source>
+        <translation>Déjà partagé avec l&apos;utilisateur %1</translation>
+    </message>
+    <message>
+        <source>The previous operation is still in progres</source>
+        <translation>L&apos;opération précédente est toujours en cours</translation>
+    </message>
+    <message>
+        <source>Share Operation Failed: %1</source>
+        <translation>Échec du partage : %1</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Mis à jour</translation>
+    </message>
+    <message>
+        <source>Removed successfully</source>
+        <translation>Supprimé</translation>
     </message>
 </context>
 <context>
@@ -693,6 +1869,933 @@
     <message>
         <source>%1 hours ago</source>
         <translation>il y a %1 heures</translation>
+    </message>
+    <message>
+        <source>The uploaded file exceeds the size limit</source>
+        <translation>Le fichier envoyé dépasse la taille maximale</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Erreur interne du serveur</translation>
+    </message>
+    <message>
+        <source>task cancelled</source>
+        <translation>tâche annulée</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connexion fermée</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Opération annulée</translation>
+    </message>
+    <message>
+        <source>Invalid characters in file path</source>
+        <translation>Caractères non valides dans le chemin du fichier</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>path or repo_id invalid.</source>
+        <translation>chemin ou identifiant de bibliothèque non valide.</translation>
+    </message>
+    <message>
+        <source>no permissions to create an upload link</source>
+        <translation>aucune permission pour créer un lien d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>no permissions to create an internal link</source>
+        <translation>aucune permission pour créer un lien interne</translation>
+    </message>
+    <message>
+        <source>the file or folder or library could not be found.</source>
+        <translation>le fichier, le dossier ou la bibliothèque est introuvable.</translation>
+    </message>
+    <message>
+        <source>internal Server Error</source>
+        <translation>erreur interne du serveur</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>copy failed</source>
+        <translation>échec de la copie</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Envoi de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Failed to upload file &quot;%1&quot;, do you want to retry?</source>
+        <translation>Impossible d&apos;envoyer le fichier « %1 ». Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>ReliablePostFileTask</name>
+    <message>
+        <source>File does not exist</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>RepoDetailDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>Last Modified:</source>
+        <translation>Dernière modification :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Local Path:</source>
+        <translation>Chemin local :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Sync Interval:</source>
+        <translation>Intervalle de synchronisation :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Library &quot;%1&quot;</source>
+        <translation>Bibliothèque « %1 »</translation>
+    </message>
+    <message>
+        <source>This library is not downloaded yet</source>
+        <translation>Cette bibliothèque n&apos;est pas encore téléchargée</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>%1 kB/s</source>
+        <translation>%1 ko/s</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>toutes les %1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>RepoService</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot; from nonexistent library &quot;%2&quot;</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » de la bibliothèque inexistante « %2 »</translation>
+    </message>
+</context>
+<context>
+    <name>RepoTreeModel</name>
+    <message>
+        <source>Recently Updated</source>
+        <translation>Mises à jour récentes</translation>
+    </message>
+    <message>
+        <source>My Libraries</source>
+        <translation>Mes bibliothèques</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>Partagées avec moi</translation>
+    </message>
+    <message>
+        <source>Shared with all</source>
+        <translation>Partagées avec tous</translation>
+    </message>
+    <message>
+        <source>Shared with groups</source>
+        <translation>Partagées avec des groupes</translation>
+    </message>
+    <message>
+        <source>Synced Libraries</source>
+        <translation>Bibliothèques synchronisées</translation>
+    </message>
+    <message>
+        <source>sync initializing</source>
+        <translation>initialisation de la synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>RepoTreeView</name>
+    <message>
+        <source>Show &amp;details</source>
+        <translation>Afficher les &amp;détails</translation>
+    </message>
+    <message>
+        <source>Show details of this library</source>
+        <translation>Afficher les détails de cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this library</source>
+        <translation>&amp;Synchroniser cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Sync this library</source>
+        <translation>Synchroniser cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Sync &amp;now</source>
+        <translation>Synchroniser &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>Sync this library immediately</source>
+        <translation>Synchroniser cette bibliothèque immédiatement</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>&amp;Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>Cancel download of this library</source>
+        <translation>Annuler le téléchargement de cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>&amp;Open local folder</source>
+        <translation>&amp;Ouvrir le dossier local</translation>
+    </message>
+    <message>
+        <source>open local folder</source>
+        <translation>ouvrir le dossier local</translation>
+    </message>
+    <message>
+        <source>&amp;Unsync</source>
+        <translation>Dés&amp;ynchroniser</translation>
+    </message>
+    <message>
+        <source>unsync this library</source>
+        <translation>désynchroniser cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Enable auto sync</source>
+        <translation>Activer la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>&amp;View on cloud</source>
+        <translation>&amp;Voir dans le cloud</translation>
+    </message>
+    <message>
+        <source>view this library on talvon</source>
+        <translation>voir cette bibliothèque sur talvon</translation>
+    </message>
+    <message>
+        <source>Share to user</source>
+        <translation>Partager avec un utilisateur</translation>
+    </message>
+    <message>
+        <source>Share this library to a user</source>
+        <translation>Partager cette bibliothèque avec un utilisateur</translation>
+    </message>
+    <message>
+        <source>Share to group</source>
+        <translation>Partager avec un groupe</translation>
+    </message>
+    <message>
+        <source>Share this library to a group</source>
+        <translation>Partager cette bibliothèque avec un groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Open cloud file browser</source>
+        <translation>Ouvrir le navigateur de fichiers &amp;cloud</translation>
+    </message>
+    <message>
+        <source>open this library in embedded Cloud File Browser</source>
+        <translation>ouvrir cette bibliothèque dans le navigateur de fichiers cloud intégré</translation>
+    </message>
+    <message>
+        <source>&amp;Leave share</source>
+        <translation>&amp;Quitter le partage</translation>
+    </message>
+    <message>
+        <source>leave share</source>
+        <translation>quitter le partage</translation>
+    </message>
+    <message>
+        <source>&amp;Resync this library</source>
+        <translation>&amp;Resynchroniser cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>unsync and resync this library</source>
+        <translation>désynchroniser puis resynchroniser cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Set sync &amp;Interval</source>
+        <translation>Définir l&apos;&amp;intervalle de synchronisation</translation>
+    </message>
+    <message>
+        <source>set sync interval for this library</source>
+        <translation>définir l&apos;intervalle de synchronisation de cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Show sync errors</source>
+        <translation>Afficher les erreurs de synchronisation</translation>
+    </message>
+    <message>
+        <source>Discard sync errors</source>
+        <translation>Ignorer les erreurs de synchronisation actuelles</translation>
+    </message>
+    <message>
+        <source>Ignore sync errors from this library</source>
+        <translation>Ignorer les erreurs de synchronisation de cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Disable auto sync</source>
+        <translation>Désactiver la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the share &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment quitter le partage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Leaving share failed</source>
+        <translation>Impossible de quitter le partage</translation>
+    </message>
+    <message>
+        <source>Are you sure to unsync the library &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment désynchroniser la bibliothèque « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Failed to unsync library &quot;%1&quot;</source>
+        <translation>Impossible de désynchroniser la bibliothèque « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to cancel this task:
+
+ %1</source>
+        <translation>Impossible d&apos;annuler cette tâche :
+
+ %1</translation>
+    </message>
+    <message>
+        <source>The download has been canceled</source>
+        <translation>Le téléchargement a été annulé</translation>
+    </message>
+    <message>
+        <source>Are you sure to resync the library &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment resynchroniser la bibliothèque « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Sync Interval (In seconds):</source>
+        <translation>Intervalle de synchronisation (en secondes) :</translation>
+    </message>
+    <message>
+        <source>Set Sync Interval For Library &quot;%1&quot;</source>
+        <translation>Intervalle de synchronisation de la bibliothèque « %1 »</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Vous n&apos;avez pas la permission d&apos;envoyer des fichiers dans ce dossier</translation>
+    </message>
+    <message>
+        <source>Unable to overwrite file &quot;%1&quot; with itself</source>
+        <translation>Impossible de remplacer le fichier « %1 » par lui-même</translation>
+    </message>
+    <message>
+        <source>Are you sure to overwrite the file &quot;%1&quot;</source>
+        <translation>Voulez-vous vraiment remplacer le fichier « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Failed to upload file: %1</source>
+        <translation>Impossible d&apos;envoyer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete file &quot;%1&quot;</source>
+        <translation>Impossible de supprimer le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Recently Updated</source>
+        <translation>Mises à jour récentes</translation>
+    </message>
+</context>
+<context>
+    <name>ReposTab</name>
+    <message>
+        <source>retry</source>
+        <translation>réessayer</translation>
+    </message>
+    <message>
+        <source>Failed to get libraries information&lt;br/&gt;Please %1</source>
+        <translation>Impossible d&apos;obtenir les bibliothèques&lt;br/&gt;Veuillez %1</translation>
+    </message>
+    <message>
+        <source>Search libraries</source>
+        <translation>Rechercher des bibliothèques</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultListView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTab</name>
+    <message>
+        <source>Search files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>réessayer</translation>
+    </message>
+    <message>
+        <source>Failed to search&lt;br/&gt;Please %1</source>
+        <translation>Échec de la recherche&lt;br/&gt;Veuillez %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerStatusDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Servers connection status</source>
+        <translation>État de connexion des serveurs</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>SetRepoPasswordDialog</name>
+    <message>
+        <source>Please provide the library password</source>
+        <translation>Veuillez fournir le mot de passe de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Provide the password for library %1</source>
+        <translation>Saisissez le mot de passe de la bibliothèque %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please enter the password</source>
+        <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Hide main window when started</source>
+        <translation>Masquer la fenêtre principale au démarrage</translation>
+    </message>
+    <message>
+        <source>Notify when libraries are synchronized</source>
+        <translation>Avertir quand les bibliothèques sont synchronisées</translation>
+    </message>
+    <message>
+        <source>Enable sync temporary files of MSOffice/Libreoffice</source>
+        <translation>Synchroniser les fichiers temporaires de MS Office/LibreOffice</translation>
+    </message>
+    <message>
+        <source>Auto start %1 after login</source>
+        <translation>Démarrer %1 automatiquement après la connexion</translation>
+    </message>
+    <message>
+        <source>Hide %1 Icon from the dock</source>
+        <translation>Masquer l&apos;icône de %1 dans le Dock</translation>
+    </message>
+    <message>
+        <source>Enable FinderSync Extension</source>
+        <translation>Activer l&apos;extension FinderSync</translation>
+    </message>
+    <message>
+        <source>Hide Windows incompatibility paths Message</source>
+        <translation>Masquer le message sur les chemins incompatibles avec Windows</translation>
+    </message>
+    <message>
+        <source>Don&apos;t sync symbolic links</source>
+        <translation>Ne pas synchroniser les liens symboliques</translation>
+    </message>
+    <message>
+        <source>Download speed limit (KB/s):</source>
+        <translation>Limite de téléchargement (Ko/s) :</translation>
+    </message>
+    <message>
+        <source>Upload speed limit (KB/s):</source>
+        <translation>Limite d&apos;envoi (Ko/s) :</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Do not automatically unsync a library</source>
+        <translation>Ne pas désynchroniser automatiquement une bibliothèque</translation>
+    </message>
+    <message>
+        <source>Do not automatically unsync a library when its local directory is removed or unaccessible for other reasons.</source>
+        <translation>Ne pas désynchroniser automatiquement une bibliothèque quand son dossier local est supprimé ou inaccessible pour une autre raison.</translation>
+    </message>
+    <message>
+        <source>Do not unsync a library when not found on server</source>
+        <translation>Ne pas désynchroniser une bibliothèque introuvable sur le serveur</translation>
+    </message>
+    <message>
+        <source>Do not automatically unsync a library when it&apos;s not found on server</source>
+        <translation>Ne pas désynchroniser automatiquement une bibliothèque introuvable sur le serveur</translation>
+    </message>
+    <message>
+        <source>Do not verify server certificate in HTTPS syncing</source>
+        <translation>Ne pas vérifier le certificat du serveur lors de la synchronisation HTTPS</translation>
+    </message>
+    <message>
+        <source>Confirm before deleting files more than</source>
+        <translation>Confirmer avant de supprimer plus de fichiers que</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Language (need restart)</source>
+        <translation>Langue (redémarrage nécessaire)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Proxy Type:</source>
+        <translation>Type de proxy :</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>Le serveur proxy demande un mot de passe</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>-- System --</source>
+        <translation>-- Système --</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Socks5 Proxy</source>
+        <translation>Proxy SOCKS5</translation>
+    </message>
+    <message>
+        <source>System Proxy</source>
+        <translation>Proxy du système</translation>
+    </message>
+    <message>
+        <source>The proxy host address can&apos;t be empty</source>
+        <translation>L&apos;adresse du proxy ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The proxy port is incorrect</source>
+        <translation>Le port du proxy est incorrect</translation>
+    </message>
+    <message>
+        <source>Proxy username can&apos;t be empty</source>
+        <translation>Le nom d&apos;utilisateur du proxy ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Proxy password can&apos;t be empty</source>
+        <translation>Le mot de passe du proxy ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>You have changed languange. Restart to apply it?</source>
+        <translation>Vous avez changé de langue. Redémarrer pour l&apos;appliquer ?</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemDelegate</name>
+    <message>
+        <source>Read Write</source>
+        <translation>Lecture-écriture</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Remove Share</source>
+        <translation>Supprimer le partage</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsTableModel</name>
+    <message>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Read Write</source>
+        <translation>Lecture-écriture</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Cliquer pour modifier</translation>
+    </message>
+    <message>
+        <source>Created by %1</source>
+        <translation>Créé par %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permission</translation>
+    </message>
+    <message>
+        <source>The previous operation is still in progres</source>
+        <translation>L&apos;opération précédente est toujours en cours</translation>
+    </message>
+</context>
+<context>
+    <name>SharedLinkDialog</name>
+    <message>
+        <source>Share Link</source>
+        <translation>Lien de partage</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Expire days</source>
+        <translation>Jours de validité</translation>
+    </message>
+    <message>
+        <source>Share link:</source>
+        <translation>Lien de partage :</translation>
+    </message>
+    <message>
+        <source>Direct Download</source>
+        <translation>Téléchargement direct</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Generate link</source>
+        <translation>Générer le lien</translation>
+    </message>
+    <message>
+        <source>Failed to generate share link: %1</source>
+        <translation>Impossible de générer le lien de partage : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShibLoginDialog</name>
+    <message>
+        <source>Single Sign On</source>
+        <translation>Authentification unique</translation>
+    </message>
+</context>
+<context>
+    <name>SslConfirmDialog</name>
+    <message>
+        <source>Untrusted Connection</source>
+        <translation>Connexion non fiable</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 uses an invalid security certificate. The connection may be insecure. Do you want to continue?</source>
+        <translation>%1 utilise un certificat de sécurité non valide. La connexion n&apos;est peut-être pas sûre. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Current RSA key fingerprint is %1</source>
+        <translation>L&apos;empreinte actuelle de la clé RSA est %1</translation>
+    </message>
+    <message>
+        <source>Previous RSA key fingerprint is %1</source>
+        <translation>L&apos;empreinte précédente de la clé RSA est %1</translation>
+    </message>
+</context>
+<context>
+    <name>StarredFilesListView</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open this file</source>
+        <translation>Ouvrir ce fichier</translation>
+    </message>
+    <message>
+        <source>view on &amp;Web</source>
+        <translation>Voir sur le &amp;Web</translation>
+    </message>
+    <message>
+        <source>view this file on website</source>
+        <translation>voir ce fichier sur le site web</translation>
+    </message>
+</context>
+<context>
+    <name>StarredFilesTab</name>
+    <message>
+        <source>retry</source>
+        <translation>réessayer</translation>
+    </message>
+    <message>
+        <source>Failed to get starred files information&lt;br/&gt;Please %1</source>
+        <translation>Impossible d&apos;obtenir les fichiers favoris&lt;br/&gt;Veuillez %1</translation>
+    </message>
+    <message>
+        <source>You have no starred files yet.</source>
+        <translation>Vous n&apos;avez encore aucun fichier favori.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncErrorsDialog</name>
+    <message>
+        <source>File Sync Errors</source>
+        <translation>Erreurs de synchronisation des fichiers</translation>
+    </message>
+    <message>
+        <source>No sync errors.</source>
+        <translation>Aucune erreur de synchronisation.</translation>
+    </message>
+    <message>
+        <source>Descriptions for sync errors</source>
+        <translation>Description des erreurs de synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>SyncErrorsTableModel</name>
+    <message>
+        <source>Double click to open the library</source>
+        <translation>Double-cliquer pour ouvrir la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+</context>
+<context>
+    <name>SyncErrorsTableView</name>
+    <message>
+        <source>delete</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <source>Delete file sync error failed</source>
+        <translation>Impossible de supprimer l&apos;erreur de synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorDialog</name>
+    <message>
+        <source>Two Factor Authentication</source>
+        <translation>Authentification à deux facteurs</translation>
+    </message>
+    <message>
+        <source>Enter the two factor authentication token</source>
+        <translation>Saisissez le code d&apos;authentification à deux facteurs</translation>
+    </message>
+    <message>
+        <source>Remember this device</source>
+        <translation>Mémoriser cet appareil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please enter the two factor authentication token</source>
+        <translation>Veuillez saisir le code d&apos;authentification à deux facteurs</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallHelperDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation>Désinstaller %1</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the %1 account information?</source>
+        <translation>Voulez-vous supprimer les informations de compte de %1 ?</translation>
+    </message>
+    <message>
+        <source>Removing account information...</source>
+        <translation>Suppression des informations de compte...</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLinkDialog</name>
+    <message>
+        <source>Upload Link</source>
+        <translation>Lien d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Upload link:</source>
+        <translation>Lien d&apos;envoi :</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
