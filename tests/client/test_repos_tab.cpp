@@ -1039,16 +1039,17 @@ void ReposTabTest::expansion()
 
         // A toggle through the pinned header changes nothing remembered:
         // scroll so a library row is at the top and press in the band.
-        const QModelIndex mine = t.row("My Libraries", "mine");
+        // The list may be refreshed whenever events run, so the row is
+        // looked up again after each wait rather than kept.
         t.tab.resize(480, 200);
         QCoreApplication::processEvents();
-        t.view->scrollTo(mine, QAbstractItemView::PositionAtTop);
-        QVERIFY(t.view->indexAt(QPoint(0, 0)) == mine);
+        t.view->scrollTo(t.row("My Libraries", "mine"), QAbstractItemView::PositionAtTop);
+        QVERIFY(t.view->indexAt(QPoint(0, 0)) == t.row("My Libraries", "mine"));
         QCursor::setPos(t.view->viewport()->mapToGlobal(QPoint(20, 5)));
         QTest::mousePress(t.view->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
         QTest::mouseRelease(t.view->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
         QVERIFY(!t.view->isExpanded(t.category("My Libraries")));
-        QVERIFY(!t.view->selectionModel()->isSelected(mine));
+        QVERIFY(!t.view->selectionModel()->isSelected(t.row("My Libraries", "mine")));
         QCOMPARE(t.view->expandedCategories(), QSet<QString>{"Recently Updated"});
 
         // Clicks: every category collapsed, then saved before a switch of
