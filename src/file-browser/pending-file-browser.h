@@ -68,23 +68,7 @@ private:
     QString repo_id_;
 };
 
-// Stand-in until the automatic upload lands: only remembers which cached
-// files were opened; no change event is filtered yet.
-class MacImageFilesWorkAround
-{
-public:
-    static MacImageFilesWorkAround *instance()
-    {
-        return processInstance<MacImageFilesWorkAround>();
-    }
-    void fileOpened(const QString &path) { opened_.append(path); }
-    const QStringList &openedFiles() const { return opened_; }
-
-private:
-    QStringList opened_;
-};
-
-// What the stand-ins below were asked to clean or close, oldest first, so
+// What the stand-in below was asked to close, oldest first, so
 // tests can see the order of an account's logout.
 inline QStringList &pendingFileBrowserCalls()
 {
@@ -112,25 +96,4 @@ public:
 
 private:
     QStringList requests_;
-};
-
-// Stand-in until the automatic upload lands: cleans and watches nothing, so
-// its cache dump has nothing to write and only records the call; the cached
-// copies it is asked to watch are only listed ("<library id> <path>").
-class AutoUpdateManager
-{
-public:
-    static AutoUpdateManager *instance() { return processInstance<AutoUpdateManager>(); }
-    void start() {}
-    void cleanCachedFile() { pendingFileBrowserCalls() << "cleanCachedFile"; }
-    void dumpCacheStatus() { pendingFileBrowserCalls() << "dumpCacheStatus"; }
-    void watchCachedFile(const Account &account, const QString &repo_id, const QString &path)
-    {
-        Q_UNUSED(account);
-        watched_ << repo_id + " " + path;
-    }
-    const QStringList &watchedFiles() const { return watched_; }
-
-private:
-    QStringList watched_;
 };
