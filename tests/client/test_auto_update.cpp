@@ -18,8 +18,10 @@
 #include "utils/paths.h"
 #include "views/tray-icon.h"
 
+#include <QMutex>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdio>
 
 namespace
@@ -49,24 +51,31 @@ public:
     QStringList matching(const QString &text, const QString &path = QString()) const
     {
         QStringList out;
-        for (const QString &line : lines)
+        QMutexLocker locker(&mutex_);
+        for (const QString &line : lines_)
             if (line.contains(text) && (path.isEmpty() || line.contains(path)))
                 out << line;
         return out;
     }
 
-    QStringList lines;
-
 private:
+    // Lines come from the transfer worker thread too.
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (self_)
-            self_->lines << message;
-        if (self_ && self_->previous_)
-            self_->previous_(type, context, message);
+        LogLines *self = self_.load();
+        if (!self)
+            return;
+        {
+            QMutexLocker locker(&self->mutex_);
+            self->lines_ << message;
+        }
+        if (self->previous_)
+            self->previous_(type, context, message);
     }
 
-    static inline LogLines *self_ = nullptr;
+    mutable QMutex mutex_;
+    QStringList lines_;
+    static inline std::atomic<LogLines *> self_{nullptr};
     QtMessageHandler previous_ = nullptr;
 };
 
