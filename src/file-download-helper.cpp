@@ -1,7 +1,11 @@
 #include "file-download-helper.h"
 
 #include "dialogs/set-repo-password-dialog.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/mac-image-files-work-around.h"
+#include "file-browser/progress-dialog.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
 #include "modal.h"
 #include "nimbrel-applet.h"
 #include "repo-service.h"

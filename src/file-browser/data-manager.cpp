@@ -5,7 +5,7 @@
 #include "file-browser/browser-clock.h"
 #include "file-browser/dirents-cache.h"
 #include "file-browser/file-cache.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/auto-update-manager.h"
 #include "file-browser/tasks.h"
 #include "file-browser/transfer-manager.h"
 #include "nimbrel-applet.h"

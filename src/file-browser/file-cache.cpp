@@ -143,11 +143,18 @@ void FileCache::saveCachedFileId(const QString &repo_id, const QString &path,
                                  const QString &account_sig, const QString &file_id,
                                  const QString &commit_id, const QString &local_file_path)
 {
+    const QFileInfo info(local_file_path);
+    saveCachedFileId(repo_id, path, account_sig, file_id, commit_id, local_file_path,
+                     info.lastModified().toMSecsSinceEpoch(), info.size());
+}
+
+void FileCache::saveCachedFileId(const QString &repo_id, const QString &path,
+                                 const QString &account_sig, const QString &file_id,
+                                 const QString &commit_id, const QString &local_file_path,
+                                 qint64 mtime, qint64 size)
+{
     if (!db_)
         return;
-    const QFileInfo info(local_file_path);
-    const qint64 mtime = info.lastModified().toMSecsSinceEpoch();
-    const qint64 size = info.size();
     const QString key = normalizedLibraryPath(path);
     const QByteArray values[] = {utf8OrNull(repo_id), key.toUtf8(), utf8OrNull(account_sig),
                                  utf8OrNull(file_id), utf8OrNull(commit_id)};

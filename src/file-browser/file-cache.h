@@ -58,6 +58,11 @@ public:
     void saveCachedFileId(const QString &repo_id, const QString &path, const QString &account_sig,
                           const QString &file_id, const QString &commit_id,
                           const QString &local_file_path);
+    // The same with the copy's modification time (ms) and size as given: the
+    // state an upload read, which a save made since must not overwrite.
+    void saveCachedFileId(const QString &repo_id, const QString &path, const QString &account_sig,
+                          const QString &file_id, const QString &commit_id,
+                          const QString &local_file_path, qint64 mtime, qint64 size);
     QList<CacheEntry> getAllCachedFiles() const;
     // Deletes the one row of (library, path): pruning an unedited copy must
     // not take the row of an edited copy of the same file version elsewhere.

@@ -2,6 +2,7 @@
 
 #include "file-browser/browser-row-paint.h"
 #include "file-browser/data-manager.h"
+#include "file-browser/auto-update-manager.h"
 #include "file-browser/pending-file-browser.h"
 #include "file-browser/thumbnail-service.h"
 #include "file-browser/transfer-manager.h"

@@ -70,23 +70,7 @@ private:
     QString repo_id_;
 };
 
-// Stand-in until the automatic upload lands: only remembers which cached
-// files were opened; no change event is filtered yet.
-class MacImageFilesWorkAround
-{
-public:
-    static MacImageFilesWorkAround *instance()
-    {
-        return processInstance<MacImageFilesWorkAround>();
-    }
-    void fileOpened(const QString &path) { opened_.append(path); }
-    const QStringList &openedFiles() const { return opened_; }
-
-private:
-    QStringList opened_;
-};
-
-// What the stand-ins below were asked to clean or close, oldest first, so
+// What the stand-in below was asked to close, oldest first, so
 // tests can see the order of an account's logout.
 inline QStringList &pendingFileBrowserCalls()
 {
@@ -114,53 +98,6 @@ public:
 
 private:
     QStringList requests_;
-};
-
-// Stand-in until the automatic upload lands: cleans and watches nothing, so
-// its cache dump has nothing to write and only records the call; the cached
-// copies it is asked to watch are only listed ("<library id> <path>").
-class AutoUpdateManager
-{
-public:
-    static AutoUpdateManager *instance() { return processInstance<AutoUpdateManager>(); }
-    void start() {}
-    void cleanCachedFile() { pendingFileBrowserCalls() << "cleanCachedFile"; }
-    void dumpCacheStatus() { pendingFileBrowserCalls() << "dumpCacheStatus"; }
-    void watchCachedFile(const Account &account, const QString &repo_id, const QString &path)
-    {
-        Q_UNUSED(account);
-        watched_ << repo_id + " " + path;
-    }
-    const QStringList &watchedFiles() const { return watched_; }
-    // Cache status of the cached files of one folder, by file name: 0
-    // unchanged, 2 edited here or replaced on the server, read from the file
-    // index. Nothing is watched here, so no copy is ever uploading (1).
-    QHash<QString, int> getFileStatusForDirectory(const QString &account_sig,
-                                                  const QString &repo_id, const QString &parent_dir,
-                                                  const QList<NimbDirent> &dirents)
-    {
-        QHash<QString, QString> file_ids;
-        for (const NimbDirent &dirent : dirents)
-            if (!dirent.isDir())
-                file_ids.insert(dirent.name, dirent.id);
-        QHash<QString, int> status;
-        const auto rows =
-            FileCache::instance()->getCachedFilesForDirectory(account_sig, repo_id, parent_dir);
-        for (const FileCache::CacheEntry &row : rows) {
-            const QString name = getBaseName(row.path);
-            if (!file_ids.contains(name))
-                continue;
-            const QFileInfo local(DataManager::getLocalCacheFilePath(repo_id, row.path));
-            const bool same = file_ids.value(name) == row.file_id &&
-                              local.lastModified().toMSecsSinceEpoch() == row.nimbrel_mtime &&
-                              local.size() == row.nimbrel_size;
-            status.insert(name, same ? 0 : 2);
-        }
-        return status;
-    }
-
-private:
-    QStringList watched_;
 };
 
 // Stand-in until the cloud file browser window lands: holds what its file

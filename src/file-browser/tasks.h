@@ -187,6 +187,9 @@ public:
     const QString &parentCommitId() const { return parent_commit_id_; }
     bool useUpload() const { return use_upload_; }
     bool acceptUserConfirmation() const { return accept_user_confirmation_; }
+    // Off: a failed file ends the task at once instead of waiting for the
+    // owner's Retry/Skip answer. Before start().
+    void setAcceptUserConfirmation(bool accept) { accept_user_confirmation_ = accept; }
 
 public Q_SLOTS:
     // The owner's answer after oneFileFailed: retry the failed file or skip

@@ -1,7 +1,7 @@
 #include "main-window.h"
 
 #include "configurator.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/auto-update-manager.h"
 #include "nimbrel-applet.h"
 #include "process-singletons.h"
 #include "utils/desktop-glue.h"

@@ -30,13 +30,16 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -390,4 +393,22 @@ inline bool mainWindowLibrariesLoaded(int limit_ms)
 {
     const ReposTab *tab = nimbApplet->mainWindow()->cloudView()->reposTab();
     return waitUntil([&] { return tab->currentPage() != ReposTab::INDEX_LOADING_VIEW; }, limit_ms);
+}
+
+// What `run` printed on standard output (descriptor 1, led to a temporary
+// file meanwhile).
+inline QByteArray captureStdout(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return QByteArray();
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    ::dup2(file.handle(), 1);
+    run();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
 }

@@ -7,6 +7,8 @@
 
 #include "dialogs/login-dialog.h"
 #include "dialogs/settings-dialog.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/file-cache.h"
 #include "file-browser/pending-file-browser.h"
 #include "settings-manager.h"
 #include "views/account-view.h"
@@ -245,14 +247,38 @@ void AccountViewTest::logout()
     QCOMPARE(f.rpc()->getRepoProperty(kLibrary, "token", &token), 0);
     QCOMPARE(token, QString("sync-token"));
 
+    // Cached copies of the browser: Alice's unedited and edited ones, and
+    // Bob's unedited one.
+    struct Copy {
+        QString path;
+        Account account;
+        bool edited;
+        bool kept;
+    };
+    const QList<Copy> copies = {{"/plain.txt", f.alice, false, false},
+                                {"/edited.txt", f.alice, true, true},
+                                {"/bobs.txt", f.bob, false, true}};
+    for (const Copy &c : copies) {
+        const QString local = DataManager::getLocalCacheFilePath(kLibrary, c.path);
+        writeLocalFile(local, "cached");
+        FileCache::instance()->saveCachedFileId(kLibrary, c.path, c.account.getSignature(), "id",
+                                                "", local);
+        if (c.edited)
+            writeLocalFile(local, "edited since");
+    }
+
     AccountView view;
     pendingFileBrowserCalls().clear();
     connect(f.manager(), &AccountManager::accountsChanged, &view,
             [] { pendingFileBrowserCalls() << "accountsChanged"; });
     entry(view, kAlice, "Logout")->trigger();
-    QCOMPARE(
-        pendingFileBrowserCalls(),
-        (QStringList{"cleanCachedFile", "closeAllDialogByAccount " + kAlice, "accountsChanged"}));
+    QCOMPARE(pendingFileBrowserCalls(),
+             (QStringList{"closeAllDialogByAccount " + kAlice, "accountsChanged"}));
+    for (const Copy &c : copies) {
+        FileCache::CacheEntry row;
+        QCOMPARE(QFile::exists(DataManager::getLocalCacheFilePath(kLibrary, c.path)), c.kept);
+        QCOMPARE(FileCache::instance()->getCacheEntry(kLibrary, c.path, &row), c.kept);
+    }
     token = "kept";
     f.rpc()->getRepoProperty(kLibrary, "token", &token);
     QVERIFY2(token.isEmpty(), qPrintable(token));

@@ -8,7 +8,10 @@
 #include "library-test-support.h"
 
 #include "file-browser/browser-clock.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/auto-update-manager.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
+#include "file-browser/file-cache.h"
 #include "file-browser/tasks.h"
 
 #include <QTimer>
@@ -108,6 +111,14 @@ struct TestClock {
 };
 
 const QStringList kFolders = {"/", "/a", "/a/b", "/a/new", "/docs"};
+
+// The automatic upload watches the copy as that library file.
+bool isWatched(const QString &local, const QString &repo_id, const QString &path)
+{
+    AutoUpdateManager::WatchInfo info;
+    return AutoUpdateManager::instance()->watchInfo(local, &info) && info.repo_id == repo_id &&
+           info.path == path && AutoUpdateManager::instance()->isWatching(local);
+}
 
 // Waits for the task's one end; `ok` gets its success.
 bool waitForEnd(FileNetworkTask *task, bool *ok)
@@ -536,7 +547,7 @@ void DataManagerTest::downloadIsRecorded()
     QCOMPARE(row.commit_id, head);
     QCOMPARE(row.account_sig, f_->alice.getSignature());
     QCOMPARE(row.nimbrel_size, qint64(1));
-    QCOMPARE(AutoUpdateManager::instance()->watchedFiles().last(), lib_ + " " + path);
+    QVERIFY(isWatched(local, lib_, path));
     QCOMPARE(f_->endpointCount("repo-get"), 1);
 
     // A failed download records nothing and leaves no copy.
@@ -559,7 +570,7 @@ void DataManagerTest::downloadRecordedWhenTheLibraryFetchFails()
                       kAnswerLimitMs));
     QCOMPARE(row.commit_id, QString());
     QCOMPARE(row.file_id, f_->fileId(lib_, path.mid(1)));
-    QCOMPARE(AutoUpdateManager::instance()->watchedFiles().last(), lib_ + " " + path);
+    QVERIFY(isWatched(DataManager::getLocalCacheFilePath(lib_, path), lib_, path));
 }
 
 void DataManagerTest::uploadExpiresItsFolder()

@@ -7,7 +7,6 @@
 
 #include "daemon-manager.h"
 #include "dialogs/create-repo-dialog.h"
-#include "file-browser/pending-file-browser.h"
 #include "server-status-service.h"
 #include "views/account-view.h"
 #include "views/cloud-view.h"
@@ -354,9 +353,10 @@ void MainWindowTest::keys()
     QTest::keyClick(w, Qt::Key_F5);
     QVERIFY(!qApp->styleSheet().contains("marker-from-working-folder"));
 
-    pendingFileBrowserCalls().clear();
-    QTest::keyClick(w, Qt::Key_F6);
-    QCOMPARE(pendingFileBrowserCalls(), QStringList{"dumpCacheStatus"});
+    // F6 prints the automatic upload's records: none here.
+    const QByteArray dump = captureStdout([w] { QTest::keyClick(w, Qt::Key_F6); });
+    QCOMPARE(dump, QByteArray("---------------BEGIN CACHE INFO -------------\n"
+                              "---------------END CACHE INFO -------------\n"));
 }
 
 void MainWindowTest::tabsFollowTheServer()

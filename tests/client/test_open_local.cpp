@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "dialogs/set-repo-password-dialog.h"
+#include "file-browser/mac-image-files-work-around.h"
 #include "file-browser/pending-file-browser.h"
 #include "file-download-helper.h"
 #include "open-local-helper.h"
@@ -360,7 +361,6 @@ void OpenLocalTest::helperOpensGoodCachedCopy()
     QVERIFY(runHelper(cloud_, "/docs/a b.txt"));
     QVERIFY(f_->boxes.titles.isEmpty());
     QCOMPARE(opened_->paths, QStringList{copy});
-    QCOMPARE(MacImageFilesWorkAround::instance()->openedFiles().last(), copy);
     FileCache::instance()->removeCachedFile(cloud_, "/docs/a b.txt");
     QFile::remove(copy);
 }
@@ -468,11 +468,18 @@ void OpenLocalTest::openFile()
     const QString present = f_->worktree("synced/docs/a b.txt");
     FileDownloadHelper::openFile(present);
     QCOMPARE(opened_->paths, QStringList{present});
-    QCOMPARE(MacImageFilesWorkAround::instance()->openedFiles().last(), present);
     FileDownloadHelper::openFile(f_->worktree("synced/docs/none.txt"));
     QCOMPARE(f_->boxes.texts, QStringList{"File \"none.txt\" doesn't exist in \"" +
                                           f_->worktree("synced/docs") + "\""});
     QCOMPARE(opened_->paths.size(), 1);
+
+    // An opened picture's first touches are no edits; a text file's are.
+    const QString picture = f_->home.path("pic.png");
+    writeLocalFile(picture, "png");
+    FileDownloadHelper::openFile(picture);
+    QCOMPARE(opened_->paths.last(), picture);
+    QVERIFY(MacImageFilesWorkAround::instance()->isRecentOpenedImage(picture));
+    QVERIFY(!MacImageFilesWorkAround::instance()->isRecentOpenedImage(present));
 }
 
 // The client's own application class: it turns file-open events into

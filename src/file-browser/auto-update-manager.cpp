@@ -1,0 +1,471 @@
+#include "file-browser/auto-update-manager.h"
+
+#include "account-manager.h"
+#include "configurator.h"
+#include "data-dir-helpers.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
+#include "file-browser/file-cache.h"
+#include "file-browser/mac-image-files-work-around.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
+#include "nimbrel-applet.h"
+#include "process-singletons.h"
+#include "repo-service.h"
+#include "server-api/api-error.h"
+#include "server-api/nimb-dirent.h"
+#include "server-api/repo-requests.h"
+#include "server-api/server-repo.h"
+#include "utils/paths.h"
+#include "views/tray-icon.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRunnable>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+
+// Removes the leftover folder "file-cache-tmp" on a pool thread; it touches
+// only the file system, and the folder's path is fixed before it starts.
+class CachedFilesCleaner : public QRunnable
+{
+public:
+    explicit CachedFilesCleaner(const QString &tmp_dir) : tmp_dir_(tmp_dir) {}
+
+    void run() override
+    {
+        qDebug("[AutoUpdateManager] removing cached files");
+        if (!tmp_dir_.isEmpty() && QFileInfo::exists(tmp_dir_))
+            delete_dir_recursively(tmp_dir_);
+    }
+
+private:
+    QString tmp_dir_;
+};
+
+// The copy's modification time in ms and its size, now.
+qint64 mtimeOf(const QFileInfo &info)
+{
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+const char *utf8(const QString &text, QByteArray *holder)
+{
+    *holder = text.toUtf8();
+    return holder->constData();
+}
+
+void showTrayMessage(const QString &title, const QString &message, const QString &repo_id)
+{
+    if (nimbApplet && nimbApplet->trayIcon())
+        nimbApplet->trayIcon()->showMessage(title, message, repo_id, QString(), QString(),
+                                            QSystemTrayIcon::Information, false);
+}
+
+// The text of a failed upload's HTTP status; the task's own text for
+// other statuses.
+QString uploadErrorText(int http_error, const QString &error_string)
+{
+    switch (http_error) {
+    case 401:
+        return QObject::tr("Authorization expired");
+    case 403:
+        return QObject::tr("Permission Error!");
+    case 441:
+        return QObject::tr("File does not exist");
+    case 442:
+        return QObject::tr("File size exceeds limit");
+    case 447:
+        return QObject::tr("Number of file exceeds limit");
+    default:
+        return error_string;
+    }
+}
+
+} // namespace
+
+AutoUpdateManager *AutoUpdateManager::instance()
+{
+    return processInstance<AutoUpdateManager>();
+}
+
+AutoUpdateManager::AutoUpdateManager()
+{
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &AutoUpdateManager::onFileChanged);
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &AutoUpdateManager::systemShutDown);
+}
+
+AutoUpdateManager::~AutoUpdateManager() = default;
+
+void AutoUpdateManager::start()
+{
+    cleanCachedFile();
+}
+
+void AutoUpdateManager::cleanCachedFile()
+{
+    qWarning("[AutoUpdateManager] cancel all download tasks");
+    TransferManager::instance()->cancelAllDownloadTasks();
+
+    if (!nimbApplet)
+        return;
+    const Account account = nimbApplet->accountManager()->currentAccount();
+    for (auto it = watch_infos_.begin(); it != watch_infos_.end();) {
+        if (it.value().account == account) {
+            // Its events would be ignored anyway; unwatched, the path costs
+            // no inotify watch.
+            removePath(it.key());
+            it = watch_infos_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    qWarning("[AutoUpdateManager] clean file caches db");
+    RepoService::instance()->removeCloudFileBrowserCache();
+
+    qWarning("[AutoUpdateManager] clean file caches");
+    QThreadPool::globalInstance()->start(new CachedFilesCleaner(
+        pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache-tmp")));
+}
+
+void AutoUpdateManager::watchCachedFile(const Account &account, const QString &repo_id,
+                                        const QString &path)
+{
+    const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
+    const QFileInfo info(local);
+    if (local.isEmpty() || !info.exists())
+        return;
+    for (const WatchInfo &queued : removed_watches_) {
+        if (queued.repo_id == repo_id && queued.path == path)
+            return;
+    }
+    for (const WatchInfo &watched : watch_infos_) {
+        if (watched.repo_id == repo_id && watched.path == path)
+            return;
+    }
+    addPath(local);
+    WatchInfo record;
+    record.account = account;
+    record.repo_id = repo_id;
+    record.path = path;
+    record.mtime = mtimeOf(info);
+    record.fsize = info.size();
+    watch_infos_.insert(local, record);
+}
+
+void AutoUpdateManager::removeWatch(const QString &local_path)
+{
+    watch_infos_.remove(local_path);
+    removePath(local_path);
+}
+
+bool AutoUpdateManager::watchInfo(const QString &local_path, WatchInfo *info) const
+{
+    const auto it = watch_infos_.constFind(local_path);
+    if (it == watch_infos_.constEnd())
+        return false;
+    *info = it.value();
+    return true;
+}
+
+bool AutoUpdateManager::isWatching(const QString &local_path) const
+{
+    return watcher_.files().contains(local_path);
+}
+
+void AutoUpdateManager::addPath(const QString &local_path)
+{
+    if (watcher_.files().contains(local_path))
+        return;
+    if (!watcher_.addPath(local_path)) {
+        QByteArray p;
+        qWarning("[AutoUpdateManager] failed to watch cache file %s", utf8(local_path, &p));
+    }
+}
+
+void AutoUpdateManager::removePath(const QString &local_path)
+{
+    if (!watcher_.files().contains(local_path))
+        return;
+    if (!watcher_.removePath(local_path)) {
+        QByteArray p;
+        qWarning("[AutoUpdateManager] failed to remove watch on cache file %s",
+                 utf8(local_path, &p));
+    }
+}
+
+void AutoUpdateManager::onFileChanged(const QString &local_path)
+{
+    QByteArray p;
+    const char *local = utf8(local_path, &p);
+    qInfo("[AutoUpdateManager] file changed %s", local);
+    const auto it = watch_infos_.find(local_path);
+    if (it == watch_infos_.end())
+        return;
+    if (remote_changed_paths_.contains(local_path)) {
+        qInfo("[AutoUpdateManager] remote changed file %s is not synced yet, skip this event",
+              local);
+        return;
+    }
+    const QFileInfo info(local_path);
+    const qint64 mtime = mtimeOf(info);
+    if (mtime == it.value().mtime) {
+        qInfo("[AutoUpdateManager] the mtime of file %s has not changed, skip this event", local);
+        return;
+    }
+    if (MacImageFilesWorkAround::instance()->isRecentOpenedImage(local_path)) {
+        qInfo("[AutoUpdateManager] skip the image file updates on mac for %s", local);
+        return;
+    }
+
+    removePath(local_path);
+    if (info.exists()) {
+        qInfo("[AutoUpdateManager] uploading file %s , size = %lld , mtime = %lld", local,
+              static_cast<long long>(info.size()), static_cast<long long>(mtime));
+        uploadFile(local_path, false);
+        return;
+    }
+
+    qInfo("[AutoUpdateManager] file renamed or removed %s", local);
+    const WatchInfo record = it.value();
+    watch_infos_.erase(it);
+    removePath(local_path);
+    QTimer::singleShot(recreate_check_delay_ms_, this, &AutoUpdateManager::checkFileRecreated);
+    removed_watches_.append(record);
+}
+
+void AutoUpdateManager::checkFileRecreated()
+{
+    if (removed_watches_.isEmpty())
+        return;
+    const WatchInfo record = removed_watches_.takeFirst();
+    const QString local = DataManager::getLocalCacheFilePath(record.repo_id, record.path);
+    if (local.isEmpty() || !QFileInfo::exists(local))
+        return;
+    QByteArray p;
+    qInfo("[AutoUpdateManager] file recreated %s", utf8(local, &p));
+    addPath(local);
+    watch_infos_.insert(local, record);
+    onFileChanged(local);
+}
+
+void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached_commit)
+{
+    if (!nimbApplet)
+        return;
+    WatchInfo &record = watch_infos_[local_path];
+    FileCache::CacheEntry row;
+    FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row);
+    const QString parent_commit = ignore_cached_commit ? QString() : row.commit_id;
+
+    FileUploadTask *task = nimbApplet->dataManager()->createUploadTask(
+        record.repo_id, getParentPath(record.path), local_path, parent_commit,
+        getBaseName(local_path), true);
+    task->setAcceptUserConfirmation(false);
+    // What this upload reads, as it is now: a save written while it runs
+    // must not count as uploaded when the answer comes.
+    const QFileInfo info(local_path);
+    uploads_.insert(task, UploadedState{mtimeOf(info), info.size(), row.commit_id});
+    connect(task, &FileNetworkTask::finished, this, &AutoUpdateManager::onUpdateTaskFinished);
+    record.uploading = true;
+    task->start();
+}
+
+void AutoUpdateManager::onUpdateTaskFinished(bool success)
+{
+    qDebug("on update task finished: %s", success ? "true" : "false");
+    const UploadedState state = uploads_.take(sender());
+    if (shutting_down_)
+        return;
+    auto *task = qobject_cast<FileUploadTask *>(sender());
+    if (!task)
+        return;
+    const QString local = task->localFilePath();
+    QByteArray p;
+    if (!QFileInfo::exists(local)) {
+        qWarning("[AutoUpdateManager] file %s not exists anymore", utf8(local, &p));
+        return;
+    }
+    const auto it = watch_infos_.find(local);
+    if (it == watch_infos_.end()) {
+        qWarning("[AutoUpdateManager] no watch info for file %s", utf8(local, &p));
+        return;
+    }
+    it.value().uploading = false;
+    if (!success) {
+        onUploadFailed(local, it.value(), task->httpErrorCode(), task->errorString(), task->path());
+        return;
+    }
+
+    const QString repo_id = task->repoId();
+    const QString path = it.value().path;
+    const QString account_sig = task->account().getSignature();
+    const QString file_id = task->oid();
+    fetching_.insert(local, state);
+    auto *req = new GetRepoRequest(task->account(), repo_id);
+    // Owned here until it reported, so a manager that goes takes it along.
+    req->setParent(this);
+    connect(req, &NimbrelApiRequest::failed, this,
+            [this, req, repo_id, path, account_sig, file_id, local](const ApiError &error) {
+                req->deleteLater();
+                onGetRepoFailed(error);
+                const UploadedState uploaded = fetching_.take(local);
+                const auto record = watch_infos_.find(local);
+                if (record == watch_infos_.end())
+                    return;
+                // The upload went up all the same: the copy is what the
+                // server has now, based on the commit it was before.
+                record.value().mtime = uploaded.mtime;
+                record.value().fsize = uploaded.fsize;
+                FileCache::instance()->saveCachedFileId(repo_id, path, account_sig, file_id,
+                                                        uploaded.base_commit_id, local,
+                                                        uploaded.mtime, uploaded.fsize);
+                watchAfterUpload(local);
+            });
+    connect(req, &GetRepoRequest::success, this,
+            [this, req, repo_id, path, account_sig, file_id, local](const ServerRepo &repo) {
+                req->deleteLater();
+                onGetRepoSuccess(repo, repo_id, path, account_sig, file_id, local);
+            });
+    req->send();
+}
+
+void AutoUpdateManager::onUploadFailed(const QString &local_path, const WatchInfo &info,
+                                       int http_error, const QString &error_string,
+                                       const QString &folder)
+{
+    QByteArray p, e;
+    qWarning("[AutoUpdateManager] failed to upload new version of file %s: %s",
+             utf8(local_path, &p), utf8(error_string, &e));
+    const QString name = getBaseName(local_path);
+    QString message = QObject::tr("File \"%1\"\nfailed to upload.").arg(name);
+    const QList<NimbDirent> *dirents =
+        DirentsCache::instance()->getCachedDirents(info.repo_id, folder).second;
+    if (dirents) {
+        for (const NimbDirent &dirent : *dirents) {
+            if (dirent.name == name && dirent.is_locked) {
+                message = QObject::tr("The file is locked by %1, please try again later")
+                              .arg(dirent.getLockOwnerDisplayString());
+                break;
+            }
+        }
+    }
+    showTrayMessage(
+        QObject::tr("Upload Failure: %1").arg(uploadErrorText(http_error, error_string)), message,
+        info.repo_id);
+    // The record keeps the time of the last upload, so the next save starts
+    // a new one.
+    addPath(local_path);
+}
+
+void AutoUpdateManager::onGetRepoFailed(const ApiError &error)
+{
+    QByteArray e;
+    qWarning("[AutoUpdateManager] failed to list repos: %s", utf8(error.toString(), &e));
+}
+
+void AutoUpdateManager::onGetRepoSuccess(const ServerRepo &repo, QString repo_id, QString path,
+                                         QString account_sig, QString file_id, QString local_path)
+{
+    const auto it = watch_infos_.find(local_path);
+    QByteArray p;
+    if (it == watch_infos_.end()) {
+        // Forgotten meanwhile (a log-out): the copy is no longer watched.
+        fetching_.remove(local_path);
+        qWarning("[AutoUpdateManager] no watch info for file %s", utf8(local_path, &p));
+        return;
+    }
+    qDebug("[AutoUpdateManager] uploaded new version of file %s", utf8(local_path, &p));
+    UploadedState uploaded;
+    if (fetching_.contains(local_path)) {
+        uploaded = fetching_.take(local_path);
+    } else {
+        const QFileInfo info(local_path);
+        uploaded.mtime = mtimeOf(info);
+        uploaded.fsize = info.size();
+    }
+    it.value().mtime = uploaded.mtime;
+    it.value().fsize = uploaded.fsize;
+    showTrayMessage(QObject::tr("Upload Success"),
+                    QObject::tr("File \"%1\"\nuploaded successfully.").arg(getBaseName(local_path)),
+                    repo_id);
+    FileCache::instance()->saveCachedFileId(repo_id, path, account_sig, file_id,
+                                            repo.head_commit_id, local_path, uploaded.mtime,
+                                            uploaded.fsize);
+    Q_EMIT fileUpdated(repo_id, path);
+    watchAfterUpload(local_path);
+}
+
+void AutoUpdateManager::watchAfterUpload(const QString &local_path)
+{
+    addPath(local_path);
+    WatchInfo record;
+    if (!watchInfo(local_path, &record))
+        return;
+    const QFileInfo info(local_path);
+    if (info.exists() && (mtimeOf(info) != record.mtime || info.size() != record.fsize))
+        onFileChanged(local_path);
+}
+
+QHash<QString, int> AutoUpdateManager::getFileStatusForDirectory(const QString &account_sig,
+                                                                 const QString &repo_id,
+                                                                 const QString &parent_dir,
+                                                                 const QList<NimbDirent> &dirents)
+{
+    QHash<QString, const NimbDirent *> files;
+    for (const NimbDirent &dirent : dirents) {
+        if (dirent.type == NimbDirent::File)
+            files.insert(dirent.name, &dirent);
+    }
+    QHash<QString, int> status;
+    const QList<FileCache::CacheEntry> rows =
+        FileCache::instance()->getCachedFilesForDirectory(account_sig, repo_id, parent_dir);
+    for (const FileCache::CacheEntry &row : rows) {
+        const QString local = DataManager::getLocalCacheFilePath(row.repo_id, row.path);
+        const QString name = getBaseName(row.path);
+        const NimbDirent *file = files.value(name);
+        if (!file) {
+            remote_changed_paths_.remove(local);
+            continue;
+        }
+        const auto record = watch_infos_.constFind(local);
+        if (record != watch_infos_.constEnd() && record.value().uploading) {
+            remote_changed_paths_.remove(local);
+            status[name] = 1;
+        } else if (file->id == row.file_id) {
+            remote_changed_paths_.remove(local);
+            const QFileInfo info(local);
+            status[name] =
+                mtimeOf(info) == row.nimbrel_mtime && info.size() == row.nimbrel_size ? 0 : 2;
+        } else {
+            remote_changed_paths_.insert(local);
+            status[name] = 2;
+        }
+    }
+    return status;
+}
+
+void AutoUpdateManager::dumpCacheStatus()
+{
+    std::printf("---------------BEGIN CACHE INFO -------------\n");
+    for (const WatchInfo &info : std::as_const(watch_infos_))
+        std::printf("%s mtime = %lld, fsize = %lld, uploading = %s\n",
+                    info.path.toUtf8().constData(), static_cast<long long>(info.mtime),
+                    static_cast<long long>(info.fsize), info.uploading ? "true" : "false");
+    std::printf("---------------END CACHE INFO -------------\n");
+    std::fflush(stdout);
+}
+
+void AutoUpdateManager::systemShutDown()
+{
+    shutting_down_ = true;
+}

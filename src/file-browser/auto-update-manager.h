@@ -1,0 +1,136 @@
+// The automatic upload of edited cached files: every copy the cloud file
+// browser opened from the local file cache ("<data>/file-cache") is watched,
+// and a save goes back to its library as a new version of the same file,
+// based on the commit the copy was downloaded from; the user learns the
+// outcome from a tray message. It also tells the file table which cached
+// files of a folder are unchanged, uploading or different from the server,
+// and clears the unmodified copies of the current account (start-up,
+// log-out). One instance (instance()); GUI thread only, except the clean-up
+// of "<data>/file-cache-tmp" on a thread of the global pool.
+//
+// DESIGN
+// - A copy is watched (record + path in the watcher), uploading (record,
+//   path out of the watcher), fetching its library after the upload, or
+//   removed (record only in the queue of vanished copies, looked at again
+//   5000 ms later, oldest first). The watcher follows the file, not the name:
+//   an editor that saves by rename or by delete-then-write makes the copy
+//   vanish, and the later check finds the new file.
+// - The path is out of the watcher from the change event until the upload
+//   and the library fetch after it have ended, so one save is one upload.
+//   The time and size of the copy are taken when its upload starts; they,
+//   not the copy's state when the answer comes, become the record and the
+//   index row, so a save written meanwhile is uploaded once the path is
+//   watched again instead of passing for uploaded.
+// - After an upload the library's head commit becomes the copy's base. When
+//   that fetch fails, the row keeps its earlier commit with the uploaded
+//   file id, and the copy is watched again all the same.
+// - Saves of a copy whose server file changed since the download are
+//   ignored (the folder status keeps that set current); the copy keeps them
+//   and shows as changed.
+// - After aboutToQuit, ending uploads change nothing.
+#pragma once
+
+#include "account.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class ApiError;
+class NimbDirent;
+class ServerRepo;
+
+class AutoUpdateManager : public QObject
+{
+    Q_OBJECT
+public:
+    struct WatchInfo {
+        Account account;
+        QString repo_id;
+        // The file's path in the library, beginning with a slash.
+        QString path;
+        // The copy's modification time (ms since the epoch) and size as last
+        // seen here.
+        qint64 mtime = 0;
+        qint64 fsize = 0;
+        bool uploading = false;
+    };
+
+    static AutoUpdateManager *instance();
+
+    AutoUpdateManager();
+    ~AutoUpdateManager() override;
+
+    // The same as cleanCachedFile(); once the daemon answers.
+    void start();
+    // Cancels every download, forgets (and unwatches) the current account's
+    // records, deletes that account's unmodified cached copies with their
+    // index rows, and removes "<data>/file-cache-tmp" on a pool thread.
+    void cleanCachedFile();
+    // Watches the cached copy of (library, path) when it exists and is
+    // neither watched nor waiting for its re-creation check.
+    void watchCachedFile(const Account &account, const QString &repo_id, const QString &path);
+    // Forgets the copy's record and stops watching it.
+    void removeWatch(const QString &local_path);
+    // Uploads a watched copy over its library file, based on the commit in
+    // the file index (none with `ignore_cached_commit`).
+    void uploadFile(const QString &local_path, bool ignore_cached_commit);
+    // File name -> 0 (unchanged), 1 (uploading), 2 (changed here or on the
+    // server) for the cached files of `parent_dir` still in `dirents`.
+    QHash<QString, int> getFileStatusForDirectory(const QString &account_sig,
+                                                  const QString &repo_id, const QString &parent_dir,
+                                                  const QList<NimbDirent> &dirents);
+    // Prints the records on standard output between two frame lines.
+    void dumpCacheStatus();
+
+    // The record of a copy, if any (tests and the browser).
+    bool watchInfo(const QString &local_path, WatchInfo *info) const;
+    bool isWatching(const QString &local_path) const;
+
+    // Records of vanished copies waiting for their re-creation check.
+    int pendingRecreateChecks() const { return int(removed_watches_.size()); }
+    // Tests only: the delay of the re-creation check (5000 ms).
+    void setRecreateCheckDelayMsForTests(int delay_ms) { recreate_check_delay_ms_ = delay_ms; }
+
+Q_SIGNALS:
+    // A new version of the library file went up from its cached copy.
+    void fileUpdated(const QString &repo_id, const QString &path);
+
+public Q_SLOTS:
+    void onFileChanged(const QString &local_path);
+    void onUpdateTaskFinished(bool success);
+    void onGetRepoFailed(const ApiError &error);
+    void onGetRepoSuccess(const ServerRepo &repo, QString repo_id, QString path,
+                          QString account_sig, QString file_id, QString local_path);
+    void checkFileRecreated();
+    void systemShutDown();
+
+private:
+    // The copy as its upload read it at the start.
+    struct UploadedState {
+        qint64 mtime = 0;
+        qint64 fsize = 0;
+        QString base_commit_id;
+    };
+
+    void addPath(const QString &local_path);
+    void removePath(const QString &local_path);
+    // Watches the copy again after its upload went up and, when it was saved
+    // again meanwhile, takes that save as a change event.
+    void watchAfterUpload(const QString &local_path);
+    void onUploadFailed(const QString &local_path, const WatchInfo &info, int http_error,
+                        const QString &error_string, const QString &folder);
+
+    QFileSystemWatcher watcher_;
+    QHash<QString, WatchInfo> watch_infos_;
+    QList<WatchInfo> removed_watches_;
+    QSet<QString> remote_changed_paths_;
+    bool shutting_down_ = false;
+    // By running upload task; then by copy while its library is fetched.
+    QHash<const QObject *, UploadedState> uploads_;
+    QHash<QString, UploadedState> fetching_;
+    int recreate_check_delay_ms_ = 5000;
+};

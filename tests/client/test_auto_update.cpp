@@ -1,0 +1,536 @@
+// The automatic upload of edited cached files against the test server and
+// the real daemon: copies downloaded by the data manager, watched by the
+// real file watcher, and uploaded by real update posts. Each save goes up
+// once with the commit it was based on; the saves that are no edits, the
+// image viewers' touches, the saves that replace the file, failures with
+// their tray texts, a server version that changed, a library fetch that
+// fails, a save made while its upload runs, the clean-up at start and
+// log-out, the dump, and the end of the application.
+#include "library-test-support.h"
+
+#include "file-browser/auto-update-manager.h"
+#include "file-browser/browser-clock.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
+#include "file-browser/file-cache.h"
+#include "file-browser/mac-image-files-work-around.h"
+#include "file-browser/tasks.h"
+#include "utils/paths.h"
+#include "views/tray-icon.h"
+
+#include <QMutex>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstdio>
+
+namespace
+{
+
+// The log lines of the process while it lives, passed on to the handler
+// before it.
+class LogLines
+{
+public:
+    LogLines()
+    {
+        self_ = this;
+        previous_ = qInstallMessageHandler(&LogLines::handle);
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(previous_);
+        self_ = nullptr;
+    }
+    // Waits until `count` lines that contain `text` (and `path`, if given)
+    // were logged.
+    bool waitFor(const QString &text, const QString &path = QString(), int count = 1)
+    {
+        return waitUntil([&] { return matching(text, path).size() >= count; }, kAnswerLimitMs);
+    }
+    QStringList matching(const QString &text, const QString &path = QString()) const
+    {
+        QStringList out;
+        QMutexLocker locker(&mutex_);
+        for (const QString &line : lines_)
+            if (line.contains(text) && (path.isEmpty() || line.contains(path)))
+                out << line;
+        return out;
+    }
+
+private:
+    // Lines come from the transfer worker thread too.
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        LogLines *self = self_.load();
+        if (!self)
+            return;
+        {
+            QMutexLocker locker(&self->mutex_);
+            self->lines_ << message;
+        }
+        if (self->previous_)
+            self->previous_(type, context, message);
+    }
+
+    mutable QMutex mutex_;
+    QStringList lines_;
+    static inline std::atomic<LogLines *> self_{nullptr};
+    QtMessageHandler previous_ = nullptr;
+};
+
+// A fixed browser clock while it lives.
+struct TestClock {
+    qint64 now = fileBrowserNowMs();
+    TestClock()
+    {
+        setFileBrowserClockForTests([this] { return now; });
+    }
+    ~TestClock() { setFileBrowserClockForTests({}); }
+};
+
+QString describe(const TrayMessage &m)
+{
+    return m.title + " | " + m.message;
+}
+
+} // namespace
+
+class AutoUpdateTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void emptyAndFullDump();
+    void editGoesUpOnce();
+    void changesThatAreNoEdits();
+    void savesThatReplaceTheCopy();
+    void failedUploadsKeepTheEdit();
+    void serverVersionChanged();
+    void libraryFetchFailsAfterUpload();
+    void saveWhileItsUploadRuns();
+    void cleanForgetsTheCurrentAccountOnly();
+    void nothingChangesAfterQuit();
+
+private:
+    DataManager *data() { return (*f_->applet)->dataManager(); }
+    AutoUpdateManager *manager() { return AutoUpdateManager::instance(); }
+    static QString local(const QString &path)
+    {
+        return DataManager::getLocalCacheFilePath(lib_, path);
+    }
+    // Downloads the file into its copy and waits until the copy is watched.
+    bool open(const QString &path)
+    {
+        data()->createDownloadTask(lib_, path);
+        AutoUpdateManager::WatchInfo info;
+        return waitUntil([&] { return manager()->watchInfo(local(path), &info); },
+                         kAnswerLimitMs) &&
+               manager()->isWatching(local(path));
+    }
+    bool waitForMessages(int count)
+    {
+        return waitUntil([&] { return messages_.size() >= count; }, kAnswerLimitMs);
+    }
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const TrayMessage &m : messages_)
+            out << describe(m);
+        return out;
+    }
+    FileCache::CacheEntry row(const QString &path)
+    {
+        FileCache::CacheEntry entry;
+        FileCache::instance()->getCacheEntry(lib_, path, &entry);
+        return entry;
+    }
+    // The update posts the server got, by their "head".
+    QStringList updateHeads()
+    {
+        QStringList heads;
+        for (const QJsonValue &v : f_->server.requests()) {
+            const QJsonObject entry = v.toObject();
+            if (entry.value("endpoint").toString() == "update-post")
+                heads << entry.value("query").toObject().value("head").toString();
+        }
+        return heads;
+    }
+    int serverSize(const QString &path)
+    {
+        return f_->server.controlObject("GET", "/repos/" + lib_ + "/tree")
+            .value("files")
+            .toObject()
+            .value(path)
+            .toObject()
+            .value("size")
+            .toInt();
+    }
+    NimbDirent serverFile(const QString &path)
+    {
+        NimbDirent dirent = NimbDirent::file(getBaseName(path), 0);
+        dirent.id = f_->fileId(lib_, path.mid(1));
+        return dirent;
+    }
+
+    std::unique_ptr<LibraryFixture> f_;
+    static inline QString lib_;
+    QList<TrayMessage> messages_;
+    const QStringList files_ = {"/a.txt", "/b.txt", "/c.txt",   "/d.txt",   "/p.jpg",
+                                "/r.pdf", "/t.txt", "/x/e.txt", "/y/h.txt", "/y/i.txt"};
+};
+
+void AutoUpdateTest::initTestCase()
+{
+    f_ = std::make_unique<LibraryFixture>();
+    QVERIFY(f_->makeUsers());
+    lib_ = f_->makeLibrary(kAlice, "lib");
+    QVERIFY(f_->start({f_->planted(lib_, "lib", kAlice)}) && f_->settle());
+    (*f_->applet)->trayIcon()->setMessageHook([this](const TrayMessage &m) { messages_ << m; });
+    // The checks after removals are run by the tests themselves, so that a
+    // copy is written again before its check, however slow the machine.
+    manager()->setRecreateCheckDelayMsForTests(kAnswerLimitMs * 10);
+}
+
+void AutoUpdateTest::init()
+{
+    if (!f_)
+        return;
+    for (const QString &path : files_) {
+        manager()->removeWatch(local(path));
+        QFile::remove(local(path));
+        FileCache::instance()->removeCachedFile(lib_, path);
+    }
+    QList<std::pair<QStringList, QString>> tree;
+    for (const QString &path : files_)
+        tree.append({path.mid(1).split('/'), path.mid(1)});
+    f_->commitTree(lib_, tree);
+    f_->server.reset();
+    messages_.clear();
+}
+
+void AutoUpdateTest::cleanupTestCase()
+{
+    f_.reset();
+}
+
+void AutoUpdateTest::emptyAndFullDump()
+{
+    const QByteArray empty = captureStdout([this] { manager()->dumpCacheStatus(); });
+    QCOMPARE(empty, QByteArray("---------------BEGIN CACHE INFO -------------\n"
+                               "---------------END CACHE INFO -------------\n"));
+
+    QVERIFY(open("/a.txt"));
+    const qint64 mtime = QFileInfo(local("/a.txt")).lastModified().toMSecsSinceEpoch();
+    const QByteArray full = captureStdout([this] { manager()->dumpCacheStatus(); });
+    QCOMPARE(full, QString("---------------BEGIN CACHE INFO -------------\n"
+                           "/a.txt mtime = %1, fsize = 5, uploading = false\n"
+                           "---------------END CACHE INFO -------------\n")
+                       .arg(mtime)
+                       .toUtf8());
+}
+
+void AutoUpdateTest::editGoesUpOnce()
+{
+    QVERIFY(open("/a.txt"));
+    const FileCache::CacheEntry before = row("/a.txt");
+    QVERIFY(!before.commit_id.isEmpty());
+    QSignalSpy updated(manager(), &AutoUpdateManager::fileUpdated);
+
+    writeLocalFile(local("/a.txt"), "edited a");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"a.txt\"\nuploaded successfully."});
+    QCOMPARE(messages_[0].repo_id, lib_);
+    QCOMPARE(updateHeads(), QStringList{before.commit_id});
+    QCOMPARE(serverSize("a.txt"), 8);
+
+    const FileCache::CacheEntry after = row("/a.txt");
+    QCOMPARE(after.file_id, f_->fileId(lib_, "a.txt"));
+    QVERIFY(after.file_id != before.file_id);
+    const QString head =
+        f_->server.controlObject("GET", "/repos/" + lib_).value("head_commit_id").toString();
+    QCOMPARE(after.commit_id, head);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated[0], (QList<QVariant>{lib_, "/a.txt"}));
+    QVERIFY(manager()->isWatching(local("/a.txt")));
+    const QHash<QString, int> status = manager()->getFileStatusForDirectory(
+        f_->alice.getSignature(), lib_, "/", {serverFile("/a.txt")});
+    QCOMPARE(status, (QHash<QString, int>{{"a.txt", 0}}));
+}
+
+// A save that restores the modification time, and the touches of images and
+// PDF files in the first seconds after they were opened, upload nothing.
+void AutoUpdateTest::changesThatAreNoEdits()
+{
+    LogLines log;
+    QVERIFY(open("/b.txt"));
+    QFile copy(local("/b.txt"));
+    const QDateTime mtime = QFileInfo(copy).lastModified();
+    writeLocalFile(copy.fileName(), "edited b");
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.setFileTime(mtime, QFileDevice::FileModificationTime));
+    copy.close();
+    QVERIFY(log.waitFor("has not changed, skip this event", copy.fileName()));
+
+    TestClock clock;
+    qint64 &now = clock.now;
+    MacImageFilesWorkAround *images = MacImageFilesWorkAround::instance();
+    QVERIFY(open("/p.jpg") && open("/r.pdf") && open("/t.txt"));
+    for (const QString &path : {"/p.jpg", "/r.pdf", "/t.txt"})
+        images->fileOpened(local(path));
+    QVERIFY(images->isRecentOpenedImage(local("/p.jpg")));
+    QVERIFY(!images->isRecentOpenedImage(local("/t.txt")));
+    now += 9999;
+    for (const QString &path : {"/p.jpg", "/r.pdf"}) {
+        writeLocalFile(local(path), "touched");
+        QVERIFY(log.waitFor("skip the image file updates on mac", local(path)));
+    }
+    // A text file goes up at once.
+    writeLocalFile(local("/t.txt"), "edited t");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"t.txt\"\nuploaded successfully."});
+
+    now += 1;
+    for (const QString &path : {"/p.jpg", "/r.pdf"})
+        writeLocalFile(local(path), "edited picture");
+    QVERIFY(waitForMessages(3));
+    QCOMPARE(updateHeads().size(), 3);
+    QCOMPARE(serverSize("p.jpg"), 14);
+    QCOMPARE(serverSize("r.pdf"), 14);
+    QCOMPARE(serverSize("b.txt"), 5);
+}
+
+// Editors that save through a new file: renamed over the copy, or the copy
+// deleted and written again. A copy deleted for good is dropped.
+void AutoUpdateTest::savesThatReplaceTheCopy()
+{
+    LogLines log;
+    QVERIFY(open("/c.txt"));
+    const QString temp = local("/c.txt") + ".tmp";
+    writeLocalFile(temp, "renamed c");
+    QCOMPARE(std::rename(temp.toUtf8().constData(), local("/c.txt").toUtf8().constData()), 0);
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(serverSize("c.txt"), 9);
+
+    // Deleted, then written: watching it meanwhile adds nothing; the check
+    // finds it and uploads it.
+    QVERIFY(open("/d.txt"));
+    QVERIFY(QFile::remove(local("/d.txt")));
+    QVERIFY(log.waitFor("file renamed or removed", local("/d.txt")));
+    writeLocalFile(local("/d.txt"), "rewritten d");
+    manager()->watchCachedFile(f_->alice, lib_, "/d.txt");
+    AutoUpdateManager::WatchInfo info;
+    QVERIFY(!manager()->watchInfo(local("/d.txt"), &info));
+    QVERIFY(!manager()->isWatching(local("/d.txt")));
+    manager()->checkFileRecreated();
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(messageTexts()[1], "Upload Success | File \"d.txt\"\nuploaded successfully.");
+    QCOMPARE(serverSize("d.txt"), 11);
+    QCOMPARE(updateHeads().size(), 2);
+
+    // Deleted for good, checked by its timer.
+    QVERIFY(open("/x/e.txt"));
+    manager()->setRecreateCheckDelayMsForTests(100);
+    QVERIFY(QFile::remove(local("/x/e.txt")));
+    QVERIFY(log.waitFor("file renamed or removed", local("/x/e.txt")));
+    QVERIFY(waitUntil([&] { return manager()->pendingRecreateChecks() == 0; }, kAnswerLimitMs));
+    manager()->setRecreateCheckDelayMsForTests(kAnswerLimitMs * 10);
+    QVERIFY(!manager()->watchInfo(local("/x/e.txt"), &info));
+    QVERIFY(!manager()->isWatching(local("/x/e.txt")));
+    QVERIFY(log.matching("file recreated").size() == 1);
+
+    // Two removals, two checks, the oldest first.
+    QVERIFY(open("/y/h.txt") && open("/y/i.txt"));
+    for (const QString &path : {"/y/h.txt", "/y/i.txt"}) {
+        QVERIFY(QFile::remove(local(path)));
+        QVERIFY(log.waitFor("file renamed or removed", local(path)));
+    }
+    for (const QString &path : {"/y/h.txt", "/y/i.txt"})
+        writeLocalFile(local(path), "new " + path.toUtf8());
+    manager()->checkFileRecreated();
+    manager()->checkFileRecreated();
+    QVERIFY(waitForMessages(4));
+    const QStringList recreated = log.matching("file recreated");
+    QCOMPARE(recreated.size(), 3);
+    QVERIFY(recreated[1].endsWith(local("/y/h.txt")));
+    QVERIFY(recreated[2].endsWith(local("/y/i.txt")));
+    QCOMPARE(serverSize("y/i.txt"), 12);
+    QCOMPARE(updateHeads().size(), 4);
+}
+
+void AutoUpdateTest::failedUploadsKeepTheEdit()
+{
+    QVERIFY(open("/a.txt"));
+    f_->server.fault(compact({{"endpoint", "update-post"}, {"status", 442}, {"times", 1}}));
+    writeLocalFile(local("/a.txt"), "too big");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(), QStringList{"Upload Failure: File size exceeds limit | File "
+                                         "\"a.txt\"\nfailed to upload."});
+    QVERIFY(manager()->isWatching(local("/a.txt")));
+
+    // Locked by Bob in the cached listing: the message names him.
+    NimbDirent locked = serverFile("/a.txt");
+    locked.is_locked = true;
+    locked.lock_owner = kBob;
+    locked.lock_owner_name = "Bob";
+    DirentsCache::instance()->saveCachedDirents(lib_, "/", false, {locked});
+    f_->server.fault(compact({{"endpoint", "update-post"}, {"status", 442}, {"times", 1}}));
+    writeLocalFile(local("/a.txt"), "still too big");
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(messageTexts()[1], "Upload Failure: File size exceeds limit | The file is locked by "
+                                "Bob, please try again later");
+    QCOMPARE(serverSize("a.txt"), 5);
+
+    // The next save goes up.
+    writeLocalFile(local("/a.txt"), "fits now");
+    QVERIFY(waitForMessages(3));
+    QCOMPARE(messageTexts()[2], "Upload Success | File \"a.txt\"\nuploaded successfully.");
+    QCOMPARE(serverSize("a.txt"), 8);
+    QCOMPARE(updateHeads().size(), 3);
+}
+
+// The server got another version since the download: the copy shows as
+// changed, and its saves stay local.
+void AutoUpdateTest::serverVersionChanged()
+{
+    LogLines log;
+    QVERIFY(open("/b.txt"));
+    f_->commitTree(lib_, {{{"b.txt"}, "changed on the server"}});
+    const QString sig = f_->alice.getSignature();
+    QCOMPARE(manager()->getFileStatusForDirectory(sig, lib_, "/", {serverFile("/b.txt")}),
+             (QHash<QString, int>{{"b.txt", 2}}));
+    writeLocalFile(local("/b.txt"), "local edit");
+    QVERIFY(log.waitFor("is not synced yet, skip this event", local("/b.txt")));
+    QVERIFY(manager()->isWatching(local("/b.txt")));
+    QCOMPARE(f_->endpointCount("update-link"), 0);
+    QCOMPARE(TestHome::readFile(local("/b.txt")), QByteArray("local edit"));
+
+    // Gone from the listing: no status, and saves count again.
+    QVERIFY(manager()->getFileStatusForDirectory(sig, lib_, "/", {}).isEmpty());
+}
+
+void AutoUpdateTest::libraryFetchFailsAfterUpload()
+{
+    LogLines log;
+    QVERIFY(open("/c.txt"));
+    const FileCache::CacheEntry before = row("/c.txt");
+    f_->server.fault(compact({{"endpoint", "repo-get"}, {"status", 500}, {"times", 1}}));
+    writeLocalFile(local("/c.txt"), "first edit");
+    QVERIFY(log.waitFor("[AutoUpdateManager] failed to list repos:"));
+    QVERIFY(messages_.isEmpty());
+    // The row names the uploaded version on the commit it was based on.
+    const FileCache::CacheEntry after = row("/c.txt");
+    QCOMPARE(after.file_id, f_->fileId(lib_, "c.txt"));
+    QCOMPARE(after.commit_id, before.commit_id);
+    QCOMPARE(after.nimbrel_size, qint64(10));
+    QVERIFY(manager()->isWatching(local("/c.txt")));
+
+    writeLocalFile(local("/c.txt"), "second edit");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"c.txt\"\nuploaded successfully."});
+    QCOMPARE(serverSize("c.txt"), 11);
+    QCOMPARE(updateHeads(), (QStringList{before.commit_id, before.commit_id}));
+}
+
+// A save written while the upload of the one before runs is uploaded after
+// it, and a start meanwhile does not take the copy for unedited.
+void AutoUpdateTest::saveWhileItsUploadRuns()
+{
+    QVERIFY(open("/d.txt"));
+    f_->server.fault(compact({{"endpoint", "update-post"}, {"delay", 60}, {"times", 1}}));
+    writeLocalFile(local("/d.txt"), "one!");
+    QVERIFY(waitUntil([&] { return f_->endpointCount("update-post") == 1; }, kAnswerLimitMs));
+    writeLocalFile(local("/d.txt"), "second version");
+
+    bool survived = false;
+    connect(manager(), &AutoUpdateManager::fileUpdated, this, [&] {
+        if (messages_.size() != 1)
+            return;
+        // What the next start does with the copy.
+        RepoService::instance()->removeCloudFileBrowserCache();
+        survived = QFile::exists(local("/d.txt"));
+    });
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(waitForMessages(2));
+    disconnect(manager(), &AutoUpdateManager::fileUpdated, this, nullptr);
+    QVERIFY(survived);
+    QCOMPARE(serverSize("d.txt"), 14);
+    QCOMPARE(f_->endpointCount("update-post"), 2);
+    QCOMPARE(manager()->getFileStatusForDirectory(f_->alice.getSignature(), lib_, "/",
+                                                  {serverFile("/d.txt")}),
+             (QHash<QString, int>{{"d.txt", 0}}));
+}
+
+// Alice's records go, Bob's stay; Alice's unedited copies go with their
+// rows, her edited ones stay; downloads are cancelled; the leftover
+// temporary folder goes without following a link out of it.
+void AutoUpdateTest::cleanForgetsTheCurrentAccountOnly()
+{
+    QVERIFY(open("/a.txt") && open("/b.txt"));
+    // An edit that was never uploaded (made while the client was not running).
+    manager()->removeWatch(local("/b.txt"));
+    writeLocalFile(local("/b.txt"), "offline edit");
+    // A copy Bob opened.
+    writeLocalFile(local("/c.txt"), "c.txt");
+    FileCache::instance()->saveCachedFileId(lib_, "/c.txt", f_->bob.getSignature(), "bob-id", "",
+                                            local("/c.txt"));
+    manager()->watchCachedFile(f_->bob, lib_, "/c.txt");
+
+    const QString data_dir = f_->cfg()->nimbrelDir();
+    const QString outside = f_->home.path("outside.txt");
+    writeLocalFile(outside, "keep me");
+    writeLocalFile(data_dir + "/file-cache-tmp/inner/x.txt", "x");
+    QVERIFY(QFile::link(outside, data_dir + "/file-cache-tmp/inner/link"));
+
+    f_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    FileDownloadTask *download = data()->createDownloadTask(lib_, "/d.txt");
+    download->setAutoDelete(false);
+
+    manager()->cleanCachedFile();
+    QThreadPool::globalInstance()->waitForDone();
+    f_->server.control("DELETE", "/faults");
+
+    QVERIFY(download->isCanceled());
+    delete download;
+    AutoUpdateManager::WatchInfo info;
+    QVERIFY(!manager()->watchInfo(local("/a.txt"), &info));
+    QVERIFY(!manager()->isWatching(local("/a.txt")));
+    QVERIFY(!QFile::exists(local("/a.txt")));
+    QVERIFY(row("/a.txt").file_id.isEmpty());
+    QCOMPARE(TestHome::readFile(local("/b.txt")), QByteArray("offline edit"));
+    QVERIFY(!row("/b.txt").file_id.isEmpty());
+    QVERIFY(manager()->watchInfo(local("/c.txt"), &info));
+    QCOMPARE(info.account.username, kBob);
+    QVERIFY(manager()->isWatching(local("/c.txt")));
+    QVERIFY(QFile::exists(local("/c.txt")));
+    QVERIFY(!QFileInfo::exists(data_dir + "/file-cache-tmp"));
+    QCOMPARE(TestHome::readFile(outside), QByteArray("keep me"));
+    QVERIFY(QFileInfo::exists(data_dir + "/file-cache"));
+    manager()->removeWatch(local("/c.txt"));
+}
+
+// Once the application is about to quit, an upload that ends changes
+// nothing: no message, no row, no watch.
+void AutoUpdateTest::nothingChangesAfterQuit()
+{
+    LogLines log;
+    QVERIFY(open("/t.txt"));
+    const FileCache::CacheEntry before = row("/t.txt");
+    manager()->systemShutDown();
+    writeLocalFile(local("/t.txt"), "late edit");
+    QVERIFY(log.waitFor("on update task finished: true"));
+    QCOMPARE(serverSize("t.txt"), 9);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(row("/t.txt").file_id, before.file_id);
+    QCOMPARE(row("/t.txt").nimbrel_mtime, before.nimbrel_mtime);
+    QVERIFY(!manager()->isWatching(local("/t.txt")));
+}
+
+QTEST_MAIN(AutoUpdateTest)
+#include "test_auto_update.moc"
