@@ -179,14 +179,18 @@ private:
     }
     // The last request the server logged, as receivedLine gives it, with the
     // library ids as "<lib>" and "<other>".
+    // The account's avatar is fetched whenever its account info comes in,
+    // which may be at any time; it is not a request of the data manager.
     QString lastRequest()
     {
         const QJsonArray log = f_->server.requests();
-        if (log.isEmpty())
-            return QString();
-        return receivedLine(log.last().toObject())
-            .replace(lib_, "<lib>")
-            .replace(other_, "<other>");
+        for (auto it = log.end(); it != log.begin();) {
+            QString line = receivedLine((--it)->toObject());
+            if (line.startsWith("GET ") && line.contains("/avatars/"))
+                continue;
+            return line.replace(lib_, "<lib>").replace(other_, "<other>");
+        }
+        return QString();
     }
     QStringList requestsOf(const QString &endpoint_path)
     {

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Hi ha una altra operació de còpia o de moviment en curs. Espereu que acabi.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Obre la carpeta &amp;pare</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Darrera modificació</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Mida</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Mostra a la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra a la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>no s&apos;ha pogut obrir la base de dades de la memòria cau de fitxers</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ El camí acaba amb un espai o un punt i no es pot crear a Windows.</translation>
     <message>
         <source>copy failed</source>
         <translation>ha fallat la còpia</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>L&apos;autorització ha caducat</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Error de permisos!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>El fitxer no existeix</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>La mida del fitxer supera el límit</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>El nombre de fitxers supera el límit</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>El fitxer «%1»
+no s&apos;ha pogut pujar.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>El fitxer està blocat per %1, torneu-ho a provar més tard</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Error en la pujada: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Pujada correcta</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>El fitxer «%1»
+s&apos;ha pujat correctament.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Probíhá jiná operace kopírování nebo přesunu. Počkejte prosím, až skončí.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Otevřít &amp;nadřazenou složku</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Naposledy změněno</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Zobrazit ve &amp;složce</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>nelze otevřít databázi mezipaměti souborů</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Cesta končí mezerou nebo tečkou a ve Windows ji nelze vytvořit.</translation
     <message>
         <source>copy failed</source>
         <translation>kopírování se nezdařilo</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Platnost přihlášení vypršela</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Chyba oprávnění!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Velikost souboru překračuje limit</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Počet souborů překračuje limit</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Soubor „%1“
+se nepodařilo nahrát.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Soubor je uzamčen uživatelem %1, zkuste to prosím později</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Nahrání se nezdařilo: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Nahrání proběhlo úspěšně</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Soubor „%1“
+byl úspěšně nahrán.</translation>
     </message>
 </context>
 <context>

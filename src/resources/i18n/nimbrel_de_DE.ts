@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Ein anderer Kopier- oder Verschiebevorgang läuft bereits. Bitte warten Sie, bis er abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Übergeordneten &amp;Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Im &amp;Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>Datei-Cache-Datenbank konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Der Dateipfad endet mit einem Leerzeichen oder Punkt und kann unter Windows nich
     <message>
         <source>copy failed</source>
         <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Anmeldung abgelaufen</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Berechtigungsfehler!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Die Dateigröße überschreitet die Beschränkung</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Die Anzahl der Dateien überschreitet die Beschränkung</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Die Datei „%1“
+konnte nicht hochgeladen werden.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Die Datei ist von %1 gesperrt, bitte versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Hochladen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Hochladen erfolgreich</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Die Datei „%1“
+wurde erfolgreich hochgeladen.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Βρίσκεται σε εξέλιξη άλλη λειτουργία αντιγραφής ή μετακίνησης. Περιμένετε μέχρι να ολοκληρωθεί.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Άνοιγμα &amp;γονικού φακέλου</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Τελευταία τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Εμφάνιση στον &amp;φάκελο</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Εμφάνιση στον φάκελο</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>δεν ήταν δυνατό το άνοιγμα της βάσης δεδομένων της κρυφής μνήμης αρχείων</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>η αντιγραφή απέτυχε</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Η εξουσιοδότηση έληξε</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Σφάλμα δικαιωμάτων!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Το αρχείο δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Το μέγεθος του αρχείου υπερβαίνει το όριο</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Το πλήθος των αρχείων υπερβαίνει το όριο</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Η αποστολή του αρχείου «%1»
+απέτυχε.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Το αρχείο είναι κλειδωμένο από τον χρήστη %1, δοκιμάστε ξανά αργότερα</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Η αποστολή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Επιτυχής αποστολή</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Το αρχείο «%1»
+στάλθηκε με επιτυχία.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -597,6 +604,39 @@
     </message>
     <message>
         <source>Open &amp;parent folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1905,6 +1945,48 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
     <message>
         <source>copy failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Hay otra operación de copia o traslado en curso. Espere a que termine.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Abrir la carpeta &amp;superior</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>no se pudo abrir la base de datos de la caché de archivos</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ La ruta termina en espacio o punto y no se puede crear en Windows.</translation>
     <message>
         <source>copy failed</source>
         <translation>falló la copia</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>La autorización caducó</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>¡Error de permisos!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>El tamaño del archivo supera el límite</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>El número de archivos supera el límite</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>El archivo «%1»
+no se pudo subir.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>El archivo está bloqueado por %1; vuelva a intentarlo más tarde</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Error al subir: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Subida correcta</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>El archivo «%1»
+se subió correctamente.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Une autre opération de copie ou de déplacement est en cours. Veuillez patienter jusqu&apos;à ce qu&apos;elle se termine.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Ouvrir le dossier &amp;parent</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>impossible d&apos;ouvrir la base de données du cache de fichiers</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Le chemin se termine par une espace ou un point et ne peut pas être créé sous
     <message>
         <source>copy failed</source>
         <translation>échec de la copie</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autorisation expirée</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Erreur de permission !</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>La taille du fichier dépasse la limite</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Le nombre de fichiers dépasse la limite</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Le fichier « %1 »
+n&apos;a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Le fichier est verrouillé par %1, veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Échec de l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Envoi réussi</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Le fichier « %1 »
+a été envoyé avec succès.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>פעולת העתקה או העברה אחרת מתבצעת כעת. נא להמתין עד לסיומה.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>פתיחת תיקיית האב (&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>שינוי אחרון</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>גודל</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>הצגה בתיקייה (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>הצגה בתיקייה</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>לא ניתן לפתוח את מסד הנתונים של מטמון הקבצים</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>ההעתקה נכשלה</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>תוקף ההרשאה פג</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>שגיאת הרשאות!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>הקובץ אינו קיים</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>גודל הקובץ חורג מהמגבלה</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>מספר הקבצים חורג מהמגבלה</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>העלאת הקובץ „%1”
+נכשלה.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>הקובץ נעול על ידי %1, נא לנסות שוב מאוחר יותר</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>ההעלאה נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>ההעלאה הצליחה</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>הקובץ „%1”
+הועלה בהצלחה.</translation>
     </message>
 </context>
 <context>

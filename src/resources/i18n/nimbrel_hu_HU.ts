@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Egy másik másolási vagy áthelyezési művelet van folyamatban. Várjon, amíg befejeződik.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>&amp;Szülőmappa megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Utolsó módosítás</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Megjelenítés a &amp;mappában</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Megjelenítés a mappában</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>a fájlgyorsítótár-adatbázis nem nyitható meg</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Az elérési út szóközre vagy pontra végződik, és Windowson nem hozható l
     <message>
         <source>copy failed</source>
         <translation>a másolás sikertelen</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>A hitelesítés lejárt</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Jogosultsági hiba!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>A fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>A fájlméret meghaladja a korlátot</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>A fájlok száma meghaladja a korlátot</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>A(z) „%1” fájl
+feltöltése sikertelen.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>A fájlt %1 zárolta, próbálja újra később</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Sikertelen feltöltés: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Sikeres feltöltés</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>A(z) „%1” fájl
+sikeresen feltöltve.</translation>
     </message>
 </context>
 <context>

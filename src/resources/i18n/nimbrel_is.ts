@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Önnur afritunar- eða flutningsaðgerð er í gangi. Bíddu þar til henni lýkur.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Opna &amp;yfirmöppu</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Heiti</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Síðast breytt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Stærð</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Sýna í &amp;möppu</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Sýna í möppu</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>ekki tókst að opna gagnagrunn skráaskyndiminnis</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Slóðin endar á bili eða punkti og ekki er hægt að búa hana til í Windows
     <message>
         <source>copy failed</source>
         <translation>afritun mistókst</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Heimild er útrunnin</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Heimildavilla!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Skráin er ekki til</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Skráarstærð fer yfir mörkin</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Fjöldi skráa fer yfir mörkin</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Ekki tókst að senda inn
+skrána „%1“.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Skráin er læst af %1, reyndu aftur síðar</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Innsending mistókst: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Innsending tókst</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Skráin „%1“
+var send inn.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>È in corso un&apos;altra operazione di copia o spostamento. Attendi che termini.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Apri cartella &amp;superiore</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Mostra nella &amp;cartella</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>impossibile aprire il database della cache dei file</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Il percorso termina con uno spazio o un punto e non può essere creato su Window
     <message>
         <source>copy failed</source>
         <translation>copia non riuscita</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autorizzazione scaduta</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Errore di permessi!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>La dimensione del file supera il limite</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Il numero di file supera il limite</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Caricamento del file &quot;%1&quot;
+non riuscito.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Il file è bloccato da %1, riprova più tardi</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Caricamento non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Caricamento riuscito</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Il file &quot;%1&quot;
+è stato caricato correttamente.</translation>
     </message>
 </context>
 <context>

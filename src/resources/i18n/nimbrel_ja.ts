@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>別のコピーまたは移動の操作を実行中です。終了するまでお待ちください。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>親フォルダーを開く(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>最終更新日時</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>フォルダーに表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>ファイルキャッシュデータベースを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>コピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>認証の有効期限が切れました</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>アクセス権のエラーです!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>ファイルサイズが上限を超えています</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>ファイル数が上限を超えています</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>ファイル「%1」を
+アップロードできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>ファイルは %1 によってロックされています。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>アップロードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>アップロードに成功しました</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>ファイル「%1」を
+アップロードしました。</translation>
     </message>
 </context>
 <context>

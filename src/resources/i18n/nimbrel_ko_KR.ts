@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>다른 복사 또는 이동 작업이 진행 중입니다. 끝날 때까지 기다리세요.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>상위 폴더 열기(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>마지막 수정</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>폴더에서 보기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>파일 캐시 데이터베이스를 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>복사하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>인증이 만료되었습니다</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>권한 오류!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>파일 크기가 제한을 초과합니다</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>파일 수가 제한을 초과합니다</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>파일 &quot;%1&quot;을(를)
+업로드하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>%1에 의해 파일이 잠겨 있습니다. 나중에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>업로드 실패: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>업로드 성공</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>파일 &quot;%1&quot;을(를)
+업로드했습니다.</translation>
     </message>
 </context>
 <context>

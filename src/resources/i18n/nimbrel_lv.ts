@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Notiek cita kopēšanas vai pārvietošanas darbība. Lūdzu, uzgaidiet, līdz tā beidzas.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Atvērt &amp;vecākmapi</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nosaukums</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Pēdējās izmaiņas</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Rādīt &amp;mapē</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Rādīt mapē</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>neizdevās atvērt failu kešatmiņas datubāzi</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Ceļš beidzas ar atstarpi vai punktu, un to nevar izveidot operētājsistēmā 
     <message>
         <source>copy failed</source>
         <translation>kopēšana neizdevās</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autorizācijas derīgums beidzies</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Atļauju kļūda!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Fails nepastāv</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Faila izmērs pārsniedz ierobežojumu</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Failu skaits pārsniedz ierobežojumu</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Failu “%1”
+neizdevās augšupielādēt.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Failu ir bloķējis %1, lūdzu, mēģiniet vēlreiz vēlāk</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Augšupielāde neizdevās: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Augšupielāde izdevās</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Fails “%1”
+veiksmīgi augšupielādēts.</translation>
     </message>
 </context>
 <context>

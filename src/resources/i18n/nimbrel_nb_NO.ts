@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>En annen kopierings- eller flytteoperasjon pågår. Vent til den er ferdig.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Åpne &amp;overordnet mappe</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Sist endret</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Vis i &amp;mappen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Vis i mappen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>kunne ikke åpne databasen for filhurtigbufferen</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Banen slutter med mellomrom eller punktum og kan ikke opprettes i Windows.</tran
     <message>
         <source>copy failed</source>
         <translation>kopieringen mislyktes</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autorisasjonen er utløpt</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Tillatelsesfeil!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Filstørrelsen overskrider grensen</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Antall filer overskrider grensen</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Filen «%1»
+kunne ikke lastes opp.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Filen er låst av %1, prøv igjen senere</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Opplasting mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Opplasting fullført</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Filen «%1»
+ble lastet opp.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Er is al een andere kopieer- of verplaatsbewerking bezig. Wacht tot die voltooid is.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>&amp;Bovenliggende map openen</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>In &amp;map tonen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>kan de database van de bestandscache niet openen</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Het pad eindigt op een spatie of punt en kan niet worden gemaakt in Windows.</tr
     <message>
         <source>copy failed</source>
         <translation>kopiëren mislukt</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autorisatie verlopen</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Rechtenfout!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Bestandsgrootte overschrijdt de limiet</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Aantal bestanden overschrijdt de limiet</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Bestand &quot;%1&quot;
+kon niet worden geüpload.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Het bestand is vergrendeld door %1, probeer het later opnieuw</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Uploaden mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Uploaden gelukt</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Bestand &quot;%1&quot;
+is geüpload.</translation>
     </message>
 </context>
 <context>

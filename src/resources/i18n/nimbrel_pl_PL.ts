@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Trwa inna operacja kopiowania lub przenoszenia. Poczekaj, aż się zakończy.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Otwórz folder &amp;nadrzędny</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Ostatnia modyfikacja</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Pokaż w &amp;folderze</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>nie można otworzyć bazy danych pamięci podręcznej plików</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>kopiowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Autoryzacja wygasła</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Błąd uprawnień!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Rozmiar pliku przekracza limit</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Liczba plików przekracza limit</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Pliku „%1”
+nie udało się wysłać.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Plik jest zablokowany przez %1, spróbuj ponownie później</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Błąd wysyłania: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Wysłano pomyślnie</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Plik „%1”
+został wysłany.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Está em curso outra operação de cópia ou de movimentação. Aguarde até que termine.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Abrir pasta &amp;superior</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Última modificação</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Mostrar na &amp;pasta</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>não foi possível abrir a base de dados da cache de ficheiros</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ O caminho termina com espaço ou ponto e não pode ser criado no Windows.</trans
     <message>
         <source>copy failed</source>
         <translation>falha ao copiar</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>A autorização expirou</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Erro de permissão!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>O ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>O tamanho do ficheiro excede o limite</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>O número de ficheiros excede o limite</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>O ficheiro &quot;%1&quot;
+não pôde ser enviado.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>O ficheiro está bloqueado por %1, tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Falha no envio: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Envio concluído</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>O ficheiro &quot;%1&quot;
+foi enviado com sucesso.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Выполняется другая операция копирования или перемещения. Дождитесь её завершения.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Открыть &amp;родительскую папку</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Последнее изменение</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Показать в &amp;папке</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>не удалось открыть базу данных кэша файлов</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>не удалось скопировать</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Срок авторизации истёк</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Ошибка прав доступа!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Размер файла превышает ограничение</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Количество файлов превышает ограничение</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Файл «%1»
+не удалось отправить.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Файл заблокирован пользователем %1, повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Ошибка отправки: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Отправка выполнена</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Файл «%1»
+успешно отправлен.</translation>
     </message>
 </context>
 <context>

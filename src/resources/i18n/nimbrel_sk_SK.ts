@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Prebieha iná operácia kopírovania alebo presúvania. Počkajte, kým sa skončí.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Otvoriť &amp;nadradený priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Posledná zmena</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veľkosť</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Zobraziť v &amp;priečinku</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Zobraziť v priečinku</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>nemožno otvoriť databázu vyrovnávacej pamäte súborov</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Cesta končí medzerou alebo bodkou a vo Windows ju nemožno vytvoriť.</transla
     <message>
         <source>copy failed</source>
         <translation>kopírovanie zlyhalo</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Platnosť prihlásenia vypršala</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Chyba oprávnení!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Súbor neexistuje</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Veľkosť súboru prekračuje limit</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Počet súborov prekračuje limit</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Súbor „%1“
+sa nepodarilo nahrať.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Súbor je uzamknutý používateľom %1, skúste to znova neskôr</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Nahrávanie zlyhalo: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Nahrávanie bolo úspešné</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Súbor „%1“
+bol úspešne nahraný.</translation>
     </message>
 </context>
 <context>

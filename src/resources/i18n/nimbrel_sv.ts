@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>En annan kopierings- eller flyttåtgärd pågår. Vänta tills den är klar.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Öppna &amp;föräldermapp</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Senast ändrad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Visa i &amp;mappen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mappen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>det gick inte att öppna databasen för filcachen</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Sökvägen slutar med mellanslag eller punkt och kan inte skapas i Windows.</tra
     <message>
         <source>copy failed</source>
         <translation>kopieringen misslyckades</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Behörigheten har gått ut</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Behörighetsfel!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finns inte</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Filstorleken överskrider gränsen</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Antalet filer överskrider gränsen</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Filen &quot;%1&quot;
+kunde inte laddas upp.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Filen är låst av %1, försök igen senare</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Uppladdningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Uppladdningen lyckades</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Filen &quot;%1&quot;
+har laddats upp.</translation>
     </message>
 </context>
 <context>

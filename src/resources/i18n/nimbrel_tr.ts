@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Başka bir kopyalama veya taşıma işlemi sürüyor. Lütfen bitmesini bekleyin.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Üst &amp;klasörü aç</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Son değiştirilme</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>&amp;Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>dosya önbelleği veritabanı açılamadı</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ Dosya yolu boşluk veya nokta ile bitiyor ve Windows&apos;ta oluşturulamaz.</tr
     <message>
         <source>copy failed</source>
         <translation>kopyalama başarısız</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Yetkinin süresi doldu</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>İzin hatası!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Dosya yok</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Dosya boyutu sınırı aşıyor</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Dosya sayısı sınırı aşıyor</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>&quot;%1&quot; dosyası
+yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Dosya %1 tarafından kilitlendi, lütfen daha sonra yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Yükleme başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Yükleme başarılı</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>&quot;%1&quot; dosyası
+başarıyla yüklendi.</translation>
     </message>
 </context>
 <context>

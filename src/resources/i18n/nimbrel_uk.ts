@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>Виконується інша операція копіювання або переміщення. Зачекайте, доки вона завершиться.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>Відкрити &amp;батьківську теку</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Останні зміни</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>Показати в &amp;теці</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показати в теці</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>не вдалося відкрити базу даних кешу файлів</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>не вдалося скопіювати</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>Термін авторизації минув</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>Помилка прав доступу!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Файл не існує</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>Розмір файлу перевищує обмеження</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>Кількість файлів перевищує обмеження</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>Файл «%1»
+не вдалося вивантажити.</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>Файл заблоковано користувачем %1, спробуйте пізніше</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>Помилка вивантаження: %1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>Вивантаження успішне</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>Файл «%1»
+успішно вивантажено.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>另一个复制或移动操作正在进行中。请等待其完成。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>打开上级文件夹(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>最后修改时间</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>在文件夹中显示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>无法打开文件缓存数据库</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>授权已过期</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>权限错误！</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>文件大小超出限制</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>文件数量超出限制</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>文件“%1”
+上传失败。</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>文件已被 %1 锁定，请稍后再试</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>上传失败：%1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>上传成功</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>文件“%1”
+上传成功。</translation>
     </message>
 </context>
 <context>

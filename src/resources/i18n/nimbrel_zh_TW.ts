@@ -472,6 +472,13 @@
     </message>
 </context>
 <context>
+    <name>DataManager</name>
+    <message>
+        <source>Another copy or move operation is in progress. Please wait until it finishes.</source>
+        <translation>另一個複製或移動作業正在進行中。請等待其完成。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRepoDialog</name>
     <message>
         <source>The path &quot;%1&quot; conflicts with system path</source>
@@ -602,6 +609,39 @@
     <message>
         <source>Open &amp;parent folder</source>
         <translation>開啟上級資料夾(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>最後修改時間</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserSearchView</name>
+    <message>
+        <source>&amp;Show in folder</source>
+        <translation>在資料夾中顯示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+</context>
+<context>
+    <name>FileCache</name>
+    <message>
+        <source>failed to open file cache database</source>
+        <translation>無法開啟檔案快取資料庫</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1965,50 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     <message>
         <source>copy failed</source>
         <translation>複製失敗</translation>
+    </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation>授權已過期</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation>權限錯誤！</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation>檔案大小超出限制</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation>檔案數量超出限制</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+failed to upload.</source>
+        <translation>檔案「%1」
+上傳失敗。</translation>
+    </message>
+    <message>
+        <source>The file is locked by %1, please try again later</source>
+        <translation>檔案已被 %1 鎖定，請稍後再試</translation>
+    </message>
+    <message>
+        <source>Upload Failure: %1</source>
+        <translation>上傳失敗：%1</translation>
+    </message>
+    <message>
+        <source>Upload Success</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+uploaded successfully.</source>
+        <translation>檔案「%1」
+上傳成功。</translation>
     </message>
 </context>
 <context>
