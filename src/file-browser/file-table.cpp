@@ -39,16 +39,6 @@ const char *const kProgressStyle =
     "background-color: #fbfbfb; } "
     "QProgressBar::chunk { background-color: #f0f0f0; width: 1px; }";
 
-QString modelText(const char *text)
-{
-    return QCoreApplication::translate("QAbstractTableModel", text);
-}
-
-QString viewText(const char *text)
-{
-    return QCoreApplication::translate("QTableView", text);
-}
-
 bool hasThumbnail(const QString &name)
 {
     static const QSet<QString> kSuffixes = {"gif", "png", "jpg", "jpeg", "ico"};
@@ -187,7 +177,8 @@ QVariant FileTableModel::data(const QModelIndex &index, int role) const
             return QVariant();
         // The owner's name comes from the server: escaped, so that it shows
         // as written whatever it looks like.
-        return rowToolTip(modelText("locked by %1").arg(dirent->getLockOwnerDisplayString()));
+        return rowToolTip(QCoreApplication::translate("QAbstractTableModel", "locked by %1")
+                              .arg(dirent->getLockOwnerDisplayString()));
     }
     if (role == CacheStatusRole) {
         const auto it = cache_status_.constFind(dirent->name);
@@ -213,9 +204,11 @@ QVariant FileTableModel::data(const QModelIndex &index, int role) const
 
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    return browserHeaderData(
-        {modelText("Name"), modelText("Last Modified"), modelText("Size"), modelText("Modifier")},
-        section, orientation, role);
+    return browserHeaderData({QCoreApplication::translate("QAbstractTableModel", "Name"),
+                              QCoreApplication::translate("QAbstractTableModel", "Last Modified"),
+                              QCoreApplication::translate("QAbstractTableModel", "Size"),
+                              QCoreApplication::translate("QAbstractTableModel", "Modifier")},
+                             section, orientation, role);
 }
 
 QString FileTableModel::currentFolderOfTasks() const
@@ -403,39 +396,50 @@ QAction *FileTableView::addAction(const QString &text, const QKeySequence &short
 void FileTableView::createActions()
 {
     const QString brand = getBrand();
-    retry_upload_action_ =
-        addAction(viewText("Retry Upload"), {}, true, &FileTableView::onRetryUploadCachedFile);
+    retry_upload_action_ = addAction(QCoreApplication::translate("QTableView", "Retry Upload"), {},
+                                     true, &FileTableView::onRetryUploadCachedFile);
     delete_local_version_action_ =
-        addAction(viewText("Delete Local Version"), {}, true, &FileTableView::onDeleteLocalVersion);
-    local_version_save_as_action_ = addAction(viewText("Local Version Save As..."), {}, true,
-                                              &FileTableView::onLocalVersionSaveAs);
-    saveas_action_ =
-        addAction(viewText("&Save As..."), QKeySequence("Alt+S"), true, &FileTableView::onSaveAs);
-    share_action_ = addAction(viewText("&Generate %1 Download Link").arg(brand),
-                              QKeySequence("Alt+G"), true, &FileTableView::onShare);
-    upload_link_action_ = addAction(viewText("&Generate %1 Upload Link").arg(brand),
-                                    QKeySequence("Alt+L"), false, &FileTableView::onGenUploadLink);
-    share_nimbrel_action_ = addAction(viewText("G&enerate %1 Internal Link").arg(brand),
-                                      QKeySequence("Alt+E"), true, &FileTableView::onShareNimbrel);
-    share_to_user_action_ =
-        addAction(viewText("Share to User"), {}, false, &FileTableView::onShareToUser);
-    share_to_group_action_ =
-        addAction(viewText("Share to Group"), {}, false, &FileTableView::onShareToGroup);
-    move_action_ = addAction(viewText("Cu&t"), QKeySequence::Cut, true, &FileTableView::onMove);
-    copy_action_ = addAction(viewText("&Copy"), QKeySequence::Copy, true, &FileTableView::onCopy);
-    paste_action_ =
-        addAction(viewText("&Paste"), QKeySequence::Paste, true, &FileTableView::direntPaste);
-    lock_action_ =
-        addAction(viewText("&Lock"), QKeySequence("Alt+L"), true, &FileTableView::onLock);
-    rename_action_ =
-        addAction(viewText("&Rename"), QKeySequence("Alt+R"), true, &FileTableView::onRename);
-    remove_action_ = addAction(viewText("&Delete"), {}, true, &FileTableView::onRemove);
-    cancel_download_action_ = addAction(viewText("Canc&el Download"), QKeySequence("Alt+C"), true,
-                                        &FileTableView::onCancelDownload);
+        addAction(QCoreApplication::translate("QTableView", "Delete Local Version"), {}, true,
+                  &FileTableView::onDeleteLocalVersion);
+    local_version_save_as_action_ =
+        addAction(QCoreApplication::translate("QTableView", "Local Version Save As..."), {}, true,
+                  &FileTableView::onLocalVersionSaveAs);
+    saveas_action_ = addAction(QCoreApplication::translate("QTableView", "&Save As..."),
+                               QKeySequence("Alt+S"), true, &FileTableView::onSaveAs);
+    share_action_ = addAction(
+        QCoreApplication::translate("QTableView", "&Generate %1 Download Link").arg(brand),
+        QKeySequence("Alt+G"), true, &FileTableView::onShare);
+    upload_link_action_ =
+        addAction(QCoreApplication::translate("QTableView", "&Generate %1 Upload Link").arg(brand),
+                  QKeySequence("Alt+L"), false, &FileTableView::onGenUploadLink);
+    share_nimbrel_action_ = addAction(
+        QCoreApplication::translate("QTableView", "G&enerate %1 Internal Link").arg(brand),
+        QKeySequence("Alt+E"), true, &FileTableView::onShareNimbrel);
+    share_to_user_action_ = addAction(QCoreApplication::translate("QTableView", "Share to User"),
+                                      {}, false, &FileTableView::onShareToUser);
+    share_to_group_action_ = addAction(QCoreApplication::translate("QTableView", "Share to Group"),
+                                       {}, false, &FileTableView::onShareToGroup);
+    move_action_ = addAction(QCoreApplication::translate("QTableView", "Cu&t"), QKeySequence::Cut,
+                             true, &FileTableView::onMove);
+    copy_action_ = addAction(QCoreApplication::translate("QTableView", "&Copy"), QKeySequence::Copy,
+                             true, &FileTableView::onCopy);
+    paste_action_ = addAction(QCoreApplication::translate("QTableView", "&Paste"),
+                              QKeySequence::Paste, true, &FileTableView::direntPaste);
+    lock_action_ = addAction(QCoreApplication::translate("QTableView", "&Lock"),
+                             QKeySequence("Alt+L"), true, &FileTableView::onLock);
+    rename_action_ = addAction(QCoreApplication::translate("QTableView", "&Rename"),
+                               QKeySequence("Alt+R"), true, &FileTableView::onRename);
+    remove_action_ = addAction(QCoreApplication::translate("QTableView", "&Delete"), {}, true,
+                               &FileTableView::onRemove);
+    cancel_download_action_ =
+        addAction(QCoreApplication::translate("QTableView", "Canc&el Download"),
+                  QKeySequence("Alt+C"), true, &FileTableView::onCancelDownload);
     sync_subdirectory_action_ =
-        addAction(viewText("&Sync this folder"), {}, true, &FileTableView::onSyncSubdirectory);
-    open_local_cache_folder_action_ = addAction(viewText("Open Local Cache Folder"), {}, true,
-                                                &FileTableView::onOpenLocalCacheFolder);
+        addAction(QCoreApplication::translate("QTableView", "&Sync this folder"), {}, true,
+                  &FileTableView::onSyncSubdirectory);
+    open_local_cache_folder_action_ =
+        addAction(QCoreApplication::translate("QTableView", "Open Local Cache Folder"), {}, true,
+                  &FileTableView::onOpenLocalCacheFolder);
 
     context_menu_->addActions(
         {retry_upload_action_, delete_local_version_action_, local_version_save_as_action_});
@@ -453,7 +457,8 @@ void FileTableView::createActions()
     context_menu_->addAction(open_local_cache_folder_action_);
     paste_menu_->addAction(paste_action_);
 
-    const QString pro_only = viewText("This feature is available in pro version only\n");
+    const QString pro_only = QCoreApplication::translate(
+        "QTableView", "This feature is available in pro version only\n");
     const ServerInfo &info = parent_->account().serverInfo;
     if (!info.proEdition || versionNumber(info) <= kLockVersion) {
         lock_action_->setEnabled(false);
@@ -551,7 +556,7 @@ void FileTableView::prepareSingleEntryMenu(const NimbDirent &dirent, int row)
     const QString &repo_id = parent_->repo().id;
     const QString path = pathJoin(parent_->currentPath(), dirent.name);
 
-    saveas_action_->setText(viewText("&Save As..."));
+    saveas_action_->setText(QCoreApplication::translate("QTableView", "&Save As..."));
     saveas_action_->setVisible(true);
     saveas_action_->setEnabled(!dirent.isDir());
     for (QAction *action : {rename_action_, share_action_, share_nimbrel_action_})
@@ -571,13 +576,13 @@ void FileTableView::prepareSingleEntryMenu(const NimbDirent &dirent, int row)
     } else {
         bool may_change = true;
         if (dirent.locked_by_me) {
-            lock_action_->setText(viewText("Un&lock"));
+            lock_action_->setText(QCoreApplication::translate("QTableView", "Un&lock"));
             lock_action_->setVisible(true);
         } else if (dirent.is_locked || dirent.readonly) {
             lock_action_->setVisible(false);
             may_change = false;
         } else {
-            lock_action_->setText(viewText("&Lock"));
+            lock_action_->setText(QCoreApplication::translate("QTableView", "&Lock"));
             lock_action_->setVisible(true);
         }
         for (QAction *action : {move_action_, rename_action_, remove_action_})
@@ -607,7 +612,7 @@ void FileTableView::prepareMultiEntryMenu(const QList<const NimbDirent *> &selec
     bool all_files = true;
     for (const NimbDirent *dirent : selected)
         all_files = all_files && !dirent->isDir();
-    saveas_action_->setText(viewText("&Save As To..."));
+    saveas_action_->setText(QCoreApplication::translate("QTableView", "&Save As To..."));
     saveas_action_->setVisible(true);
     saveas_action_->setEnabled(all_files);
     for (QAction *action : {lock_action_, rename_action_, share_action_, upload_link_action_,
@@ -691,7 +696,8 @@ void FileTableView::onRename()
 
 void FileTableView::onRemove()
 {
-    const QString refused = viewText("Unable to remove readonly files");
+    const QString refused =
+        QCoreApplication::translate("QTableView", "Unable to remove readonly files");
     if (item_) {
         if (item_->readonly) {
             nimbApplet->warningBox(refused, this);
@@ -761,7 +767,8 @@ bool FileTableView::namesToPaste(bool refuse_readonly, QMap<QString, int> *names
         dirents = getSelectedItemsFromSource();
     for (const NimbDirent *dirent : dirents) {
         if (refuse_readonly && dirent->readonly) {
-            nimbApplet->warningBox(viewText("Unable to cut readonly files"), this);
+            nimbApplet->warningBox(
+                QCoreApplication::translate("QTableView", "Unable to cut readonly files"), this);
             return false;
         }
         names->insert(dirent->name, dirent->isDir() ? 1 : 0);

@@ -1461,6 +1461,29 @@ El camí acaba amb un espai o un punt i no es pot crear a Windows.</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>blocat per %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Darrera modificació</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Mida</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificat per</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ s&apos;ha pujat correctament.</translation>
     <message>
         <source>Abort</source>
         <translation>Interromp</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Torna a provar la pujada</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Suprimeix la versió local</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Desa la versió local com a...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Desa com a...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Genera l&apos;enllaç de baixada de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Genera l&apos;enllaç de pujada de %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Genera l&apos;enllaç &amp;intern de %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Comparteix amb un usuari</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Comparteix amb un grup</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Re&amp;talla</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Enganxa</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>B&amp;loca</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Canvia el &amp;nom</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Suprimeix</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Cancel·la la &amp;baixada</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Sincronitza a&amp;questa carpeta</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Obre la carpeta de la memòria cau local</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Aquesta funció només està disponible a la versió pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Desb&amp;loca</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Desa a...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>No es poden suprimir els fitxers de només lectura</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>No es poden retallar els fitxers de només lectura</translation>
     </message>
 </context>
 <context>

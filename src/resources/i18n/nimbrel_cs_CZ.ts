@@ -1461,6 +1461,29 @@ Cesta končí mezerou nebo tečkou a ve Windows ji nelze vytvořit.</translation
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>uzamčeno uživatelem %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Naposledy změněno</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Změnil</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ byl úspěšně nahrán.</translation>
     <message>
         <source>Abort</source>
         <translation>Přerušit</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Zopakovat nahrání</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Smazat místní verzi</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Uložit místní verzi jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Uložit jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Vytvořit odkaz ke stažení %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Vytvořit odkaz pro nahrání %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Vytvořit &amp;interní odkaz %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Sdílet s uživatelem</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Sdílet se skupinou</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vyjmou&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložit</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Zamknout</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Přejmenovat</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Smazat</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Zru&amp;šit stahování</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Synchronizovat tuto složk&amp;u</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Otevřít místní složku mezipaměti</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Tato funkce je dostupná pouze ve verzi pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Odemknout</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Uložit &amp;do...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Soubory jen pro čtení nelze odstranit</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Soubory jen pro čtení nelze vyjmout</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ Der Dateipfad endet mit einem Leerzeichen oder Punkt und kann unter Windows nich
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>gesperrt von %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Geändert von</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ wurde erfolgreich hochgeladen.</translation>
     <message>
         <source>Abort</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Hochladen wiederholen</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Lokale Version löschen</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Lokale Version speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>%1-Download-Link er&amp;zeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>%1-Upload-Link er&amp;zeugen</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Interne&amp;n %1-Link erzeugen</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Für Benutzer freigeben</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Für Gruppe freigeben</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>S&amp;perren</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Download a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Diesen Ordner &amp;synchronisieren</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Lokalen Cache-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Diese Funktion ist nur in der Pro-Version verfügbar
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>En&amp;tsperren</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Speichern in...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Schreibgeschützte Dateien können nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Schreibgeschützte Dateien können nicht ausgeschnitten werden</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>κλειδωμένο από %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Τελευταία τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Τροποποιήθηκε από</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>Διακοπή</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Επανάληψη αποστολής</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Διαγραφή τοπικής έκδοσης</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Αποθήκευση τοπικής έκδοσης ως...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Αποθήκευση ως...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>Δη&amp;μιουργία συνδέσμου λήψης %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>Δη&amp;μιουργία συνδέσμου αποστολής %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Δημιουργία &amp;εσωτερικού συνδέσμου %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Κοινή χρήση με χρήστη</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Κοινή χρήση με ομάδα</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Α&amp;ποκοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Επικό&amp;λληση</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Κλείδωμα</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Με&amp;τονομασία</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Ακύρωση λή&amp;ψης</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Συγχρονισμός αυτού του φακέλου</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Άνοιγμα τοπικού φακέλου κρυφής μνήμης</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Αυτή η λειτουργία είναι διαθέσιμη μόνο στην έκδοση pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Ξεκλείδωμα</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Αποθήκευση &amp;σε...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Δεν είναι δυνατή η κατάργηση αρχείων μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Δεν είναι δυνατή η αποκοπή αρχείων μόνο για ανάγνωση</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ La ruta termina en espacio o punto y no se puede crear en Windows.</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>bloqueado por %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificado por</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ se subió correctamente.</translation>
     <message>
         <source>Abort</source>
         <translation>Interrumpir</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Reintentar subida</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Eliminar versión local</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Guardar versión local como...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>Ge&amp;nerar enlace de descarga de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>Ge&amp;nerar enlace de subida de %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Generar enlace &amp;interno de %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Compartir con un usuario</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Compartir con un grupo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>B&amp;loquear</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Cancelar &amp;descarga</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Sincronizar esta carpeta</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Abrir carpeta de caché local</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Esta función solo está disponible en la versión pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Desb&amp;loquear</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Guardar en...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>No se pueden eliminar archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>No se pueden cortar archivos de solo lectura</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ Le chemin se termine par une espace ou un point et ne peut pas être créé sous
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>verrouillé par %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifié par</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ a été envoyé avec succès.</translation>
     <message>
         <source>Abort</source>
         <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Réessayer l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Supprimer la version locale</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Enregistrer la version locale sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Générer un lien de téléchargement %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Générer un lien d&apos;envoi %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Générer un lien &amp;interne %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Partager avec un utilisateur</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Partager avec un groupe</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Verrouiller</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>S&amp;ynchroniser ce dossier</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Ouvrir le dossier du cache local</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Cette fonctionnalité n&apos;est disponible que dans la version pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Déverrouiller</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>E&amp;nregistrer dans...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Impossible de supprimer des fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Impossible de couper des fichiers en lecture seule</translation>
     </message>
 </context>
 <context>

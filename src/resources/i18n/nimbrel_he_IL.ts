@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>נעול על ידי %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>שינוי אחרון</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>גודל</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>שונה על ידי</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>הפסקה</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>ניסיון חוזר של ההעלאה</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>מחיקת הגרסה המקומית</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>שמירת הגרסה המקומית בשם...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>שמירה בשם... (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>יצירת קישור הורדה של %1 (&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>יצירת קישור העלאה של %1 (&amp;G)</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>יצירת קישור פנימי של %1 (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>שיתוף עם משתמש</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>שיתוף עם קבוצה</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>גזירה (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>העתקה (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>הדבקה (&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>נעילה (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>שינוי שם (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>מחיקה (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>ביטול ההורדה (&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>סנכרון תיקייה זו (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>פתיחת תיקיית המטמון המקומית</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>תכונה זו זמינה בגרסת Pro בלבד
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>ביטול נעילה (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>שמירה אל... (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>לא ניתן להסיר קבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>לא ניתן לגזור קבצים לקריאה בלבד</translation>
     </message>
 </context>
 <context>

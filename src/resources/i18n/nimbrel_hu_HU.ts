@@ -1461,6 +1461,29 @@ Az elérési út szóközre vagy pontra végződik, és Windowson nem hozható l
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>zárolta: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Utolsó módosítás</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Módosító</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ sikeresen feltöltve.</translation>
     <message>
         <source>Abort</source>
         <translation>Megszakítás</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Feltöltés újrapróbálása</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Helyi verzió törlése</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Helyi verzió mentése másként...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Mentés másként...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>%1 letöltési hivatkozás &amp;generálása</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>%1 feltöltési hivatkozás &amp;generálása</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>%1 &amp;belső hivatkozás generálása</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Megosztás felhasználóval</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Megosztás csoporttal</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Máso&amp;lás</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Beilles&amp;ztés</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>Zár&amp;olás</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Átnevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Letöltés megsz&amp;akítása</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>A mappa &amp;szinkronizálása</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Helyi gyorsítótármappa megnyitása</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Ez a funkció csak a pro verzióban érhető el
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Zárolás &amp;feloldása</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Me&amp;ntés ide...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Csak olvasható fájlok nem távolíthatók el</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Csak olvasható fájlok nem vághatók ki</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ Slóðin endar á bili eða punkti og ekki er hægt að búa hana til í Windows
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>læst af %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Heiti</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Síðast breytt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Stærð</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Breytt af</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ var send inn.</translation>
     <message>
         <source>Abort</source>
         <translation>Hætta</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Reyna upphleðslu aftur</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Eyða staðbundinni útgáfu</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Vista staðbundna útgáfu sem...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Vista sem...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Búa til niðurhalstengil fyrir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Búa til upphleðslutengil fyrir %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Búa til &amp;innri tengil fyrir %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Deila með notanda</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Deila með hópi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klippa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Afrita</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Líma</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>Læ&amp;sa</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Endurnefna</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;yða</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Hætta við niðurhal</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Sa&amp;mstilla þessa möppu</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Opna staðbundna skyndiminnismöppu</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Þessi eiginleiki er aðeins í boði í pro-útgáfunni
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Aflæ&amp;sa</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Vista í...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Ekki er hægt að fjarlægja skrár sem eru aðeins til lestrar</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Ekki er hægt að klippa skrár sem eru aðeins til lestrar</translation>
     </message>
 </context>
 <context>

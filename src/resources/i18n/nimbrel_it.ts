@@ -1461,6 +1461,29 @@ Il percorso termina con uno spazio o un punto e non può essere creato su Window
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>bloccato da %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificato da</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>Interrompi</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Riprova caricamento</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Elimina versione locale</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Salva versione locale come...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Salva come...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Genera link di download di %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Genera link di caricamento di %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Genera link &amp;interno di %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Condividi con un utente</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Condividi con un gruppo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Inco&amp;lla</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Blocca</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Annulla download</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Sincronizza questa cartella</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Apri cartella cache locale</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Questa funzione è disponibile solo nella versione pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Sbl&amp;occa</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Salva i&amp;n...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Impossibile rimuovere file di sola lettura</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Impossibile tagliare file di sola lettura</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>%1 によってロック中</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>最終更新日時</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>更新者</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>アップロードを再試行</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>ローカル版を削除</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>ローカル版に名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>名前を付けて保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>%1 ダウンロードリンクを生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>%1 アップロードリンクを生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>%1 内部リンクを生成(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>ユーザーと共有</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>グループと共有</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>ロック(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>ダウンロードをキャンセル(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>このフォルダーを同期(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>ローカルキャッシュフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>この機能は Pro 版でのみ利用できます
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>ロック解除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>保存先を指定して保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>読み取り専用ファイルは削除できません</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>読み取り専用ファイルは切り取りできません</translation>
     </message>
 </context>
 <context>

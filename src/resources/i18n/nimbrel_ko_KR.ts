@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>%1에 의해 잠김</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>마지막 수정</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>수정한 사람</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>중단</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>업로드 다시 시도</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>로컬 버전 삭제</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>로컬 버전을 다른 이름으로 저장...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>다른 이름으로 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>%1 다운로드 링크 생성(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>%1 업로드 링크 생성(&amp;G)</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>%1 내부 링크 생성(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>사용자와 공유</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>그룹과 공유</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>잘라내기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>잠금(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>이름 바꾸기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>다운로드 취소(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>이 폴더 동기화(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>로컬 캐시 폴더 열기</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>이 기능은 Pro 버전에서만 사용할 수 있습니다
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>잠금 해제(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>다른 위치에 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>읽기 전용 파일은 제거할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>읽기 전용 파일은 잘라낼 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ Ceļš beidzas ar atstarpi vai punktu, un to nevar izveidot operētājsistēmā 
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>bloķējis %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nosaukums</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Pēdējās izmaiņas</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Mainīja</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ veiksmīgi augšupielādēts.</translation>
     <message>
         <source>Abort</source>
         <translation>Pārtraukt</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Atkārtot augšupielādi</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Dzēst lokālo versiju</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Saglabāt lokālo versiju kā...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Saglabāt kā...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Ģenerēt %1 lejupielādes saiti</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Ģenerēt %1 augšupielādes saiti</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Ģenerēt %1 &amp;iekšējo saiti</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Koplietot ar lietotāju</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Koplietot ar grupu</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Izgriez&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopēt</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ie&amp;līmēt</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Bloķēt</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Pārdēvēt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Atcelt lejupielādi</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Sinhronizēt šo mapi</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Atvērt lokālo kešatmiņas mapi</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Šī funkcija ir pieejama tikai pro versijā
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Atbl&amp;oķēt</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Saglabāt &amp;uz...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Nevar noņemt tikai lasāmus failus</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Nevar izgriezt tikai lasāmus failus</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ Banen slutter med mellomrom eller punktum og kan ikke opprettes i Windows.</tran
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>låst av %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Sist endret</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Endret av</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ ble lastet opp.</translation>
     <message>
         <source>Abort</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Prøv opplasting igjen</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Slett lokal versjon</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Lagre lokal versjon som...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Lagre som...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Generer nedlastingslenke for %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Generer opplastingslenke for %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Generer &amp;intern lenke for %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Del med bruker</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Del med gruppe</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klipp ut</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Li&amp;m inn</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>L&amp;ås</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Gi nytt &amp;navn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Avbryt nedlasting</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>S&amp;ynkroniser denne mappen</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Åpne lokal hurtigbuffermappe</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Denne funksjonen er bare tilgjengelig i pro-versjonen
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Lås o&amp;pp</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Lagre &amp;til...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Kan ikke fjerne skrivebeskyttede filer</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Kan ikke klippe ut skrivebeskyttede filer</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ Het pad eindigt op een spatie of punt en kan niet worden gemaakt in Windows.</tr
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>vergrendeld door %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Gewijzigd door</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ is geüpload.</translation>
     <message>
         <source>Abort</source>
         <translation>Afbreken</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Upload opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Lokale versie verwijderen</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Lokale versie opslaan als...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Op&amp;slaan als...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>Downloadlink voor %1 &amp;genereren</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>Uploadlink voor %1 &amp;genereren</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>&amp;Interne link voor %1 genereren</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Delen met gebruiker</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Delen met groep</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Vergrendelen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Naam &amp;wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Verwij&amp;deren</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Download &amp;annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Deze map &amp;synchroniseren</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Lokale cachemap openen</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Deze functie is alleen beschikbaar in de pro-versie
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Ontgrendelen</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Op&amp;slaan in...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Kan alleen-lezenbestanden niet verwijderen</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Kan alleen-lezenbestanden niet knippen</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>zablokowane przez %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Ostatnia modyfikacja</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Autor zmiany</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ został wysłany.</translation>
     <message>
         <source>Abort</source>
         <translation>Przerwij</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Ponów przesyłanie</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Usuń wersję lokalną</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Zapisz wersję lokalną jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Generuj link do pobrania %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Generuj link do przesyłania %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Generuj link &amp;wewnętrzny %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Udostępnij użytkownikowi</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Udostępnij grupie</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>Za&amp;blokuj</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Zmień &amp;nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Anuluj pobieranie</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Synchronizuj ten folder</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Otwórz lokalny folder pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Ta funkcja jest dostępna tylko w wersji pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Odblokuj</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Zapisz &amp;do...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Nie można usunąć plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Nie można wyciąć plików tylko do odczytu</translation>
     </message>
 </context>
 <context>

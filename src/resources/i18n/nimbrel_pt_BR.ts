@@ -1461,6 +1461,29 @@ O caminho termina com espaço ou ponto e não pode ser criado no Windows.</trans
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>bloqueado por %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Última modificação</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificado por</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ foi enviado com sucesso.</translation>
     <message>
         <source>Abort</source>
         <translation>Abortar</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Tentar enviar novamente</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Excluir versão local</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Salvar versão local como...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Salvar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Gerar link de download do %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Gerar link de envio do %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Gerar link &amp;interno do %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Compartilhar com um usuário</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Compartilhar com um grupo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Bloquear</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>C&amp;ancelar download</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Sincronizar esta pasta</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Abrir pasta de cache local</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Este recurso está disponível apenas na versão pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Desbloquear</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Sal&amp;var em...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Não é possível remover arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Não é possível recortar arquivos somente leitura</translation>
     </message>
 </context>
 <context>

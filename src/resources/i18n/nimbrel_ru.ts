@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>заблокировано пользователем %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Последнее изменение</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Изменил</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>Прервать</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Повторить отправку</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Удалить локальную версию</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Сохранить локальную версию как...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>Со&amp;здать ссылку для скачивания %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>Со&amp;здать ссылку для отправки %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Создать &amp;внутреннюю ссылку %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Поделиться с пользователем</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Поделиться с группой</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Вы&amp;резать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>Забл&amp;окировать</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Отм&amp;енить скачивание</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Синхронизировать эту папку</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Открыть локальную папку кэша</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Эта функция доступна только в версии Pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Разбл&amp;окировать</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Сохранить в...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Невозможно удалить файлы только для чтения</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Невозможно вырезать файлы только для чтения</translation>
     </message>
 </context>
 <context>

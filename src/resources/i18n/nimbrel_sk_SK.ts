@@ -1461,6 +1461,29 @@ Cesta končí medzerou alebo bodkou a vo Windows ju nemožno vytvoriť.</transla
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>uzamknuté používateľom %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Posledná zmena</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veľkosť</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Zmenil</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ bol úspešne nahraný.</translation>
     <message>
         <source>Abort</source>
         <translation>Prerušiť</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Zopakovať nahrávanie</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Odstrániť miestnu verziu</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Uložiť miestnu verziu ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Uložiť ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Vytvoriť odkaz na stiahnutie %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Vytvoriť odkaz na nahrávanie %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Vytvoriť &amp;interný odkaz %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Zdieľať s používateľom</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Zdieľať so skupinou</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vys&amp;trihnúť</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložiť</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Zamknúť</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Premenovať</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;dstrániť</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Zrušiť sťa&amp;hovanie</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>&amp;Synchronizovať tento priečinok</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Otvoriť miestny priečinok vyrovnávacej pamäte</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Táto funkcia je dostupná iba vo verzii pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Odomknúť</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Uložiť do...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Súbory len na čítanie nemožno odstrániť</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Súbory len na čítanie nemožno vystrihnúť</translation>
     </message>
 </context>
 <context>

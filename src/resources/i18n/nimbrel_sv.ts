@@ -1461,6 +1461,29 @@ Sökvägen slutar med mellanslag eller punkt och kan inte skapas i Windows.</tra
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>låst av %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Senast ändrad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Ändrad av</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ har laddats upp.</translation>
     <message>
         <source>Abort</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Försök ladda upp igen</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Ta bort lokal version</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Spara lokal version som...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Spara som...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>&amp;Generera hämtningslänk för %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>&amp;Generera uppladdningslänk för %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Generera &amp;intern länk för %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Dela med användare</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Dela med grupp</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Klipp &amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>K&amp;listra in</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>L&amp;ås</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Byt namn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>&amp;Avbryt hämtning</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>S&amp;ynkronisera denna mapp</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Öppna lokal cachemapp</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Den här funktionen är endast tillgänglig i pro-versionen
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Lås u&amp;pp</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Spa&amp;ra till...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Det går inte att ta bort skrivskyddade filer</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Det går inte att klippa ut skrivskyddade filer</translation>
     </message>
 </context>
 <context>

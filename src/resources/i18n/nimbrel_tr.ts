@@ -1461,6 +1461,29 @@ Dosya yolu boşluk veya nokta ile bitiyor ve Windows&apos;ta oluşturulamaz.</tr
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>%1 tarafından kilitlendi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Son değiştirilme</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Değiştiren</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ başarıyla yüklendi.</translation>
     <message>
         <source>Abort</source>
         <translation>Durdur</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Yüklemeyi yeniden dene</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Yerel sürümü sil</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Yerel sürümü farklı kaydet...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Farklı kaydet...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>%1 indirme bağlantısı &amp;oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>%1 yükleme bağlantısı &amp;oluştur</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>%1 &amp;iç bağlantısı oluştur</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Kullanıcıyla paylaş</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Grupla paylaş</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Kopy&amp;ala</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Yapıştır</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>Ki&amp;litle</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Ye&amp;niden adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>İndirmeyi i&amp;ptal et</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Bu klasörü &amp;eşitle</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Yerel önbellek klasörünü aç</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Bu özellik yalnızca pro sürümde kullanılabilir
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>Kili&amp;di aç</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>&amp;Farklı konuma kaydet...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Salt okunur dosyalar kaldırılamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Salt okunur dosyalar kesilemiyor</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>заблоковано користувачем %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Останні зміни</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Змінив</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>Перервати</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>Повторити вивантаження</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>Видалити локальну версію</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>Зберегти локальну версію як...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>З&amp;берегти як...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>С&amp;творити посилання для завантаження %1</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>С&amp;творити посилання для вивантаження %1</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>Створити в&amp;нутрішнє посилання %1</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>Поділитися з користувачем</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>Поділитися з групою</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вирізати</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авити</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Заблокувати</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Перейменувати</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Вида&amp;лити</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>Ска&amp;сувати завантаження</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>Син&amp;хронізувати цю теку</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>Відкрити локальну теку кешу</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>Ця функція доступна лише у версії Pro
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>&amp;Розблокувати</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>Зберегти &amp;до...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>Неможливо видалити файли лише для читання</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>Неможливо вирізати файли лише для читання</translation>
     </message>
 </context>
 <context>

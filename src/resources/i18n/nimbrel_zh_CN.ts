@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>已被 %1 锁定</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>最后修改时间</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>修改者</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>重试上传</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>删除本地版本</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>本地版本另存为...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>生成 %1 下载链接(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>生成 %1 上传链接(&amp;G)</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>生成 %1 内部链接(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>共享给用户</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>共享给群组</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>锁定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>取消下载(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>同步此文件夹(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>打开本地缓存文件夹</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>此功能仅在专业版中可用
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>解锁(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>保存到(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>无法删除只读文件</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>无法剪切只读文件</translation>
     </message>
 </context>
 <context>

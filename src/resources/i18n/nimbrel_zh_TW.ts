@@ -1461,6 +1461,29 @@ File path is ended with space or period and cannot be created on Windows.</sourc
     </message>
 </context>
 <context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>locked by %1</source>
+        <translation>已被 %1 鎖定</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>最後修改時間</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>修改者</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 Client is already running</source>
@@ -2056,6 +2079,103 @@ uploaded successfully.</source>
     <message>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Retry Upload</source>
+        <translation>重試上傳</translation>
+    </message>
+    <message>
+        <source>Delete Local Version</source>
+        <translation>刪除本機版本</translation>
+    </message>
+    <message>
+        <source>Local Version Save As...</source>
+        <translation>本機版本另存新檔...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>另存新檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Download Link</source>
+        <translation>產生 %1 下載連結(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate %1 Upload Link</source>
+        <translation>產生 %1 上傳連結(&amp;G)</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate %1 Internal Link</source>
+        <translation>產生 %1 內部連結(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Share to User</source>
+        <translation>共享給使用者</translation>
+    </message>
+    <message>
+        <source>Share to Group</source>
+        <translation>共享給群組</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪下(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼上(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>鎖定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重新命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el Download</source>
+        <translation>取消下載(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Sync this folder</source>
+        <translation>同步此資料夾(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open Local Cache Folder</source>
+        <translation>開啟本機快取資料夾</translation>
+    </message>
+    <message>
+        <source>This feature is available in pro version only
+</source>
+        <translation>此功能僅在專業版中提供
+</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock</source>
+        <translation>解除鎖定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As To...</source>
+        <translation>儲存至(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Unable to remove readonly files</source>
+        <translation>無法移除只讀檔案</translation>
+    </message>
+    <message>
+        <source>Unable to cut readonly files</source>
+        <translation>無法剪下只讀檔案</translation>
     </message>
 </context>
 <context>
