@@ -841,8 +841,8 @@ namespace
 
 /* Version 1: the id is the SHA-1 of the JSON text, whatever it holds. The
  * text goes to `text` when given, for a caller that reads it too. */
-gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len,
-                            GBuf *text = nullptr, int *text_len = nullptr)
+gboolean verify_json_object(const char *obj_id, const uint8_t *data, int len, GBuf *text = nullptr,
+                            int *text_len = nullptr)
 {
     guint8 *out = NULL;
     int outlen = 0;
