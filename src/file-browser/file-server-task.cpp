@@ -259,9 +259,8 @@ void FileServerTask::httpRequestFinished()
         return;
     }
     if (canceled_) {
-        setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
         releaseReply();
-        finish(false);
+        finishCanceled();
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -314,6 +313,12 @@ bool FileServerTask::isCutShort(qint64 received) const
 void FileServerTask::failCutShort()
 {
     networkFailure(QObject::tr("Connection closed"));
+}
+
+void FileServerTask::finishCanceled()
+{
+    setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
+    finish(false);
 }
 
 void FileServerTask::networkFailure(const QString &text)
@@ -373,8 +378,7 @@ void FileServerTask::doAbort()
     }
     in_flight_ = false;
     if (canceled_) {
-        setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
-        finish(false);
+        finishCanceled();
         return;
     }
     // The manager deletes its replies before it announces its end, so the

@@ -113,6 +113,8 @@ protected:
     // Ends a reply whose body broke off as a network failure: retried
     // where retries are enabled, else a RequestError.
     void failCutShort();
+    // Ends the task as cancelled (TaskCanceled, "task cancelled").
+    void finishCanceled();
 
     // Schedules retry() after the retry delay when the task is not
     // cancelled, retries are enabled and fewer than 3 were scheduled in its

@@ -117,18 +117,17 @@ void GetFileTask::onHttpRequestFinished()
         return;
     }
     tmp_file_->close();
+    // A cancel marked from the owner's thread while the body came in: the
+    // copy in place stays as it is.
+    if (isCanceled()) {
+        finishCanceled();
+        return;
+    }
     const QString target = localPath();
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
         fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")
                                           : tr("Failed to write file to disk"));
-        return;
-    }
-    // A cancel marked from the owner's thread while the body came in: the
-    // copy in place stays as it is.
-    if (isCanceled()) {
-        setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
-        finish(false);
         return;
     }
     if (QFile::exists(target) && !QFile::remove(target)) {

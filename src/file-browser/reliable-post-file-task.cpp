@@ -188,8 +188,7 @@ void ReliablePostFileTask::onPostFileTaskFinished(bool result)
             return;
         }
         if (isCanceled()) {
-            setError(FileNetworkTask::TaskCanceled, QObject::tr("task cancelled"));
-            finish(false);
+            finishCanceled();
             return;
         }
         offset_ = next;
