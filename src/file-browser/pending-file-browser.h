@@ -1,5 +1,5 @@
-// The file browser's services as far as the client's core uses them before
-// the file browser is written. GUI thread only.
+// The file browser's parts that are not written yet, as far as the client's
+// core and the browser window use them. GUI thread only.
 #pragma once
 
 #include "account-manager.h"
@@ -15,11 +15,16 @@
 #include "process-singletons.h"
 #include "server-api/api-error.h"
 #include "server-api/file-browser-requests.h"
+#include "server-api/file-search-result.h"
 #include "server-api/nimb-dirent.h"
 #include "server-api/server-repo.h"
 #include "utils/paths.h"
 
+#include <QAbstractTableModel>
 #include <QDateTime>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QDialog>
 #include <QFileInfo>
 #include <QList>
@@ -27,46 +32,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-// Stand-in until the file browser window lands: relays the data manager's
-// listing answers for one library only; the other operations it will relay
-// do not exist yet.
-class DataManagerNotify : public QObject
-{
-    Q_OBJECT
-public:
-    explicit DataManagerNotify(const QString &repo_id)
-        : data_mgr_(nimbApplet->dataManager()), repo_id_(repo_id)
-    {
-        connect(data_mgr_, &DataManager::getDirentsSuccess, this,
-                &DataManagerNotify::onGetDirentsSuccess);
-        connect(data_mgr_, &DataManager::getDirentsFailed, this,
-                &DataManagerNotify::onGetDirentsFailed);
-    }
-
-Q_SIGNALS:
-    // The listed folder comes last, so a window tells its own folder's
-    // answer from another's.
-    void getDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents, const QString &path);
-    void getDirentsFailed(const ApiError &error, const QString &path);
-
-private Q_SLOTS:
-    void onGetDirentsSuccess(bool readonly, const QList<NimbDirent> &dirents,
-                             const QString &repo_id, const QString &path)
-    {
-        if (repo_id == repo_id_)
-            Q_EMIT getDirentsSuccess(readonly, dirents, path);
-    }
-    void onGetDirentsFailed(const ApiError &error, const QString &repo_id, const QString &path)
-    {
-        if (repo_id == repo_id_)
-            Q_EMIT getDirentsFailed(error, path);
-    }
-
-private:
-    DataManager *data_mgr_;
-    QString repo_id_;
-};
 
 // Stand-in until the automatic upload lands: only remembers which cached
 // files were opened; no change event is filtered yet.
@@ -84,35 +49,13 @@ private:
     QStringList opened_;
 };
 
-// What the stand-ins below were asked to clean or close, oldest first, so
-// tests can see the order of an account's logout.
+// What the stand-ins below were asked to clean, oldest first, so tests can
+// see the order of an account's logout.
 inline QStringList &pendingFileBrowserCalls()
 {
     static QStringList calls;
     return calls;
 }
-
-// Stand-in until the file browser lands: opens no window; each request is
-// kept as (library id, folder) so that the caller's choice can be seen.
-// With no window open there is none of an account to close.
-class FileBrowserManager
-{
-public:
-    static FileBrowserManager *getInstance() { return processInstance<FileBrowserManager>(); }
-    void openOrActivateDialog(const Account &account, const ServerRepo &repo, const QString &path)
-    {
-        Q_UNUSED(account);
-        requests_.append(repo.id + " " + path);
-    }
-    const QStringList &requests() const { return requests_; }
-    void closeAllDialogByAccount(const Account &account)
-    {
-        pendingFileBrowserCalls() << "closeAllDialogByAccount " + account.username;
-    }
-
-private:
-    QStringList requests_;
-};
 
 // Stand-in until the automatic upload lands: cleans and watches nothing, so
 // its cache dump has nothing to write and only records the call; the cached
@@ -133,4 +76,175 @@ public:
 
 private:
     QStringList watched_;
+};
+
+// Stand-in until the file table lands: holds the rows the window gives it and
+// shows their display values, without icons, locks, cache marks, progress or
+// thumbnails.
+class FileTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit FileTableModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+    void setDirents(const QList<NimbDirent> &dirents)
+    {
+        beginResetModel();
+        dirents_ = dirents;
+        endResetModel();
+    }
+    const QList<NimbDirent> &dirents() const { return dirents_; }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(dirents_.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : 5;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= dirents_.size() || role != Qt::DisplayRole)
+            return QVariant();
+        const NimbDirent &d = dirents_[index.row()];
+        switch (index.column()) {
+        case 0:
+            return d.name;
+        case 1:
+            return QVariant::fromValue<quint64>(quint64(d.mtime));
+        case 2:
+            return d.isDir() ? QVariant(QString()) : QVariant::fromValue<quint64>(d.size);
+        case 3:
+            return d.isDir() ? QString() : d.modifier_name;
+        default:
+            return QString();
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        static const char *const kHeaders[] = {"Name", "Last Modified", "Size", "Modifier"};
+        return section < 4 ? QVariant(QString(kHeaders[section])) : QVariant();
+    }
+
+private:
+    QList<NimbDirent> dirents_;
+};
+
+// Stand-in until the file table lands: a plain table over the model, without
+// context menu; its commands are declared for the window to connect and are
+// never emitted.
+class FileTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit FileTableView(QWidget *parent = nullptr) : QTableView(parent)
+    {
+        verticalHeader()->hide();
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+            auto *source = qobject_cast<FileTableModel *>(model());
+            if (source && index.row() < source->dirents().size())
+                Q_EMIT direntClicked(source->dirents()[index.row()]);
+        });
+    }
+    void setModel(QAbstractItemModel *model) override
+    {
+        QTableView::setModel(model);
+        setColumnHidden(4, true);
+        horizontalHeader()->setStretchLastSection(true);
+    }
+
+Q_SIGNALS:
+    void direntClicked(const NimbDirent &dirent);
+    void direntSaveAs(const QList<const NimbDirent *> &dirents);
+    void deleteLocalVersion(const NimbDirent &dirent);
+    void localVersionSaveAs(const NimbDirent &dirent);
+    void direntLock(const NimbDirent &dirent);
+    void direntRename(const NimbDirent &dirent);
+    void direntRemove(const NimbDirent &dirent);
+    void direntRemove(const QList<const NimbDirent *> &dirents);
+    void direntShare(const NimbDirent &dirent);
+    void direntShareToUserOrGroup(const NimbDirent &dirent, bool to_group);
+    void direntShareNimbrel(const NimbDirent &dirent);
+    void direntUploadLink(const NimbDirent &dirent);
+    void direntPaste();
+    void cancelDownload(const NimbDirent &dirent);
+    void syncSubdirectory(const QString &folder_name);
+};
+
+// Stand-in until the search results view lands: holds the results and shows
+// their names, times and sizes as plain values.
+class FileBrowserSearchModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit FileBrowserSearchModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+    void setSearchResult(const std::vector<FileSearchResult> &results)
+    {
+        beginResetModel();
+        results_ = results;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(results_.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || size_t(index.row()) >= results_.size() || role != Qt::DisplayRole)
+            return QVariant();
+        const FileSearchResult &r = results_[size_t(index.row())];
+        switch (index.column()) {
+        case 0:
+            return r.name;
+        case 1:
+            return QVariant::fromValue<qint64>(r.last_modified);
+        default:
+            return r.fullpath.endsWith('/') ? QVariant(QString())
+                                            : QVariant::fromValue<qint64>(r.size);
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        static const char *const kHeaders[] = {"Name", "Last Modified", "Size"};
+        return section < 3 ? QVariant(QString(kHeaders[section])) : QVariant();
+    }
+
+private:
+    std::vector<FileSearchResult> results_;
+};
+
+// Stand-in until the search results view lands: paints as the default
+// delegate does.
+class FileBrowserSearchItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit FileBrowserSearchItemDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent)
+    {
+    }
+};
+
+// Stand-in until the search results view lands: a plain table without menu
+// or double-click action; it never asks to clear the search field.
+class FileBrowserSearchView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit FileBrowserSearchView(QWidget *parent = nullptr) : QTableView(parent)
+    {
+        verticalHeader()->hide();
+        horizontalHeader()->setStretchLastSection(true);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+
+Q_SIGNALS:
+    void clearSearchBar();
 };

@@ -6,6 +6,7 @@
 #include "dialogs/account-settings-dialog.h"
 #include "dialogs/login-dialog.h"
 #include "dialogs/settings-dialog.h"
+#include "file-browser/file-browser-manager.h"
 #include "file-browser/pending-file-browser.h"
 #include "modal.h"
 #include "nimbrel-applet.h"

@@ -98,6 +98,19 @@ QAction *sortEntry(AccountView &view, const QString &text)
     return nullptr;
 }
 
+// A browser window of the library on the account, whose closing is
+// recorded among the calls of the logout.
+void openRecordedBrowser(const Account &account)
+{
+    ServerRepo repo;
+    repo.id = kLibrary;
+    repo.name = "docs";
+    FileBrowserDialog *window =
+        FileBrowserManager::getInstance()->openOrActivateDialog(account, repo, "/");
+    QObject::connect(window, &FileBrowserDialog::aboutToClose,
+                     [] { pendingFileBrowserCalls() << "browser closed"; });
+}
+
 } // namespace
 
 class AccountViewTest : public QObject
@@ -246,13 +259,14 @@ void AccountViewTest::logout()
     QCOMPARE(token, QString("sync-token"));
 
     AccountView view;
+    openRecordedBrowser(f.alice);
     pendingFileBrowserCalls().clear();
     connect(f.manager(), &AccountManager::accountsChanged, &view,
             [] { pendingFileBrowserCalls() << "accountsChanged"; });
     entry(view, kAlice, "Logout")->trigger();
-    QCOMPARE(
-        pendingFileBrowserCalls(),
-        (QStringList{"cleanCachedFile", "closeAllDialogByAccount " + kAlice, "accountsChanged"}));
+    QCOMPARE(pendingFileBrowserCalls(),
+             (QStringList{"cleanCachedFile", "browser closed", "accountsChanged"}));
+    QVERIFY(FileBrowserManager::getInstance()->dialogs().isEmpty());
     token = "kept";
     f.rpc()->getRepoProperty(kLibrary, "token", &token);
     QVERIFY2(token.isEmpty(), qPrintable(token));
@@ -280,6 +294,7 @@ void AccountViewTest::deleteWhenUnsyncFails()
     const std::vector<int> daemons = daemonsOf(f.cfg()->nimbrelDir());
     QCOMPARE(daemons.size(), size_t(1));
     f.boxes.texts.clear();
+    openRecordedBrowser(f.alice);
     pendingFileBrowserCalls().clear();
     f.boxes.answers = {"Yes"};
     bramix_client_set_call_timeout(300);
@@ -295,7 +310,7 @@ void AccountViewTest::deleteWhenUnsyncFails()
                  "be removed too. The account at the server will not be affected.");
     QVERIFY2(f.boxes.texts[1].startsWith("Failed to unsync libraries of this account: "),
              qPrintable(f.boxes.texts[1]));
-    QCOMPARE(pendingFileBrowserCalls(), QStringList{"closeAllDialogByAccount " + kAlice});
+    QCOMPARE(pendingFileBrowserCalls(), QStringList{"browser closed"});
     // Removed all the same; Bob is current now.
     QCOMPARE(f.manager()->accounts().size(), size_t(1));
     QCOMPARE(f.manager()->currentAccount().username, kBob);

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void rootPermission_data();
     void rootPermission();
     void rootPermissionTakesAnyListingOfTheLibrary();
+    void rootPermissionFromTheCache();
     void rootPermissionCancel();
     void defaultLibrary();
     void defaultLibraryFailures_data();
@@ -694,6 +695,19 @@ void LibraryDialogsTest::rootPermissionTakesAnyListingOfTheLibrary()
     QCOMPARE(other.result(), 0);
     QCOMPARE(runCheck(&other), int(QDialog::Accepted));
     QVERIFY(other.hasWritePerm());
+}
+
+void LibraryDialogsTest::rootPermissionFromTheCache()
+{
+    // A root listed less than a minute ago answers without asking the server.
+    DirentsCache::instance()->saveCachedDirents(plain_, "/", true, {});
+    f_->server.reset();
+    CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(plain_, "plain"), "/tmp/x");
+    QCOMPARE(runCheck(&dialog), int(QDialog::Accepted));
+    QVERIFY(!dialog.hasWritePerm());
+    QCOMPARE(f_->endpointCount("dir-list"), 0);
+    QCOMPARE(f_->server.requests().size(), 0);
+    DirentsCache::instance()->expireCachedDirents(plain_, "/");
 }
 
 void LibraryDialogsTest::rootPermissionCancel()

@@ -578,15 +578,15 @@ void ReposTabTest::doubleClick()
     Tab t;
     QVERIFY(t.loaded());
     OpenedFiles opened;
-    FileBrowserManager *browser = FileBrowserManager::getInstance();
-    const qsizetype before = browser->requests().size();
+    closeBrowserWindows();
     // Synced: its folder; not synced: the cloud file browser at "/"; a
     // category: nothing here.
     Q_EMIT t.view->doubleClicked(t.row("My Libraries", "mine"));
     Q_EMIT t.view->doubleClicked(t.row("My Libraries", "secret"));
     Q_EMIT t.view->doubleClicked(t.category("My Libraries"));
     QCOMPARE(opened.paths, QStringList{worktreeOf(mine_)});
-    QCOMPARE(browser->requests().mid(before), QStringList{secret_ + " /"});
+    QCOMPARE(browserWindows(), QStringList{secret_ + " /"});
+    closeBrowserWindows();
 }
 
 void ReposTabTest::resync()

@@ -158,6 +158,7 @@ int main(int argc, char **argv)
     addLogUploadScenes(&scenes);
     addLinkScenes(&scenes);
     addLinkDialogScenes(&scenes);
+    addFileBrowserScenes(&scenes);
     addTransferScenes(&scenes);
     addFirstDialogScenes(&scenes);
     addAccountScenes(&scenes);
