@@ -15,8 +15,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QTcpServer>
+#include <QTimer>
 #include <QToolButton>
 
 namespace
@@ -99,10 +99,16 @@ FileBrowserDialog *cachedWindow(const QString &path, const QList<NimbDirent> &li
                                  path);
 }
 
+// Waits until the window listed its folder (its path bar is there) and
+// shows `page`, then paints it whole.
 void waitForPage(QWidget *w, FileBrowserDialog::Page page)
 {
     auto *window = static_cast<FileBrowserDialog *>(w);
-    waitFor([window, page] { return window->currentPage() == page; });
+    waitFor([window, page] {
+        return !window->pathLabels().isEmpty() && window->currentPage() == page;
+    });
+    window->repaint();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -159,29 +165,31 @@ void addFileBrowserScenes(QList<Scene> *scenes)
                         // No account is logged in on this client.
                         waitForPage(w, FileBrowserDialog::TABLE_VIEW);
                         static_cast<FileBrowserDialog *>(w)->onRefresh();
+                        w->repaint();
                     }});
-    scenes->append({"file-browser-search",
-                    [] { return cachedWindow("/", rootListing(), false, true); },
-                    [](QWidget *w) {
-                        auto *window = static_cast<FileBrowserDialog *>(w);
-                        waitForPage(w, FileBrowserDialog::TABLE_VIEW);
-                        {
-                            QSignalBlocker quiet(window->searchBar());
-                            window->searchBar()->setText("report");
-                        }
-                        std::vector<FileSearchResult> results(2);
-                        results[0].name = "Q1 report.docx";
-                        results[0].fullpath = "/Projects/2024/Quarterly reports/Q1 report.docx";
-                        results[0].size = 120334;
-                        results[0].last_modified = kNow - 5400;
-                        results[1].name = "Quarterly reports";
-                        results[1].fullpath = "/Projects/2024/Quarterly reports/";
-                        results[1].last_modified = kNow - 3000;
-                        // As the answer of the window's search would come.
-                        QMetaObject::invokeMethod(window, "onSearchSuccess",
-                                                  Q_ARG(std::vector<FileSearchResult>, results),
-                                                  Q_ARG(bool, false), Q_ARG(bool, false));
-                    }});
+    scenes->append(
+        {"file-browser-search", [] { return cachedWindow("/", rootListing(), false, true); },
+         [](QWidget *w) {
+             auto *window = static_cast<FileBrowserDialog *>(w);
+             waitForPage(w, FileBrowserDialog::TABLE_VIEW);
+             window->searchBar()->setText("report");
+             // Typed, but no search of the window's own is sent:
+             // the results below stand for its answer.
+             for (QTimer *timer : window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+                 timer->stop();
+             std::vector<FileSearchResult> results(2);
+             results[0].name = "Q1 report.docx";
+             results[0].fullpath = "/Projects/2024/Quarterly reports/Q1 report.docx";
+             results[0].size = 120334;
+             results[0].last_modified = kNow - 5400;
+             results[1].name = "Quarterly reports";
+             results[1].fullpath = "/Projects/2024/Quarterly reports/";
+             results[1].last_modified = kNow - 3000;
+             // As the answer of the window's search would come.
+             QMetaObject::invokeMethod(window, "onSearchSuccess",
+                                       Q_ARG(std::vector<FileSearchResult>, results),
+                                       Q_ARG(bool, false), Q_ARG(bool, false));
+         }});
     scenes->append({"root-permission-check",
                     [] {
                         auto *holder = new QObject;
