@@ -1,6 +1,7 @@
 #include "check-repo-root-dir-perm-dialog.h"
 
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/data-manager-notify.h"
+#include "file-browser/data-manager.h"
 #include "nimbrel-applet.h"
 
 #include <QHBoxLayout>

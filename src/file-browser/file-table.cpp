@@ -1,9 +1,9 @@
 #include "file-browser/file-table.h"
 
 #include "file-browser/browser-row-paint.h"
+#include "file-browser/file-browser-dialog.h"
 #include "file-browser/data-manager.h"
 #include "file-browser/auto-update-manager.h"
-#include "file-browser/pending-file-browser.h"
 #include "file-browser/thumbnail-service.h"
 #include "file-browser/transfer-manager.h"
 #include "nimbrel-applet.h"
@@ -473,7 +473,7 @@ void FileTableView::createActions()
              {share_action_, upload_link_action_, share_to_user_action_, share_to_group_action_})
             action->setEnabled(false);
     }
-    if (parent_->currentReadOnly()) {
+    if (parent_->currentReadonly()) {
         move_action_->setEnabled(false);
         paste_action_->setEnabled(false);
     }
@@ -525,7 +525,7 @@ QMenu *FileTableView::prepareContextMenu(const QPoint &pos)
     const Account &account = parent_->account();
     const bool can_paste = parent_->hasFilesToBePasted();
     paste_action_->setVisible(can_paste);
-    paste_action_->setEnabled(can_paste && !parent_->currentReadOnly() &&
+    paste_action_->setEnabled(can_paste && !parent_->currentReadonly() &&
                               clip.serverUrl == account.serverUrl &&
                               clip.username == account.username);
 

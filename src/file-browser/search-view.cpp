@@ -1,7 +1,7 @@
 #include "file-browser/search-view.h"
 
 #include "file-browser/browser-row-paint.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/file-browser-dialog.h"
 #include "repo-service.h"
 #include "utils/file-type-icons.h"
 #include "utils/paths.h"

@@ -7,7 +7,7 @@
 #include "dialogs/login-dialog.h"
 #include "dialogs/settings-dialog.h"
 #include "file-browser/auto-update-manager.h"
-#include "file-browser/pending-file-browser.h"
+#include "file-browser/file-browser-manager.h"
 #include "modal.h"
 #include "nimbrel-applet.h"
 #include "rpc/nimbrel-rpc-client.h"

@@ -14,6 +14,8 @@
 #include "account-manager.h"
 #include "configurator.h"
 #include "daemon-manager.h"
+#include "file-browser/file-browser-dialog.h"
+#include "file-browser/file-browser-manager.h"
 #include "repo-service.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/repo-requests.h"
@@ -204,6 +206,23 @@ public:
     }
     QStringList reports;
 };
+
+// The open cloud file browser windows as "<library id> <folder>", oldest
+// first.
+inline QStringList browserWindows()
+{
+    QStringList out;
+    for (FileBrowserDialog *dialog : FileBrowserManager::getInstance()->dialogs())
+        out << dialog->repo().id + " " + dialog->currentPath();
+    return out;
+}
+
+// Closes every cloud file browser window and lets it go.
+inline void closeBrowserWindows()
+{
+    FileBrowserManager::getInstance()->closeAllDialogs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // What the desktop was asked to open (QDesktopServices' "file" handler)
 // while it lives: local paths, in order.

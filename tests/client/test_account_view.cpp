@@ -8,8 +8,9 @@
 #include "dialogs/login-dialog.h"
 #include "dialogs/settings-dialog.h"
 #include "file-browser/data-manager.h"
+#include "file-browser/file-browser-dialog.h"
+#include "file-browser/file-browser-manager.h"
 #include "file-browser/file-cache.h"
-#include "file-browser/pending-file-browser.h"
 #include "settings-manager.h"
 #include "views/account-view.h"
 #include "views/cloud-view.h"
@@ -98,6 +99,26 @@ QAction *sortEntry(AccountView &view, const QString &text)
         if (a->text() == text)
             return a;
     return nullptr;
+}
+
+// What browser windows and the account list did, oldest first.
+QStringList &browserEvents()
+{
+    static QStringList events;
+    return events;
+}
+
+// A browser window of the library on the account, whose closing is
+// recorded among the calls of the logout.
+void openRecordedBrowser(const Account &account)
+{
+    ServerRepo repo;
+    repo.id = kLibrary;
+    repo.name = "docs";
+    FileBrowserDialog *window =
+        FileBrowserManager::getInstance()->openOrActivateDialog(account, repo, "/");
+    QObject::connect(window, &FileBrowserDialog::aboutToClose,
+                     [] { browserEvents() << "browser closed"; });
 }
 
 } // namespace
@@ -268,12 +289,13 @@ void AccountViewTest::logout()
     }
 
     AccountView view;
-    pendingFileBrowserCalls().clear();
+    openRecordedBrowser(f.alice);
+    browserEvents().clear();
     connect(f.manager(), &AccountManager::accountsChanged, &view,
-            [] { pendingFileBrowserCalls() << "accountsChanged"; });
+            [] { browserEvents() << "accountsChanged"; });
     entry(view, kAlice, "Logout")->trigger();
-    QCOMPARE(pendingFileBrowserCalls(),
-             (QStringList{"closeAllDialogByAccount " + kAlice, "accountsChanged"}));
+    QCOMPARE(browserEvents(), (QStringList{"browser closed", "accountsChanged"}));
+    QVERIFY(FileBrowserManager::getInstance()->dialogs().isEmpty());
     for (const Copy &c : copies) {
         FileCache::CacheEntry row;
         QCOMPARE(QFile::exists(DataManager::getLocalCacheFilePath(kLibrary, c.path)), c.kept);
@@ -306,7 +328,8 @@ void AccountViewTest::deleteWhenUnsyncFails()
     const std::vector<int> daemons = daemonsOf(f.cfg()->nimbrelDir());
     QCOMPARE(daemons.size(), size_t(1));
     f.boxes.texts.clear();
-    pendingFileBrowserCalls().clear();
+    openRecordedBrowser(f.alice);
+    browserEvents().clear();
     f.boxes.answers = {"Yes"};
     bramix_client_set_call_timeout(300);
     ::kill(daemons[0], SIGSTOP);
@@ -321,7 +344,7 @@ void AccountViewTest::deleteWhenUnsyncFails()
                  "be removed too. The account at the server will not be affected.");
     QVERIFY2(f.boxes.texts[1].startsWith("Failed to unsync libraries of this account: "),
              qPrintable(f.boxes.texts[1]));
-    QCOMPARE(pendingFileBrowserCalls(), QStringList{"closeAllDialogByAccount " + kAlice});
+    QCOMPARE(browserEvents(), QStringList{"browser closed"});
     // Removed all the same; Bob is current now.
     QCOMPARE(f.manager()->accounts().size(), size_t(1));
     QCOMPARE(f.manager()->currentAccount().username, kBob);
@@ -335,13 +358,13 @@ void AccountViewTest::notFromAMenuDoesNothing()
     AccountView view;
     QStringList dialogs;
     recordDialogs(f, &dialogs);
-    pendingFileBrowserCalls().clear();
+    browserEvents().clear();
     for (const char *slot :
          {"deleteAccount", "editAccountSettings", "toggleAccount", "onAccountItemClicked"})
         QVERIFY(QMetaObject::invokeMethod(&view, slot));
     QVERIFY(f.boxes.texts.isEmpty());
     QVERIFY(dialogs.isEmpty());
-    QVERIFY(pendingFileBrowserCalls().isEmpty());
+    QVERIFY(browserEvents().isEmpty());
     QCOMPARE(f.manager()->accounts().size(), size_t(2));
     QCOMPARE(f.manager()->currentAccount().token, f.alice.token);
 }

@@ -7,7 +7,6 @@
 
 #include "avatar-service.h"
 #include "events-service.h"
-#include "file-browser/pending-file-browser.h"
 #include "file-download-helper.h"
 #include "utils/file-type-icons.h"
 #include "utils/text-utils.h"
@@ -355,13 +354,14 @@ void ContentTabsTest::detailsOfRealCommits()
         menu->hide();
     }
     // The menu was last asked over "b.txt".
-    const qsizetype before = FileBrowserManager::getInstance()->requests().size();
+    closeBrowserWindows();
     view->openParentAction()->trigger();
-    QCOMPARE(FileBrowserManager::getInstance()->requests().mid(before), QStringList{lib + " /"});
+    QCOMPARE(browserWindows(), QStringList{lib + " /"});
+    closeBrowserWindows();
     // A deleted path is not opened by a double click.
     Q_EMIT view->doubleClicked(dialog.model()->index(1, 0));
     QCOMPARE(f_->boxes.texts, QStringList());
-    QCOMPARE(FileBrowserManager::getInstance()->requests().size(), before + 1);
+    QCOMPARE(browserWindows(), QStringList());
 }
 
 void ContentTabsTest::detailsOfAnEncryptedLibrary_data()
@@ -523,16 +523,18 @@ void ContentTabsTest::searchPagesAndRows()
              QIcon(getIconByFolder()).pixmap(36).toImage());
 
     // Opening: a folder hit passes its path with the trailing "/".
-    const qsizetype before = FileBrowserManager::getInstance()->requests().size();
+    closeBrowserWindows();
     Q_EMIT tab.listView()->doubleClicked(model->index(rowOf["/a/reports/"], 0));
+    QCOMPARE(browserWindows(), QStringList{docs_ + " /a/reports/"});
     tab.listView()->setCurrentIndex(model->index(rowOf["/a/b/report.pdf"], 0));
     rightClick(tab.listView(), tab.listView()->visualRect(tab.listView()->currentIndex()).center());
     QVERIFY(tab.listView()->lastMenu() && tab.listView()->lastMenu()->isVisible());
     QVERIFY(tab.listView()->showInFolderAction()->isEnabled());
     tab.listView()->showInFolderAction()->trigger();
     tab.listView()->lastMenu()->close();
-    QCOMPARE(FileBrowserManager::getInstance()->requests().mid(before),
-             (QStringList{docs_ + " /a/reports", docs_ + " /a/b"}));
+    // The library's window shows the hit's folder.
+    QCOMPARE(browserWindows(), QStringList{docs_ + " /a/b/"});
+    closeBrowserWindows();
 
     // No selection: the entry is disabled; below the rows: no menu.
     tab.listView()->clearSelection();
@@ -699,13 +701,16 @@ void ContentTabsTest::starredRowsAndOpening()
     auto index = [&](int row) { return tab.model()->index(row, 0); };
     QCOMPARE(view->sizeHintForIndex(index(0)), QSize(276, 56));
 
-    const qsizetype before = FileBrowserManager::getInstance()->requests().size();
+    closeBrowserWindows();
     Q_EMIT view->doubleClicked(index(0));
     QCOMPARE(opened_->paths, QStringList{f_->worktree("Synced/s.txt")});
+    QCOMPARE(browserWindows(), QStringList());
     Q_EMIT view->doubleClicked(index(1));
+    QCOMPARE(browserWindows(), QStringList{docs_ + " /a/b/"});
+    // The library's root: its window only comes forward.
     Q_EMIT view->doubleClicked(index(3));
-    QCOMPARE(FileBrowserManager::getInstance()->requests().mid(before),
-             (QStringList{docs_ + " a/b", docs_ + " "}));
+    QCOMPARE(browserWindows(), QStringList{docs_ + " /a/b/"});
+    closeBrowserWindows();
 
     view->setCurrentIndex(index(2));
     rightClick(view, view->visualRect(index(2)).center());

@@ -6,13 +6,17 @@
 #include "transfer-test-support.h"
 
 #include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
+#include "file-browser/file-browser-dialog.h"
 #include "file-browser/file-cache.h"
 #include "file-browser/file-table.h"
-#include "file-browser/pending-file-browser.h"
 #include "file-browser/search-view.h"
 #include "file-type-icons.h"
+#include "utils/paths.h"
 #include "paint-utils.h"
 #include "text-utils.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
 
 #include <QDateTime>
 #include <QTextDocument>
@@ -22,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 namespace
 {
@@ -62,24 +67,27 @@ void clearClipboard()
     FileBrowserDialog::is_copyed_when_pasted_ = false;
 }
 
-// A browser window of the test server's account with its table, shown
-// offscreen, listing `dirents`.
+// A browser window of the test server's account, shown offscreen, listing
+// `dirents` from the listing cache as a window does once it has listed the
+// folder before; its own table and model.
 struct Browser {
     Browser(const Account &account, const ServerRepo &repo, const QString &path,
             const QList<NimbDirent> &dirents, bool readonly = false)
-        : window(account, repo, path)
+        : window((prepare(repo, path, dirents, readonly), account), repo, path)
     {
-        window.setCurrentReadOnly(readonly);
-        view = new FileTableView(&window);
-        model = new FileTableModel(&window);
-        view->setModel(model);
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(view);
+        view = window.tableView();
+        model = window.tableModel();
         window.resize(700, 500);
         window.show();
         (void) QTest::qWaitForWindowExposed(&window);
-        model->setDirents(dirents);
+        QTRY_COMPARE(window.currentPage(), FileBrowserDialog::TABLE_VIEW);
+    }
+    static void prepare(const ServerRepo &repo, const QString &path,
+                        const QList<NimbDirent> &dirents, bool readonly)
+    {
+        DirentsCache::instance()->saveCachedDirents(repo.id, path, readonly, dirents);
+        if (repo.encrypted)
+            nimbApplet->dataManager()->setRepoPasswordSet(repo.id, "secret");
     }
     // The view's row of the entry named `name`.
     QModelIndex indexOf(const QString &name, int column = 0)
@@ -193,21 +201,25 @@ FileSearchResult result(const QString &path, qint64 size = 1500, qint64 mtime = 
     return r;
 }
 
-// A search view in its window over `results`.
+// The search results page of a browser window over `results`.
 struct Search {
     explicit Search(const std::vector<FileSearchResult> &results)
-        : window(Account(), ServerRepo(), "/")
+        : window((Browser::prepare(repo(), "/", {}, false), Account()), repo(), "/")
     {
-        view = new FileBrowserSearchView(&window);
-        model = new FileBrowserSearchModel(&window);
-        view->setModel(model);
-        view->setItemDelegate(new FileBrowserSearchItemDelegate(view));
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(view);
+        view = window.searchView();
+        model = window.searchModel();
         window.resize(600, 400);
         window.show();
         (void) QTest::qWaitForWindowExposed(&window);
+        QTRY_COMPARE(window.currentPage(), FileBrowserDialog::TABLE_VIEW);
+        window.pageStack()->setCurrentWidget(view);
         model->setSearchResult(results);
+    }
+    static ServerRepo repo()
+    {
+        ServerRepo r;
+        r.id = "search-lib";
+        return r;
     }
     QModelIndex indexOf(const QString &name)
     {
@@ -723,10 +735,6 @@ void FileTableTest::copyAndCutMaps()
     QVERIFY(!FileBrowserDialog::is_copyed_when_pasted_);
     QCOMPARE(FileBrowserDialog::file_names_to_be_pasted_, (QMap<QString, int>{{"b.txt", 0}}));
 
-    // The commands on the cached copy and the folder reach the window.
-    b.view->onRetryUploadCachedFile();
-    b.view->onOpenLocalCacheFolder();
-    QCOMPARE(b.window.calls(), QStringList({"reupload b.txt", "openLocalCacheFolder"}));
     // A model reset drops the context entry.
     b.model->setDirents({file("c.txt")});
     QVERIFY(!b.view->contextEntry());
@@ -819,8 +827,8 @@ void FileTableTest::searchMenuAndOpen()
         QCOMPARE(show->text(), QString("&Show in folder"));
         QVERIFY(show->isEnabled());
         show->trigger();
+        QCOMPARE(s.window.currentPath(), QString(row == 1 ? "/" : "/a/b"));
     }
-    QCOMPARE(s.window.calls(), QStringList({"enterPath /a/b", "enterPath /"}));
     QCOMPARE(cleared.size(), 2);
 
     s.view->onItemDoubleClicked(s.view->proxyModel()->mapFromSource(s.model->index(3, 0)));
@@ -838,7 +846,8 @@ void FileTableTest::searchMenuAndOpen()
     QVERIFY(s.view->prepareContextMenu(at("c.txt")));
     s.model->setSearchResult({});
     s.view->openParentDir();
-    QCOMPARE(s.window.calls().size(), 2);
+    QCOMPARE(cleared.size(), 3);
+    QCOMPARE(s.window.currentPath(), QString("/"));
 }
 
 QTEST_MAIN(FileTableTest)

@@ -9,7 +9,6 @@
 #include "dialogs/download-repo-dialog.h"
 #include "dialogs/init-virtual-drive-dialog.h"
 #include "dialogs/set-repo-password-dialog.h"
-#include "file-browser/pending-file-browser.h"
 #include "repo-service.h"
 #include "rpc/clone-task.h"
 #include "rpc/local-repo.h"
@@ -17,6 +16,8 @@
 #include "utils/text-utils.h"
 #include "views/repos-tab.h"
 #include "views/search-bar.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void rootPermission_data();
     void rootPermission();
     void rootPermissionTakesAnyListingOfTheLibrary();
+    void rootPermissionFromTheCache();
     void rootPermissionCancel();
     void defaultLibrary();
     void defaultLibraryFailures_data();
@@ -694,6 +696,19 @@ void LibraryDialogsTest::rootPermissionTakesAnyListingOfTheLibrary()
     QCOMPARE(other.result(), 0);
     QCOMPARE(runCheck(&other), int(QDialog::Accepted));
     QVERIFY(other.hasWritePerm());
+}
+
+void LibraryDialogsTest::rootPermissionFromTheCache()
+{
+    // A root listed less than a minute ago answers without asking the server.
+    DirentsCache::instance()->saveCachedDirents(plain_, "/", true, {});
+    f_->server.reset();
+    CheckRepoRootDirPermDialog dialog(f_->alice, serverRepo(plain_, "plain"), "/tmp/x");
+    QCOMPARE(runCheck(&dialog), int(QDialog::Accepted));
+    QVERIFY(!dialog.hasWritePerm());
+    QCOMPARE(f_->endpointCount("dir-list"), 0);
+    QCOMPARE(f_->server.requests().size(), 0);
+    DirentsCache::instance()->expireCachedDirents(plain_, "/");
 }
 
 void LibraryDialogsTest::rootPermissionCancel()

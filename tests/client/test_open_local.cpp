@@ -9,11 +9,15 @@
 #include "application.h"
 #include "dialogs/set-repo-password-dialog.h"
 #include "file-browser/mac-image-files-work-around.h"
-#include "file-browser/pending-file-browser.h"
 #include "file-download-helper.h"
 #include "open-local-helper.h"
 #include "server-api/account-requests.h"
 #include "server-api/file-browser-requests.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/file-cache.h"
+#include "file-browser/progress-dialog.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
 
 #include <QFileOpenEvent>
 #include <QLabel>
@@ -73,7 +77,6 @@ private:
     // Runs a helper for `path` of `repo` (without a parent, so it frees
     // itself) until it is done.
     bool runHelper(const QString &repo_id, const QString &path);
-    QStringList browserRequests() { return FileBrowserManager::getInstance()->requests(); }
 
     std::unique_ptr<LibraryFixture> f_;
     std::unique_ptr<OpenedFiles> opened_;
@@ -200,7 +203,7 @@ void OpenLocalTest::links_data()
         << QStringList{"File \"gone.txt\" doesn't exist in \"" + f_->worktree("synced/docs") + "\""}
         << QString();
     QTest::newRow("unsynced folder")
-        << linkTo(cloud_, "/docs/") << true << QStringList() << QStringList{cloud_ + " /docs"}
+        << linkTo(cloud_, "/docs/") << true << QStringList() << QStringList{cloud_ + " /docs/"}
         << QStringList() << QString();
     QTest::newRow("unsynced root") << linkTo(cloud_, "./") << true << QStringList()
                                    << QStringList{cloud_ + " /"} << QStringList() << QString();
@@ -220,7 +223,7 @@ void OpenLocalTest::links()
     QFETCH(QStringList, texts);
     QFETCH(QString, log);
     LibraryFixture &f = *f_;
-    const qsizetype browser_before = browserRequests().size();
+    closeBrowserWindows();
     MessageLog messages;
 
     QCOMPARE(OpenLocalHelper::instance()->openLocalFile(QUrl(link)), accepted);
@@ -232,7 +235,8 @@ void OpenLocalTest::links()
     for (const QString &rel : opened)
         expected << f.worktree(rel);
     QCOMPARE(opened_->paths, expected);
-    QCOMPARE(browserRequests().mid(browser_before), browser);
+    QCOMPARE(browserWindows(), browser);
+    closeBrowserWindows();
     if (!log.isEmpty())
         QCOMPARE(messages.countContaining(log), 1);
 }
@@ -294,14 +298,14 @@ void OpenLocalTest::helperFindsTheEntry_data()
     QTest::addColumn<QStringList>("browser");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("a folder named as the file")
-        << "/docs/sub" << QByteArray() << QStringList{"/docs/sub"} << QStringList();
+        << "/docs/sub" << QByteArray() << QStringList{"/docs/sub/"} << QStringList();
     QTest::newRow("missing file") << "/a/b/c.txt" << QByteArray() << QStringList()
                                   << QStringList{"File \"c.txt\" doesn't exist in \"/a/b\""};
     // Two entries of one name: the first counts.
     QTest::newRow("same name twice")
         << "/twice" << QByteArray(R"([{"type": "dir", "name": "twice", "id": "d"},
                                       {"type": "file", "name": "twice", "id": "f", "size": 1}])")
-        << QStringList{"/twice"} << QStringList();
+        << QStringList{"/twice/"} << QStringList();
     QTest::newRow("the name exactly")
         << "/Twice" << QByteArray(R"([{"type": "dir", "name": "twice", "id": "d"}])")
         << QStringList() << QStringList{"File \"Twice\" doesn't exist in \"/\""};
@@ -319,14 +323,15 @@ void OpenLocalTest::helperFindsTheEntry()
                                   {"body", QString::fromUtf8(listing)},
                                   {"headers", QJsonObject{{"oid", QString(40, '0')}}},
                                   {"times", 1}}));
-    const qsizetype before = browserRequests().size();
+    closeBrowserWindows();
     MainWindow *window = (*f_->applet)->mainWindow();
     window->hide();
     QVERIFY(runHelper(cloud_, path));
     QStringList expected;
     for (const QString &folder : browser)
         expected << cloud_ + " " + folder;
-    QCOMPARE(browserRequests().mid(before), expected);
+    QCOMPARE(browserWindows(), expected);
+    closeBrowserWindows();
     QCOMPARE(f_->boxes.texts, texts);
     QVERIFY(opened_->paths.isEmpty());
     // Its boxes stand over the main window, which stays where it was.

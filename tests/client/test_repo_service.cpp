@@ -4,10 +4,12 @@
 // wipe, and pruning of unedited cached copies.
 #include "library-test-support.h"
 
-#include "file-browser/pending-file-browser.h"
 #include "server-api/repo-requests.h"
 
 #include "bramix.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/file-cache.h"
+#include "utils/paths.h"
 
 #include <QTimer>
 

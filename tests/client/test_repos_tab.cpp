@@ -8,7 +8,6 @@
 #include "dialogs/check-repo-root-dir-perm-dialog.h"
 #include "dialogs/download-repo-dialog.h"
 #include "dialogs/set-repo-password-dialog.h"
-#include "file-browser/pending-file-browser.h"
 #include "last-sync-error.h"
 #include "settings-manager.h"
 
@@ -18,6 +17,8 @@
 #include "views/repos-tab.h"
 #include "views/search-bar.h"
 #include "views/sync-errors-dialog.h"
+#include "file-browser/progress-dialog.h"
+#include "file-browser/tasks.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -581,15 +582,15 @@ void ReposTabTest::doubleClick()
     Tab t;
     QVERIFY(t.loaded());
     OpenedFiles opened;
-    FileBrowserManager *browser = FileBrowserManager::getInstance();
-    const qsizetype before = browser->requests().size();
+    closeBrowserWindows();
     // Synced: its folder; not synced: the cloud file browser at "/"; a
     // category: nothing here.
     Q_EMIT t.view->doubleClicked(t.row("My Libraries", "mine"));
     Q_EMIT t.view->doubleClicked(t.row("My Libraries", "secret"));
     Q_EMIT t.view->doubleClicked(t.category("My Libraries"));
     QCOMPARE(opened.paths, QStringList{worktreeOf(mine_)});
-    QCOMPARE(browser->requests().mid(before), QStringList{secret_ + " /"});
+    QCOMPARE(browserWindows(), QStringList{secret_ + " /"});
+    closeBrowserWindows();
 }
 
 void ReposTabTest::resync()

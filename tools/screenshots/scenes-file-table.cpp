@@ -8,12 +8,16 @@
 #include "scenes.h"
 
 #include "account.h"
+#include "file-browser/dirents-cache.h"
+#include "file-browser/file-browser-dialog.h"
 #include "file-browser/file-table.h"
-#include "file-browser/pending-file-browser.h"
 #include "file-browser/search-view.h"
 #include "server-api/server-repo.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
@@ -120,21 +124,33 @@ ServerRepo sceneRepo()
     return repo;
 }
 
+// The real window on "/Work", listed from the listing cache; its table
+// shows the scene's model.
+// The listing the window on `path` finds without asking the server.
+void cacheListing(const QString &path, const QList<NimbDirent> &dirents)
+{
+    DirentsCache::instance()->saveCachedDirents(sceneRepo().id, path, false, dirents);
+}
+
+// Runs the event loop until the window shows its table (at most 20 s).
+void waitForTable(FileBrowserDialog *window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (window->currentPage() != FileBrowserDialog::TABLE_VIEW && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 class FileTableScene : public FileBrowserDialog
 {
 public:
     explicit FileTableScene(int height = 520)
-        : FileBrowserDialog(sceneAccount(), sceneRepo(), "/Work")
+        : FileBrowserDialog((cacheListing("/Work/", listing()), sceneAccount()), sceneRepo(),
+                            "/Work/")
     {
-        view = new FileTableView(this);
+        view = tableView();
         model = new SceneModel(this);
         view->setModel(model);
-        view->setColumnWidth(0, 260);
-        view->setColumnWidth(1, 165);
-        view->setColumnWidth(2, 95);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(view);
         model->setDirents(listing());
         resize(720, height);
     }
@@ -156,6 +172,7 @@ public:
     // Opens the menu at `pos` of the viewport, as a right click there would.
     void openMenu(const QPoint &pos)
     {
+        waitForTable(this);
         if (QMenu *menu = view->prepareContextMenu(pos)) {
             menu->popup(view->viewport()->mapToGlobal(pos));
             (void) QTest::qWaitForWindowExposed(menu, 5000);
@@ -182,27 +199,27 @@ FileSearchResult searchResult(const QString &path, qint64 size, qint64 age)
     return r;
 }
 
+// The real window's search results page.
 class SearchScene : public FileBrowserDialog
 {
 public:
-    SearchScene() : FileBrowserDialog(sceneAccount(), sceneRepo(), "/")
+    SearchScene() : FileBrowserDialog((cacheListing("/", {}), sceneAccount()), sceneRepo(), "/")
     {
-        view = new FileBrowserSearchView(this);
-        auto *model = new FileBrowserSearchModel(this);
-        view->setModel(model);
-        view->setItemDelegate(new FileBrowserSearchItemDelegate(view));
+        view = searchView();
         view->setColumnWidth(0, 265);
-        view->setColumnWidth(1, 165);
-        view->setColumnWidth(2, 95);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(view);
-        model->setSearchResult({searchResult("/Work/Reports/report10.docx", 48000, 3600),
-                                searchResult("/Work/Reports/", 0, 86400),
-                                searchResult("/Work/Reports/report9.docx", 45100, 7200),
-                                searchResult("/report summary.pdf", 1500, 86400 * 20),
-                                searchResult("/Archive/old reports/", 0, 86400 * 300)});
-        resize(620, 360);
+        searchModel()->setSearchResult({searchResult("/Work/Reports/report10.docx", 48000, 3600),
+                                        searchResult("/Work/Reports/", 0, 86400),
+                                        searchResult("/Work/Reports/report9.docx", 45100, 7200),
+                                        searchResult("/report summary.pdf", 1500, 86400 * 20),
+                                        searchResult("/Archive/old reports/", 0, 86400 * 300)});
+        resize(720, 420);
+    }
+    // Once the window listed its folder, shows the results page.
+    void showResults()
+    {
+        waitForTable(this);
+        pageStack()->setCurrentWidget(view);
+        repaint();
     }
     FileBrowserSearchView *view;
 };
@@ -219,7 +236,7 @@ void addFileTableScenes(QList<Scene> *scenes)
                         scene->select({"Meeting notes.txt"});
                         return scene;
                     },
-                    {}});
+                    [](QWidget *window) { waitForTable(static_cast<FileTableScene *>(window)); }});
     scenes->append({"file-table-menu-file", [] { return new FileTableScene(900); },
                     [](QWidget *window) {
                         static_cast<FileTableScene *>(window)->openMenuOn({"Presentation.pptx"});
@@ -248,10 +265,12 @@ void addFileTableScenes(QList<Scene> *scenes)
                         scene->openMenu(QPoint(120, scene->view->viewport()->height() - 40));
                         FileBrowserDialog::file_names_to_be_pasted_.clear();
                     }});
-    scenes->append({"file-search-results", [] { return new SearchScene; }, {}});
+    scenes->append({"file-search-results", [] { return new SearchScene; },
+                    [](QWidget *window) { static_cast<SearchScene *>(window)->showResults(); }});
     scenes->append({"file-search-results-menu", [] { return new SearchScene; },
                     [](QWidget *window) {
                         auto *scene = static_cast<SearchScene *>(window);
+                        scene->showResults();
                         const QModelIndex index = scene->view->model()->index(2, 0);
                         scene->view->selectRow(2);
                         const QPoint pos = scene->view->visualRect(index).center();

@@ -2,8 +2,8 @@
 // wrong password), syncing a library (plain, encrypted, into an existing
 // folder, a folder made a sub-library), making a library from a folder, and
 // the default-library offer in its four states. No server or daemon is
-// asked: nothing is pressed. The root permission check has no scene: it
-// closes itself as soon as its listing fails, before it could be shown.
+// asked: nothing is pressed. The root permission check is among the file
+// browser's scenes.
 #include "scenes.h"
 
 #include "account.h"

@@ -53,6 +53,10 @@ void addLogUploadScenes(QList<Scene> *scenes);
 // The boxes shown when a file of a link or a search result cannot be opened
 // or downloaded.
 void addLinkScenes(QList<Scene> *scenes);
+// The cloud file browser: a listing at the root and deep down, empty, read
+// only, with its upload menu open, loading, failed, logged out, search
+// results; the root permission check while its listing waits.
+void addFileBrowserScenes(QList<Scene> *scenes);
 // The link dialogs: a share link, the share-link form, an internal link and
 // an upload link.
 void addLinkDialogScenes(QList<Scene> *scenes);

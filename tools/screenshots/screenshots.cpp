@@ -179,6 +179,7 @@ int main(int argc, char **argv)
     addLogUploadScenes(&scenes);
     addLinkScenes(&scenes);
     addLinkDialogScenes(&scenes);
+    addFileBrowserScenes(&scenes);
     addTransferScenes(&scenes);
     addFirstDialogScenes(&scenes);
     addAccountScenes(&scenes);
