@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Navegador de fitxers del núvol</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Endavant</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inici</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Cerca fitxers</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Puja fitxers</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Puja una carpeta</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Crea una carpeta</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>No teniu permís per pujar fitxers a aquesta biblioteca</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualitza</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>torneu-ho a provar</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>No s&apos;ha pogut obtenir la informació dels fitxers&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>No teniu permís per pujar fitxers a aquesta carpeta</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Prohlížeč souborů v cloudu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Hledat soubory</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Nahrát soubory</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Nahrát složku</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Vytvořit složku</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Nemáte oprávnění nahrávat soubory do této knihovny</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>zkusit znovu</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Nelze získat informace o souborech&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Položek: %1</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Nemáte oprávnění nahrávat do této složky</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Εξερεύνηση αρχείων νέφους</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Εμπρός</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Αναζήτηση αρχείων</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Αποστολή αρχείων</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Αποστολή φακέλου</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Δημιουργία φακέλου</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Δεν έχετε δικαίωμα αποστολής αρχείων σε αυτή τη βιβλιοθήκη</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Δεν ήταν δυνατή η λήψη πληροφοριών αρχείων&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 στοιχεία</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Δεν έχετε δικαίωμα αποστολής σε αυτόν τον φάκελο</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Explorador de archivos en la nube</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Subir archivos</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Subir una carpeta</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Crear una carpeta</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>No tiene permiso para subir archivos a esta biblioteca</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>reintentar</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>No se pudo obtener la información de los archivos&lt;br/&gt;Por favor, %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>No tiene permiso para subir archivos a esta carpeta</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>דפדפן הקבצים בענן</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>אחורה</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>קדימה</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>בית</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>חיפוש קבצים</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>העלאת קבצים</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>העלאת תיקייה</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>יצירת תיקייה</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>אין לך הרשאה להעלות קבצים לספרייה זו</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>לנסות שוב</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>לא ניתן לקבל את פרטי הקבצים&lt;br/&gt;נא %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 פריטים</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>אין לך הרשאה להעלות לתיקייה זו</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Felhő-fájlböngésző</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Kezdőlap</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Keresés a fájlokban</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Fájlok feltöltése</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Mappa feltöltése</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Nincs jogosultsága fájlokat feltölteni ebbe a könyvtárba</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>próbálja újra</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>A fájlok adatai nem kérhetők le&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elem</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Nincs jogosultsága feltölteni ebbe a mappába</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Skráavafri skýsins</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Til baka</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Áfram</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Leita að skrám</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Senda inn skrár</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Senda inn möppu</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Búa til möppu</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Þú hefur ekki heimild til að senda skrár inn í þetta safn</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Endurnýja</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>reyndu aftur</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Ekki tókst að sækja upplýsingar um skrár&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 atriði</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Þú hefur ekki heimild til að senda inn í þessa möppu</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Browser file cloud</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Carica file</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Carica una cartella</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Crea una cartella</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Non hai il permesso di caricare file in questa libreria</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>riprova</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Impossibile ottenere le informazioni sui file&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Non hai il permesso di caricare in questa cartella</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

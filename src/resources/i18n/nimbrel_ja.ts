@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>クラウドファイルブラウザー</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>ファイルを検索</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>ファイルをアップロード</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>フォルダーをアップロード</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>このライブラリにファイルをアップロードする権限がありません</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>ファイル情報を取得できませんでした&lt;br/&gt;%1 してください</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個の項目</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>このフォルダーにアップロードする権限がありません</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

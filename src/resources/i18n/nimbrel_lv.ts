@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Mākoņa failu pārlūks</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Uz priekšu</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Sākums</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Meklēt failus</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Augšupielādēt failus</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Augšupielādēt mapi</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Izveidot mapi</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Jums nav atļaujas augšupielādēt failus šajā bibliotēkā</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atsvaidzināt</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>mēģiniet vēlreiz</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Neizdevās iegūt failu informāciju&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Vienumi: %1</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Jums nav atļaujas augšupielādēt šajā mapē</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

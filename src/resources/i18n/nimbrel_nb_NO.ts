@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Filutforsker i skyen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Fremover</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Søk etter filer</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Last opp filer</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Last opp en mappe</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Opprett en mappe</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Du har ikke tillatelse til å laste opp filer til dette biblioteket</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>prøv igjen</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Kunne ikke hente filinformasjon&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Du har ikke tillatelse til å laste opp til denne mappen</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Cloud-bestandsbrowser</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Bestanden uploaden</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Een map uploaden</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Een map maken</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>U hebt geen rechten om bestanden naar deze bibliotheek te uploaden</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Kan de bestandsgegevens niet ophalen&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>U hebt geen rechten om naar deze map te uploaden</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

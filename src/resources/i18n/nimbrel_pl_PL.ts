@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Przeglądarka plików w chmurze</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Strona główna</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Szukaj plików</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Wyślij pliki</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Wyślij folder</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Utwórz folder</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Nie masz uprawnień do wysyłania plików do tej biblioteki</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Nie można pobrać informacji o plikach&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Elementy: %1</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Nie masz uprawnień do wysyłania plików do tego folderu</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

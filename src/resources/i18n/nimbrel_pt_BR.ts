@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Navegador de arquivos na nuvem</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Pesquisar arquivos</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Enviar arquivos</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Enviar uma pasta</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Criar uma pasta</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Você não tem permissão para enviar arquivos para esta biblioteca</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>tentar novamente</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Não foi possível obter as informações dos arquivos&lt;br/&gt;Por favor, %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Você não tem permissão para enviar arquivos para esta pasta</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

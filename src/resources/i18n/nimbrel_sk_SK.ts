@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Prehliadač súborov v cloude</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dopredu</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Hľadať súbory</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Nahrať súbory</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Nahrať priečinok</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Vytvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Nemáte oprávnenie nahrávať súbory do tejto knižnice</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>skúsiť znova</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Nemožno získať informácie o súboroch&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Položky: %1</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Nemáte oprávnenie nahrávať do tohto priečinka</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

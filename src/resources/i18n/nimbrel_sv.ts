@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Filbläddrare i molnet</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Sök filer</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Ladda upp filer</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Ladda upp en mapp</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Skapa en mapp</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Du har inte behörighet att ladda upp filer till det här biblioteket</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>försök igen</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Det gick inte att hämta filinformationen&lt;br/&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Du har inte behörighet att ladda upp till den här mappen</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

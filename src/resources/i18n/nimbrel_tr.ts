@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Bulut Dosya Tarayıcısı</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Dosyalarda ara</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Dosyaları yükle</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Klasör yükle</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Klasör oluştur</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>Bu kitaplığa dosya yükleme izniniz yok</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Dosya bilgileri alınamadı&lt;br/&gt;Lütfen %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 öğe</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>Bu klasöre yükleme izniniz yok</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>

@@ -612,6 +612,65 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserDialog</name>
+    <message>
+        <source>Cloud File Browser</source>
+        <translation>Файловий браузер хмари</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Додому</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Пошук файлів</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Вивантажити файли</translation>
+    </message>
+    <message>
+        <source>Upload a directory</source>
+        <translation>Вивантажити теку</translation>
+    </message>
+    <message>
+        <source>Create a folder</source>
+        <translation>Створити теку</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission to upload files to this library</source>
+        <translation>У вас немає прав на вивантаження файлів до цієї бібліотеки</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>Failed to get files information&lt;br/&gt;Please %1</source>
+        <translation>Не вдалося отримати відомості про файли&lt;br/&gt;Будь ласка, %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Елементів: %1</translation>
+    </message>
+    <message>
+        <source>You do not have permission to upload to this folder</source>
+        <translation>У вас немає прав на вивантаження файлів до цієї теки</translation>
+    </message>
+</context>
+<context>
     <name>FileBrowserSearchModel</name>
     <message>
         <source>Name</source>
