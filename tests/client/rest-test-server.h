@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QtTest>
 
@@ -109,6 +110,18 @@ public:
     // The REST requests received since the last reset, oldest first.
     QJsonArray requests() { return QJsonDocument::fromJson(control("GET", "/requests")).array(); }
     QJsonObject counters() { return controlObject("GET", "/counters"); }
+    // Waits until an "endless" fault on `endpoint` has sent body bytes: the
+    // body is flowing. (A download's progress signals would not tell: the
+    // network layer sends them at most every 100 ms, so a loaded machine
+    // may see none for a long time.)
+    bool endlessBodyFlowing(const QString &endpoint, int limit_ms)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return counters().value("endless_sent").toObject().value(endpoint).toInt() > 0;
+            },
+            limit_ms);
+    }
 
     int port = 0;
 

@@ -45,16 +45,6 @@ struct Outcome : TaskOutcome {
     bool tmp_cleaned = false;
 };
 
-// Waits until `task` (started) reports bytes of its body.
-bool receiving(GetFileTask *task)
-{
-    QObject context;
-    bool got = false;
-    QObject::connect(task, &FileServerTask::progressUpdate, &context,
-                     [&got](qint64 done, qint64) { got = got || done > 0; });
-    return QTest::qWaitFor([&got] { return got; }, kReplyLimitMs);
-}
-
 // A download whose failed requests are retried, as the reliable upload's
 // are: for the redirect count, which retries never reset.
 class RetryingGetFileTask : public GetFileTask
@@ -339,8 +329,8 @@ void GetFileTaskTest::cancelMidBody()
     const QUrl url = link(server_, token_, lib_, "/a.txt");
     home_->writeFile("a.txt", "old copy");
     server_->fault(compact(QJsonObject{{"endpoint", "file-download"}, {"endless", 1 << 30}}));
-    const Outcome out = run(new GetFileTask(url, home_->path("a.txt")), [](GetFileTask *t) {
-        QVERIFY(receiving(t));
+    const Outcome out = run(new GetFileTask(url, home_->path("a.txt")), [this](GetFileTask *t) {
+        QVERIFY(server_->endlessBodyFlowing("file-download", kReplyLimitMs));
         QMetaObject::invokeMethod(t, &FileServerTask::cancel);
     });
     QVERIFY(out.ended && !out.success);
@@ -358,8 +348,8 @@ void GetFileTaskTest::managerReplacedMidBody()
     server_->fault(
         compact(QJsonObject{{"endpoint", "file-download"}, {"endless", 1 << 30}, {"times", 1}}));
     Outcome next;
-    const Outcome held = run(new GetFileTask(url, home_->path("held.txt")), [&](GetFileTask *t) {
-        QVERIFY(receiving(t));
+    const Outcome held = run(new GetFileTask(url, home_->path("held.txt")), [&](GetFileTask *) {
+        QVERIFY(server_->endlessBodyFlowing("file-download", kReplyLimitMs));
         FileServerTask::resetQNAM();
         next = run(new GetFileTask(url, home_->path("next.txt")));
     });

@@ -252,10 +252,8 @@ void TransferTasksTest::cancelMidBody()
     FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
     task->setAutoDelete(false);
     // At the first bytes, before the endless body could break off.
-    connect(task, &FileNetworkTask::progressUpdate, this, [task](qint64 done, qint64) {
-        if (done > 0)
-            task->cancel();
-    });
+    QVERIFY(s_->server.endlessBodyFlowing("file-download", kReplyLimitMs));
+    task->cancel();
     QVERIFY(ends(out));
     QCOMPARE(out.finished, 1);
     QVERIFY(!out.success);
