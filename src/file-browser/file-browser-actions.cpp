@@ -346,7 +346,8 @@ void FileBrowserDialog::onGetSyncSubdirectory(const QString &folder_name)
 
 void FileBrowserDialog::onCreateSubrepoSuccess(const ServerRepo &repo)
 {
-    if (!nimbApplet->rpcClient()->hasLocalRepo(repo.id)) {
+    const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
+    if (!rpc || !rpc->hasLocalRepo(repo.id)) {
         QString password;
         if (repo.encrypted && data_mgr_->isRepoPasswordSet(repo_.id))
             password = DataManager::passwords_cache_.value(repo_.id).password;
