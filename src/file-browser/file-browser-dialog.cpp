@@ -753,39 +753,10 @@ void FileBrowserDialog::onGetDirentReupload(const NimbDirent &) {}
 void FileBrowserDialog::onOpenLocalCacheFolder() {}
 void FileBrowserDialog::onFileClicked(const NimbDirent &) {}
 void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &) {}
-void FileBrowserDialog::onGetDirentLock(const NimbDirent &) {}
-void FileBrowserDialog::onGetDirentRename(const NimbDirent &, QString) {}
-void FileBrowserDialog::onGetDirentRemove(const NimbDirent &) {}
-void FileBrowserDialog::onGetDirentRemove(const QList<const NimbDirent *> &) {}
-void FileBrowserDialog::onGetDirentShare(const NimbDirent &) {}
-void FileBrowserDialog::onGetDirentShareToUserOrGroup(const NimbDirent &, bool) {}
-void FileBrowserDialog::onGetDirentShareNimbrel(const NimbDirent &) {}
-void FileBrowserDialog::onGetDirentUploadLink(const NimbDirent &) {}
 void FileBrowserDialog::onGetDirentUpdate(const NimbDirent &) {}
-void FileBrowserDialog::onGetDirentsPaste() {}
 void FileBrowserDialog::onCancelDownload(const NimbDirent &) {}
-void FileBrowserDialog::onGetSyncSubdirectory(const QString &) {}
 void FileBrowserDialog::onDeleteLocalVersion(const NimbDirent &) {}
 void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &) {}
 void FileBrowserDialog::chooseFileToUpload() {}
 void FileBrowserDialog::chooseDirectoryToUpload() {}
-void FileBrowserDialog::onMkdirButtonClicked() {}
 void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &) {}
-void FileBrowserDialog::onDirectoryCreateSuccess(const QString &) {}
-void FileBrowserDialog::onDirectoryCreateFailed(const ApiError &) {}
-void FileBrowserDialog::onFileLockSuccess(const QString &, bool) {}
-void FileBrowserDialog::onFileLockFailed(const ApiError &) {}
-void FileBrowserDialog::onDirentRenameSuccess(const QString &, const QString &) {}
-void FileBrowserDialog::onDirentRenameFailed(const ApiError &) {}
-void FileBrowserDialog::onDirentRemoveSuccess(const QString &) {}
-void FileBrowserDialog::onDirentRemoveFailed(const ApiError &) {}
-void FileBrowserDialog::onDirentsRemoveSuccess(const QString &, const QStringList &) {}
-void FileBrowserDialog::onDirentsRemoveFailed(const ApiError &) {}
-void FileBrowserDialog::onDirentShareSuccess(const QString &, const QString &, const QString &) {}
-void FileBrowserDialog::onDirentShareFailed(const ApiError &) {}
-void FileBrowserDialog::onDirentsCopySuccess() {}
-void FileBrowserDialog::onDirentsCopyFailed(const ApiError &) {}
-void FileBrowserDialog::onDirentsMoveSuccess() {}
-void FileBrowserDialog::onDirentsMoveFailed(const ApiError &) {}
-void FileBrowserDialog::onCreateSubrepoSuccess(const ServerRepo &) {}
-void FileBrowserDialog::onCreateSubrepoFailed(const ApiError &) {}

@@ -245,4 +245,19 @@ private:
     DataManager *data_mgr_;
     DataManagerNotify *data_mgr_notify_;
     bool password_prompt_mark_ = false;
+
+    // File actions (new folder, lock, rename, delete, links, paste,
+    // sub-library).
+    // `pathJoin(current path, name)`.
+    QString entryPath(const NimbDirent &dirent) const;
+    // Whether the parent folder of the library path `path` is shown.
+    bool isInCurrentFolder(const QString &path) const;
+    // Whether a row of the table has exactly this name (letter case counts).
+    bool hasEntryNamed(const QString &name) const;
+    // The answers of the link requests the window made; each request is
+    // released once it reported.
+    void onGetUploadLinkSuccess(const QString &link);
+    void onGetUploadLinkFailed(const ApiError &error);
+    void onGetSmartLinkSuccess(const QString &link, const QString &protocol_link);
+    void onGetSmartLinkFailed(const ApiError &error);
 };

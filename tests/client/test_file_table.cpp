@@ -697,6 +697,8 @@ void FileTableTest::commandsRefuseReadOnly()
              QStringList({"Unable to remove readonly files", "Unable to cut readonly files"}));
     QVERIFY(!b.window.hasFilesToBePasted());
 
+    // The window asks before it deletes; No keeps the entries.
+    g_->boxes.answers = {"No", "No"};
     b.select({"a.txt", "docs"});
     b.view->onRemove();
     QCOMPARE(many.size(), 1);
@@ -705,14 +707,15 @@ void FileTableTest::commandsRefuseReadOnly()
     b.select({"ro.txt"});
     QVERIFY(b.view->prepareContextMenu(b.pointOf("ro.txt")));
     b.view->onRemove();
-    QCOMPARE(g_->boxes.texts.size(), 3);
     QCOMPARE(one.size(), 0);
     b.select({"docs"});
     QVERIFY(b.view->prepareContextMenu(b.pointOf("docs")));
     b.view->onRemove();
     QCOMPARE(one.size(), 1);
     QCOMPARE(one[0][0].value<NimbDirent>().name, QString("docs"));
-    QCOMPARE(g_->boxes.texts.size(), 3);
+    QCOMPARE(g_->boxes.texts.mid(2), QStringList({"Do you really want to delete these items",
+                                                  "Unable to remove readonly files",
+                                                  "Do you really want to delete folder \"docs\"?"}));
 }
 
 // Copy and Cut put names by kind (1 folder, 0 file) on the clipboard, with

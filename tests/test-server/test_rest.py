@@ -444,10 +444,35 @@ class RestLibraryTest(RestCase):
         self.assertNotIn(sub, [r["id"] for r in self.get("/api2/repos/")[1]])
 
         self.assertEqual(self.get(path.replace("/docs/", "/none"))[0], 404)
-        enc = self.server.control("POST", "/repos", {"owner": ALICE, "name": "e",
-                                                     "password": "pw"})
-        self.assertEqual(self.get("/api2/repos/%s/dir/sub_repo/?p=/&name=x"
-                                  % enc["repo_id"])[0], 400)
+
+    def test_sub_library_of_an_encrypted_library(self):
+        folder = os.path.join(self.tmp, "enc-src")
+        os.makedirs(os.path.join(folder, "docs"))
+        with open(os.path.join(folder, "docs", "a.txt"), "wb") as f:
+            f.write(b"secret alpha")
+        for enc_version, algo in ((2, None), (4, "pbkdf2_sha256")):
+            body = {"owner": ALICE, "name": "e", "password": "pw", "enc_version": enc_version}
+            if algo:
+                body["pwd_hash_algo"] = algo
+            enc = self.server.control("POST", "/repos", body)["repo_id"]
+            self.server.control("POST", "/repos/%s/commit-folder" % enc,
+                                {"folder": folder, "password": "pw"})
+            path = "/api2/repos/%s/dir/sub_repo/?p=/docs&name=Docs" % enc
+            self.assertEqual(self.get(path)[0], 400)
+            self.assertEqual(self.get(path + "&password=no")[0], 400)
+            status, body = self.get(path + "&password=pw")
+            self.assertEqual(status, 200)
+            sub = body["sub_repo_id"]
+            info = self.server.control("GET", "/repos/" + sub)
+            self.assertTrue(info["encrypted"])
+            self.assertEqual(info["enc_version"], enc_version)
+            # The same password opens it, checked against its own id.
+            check = "/api2/repos/%s/" % sub
+            self.assertEqual(self.call("POST", check, {"password": "pw"}, self.token)[0], 200)
+            self.assertEqual(self.call("POST", check, {"password": "no"}, self.token)[0], 400)
+            self.assertEqual(self.server.control("POST", "/repos/%s/read-file" % sub,
+                                                 {"path": "a.txt", "password": "pw"}),
+                             b"secret alpha")
 
     def test_default_library(self):
         self.assertEqual(self.get("/api2/default-repo/"), (200, {"exists": False}))

@@ -100,3 +100,5 @@ void fillSearchTab(SearchTab *tab);
 // The cloud file browser's file table with every mark, its menus, and the
 // search results with their menu.
 void addFileTableScenes(QList<Scene> *scenes);
+// The file browser's new-folder and rename prompts and its delete questions.
+void addFileActionScenes(QList<Scene> *scenes);

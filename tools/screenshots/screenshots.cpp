@@ -189,6 +189,7 @@ int main(int argc, char **argv)
     addContentTabScenes(&scenes);
     addTrayScenes(&scenes);
     addFileTableScenes(&scenes);
+    addFileActionScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {

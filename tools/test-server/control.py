@@ -164,12 +164,20 @@ def folder_id(store, repo_id, path):
     return oid
 
 
-def create_sub_repo(store, parent_id, path, name, owner):
-    """A "virtual" library holding a copy of a folder of a plain library (one
-    per user and folder: asking again gives the same one); returns its id."""
+def create_sub_repo(store, parent_id, path, name, owner, password=None):
+    """A "virtual" library holding a copy of a folder of a library (one per
+    user and folder: asking again gives the same one); returns its id. That
+    of an encrypted library needs the library's password (ValueError
+    without it or with a wrong one) and opens with the same password: it
+    keeps the parent's file key, so the copied blocks stay readable, and
+    gets its own magic or password hash."""
     parent = store.repo(parent_id)
-    if parent["enc"]:
-        raise ValueError("sub-libraries of encrypted libraries are not served")
+    enc = parent["enc"]
+    if enc:
+        if not password:
+            raise ValueError("the password of the encrypted library is required")
+        if not crypto.check_password(parent_id, enc, password):
+            raise ValueError("Wrong password")
     path = "/" + "/".join(n for n in path.split("/") if n)
     for rid, rec in store.state["repos"].items():
         if rec.get("origin") == parent_id and rec.get("origin_path") == path and \
@@ -177,8 +185,18 @@ def create_sub_repo(store, parent_id, path, name, owner):
             return rid
     root = folder_id(store, parent_id, path)
     repo_id = str(uuid.uuid4())
+    sub_enc = None
+    if enc:
+        sub_enc = dict(enc)
+        if enc.get("pwd_hash_algo"):
+            sub_enc["pwd_hash"] = crypto.generate_pwd_hash(
+                enc["enc_version"], repo_id, password, enc.get("salt"), enc["pwd_hash_algo"],
+                enc.get("pwd_hash_params"))
+        else:
+            sub_enc["magic"] = crypto.generate_magic(enc["enc_version"], repo_id, password,
+                                                     enc.get("salt"))
     store.copy_tree(parent_id, repo_id, parent["version"], root)
-    _add_repo(store, repo_id, owner, name, "", parent["version"], None, root,
+    _add_repo(store, repo_id, owner, name, "", parent["version"], sub_enc, root,
               virtual=True, origin=parent_id, origin_path=path)
     return repo_id
 

@@ -500,7 +500,8 @@ class RestApi:
         if not path or not name:
             return _json({"error_msg": "p and name are required."}, 400)
         try:
-            sub = control.create_sub_repo(self.store, parent, path, name, email)
+            sub = control.create_sub_repo(self.store, parent, path, name, email,
+                                          request.query.get("password"))
         except ValueError as e:
             return _json({"error_msg": str(e)}, 400)
         except NotFound:

@@ -1,0 +1,365 @@
+// The browser window's commands on the entries of the folder it shows that
+// change them on the server: new folders, locks, renames, deletes, links
+// and sharing, copy, cut and paste between windows, and a folder made a
+// library of its own and synchronised. Each request goes through the data
+// manager (or, for links, a request the window owns until it reported);
+// successes come back through the window's relay and change only the rows
+// of the folder still shown, failures reach every open window, each of
+// which shows its box. GUI thread only.
+#include "file-browser-dialog.h"
+
+#include "dialogs/download-repo-dialog.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/file-browser-manager.h"
+#include "file-browser/file-table.h"
+#include "file-browser/nimbrel-link-dialog.h"
+#include "file-browser/shared-link-dialog.h"
+#include "file-browser/upload-link-dialog.h"
+#include "modal.h"
+#include "nimbrel-applet.h"
+#include "repo-service.h"
+#include "rpc/nimbrel-rpc-client.h"
+#include "server-api/file-browser-requests.h"
+#include "utils/paths.h"
+#include "utils/process-utils.h"
+#include "views/private-share-dialog.h"
+
+namespace
+{
+
+// The path of an entry as the link requests take it: a folder's ends with
+// "/".
+QString linkPath(const QString &path, const NimbDirent &dirent)
+{
+    return dirent.isDir() && !path.endsWith('/') ? path + "/" : path;
+}
+
+QString withSlash(const QString &path)
+{
+    return path.endsWith('/') ? path : path + "/";
+}
+
+} // namespace
+
+QString FileBrowserDialog::entryPath(const NimbDirent &dirent) const
+{
+    return ::pathJoin(current_path_, dirent.name);
+}
+
+bool FileBrowserDialog::isInCurrentFolder(const QString &path) const
+{
+    return isCurrentFolder(::getParentPath(path));
+}
+
+bool FileBrowserDialog::hasEntryNamed(const QString &name) const
+{
+    const QList<NimbDirent> &dirents = table_model_->dirents();
+    return std::any_of(dirents.begin(), dirents.end(),
+                       [&](const NimbDirent &d) { return d.name == name; });
+}
+
+void FileBrowserDialog::onMkdirButtonClicked()
+{
+    const QString name =
+        nimbApplet->getText(this, tr("Create a folder"), tr("Folder name"), QLineEdit::Normal)
+            .trimmed();
+    if (name.isEmpty())
+        return;
+    if (name.contains('/')) {
+        nimbApplet->warningBox(tr("Invalid folder name!"), this);
+        return;
+    }
+    if (hasEntryNamed(name)) {
+        nimbApplet->warningBox(tr("The name \"%1\" is already taken.").arg(name), this);
+        return;
+    }
+    data_mgr_->createDirectory(repo_.id, ::pathJoin(current_path_, name));
+}
+
+void FileBrowserDialog::onDirectoryCreateSuccess(const QString &path)
+{
+    if (!isInCurrentFolder(path))
+        return;
+    table_model_->insertItem(0, NimbDirent::dir(::getBaseName(path)));
+    updateFileCount();
+}
+
+void FileBrowserDialog::onDirectoryCreateFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Create folder failed"), this);
+}
+
+void FileBrowserDialog::onGetDirentLock(const NimbDirent &dirent)
+{
+    data_mgr_->lockFile(repo_.id, entryPath(dirent), !dirent.is_locked);
+}
+
+void FileBrowserDialog::onFileLockSuccess(const QString &path, bool lock)
+{
+    if (!isInCurrentFolder(path))
+        return;
+    const QString name = ::getBaseName(path);
+    const QList<NimbDirent> &dirents = table_model_->dirents();
+    auto it = std::find_if(dirents.begin(), dirents.end(),
+                           [&](const NimbDirent &d) { return d.name == name; });
+    if (it == dirents.end())
+        return;
+    NimbDirent dirent = *it;
+    dirent.is_locked = lock;
+    dirent.locked_by_me = lock;
+    dirent.lock_owner = account_.username;
+    dirent.lock_owner_name = account_.accountInfo.name;
+    table_model_->replaceItem(name, dirent);
+}
+
+void FileBrowserDialog::onFileLockFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Lock file failed"), this);
+}
+
+void FileBrowserDialog::onGetDirentRename(const NimbDirent &dirent, QString new_name)
+{
+    if (new_name.isEmpty()) {
+        new_name = nimbApplet
+                       ->getText(this, tr("Rename"), QObject::tr("Rename %1 to").arg(dirent.name),
+                                 QLineEdit::Normal, dirent.name)
+                       .trimmed();
+        if (new_name.isEmpty() || new_name == dirent.name)
+            return;
+    }
+    data_mgr_->renameDirent(repo_.id, entryPath(dirent), new_name, dirent.type == NimbDirent::File);
+}
+
+void FileBrowserDialog::onDirentRenameSuccess(const QString &path, const QString &new_name)
+{
+    if (isInCurrentFolder(path))
+        table_model_->renameItemNamed(::getBaseName(path), new_name);
+}
+
+void FileBrowserDialog::onDirentRenameFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Rename failed"), this);
+}
+
+void FileBrowserDialog::onGetDirentRemove(const NimbDirent &dirent)
+{
+    const QString question = dirent.isDir() ? tr("Do you really want to delete folder \"%1\"?")
+                                            : tr("Do you really want to delete file \"%1\"?");
+    if (!nimbApplet->yesOrNoBox(question.arg(dirent.name), this, false))
+        return;
+    data_mgr_->removeDirent(repo_.id, entryPath(dirent), dirent.type == NimbDirent::File);
+}
+
+void FileBrowserDialog::onGetDirentRemove(const QList<const NimbDirent *> &dirents)
+{
+    if (dirents.isEmpty())
+        return;
+    if (!nimbApplet->yesOrNoBox(tr("Do you really want to delete these items"), this, false))
+        return;
+    QStringList names;
+    for (const NimbDirent *dirent : dirents)
+        names << dirent->name;
+    data_mgr_->removeDirents(repo_.id, current_path_, names);
+}
+
+void FileBrowserDialog::onDirentRemoveSuccess(const QString &path)
+{
+    if (!isInCurrentFolder(path))
+        return;
+    table_model_->removeItemNamed(::getBaseName(path));
+    updateFileCount();
+}
+
+void FileBrowserDialog::onDirentRemoveFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Remove failed"), this);
+}
+
+void FileBrowserDialog::onDirentsRemoveSuccess(const QString &parent_path, const QStringList &names)
+{
+    if (!isCurrentFolder(parent_path))
+        return;
+    for (const QString &name : names)
+        table_model_->removeItemNamed(name);
+    updateFileCount();
+}
+
+void FileBrowserDialog::onDirentsRemoveFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Remove failed"), this);
+}
+
+void FileBrowserDialog::onGetDirentShare(const NimbDirent &dirent)
+{
+    data_mgr_->shareDirent(repo_.id, entryPath(dirent), dirent.type == NimbDirent::File);
+}
+
+void FileBrowserDialog::onDirentShareSuccess(const QString &link, const QString &repo_id,
+                                             const QString &path)
+{
+    SharedLinkDialog dialog(link, repo_id, path, this);
+    runModal(&dialog);
+}
+
+void FileBrowserDialog::onDirentShareFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Share failed"), this);
+}
+
+void FileBrowserDialog::onGetDirentShareToUserOrGroup(const NimbDirent &dirent, bool to_group)
+{
+    PrivateShareDialog dialog(account_, repo_.id, repo_.name, entryPath(dirent), to_group, this);
+    runModal(&dialog);
+}
+
+void FileBrowserDialog::onGetDirentUploadLink(const NimbDirent &dirent)
+{
+    // Owned by the window, so that one still waiting goes with it.
+    auto *request =
+        new GetUploadLinkRequest(account_, repo_.id, linkPath(entryPath(dirent), dirent));
+    request->setParent(this);
+    connect(request, &GetUploadLinkRequest::success, this,
+            &FileBrowserDialog::onGetUploadLinkSuccess);
+    connect(request, &NimbrelApiRequest::failed, this, &FileBrowserDialog::onGetUploadLinkFailed);
+    request->send();
+}
+
+void FileBrowserDialog::onGetUploadLinkSuccess(const QString &link)
+{
+    if (QObject *request = sender())
+        request->deleteLater();
+    auto *dialog = new UploadLinkDialog(link);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void FileBrowserDialog::onGetUploadLinkFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    auto *request = qobject_cast<GetUploadLinkRequest *>(sender());
+    if (!request)
+        return;
+    request->deleteLater();
+    nimbApplet->messageBox(tr("Failed to get upload link information for file \"%1\"")
+                               .arg(getBaseName(request->path())),
+                           nullptr);
+}
+
+void FileBrowserDialog::onGetDirentShareNimbrel(const NimbDirent &dirent)
+{
+    auto *request = new GetSmartLinkRequest(account_, repo_.id, linkPath(entryPath(dirent), dirent),
+                                            dirent.isDir());
+    request->setParent(this);
+    connect(request, &GetSmartLinkRequest::success, this,
+            &FileBrowserDialog::onGetSmartLinkSuccess);
+    connect(request, &NimbrelApiRequest::failed, this, &FileBrowserDialog::onGetSmartLinkFailed);
+    request->send();
+}
+
+void FileBrowserDialog::onGetSmartLinkSuccess(const QString &link, const QString &protocol_link)
+{
+    if (QObject *request = sender())
+        request->deleteLater();
+    NimbrelLinkDialog dialog(link, protocol_link, this);
+    runModal(&dialog);
+}
+
+void FileBrowserDialog::onGetSmartLinkFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    if (QObject *request = sender())
+        request->deleteLater();
+    nimbApplet->warningBox(tr("Failed to get link"), nullptr);
+}
+
+void FileBrowserDialog::onGetDirentsPaste()
+{
+    if (file_names_to_be_pasted_.isEmpty())
+        return;
+    if (repo_id_to_be_pasted_from_ == repo_.id) {
+        if (isCurrentFolder(dir_path_to_be_pasted_from_)) {
+            nimbApplet->warningBox(tr("Cannot paste files from the same folder"), this);
+            return;
+        }
+        const QString target = withSlash(current_path_);
+        for (auto it = file_names_to_be_pasted_.cbegin(); it != file_names_to_be_pasted_.cend();
+             ++it) {
+            const QString source = withSlash(::pathJoin(dir_path_to_be_pasted_from_, it.key()));
+            if (target.startsWith(source)) {
+                nimbApplet->warningBox(tr("Cannot paste the folder to its subfolder"), this);
+                return;
+            }
+        }
+    }
+    if (is_copyed_when_pasted_)
+        data_mgr_->copyDirents(repo_id_to_be_pasted_from_, dir_path_to_be_pasted_from_,
+                               file_names_to_be_pasted_, repo_.id, current_path_);
+    else
+        data_mgr_->moveDirents(repo_id_to_be_pasted_from_, dir_path_to_be_pasted_from_,
+                               file_names_to_be_pasted_, repo_.id, current_path_);
+}
+
+void FileBrowserDialog::onDirentsCopySuccess()
+{
+    fetchDirents(true);
+}
+
+void FileBrowserDialog::onDirentsCopyFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Copy failed"), this);
+}
+
+void FileBrowserDialog::onDirentsMoveSuccess()
+{
+    // What was cut is gone from its folder: nothing is left to paste.
+    file_names_to_be_pasted_.clear();
+    FileBrowserDialog *source = FileBrowserManager::getInstance()->getDialog(
+        account_to_be_pasted_from_, repo_id_to_be_pasted_from_);
+    if (source && source->isCurrentFolder(dir_path_to_be_pasted_from_))
+        source->fetchDirents(true);
+    // The server may list the moved entries a moment late; the pause (it
+    // blocks the window on purpose) lets it catch up before this folder is
+    // asked for.
+    ::msleep(500);
+    fetchDirents(true);
+}
+
+void FileBrowserDialog::onDirentsMoveFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Move failed"), this);
+}
+
+void FileBrowserDialog::onGetSyncSubdirectory(const QString &folder_name)
+{
+    data_mgr_->createSubrepo(folder_name, repo_.id, ::pathJoin(current_path_, folder_name));
+}
+
+void FileBrowserDialog::onCreateSubrepoSuccess(const ServerRepo &repo)
+{
+    const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
+    if (!rpc || !rpc->hasLocalRepo(repo.id)) {
+        QString password;
+        if (repo.encrypted && data_mgr_->isRepoPasswordSet(repo_.id))
+            password = DataManager::passwords_cache_.value(repo_.id).password;
+        DownloadRepoDialog dialog(account_, repo, password, this);
+        if (runModal(&dialog) != QDialog::Accepted)
+            return;
+    }
+    RepoService::instance()->saveSyncedSubfolder(repo);
+}
+
+void FileBrowserDialog::onCreateSubrepoFailed(const ApiError &error)
+{
+    Q_UNUSED(error);
+    nimbApplet->warningBox(tr("Create library failed!"), this);
+}

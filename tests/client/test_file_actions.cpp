@@ -1,0 +1,536 @@
+// The browser window's commands on the entries it shows, against the test
+// server and the real data manager and daemon: new folders (refused names,
+// a failure boxed in every open window), locks, renames, deletes of one and
+// many, share, upload and internal links and sharing to groups, copy, cut
+// and paste between windows, and a folder made a synced sub-library, of a
+// plain and of an encrypted library. Boxes, prompts and dialogs are answered
+// through the answer hook; each test case works on libraries of its own.
+#include "library-test-support.h"
+
+#include "dialogs/download-repo-dialog.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
+#include "file-browser/file-table.h"
+#include "file-browser/nimbrel-link-dialog.h"
+#include "file-browser/shared-link-dialog.h"
+#include "file-browser/upload-link-dialog.h"
+#include "server-api/file-browser-requests.h"
+#include "views/private-share-dialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace
+{
+
+QStringList rowNames(FileBrowserDialog *w)
+{
+    QStringList names;
+    for (const NimbDirent &d : w->tableModel()->dirents())
+        names << d.name;
+    names.sort();
+    return names;
+}
+
+// A copy of the row named `name`.
+NimbDirent row(FileBrowserDialog *w, const QString &name)
+{
+    for (const NimbDirent &d : w->tableModel()->dirents())
+        if (d.name == name)
+            return d;
+    return NimbDirent();
+}
+
+QString lineText(QWidget *dialog, const char *name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(name);
+    return edit ? edit->text() : QString("(no %1)").arg(name);
+}
+
+} // namespace
+
+class FileActionsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void newFolder_data();
+    void newFolder();
+    void newFolderFailureInEveryWindow();
+    void lockAndUnlock();
+    void rename();
+    void deleteOneAndMany();
+    void pasteRefusals();
+    void copyAcrossLibraries();
+    void cutRefreshesTheSourceWindow();
+    void shareLinks();
+    void uploadAndInternalLinks();
+    void subLibrary();
+    void encryptedSubLibrary();
+
+private:
+    // A plain library of Alice holding docs/a/x.txt, docs/d.txt, a/f.txt
+    // and top.txt.
+    QString plainLibrary(const QString &name = "lib")
+    {
+        const QString id = f_->makeLibrary(kAlice, name);
+        f_->commitTree(id, {{{"docs", "a", "x.txt"}, "x"},
+                            {{"docs", "d.txt"}, "d"},
+                            {{"a", "f.txt"}, "f"},
+                            {{"top.txt"}, "t"}});
+        return id;
+    }
+    // The library's window at `path` through the manager, once listed.
+    FileBrowserDialog *open(const QString &repo_id, const QString &path, bool encrypted = false)
+    {
+        ServerRepo repo;
+        repo.id = repo_id;
+        repo.name = "lib";
+        repo.encrypted = encrypted;
+        FileBrowserDialog *w =
+            FileBrowserManager::getInstance()->openOrActivateDialog(f_->alice, repo, path);
+        listed(w);
+        return w;
+    }
+    bool listed(FileBrowserDialog *w)
+    {
+        return waitUntil([&] { return w->currentPage() == FileBrowserDialog::TABLE_VIEW; },
+                         kAnswerLimitMs);
+    }
+    bool boxes(int count)
+    {
+        return waitUntil([&] { return f_->boxes.texts.size() >= count; }, kAnswerLimitMs);
+    }
+    QJsonObject files(const QString &repo_id)
+    {
+        return f_->server.controlObject("GET", "/repos/" + repo_id + "/tree")
+            .value("files")
+            .toObject();
+    }
+    void fault(const char *endpoint, int status = 500)
+    {
+        f_->server.fault(compact({{"endpoint", endpoint}, {"status", status}, {"times", 1}}));
+    }
+    // Answers the library password prompt with `password` and a sync
+    // dialog with a folder in `parent`; records the sync dialog's password.
+    void answerDialogs(const QString &password, const QString &parent, QString *sync_password)
+    {
+        f_->boxes.dialogs = [=](QDialog *dialog) {
+            if (qobject_cast<DownloadRepoDialog *>(dialog)) {
+                *sync_password = lineText(dialog, "mPassword");
+                dialog->findChild<QLineEdit *>("mDirectory")->setText(parent);
+            } else {
+                dialog->findChild<QLineEdit *>("mPassword")->setText(password);
+            }
+            dialog->findChild<QPushButton *>("mOkBtn")->click();
+            waitUntil([&] { return dialog->result() == QDialog::Accepted; }, kAnswerLimitMs);
+        };
+    }
+    bool synced(const QString &parent, const QString &path, const QByteArray &content)
+    {
+        return waitUntil([&] { return TestHome::readFile(parent + "/" + path) == content; },
+                         kAnswerLimitMs);
+    }
+    std::unique_ptr<LibraryFixture> f_;
+};
+
+void FileActionsTest::initTestCase()
+{
+    f_ = std::make_unique<LibraryFixture>();
+    QVERIFY(f_->makeUsers());
+    QVERIFY(f_->start() && f_->settle());
+    RefreshLog log;
+    QVERIFY(log.refreshAndWait(true));
+    // The server information arriving later would close the windows as an
+    // account switch does.
+    QVERIFY(waitUntil([&] { return f_->manager()->currentAccount().serverInfo.majorVersion > 0; },
+                      kAnswerLimitMs));
+}
+
+void FileActionsTest::init()
+{
+    if (!f_)
+        return;
+    f_->boxes.texts.clear();
+    f_->boxes.parents.clear();
+    f_->boxes.answers.clear();
+    f_->boxes.dialogs = nullptr;
+    f_->server.reset();
+    FileBrowserDialog::file_names_to_be_pasted_.clear();
+}
+
+void FileActionsTest::cleanup()
+{
+    if (f_)
+        closeBrowserWindows();
+}
+
+void FileActionsTest::cleanupTestCase()
+{
+    f_.reset();
+}
+
+void FileActionsTest::newFolder_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("made");
+    QTest::newRow("slash") << "x/y"
+                           << "Invalid folder name!"
+                           << "";
+    QTest::newRow("taken") << " docs "
+                           << "The name \"docs\" is already taken."
+                           << "";
+    // Names differ by letter case on the server.
+    QTest::newRow("other case") << "Docs"
+                                << ""
+                                << "Docs";
+    QTest::newRow("cancelled") << ""
+                               << ""
+                               << "";
+}
+
+void FileActionsTest::newFolder()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, box);
+    QFETCH(QString, made);
+    FileBrowserDialog *w = open(plainLibrary(), "/");
+    if (!answer.isEmpty())
+        f_->boxes.answers = {answer};
+    w->uploadMenu()->actions().at(2)->trigger();
+    QStringList texts{"Folder name"};
+    if (!box.isEmpty())
+        texts << box;
+    QCOMPARE(f_->boxes.texts, texts);
+    if (made.isEmpty()) {
+        QCOMPARE(f_->endpointCount("dir-change"), 0);
+        return;
+    }
+    QVERIFY(waitUntil([&] { return w->tableModel()->rowCount() == 4; }, kAnswerLimitMs));
+    // The new folder comes first, counted.
+    QCOMPARE(w->tableModel()->dirents().first().name, made);
+    QVERIFY(w->tableModel()->dirents().first().isDir());
+    QCOMPARE(w->itemCountLabel()->text(), QString("4 items"));
+    QCOMPARE(f_->boxes.texts, texts);
+}
+
+void FileActionsTest::newFolderFailureInEveryWindow()
+{
+    FileBrowserDialog *w = open(plainLibrary(), "/");
+    FileBrowserDialog *other = open(plainLibrary("other"), "/docs/");
+    QVERIFY(w != other);
+    fault("dir-change");
+    f_->boxes.answers = {"new"};
+    w->uploadMenu()->actions().at(2)->trigger();
+    QVERIFY(boxes(3));
+    QCOMPARE(f_->boxes.texts,
+             (QStringList{"Folder name", "Create folder failed", "Create folder failed"}));
+    QCOMPARE(rowNames(w), (QStringList{"a", "docs", "top.txt"}));
+}
+
+void FileActionsTest::lockAndUnlock()
+{
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
+    Q_EMIT w->tableView()->direntLock(row(w, "top.txt"));
+    QVERIFY(waitUntil([&] { return row(w, "top.txt").is_locked; }, kAnswerLimitMs));
+    const NimbDirent locked = row(w, "top.txt");
+    QVERIFY(locked.locked_by_me);
+    QCOMPARE(locked.lock_owner, kAlice);
+    QCOMPARE(locked.lock_owner_name, QString("Alice"));
+    QVERIFY(f_->server.controlObject("GET", "/repos/" + lib)
+                .value("locks")
+                .toObject()
+                .contains("top.txt"));
+
+    Q_EMIT w->tableView()->direntLock(locked);
+    QVERIFY(waitUntil([&] { return !row(w, "top.txt").is_locked; }, kAnswerLimitMs));
+    QVERIFY(!row(w, "top.txt").locked_by_me);
+    QVERIFY(f_->server.controlObject("GET", "/repos/" + lib).value("locks").toObject().isEmpty());
+
+    fault("file-lock");
+    Q_EMIT w->tableView()->direntLock(row(w, "top.txt"));
+    QVERIFY(boxes(1));
+    QCOMPARE(f_->boxes.texts, QStringList{"Lock file failed"});
+    QCOMPARE(f_->boxes.parents.first(), QPointer<QWidget>(w));
+}
+
+void FileActionsTest::rename()
+{
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
+    // The old name, or blanks: nothing sent.
+    for (const QString &answer : {"top.txt", "  "}) {
+        f_->boxes.answers = {answer};
+        Q_EMIT w->tableView()->direntRename(row(w, "top.txt"));
+    }
+    QCOMPARE(f_->endpointCount("file-change"), 0);
+    f_->boxes.inputs = [](QInputDialog *input) {
+        // The prompt starts from the old name.
+        input->setTextValue(input->textValue() == "top.txt" ? " renamed.txt " : "wrong");
+        input->accept();
+    };
+    Q_EMIT w->tableView()->direntRename(row(w, "top.txt"));
+    f_->boxes.inputs = nullptr;
+    QVERIFY(waitUntil([&] { return rowNames(w).contains("renamed.txt"); }, kAnswerLimitMs));
+    QCOMPARE(rowNames(w), (QStringList{"a", "docs", "renamed.txt"}));
+    QVERIFY(files(lib).contains("renamed.txt"));
+    QCOMPARE(f_->boxes.texts, QStringList(3, "Rename top.txt to"));
+
+    fault("dir-change");
+    f_->boxes.answers = {"b"};
+    Q_EMIT w->tableView()->direntRename(row(w, "a"));
+    QVERIFY(boxes(5));
+    QCOMPARE(f_->boxes.texts.mid(3), (QStringList{"Rename a to", "Rename failed"}));
+    QCOMPARE(rowNames(w), (QStringList{"a", "docs", "renamed.txt"}));
+}
+
+void FileActionsTest::deleteOneAndMany()
+{
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
+    f_->boxes.answers = {"No"};
+    Q_EMIT w->tableView()->direntRemove(row(w, "top.txt"));
+    QCOMPARE(f_->boxes.texts, QStringList{"Do you really want to delete file \"top.txt\"?"});
+    QCOMPARE(f_->endpointCount("file-delete"), 0);
+
+    f_->boxes.answers = {"Yes"};
+    Q_EMIT w->tableView()->direntRemove(row(w, "a"));
+    QCOMPARE(f_->boxes.texts.last(), QString("Do you really want to delete folder \"a\"?"));
+    QVERIFY(waitUntil([&] { return !rowNames(w).contains("a"); }, kAnswerLimitMs));
+    QCOMPARE(w->itemCountLabel()->text(), QString("2 items"));
+    QVERIFY(!files(lib).contains("a/f.txt"));
+
+    const NimbDirent docs = row(w, "docs"), top = row(w, "top.txt");
+    f_->boxes.answers = {"Yes"};
+    Q_EMIT w->tableView()->direntRemove(QList<const NimbDirent *>{&top, &docs});
+    QCOMPARE(f_->boxes.texts.last(), QString("Do you really want to delete these items"));
+    QVERIFY(waitUntil([&] { return w->tableModel()->rowCount() == 0; }, kAnswerLimitMs));
+    QCOMPARE(w->itemCountLabel()->text(), QString("0 items"));
+    QVERIFY(files(lib).isEmpty());
+
+    const int before = f_->boxes.texts.size();
+    fault("file-delete");
+    f_->boxes.answers = {"Yes"};
+    f_->commitTree(lib, {{{"z.txt"}, "z"}});
+    w->fetchDirents(true);
+    QVERIFY(listed(w));
+    Q_EMIT w->tableView()->direntRemove(row(w, "z.txt"));
+    QVERIFY(boxes(before + 2));
+    QCOMPARE(f_->boxes.texts.last(), QString("Remove failed"));
+    QCOMPARE(rowNames(w), QStringList{"z.txt"});
+}
+
+void FileActionsTest::pasteRefusals()
+{
+    FileBrowserDialog *w = open(plainLibrary(), "/docs/");
+    w->setFilesToBePasted(true, {{"d.txt", 0}});
+    Q_EMIT w->tableView()->direntPaste();
+    w->setFilesToBePasted(false, {{"a", 1}});
+    w->enterPath("/docs/a/");
+    QVERIFY(listed(w));
+    Q_EMIT w->tableView()->direntPaste();
+    QCOMPARE(f_->boxes.texts, (QStringList{"Cannot paste files from the same folder",
+                                           "Cannot paste the folder to its subfolder"}));
+    QCOMPARE(f_->endpointCount("sync-batch-copy") + f_->endpointCount("sync-batch-move"), 0);
+}
+
+void FileActionsTest::copyAcrossLibraries()
+{
+    const QString lib = plainLibrary(), other = plainLibrary("other");
+    FileBrowserDialog *source = open(lib, "/docs/");
+    FileBrowserDialog *target = open(other, "/a/");
+    source->setFilesToBePasted(true, {{"d.txt", 0}, {"a", 1}});
+    Q_EMIT target->tableView()->direntPaste();
+    QVERIFY(waitUntil([&] { return rowNames(target).contains("d.txt"); }, kAnswerLimitMs));
+    QCOMPARE(rowNames(target), (QStringList{"a", "d.txt", "f.txt"}));
+    QCOMPARE(files(other).value("a/a/x.txt").toObject().isEmpty(), false);
+    QVERIFY(files(lib).contains("docs/d.txt"));
+    // A copy can be pasted again.
+    QVERIFY(target->hasFilesToBePasted());
+    QCOMPARE(f_->boxes.texts, QStringList());
+}
+
+void FileActionsTest::cutRefreshesTheSourceWindow()
+{
+    const QString lib = plainLibrary(), other = plainLibrary("other");
+    FileBrowserDialog *source = open(lib, "/a/");
+    FileBrowserDialog *target = open(other, "/");
+    source->setFilesToBePasted(false, {{"f.txt", 0}});
+    Q_EMIT target->tableView()->direntPaste();
+    QVERIFY(waitUntil([&] { return rowNames(target).contains("f.txt"); }, kAnswerLimitMs));
+    QVERIFY(waitUntil([&] { return rowNames(source).isEmpty(); }, kAnswerLimitMs));
+    QVERIFY(!files(lib).contains("a/f.txt"));
+    QVERIFY(files(other).contains("f.txt"));
+    QVERIFY(!source->hasFilesToBePasted() && !target->hasFilesToBePasted());
+
+    fault("sync-batch-move");
+    target->setFilesToBePasted(false, {{"top.txt", 0}});
+    target->enterPath("/docs/");
+    QVERIFY(listed(target));
+    Q_EMIT target->tableView()->direntPaste();
+    // Every open window tells of the failure.
+    QVERIFY(boxes(2));
+    QCOMPARE(f_->boxes.texts, (QStringList{"Move failed", "Move failed"}));
+    QVERIFY(target->hasFilesToBePasted());
+}
+
+void FileActionsTest::shareLinks()
+{
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
+    QStringList shown;
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        shown << QString(dialog->metaObject()->className()) + " " + lineText(dialog, "mLink");
+    };
+    // Without a link: the form that makes one.
+    Q_EMIT w->tableView()->direntShare(row(w, "top.txt"));
+    QVERIFY(waitUntil([&] { return !shown.isEmpty(); }, kAnswerLimitMs));
+    CreateSharedLinkRequest create(f_->alice, lib, "/top.txt", QString(), QString());
+    QSignalSpy made(&create, &CreateSharedLinkRequest::success);
+    create.send();
+    QVERIFY(made.wait(kAnswerLimitMs));
+    const QString link = made.first().first().toString();
+    Q_EMIT w->tableView()->direntShare(row(w, "top.txt"));
+    QVERIFY(waitUntil([&] { return shown.size() == 2; }, kAnswerLimitMs));
+    QCOMPARE(shown, (QStringList{"SharedLinkDialog ", "SharedLinkDialog " + link}));
+
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        shown << QString(dialog->metaObject()->className()) + " " + dialog->windowTitle();
+    };
+    Q_EMIT w->tableView()->direntShareToUserOrGroup(row(w, "docs"), true);
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown.last().startsWith("PrivateShareDialog "));
+
+    f_->boxes.texts.clear();
+    fault("share-links");
+    Q_EMIT w->tableView()->direntShare(row(w, "top.txt"));
+    QVERIFY(boxes(1));
+    QCOMPARE(f_->boxes.texts.last(), QString("Share failed"));
+}
+
+void FileActionsTest::uploadAndInternalLinks()
+{
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
+    // An upload link: a window of its own, not modal, for the folder path
+    // with its "/".
+    Q_EMIT w->tableView()->direntUploadLink(row(w, "docs"));
+    UploadLinkDialog *upload = nullptr;
+    QVERIFY(waitUntil(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if ((upload = qobject_cast<UploadLinkDialog *>(top)) && top->isVisible())
+                    return true;
+            return false;
+        },
+        kAnswerLimitMs));
+    QVERIFY(!upload->isModal() && !upload->parentWidget());
+    QVERIFY(lineText(upload, "mLink").startsWith("http"));
+    QVERIFY(upload->testAttribute(Qt::WA_DeleteOnClose));
+    upload->close();
+    QStringList posts;
+    for (const QJsonValue &v : f_->server.requests())
+        if (v.toObject().value("endpoint").toString() == "upload-link-create")
+            posts << receivedLine(v.toObject());
+    QCOMPARE(posts.size(), 1);
+    QVERIFY2(posts.first().contains("path=/docs/&"), qPrintable(posts.first()));
+
+    QStringList shown;
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        shown << QString(dialog->metaObject()->className()) + " " + lineText(dialog, "mWebLink");
+    };
+    Q_EMIT w->tableView()->direntShareNimbrel(row(w, "top.txt"));
+    QVERIFY(waitUntil([&] { return !shown.isEmpty(); }, kAnswerLimitMs));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("NimbrelLinkDialog http"), qPrintable(shown.first()));
+
+    f_->boxes.texts.clear();
+    f_->boxes.parents.clear();
+    fault("upload-link-create");
+    Q_EMIT w->tableView()->direntUploadLink(row(w, "docs"));
+    QVERIFY(boxes(1));
+    fault("smart-link");
+    Q_EMIT w->tableView()->direntShareNimbrel(row(w, "top.txt"));
+    QVERIFY(boxes(2));
+    QCOMPARE(f_->boxes.texts,
+             (QStringList{"Failed to get upload link information for file \"docs\"",
+                          "Failed to get link"}));
+    // Neither failure box belongs to the window.
+    QVERIFY(f_->boxes.parents[0] != w && f_->boxes.parents[1] != w);
+    // The requests went once they reported.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->findChildren<NimbrelApiRequest *>().size(), 0);
+}
+
+void FileActionsTest::subLibrary()
+{
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
+    QTemporaryDir parent;
+    QString sync_password = "(none)";
+    answerDialogs(QString(), parent.path(), &sync_password);
+    QString sub;
+    int made = 0;
+    // Connected after the window: its handler has run when this one runs.
+    connect(nimbApplet->dataManager(), &DataManager::createSubrepoSuccess, w,
+            [&](const ServerRepo &repo) {
+                sub = repo.id;
+                ++made;
+            });
+    Q_EMIT w->tableView()->syncSubdirectory("docs");
+    QVERIFY(waitUntil([&] { return made == 1; }, kAnswerLimitMs));
+    QCOMPARE(f_->boxes.texts, QStringList{"Sync folder \"/docs\""});
+    QCOMPARE(sync_password, QString());
+    QVERIFY(!sub.isEmpty());
+    QVERIFY(waitUntil([&] { return f_->rpc()->hasLocalRepo(sub); }, kAnswerLimitMs));
+    QVERIFY(synced(parent.path(), "docs/a/x.txt", "x"));
+    // Recorded as a folder of its library.
+    const ServerRepo recorded = RepoService::instance()->getRepo(sub);
+    QCOMPARE(recorded.parent_repo_id, lib);
+    QCOMPARE(recorded.parent_path, QString("/docs"));
+
+    // Synced already: recorded again without a dialog.
+    Q_EMIT w->tableView()->syncSubdirectory("docs");
+    QVERIFY(waitUntil([&] { return made == 2; }, kAnswerLimitMs));
+    QCOMPARE(f_->boxes.texts.size(), 1);
+
+    fault("sub-repo");
+    Q_EMIT w->tableView()->syncSubdirectory("a");
+    QVERIFY(boxes(2));
+    QCOMPARE(f_->boxes.texts.last(), QString("Create library failed!"));
+}
+
+void FileActionsTest::encryptedSubLibrary()
+{
+    const QString secret = f_->makeLibrary(kAlice, "secret", "pw-secret");
+    QTemporaryDir content;
+    writeLocalFile(content.filePath("docs/s.txt"), "sealed");
+    f_->server.control("POST", "/repos/" + secret + "/commit-folder",
+                       compact({{"folder", content.path()}, {"password", "pw-secret"}}));
+    QTemporaryDir parent;
+    QString sync_password = "(none)";
+    answerDialogs("pw-secret", parent.path(), &sync_password);
+    FileBrowserDialog *w = open(secret, "/", true);
+    QCOMPARE(rowNames(w), (QStringList{"docs"}));
+    QString sub;
+    connect(nimbApplet->dataManager(), &DataManager::createSubrepoSuccess, w,
+            [&](const ServerRepo &repo) { sub = repo.id; });
+    Q_EMIT w->tableView()->syncSubdirectory("docs");
+    // The library's password goes to the sub-library's sync, given already.
+    QVERIFY(waitUntil([&] { return sync_password != "(none)"; }, kAnswerLimitMs));
+    QCOMPARE(sync_password, QString("pw-secret"));
+    QVERIFY(synced(parent.path(), "docs/s.txt", "sealed"));
+    QVERIFY(f_->server.controlObject("GET", "/repos/" + sub).value("encrypted").toBool());
+}
+
+QTEST_MAIN(FileActionsTest)
+#include "test_file_actions.moc"
