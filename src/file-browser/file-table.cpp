@@ -241,7 +241,7 @@ void FileTableModel::updateFileCacheStatus()
     if (status == cache_status_)
         return;
     for (int row = 0; row < dirents_.size(); ++row) {
-        const QString &name = dirents_[row].name;
+        const QString &name = dirents_.at(row).name;
         const int now = status.value(name, -1);
         const auto old = cache_status_.constFind(name);
         if (old != cache_status_.cend() ? old.value() != now : now != -1) {
