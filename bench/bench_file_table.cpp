@@ -66,7 +66,7 @@ namespace
 const int kStallGoalMs = 100;
 const double kTickGoalMs = 10;
 const int kSettleMs = 150;
-const int kTickRepeats = 5;
+const int kTickRepeats = 11;
 
 // The longest gap between two shots of a 1 ms timer from start() to
 // stop(), the ends counted as shots.
@@ -513,10 +513,10 @@ int main(int argc, char **argv)
             spin(20);
         }
         const double both = median(both_ms);
-        std::printf("%-34s %9.2f ms (updateDownloadInfo %.2f, updateFileCacheStatus %.2f; median "
-                    "of %d)   %s\n",
-                    what, both, median(downloads_ms), median(cache_ms), kTickRepeats,
-                    both < kTickGoalMs ? "met" : "NOT met");
+        std::printf("%-34s %9.2f ms (median of %d, least %.2f; updateDownloadInfo %.2f, "
+                    "updateFileCacheStatus %.2f)   %s\n",
+                    what, both, kTickRepeats, *std::min_element(both_ms.begin(), both_ms.end()),
+                    median(downloads_ms), median(cache_ms), both < kTickGoalMs ? "met" : "NOT met");
     };
     tickLine("tick by its timer, sorted by Name", timer_tick());
     slots_tick("tick slots, sorted by Name");
