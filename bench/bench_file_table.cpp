@@ -22,7 +22,6 @@
 // client's folders in a folder of its own, and QT_QPA_PLATFORM=offscreen.
 // Usage: bench_file_table [ROWS]
 #include "configurator.h"
-#include "file-browser/auto-update-manager.h"
 #include "file-browser/data-manager.h"
 #include "file-browser/dirents-cache.h"
 #include "file-browser/file-browser-dialog.h"
@@ -32,7 +31,6 @@
 #include "file-browser/transfer-manager.h"
 #include "nimbrel-applet.h"
 #include "utils/file-type-icons.h"
-#include "utils/paths.h"
 
 #include <QApplication>
 #include <QCollator>
