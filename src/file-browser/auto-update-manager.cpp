@@ -421,16 +421,25 @@ QHash<QString, int> AutoUpdateManager::getFileStatusForDirectory(const QString &
                                                                  const QString &parent_dir,
                                                                  const QList<NimbDirent> &dirents)
 {
+    const QList<FileCache::CachedCopy> copies =
+        FileCache::instance()->getCachedCopiesForDirectory(account_sig, repo_id, parent_dir);
+    // The listed file of each copy's name (the last of that name), looked up
+    // in a table of the copies: a folder holds far more entries than copies.
     QHash<QString, const NimbDirent *> files;
+    files.reserve(copies.size());
+    for (const FileCache::CachedCopy &copy : copies)
+        files.insert(getBaseName(copy.entry.path), nullptr);
     for (const NimbDirent &dirent : dirents) {
-        if (dirent.type == NimbDirent::File)
-            files.insert(dirent.name, &dirent);
+        if (dirent.type != NimbDirent::File)
+            continue;
+        const auto it = files.find(dirent.name);
+        if (it != files.end())
+            it.value() = &dirent;
     }
     QHash<QString, int> status;
-    const QList<FileCache::CacheEntry> rows =
-        FileCache::instance()->getCachedFilesForDirectory(account_sig, repo_id, parent_dir);
-    for (const FileCache::CacheEntry &row : rows) {
-        const QString local = DataManager::getLocalCacheFilePath(row.repo_id, row.path);
+    for (const FileCache::CachedCopy &copy : copies) {
+        const FileCache::CacheEntry &row = copy.entry;
+        const QString &local = copy.local_path;
         const QString name = getBaseName(row.path);
         const NimbDirent *file = files.value(name);
         if (!file) {
@@ -443,9 +452,7 @@ QHash<QString, int> AutoUpdateManager::getFileStatusForDirectory(const QString &
             status[name] = 1;
         } else if (file->id == row.file_id) {
             remote_changed_paths_.remove(local);
-            const QFileInfo info(local);
-            status[name] =
-                mtimeOf(info) == row.nimbrel_mtime && info.size() == row.nimbrel_size ? 0 : 2;
+            status[name] = copy.mtime == row.nimbrel_mtime && copy.size == row.nimbrel_size ? 0 : 2;
         } else {
             remote_changed_paths_.insert(local);
             status[name] = 2;

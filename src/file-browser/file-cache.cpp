@@ -10,9 +10,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -193,6 +197,16 @@ QList<FileCache::CacheEntry> FileCache::getCachedFilesForDirectory(const QString
                                                                    const QString &repo_id,
                                                                    const QString &parent_dir) const
 {
+    QList<CacheEntry> rows;
+    for (const CachedCopy &copy : getCachedCopiesForDirectory(account_sig, repo_id, parent_dir))
+        rows.append(copy.entry);
+    return rows;
+}
+
+QList<FileCache::CachedCopy> FileCache::getCachedCopiesForDirectory(const QString &account_sig,
+                                                                    const QString &repo_id,
+                                                                    const QString &parent_dir) const
+{
     QString dir = parent_dir;
     if (dir.size() >= 2 && dir.endsWith('/'))
         dir.chop(1);
@@ -204,13 +218,42 @@ QList<FileCache::CacheEntry> FileCache::getCachedFilesForDirectory(const QString
                                 "  AND path like %Q   AND account_sig = %Q; ",
                                 repo_id.toUtf8().constData(), pattern.toUtf8().constData(),
                                 account_sig.toUtf8().constData()));
-    QList<CacheEntry> rows;
+    QList<CachedCopy> copies;
+    // The copies of a folder share their local folder: it is opened once
+    // and each copy read relative to it, so the kernel walks the long path
+    // of the cache once rather than for every copy.
+    QString folder;
+    int folder_fd = -1;
+    const auto closeFolder = [&folder_fd] {
+        if (folder_fd >= 0)
+            ::close(folder_fd);
+        folder_fd = -1;
+    };
     for (const CacheEntry &row : selectRows(sql.get())) {
         if (getParentPath(row.path) != dir)
             continue;
-        const QString local = DataManager::getLocalCacheFilePath(repo_id, row.path);
-        if (!local.isEmpty() && QFileInfo::exists(local))
-            rows.append(row);
+        CachedCopy copy{row, DataManager::getLocalCacheFilePath(repo_id, row.path)};
+        const qsizetype slash = copy.local_path.lastIndexOf('/');
+        if (slash <= 0)
+            continue;
+        if (folder_fd < 0 || QStringView(copy.local_path).left(slash) != folder) {
+            closeFolder();
+            folder = copy.local_path.left(slash);
+            folder_fd =
+                ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        // QFileInfo's time would go through local time and back, the larger
+        // part of this call once a second; its ms are the truncated
+        // nanoseconds, as here.
+        struct stat st;
+        if (folder_fd < 0 ||
+            ::fstatat(folder_fd, QFile::encodeName(copy.local_path.mid(slash + 1)).constData(), &st,
+                      0) != 0)
+            continue;
+        copy.mtime = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        copy.size = qint64(st.st_size);
+        copies.append(std::move(copy));
     }
-    return rows;
+    closeFolder();
+    return copies;
 }

@@ -72,6 +72,20 @@ public:
     // matter) whose cached copy exists.
     QList<CacheEntry> getCachedFilesForDirectory(const QString &account_sig, const QString &repo_id,
                                                  const QString &parent_dir) const;
+    // A row of getCachedFilesForDirectory with where its copy lies and the
+    // copy's modification time (ms since the epoch, as QFileInfo counts it)
+    // and size now.
+    struct CachedCopy {
+        CacheEntry entry;
+        QString local_path;
+        qint64 mtime = 0;
+        qint64 size = 0;
+    };
+    // The same rows with their copies, each read by one stat: the folder
+    // status reads every copy of the folder once a second.
+    QList<CachedCopy> getCachedCopiesForDirectory(const QString &account_sig,
+                                                  const QString &repo_id,
+                                                  const QString &parent_dir) const;
 
 private:
     QList<CacheEntry> selectRows(const char *sql) const;

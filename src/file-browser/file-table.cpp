@@ -164,7 +164,7 @@ QVariant FileTableModel::data(const QModelIndex &index, int role) const
                                     : ":/images/files_v2/file_folder.png";
         else
             icon = getIconByFileNameV2(dirent->name);
-        return QIcon(icon).pixmap(kIconSize, kIconSize);
+        return iconPixmap(icon, QSize(kIconSize, kIconSize));
     }
     if (role == Qt::SizeHintRole)
         return QSize(120, kRowHeight);
@@ -241,7 +241,7 @@ void FileTableModel::updateFileCacheStatus()
     if (status == cache_status_)
         return;
     for (int row = 0; row < dirents_.size(); ++row) {
-        const QString &name = dirents_[row].name;
+        const QString &name = dirents_.at(row).name;
         const int now = status.value(name, -1);
         const auto old = cache_status_.constFind(name);
         if (old != cache_status_.cend() ? old.value() != now : now != -1) {
@@ -308,7 +308,7 @@ void FileTableViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
             const QString mark =
                 QString(":/images/filebrowser/%1.png").arg(lock == 1 ? "locked-by-me" : "locked");
             painter->drawPixmap(rect.left() + 26, rect.top() + 16,
-                                QIcon(mark).pixmap(kMarkSize, kMarkSize));
+                                iconPixmap(mark, QSize(kMarkSize, kMarkSize)));
         }
         paintBrowserName(painter, rect, text, font, option.font);
         const QVariant status = index.data(FileTableModel::CacheStatusRole);
@@ -320,7 +320,7 @@ void FileTableViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
             painter->drawPixmap(
                 QRect(rect.right() - 19, (rect.top() + rect.bottom()) / 2 - 8, kMarkSize,
                       kMarkSize),
-                QIcon(":/images/sync/" + mark + ".png").pixmap(kMarkSize, kMarkSize));
+                iconPixmap(":/images/sync/" + mark + ".png", QSize(kMarkSize, kMarkSize)));
         }
         break;
     }

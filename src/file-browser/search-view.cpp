@@ -4,6 +4,7 @@
 #include "file-browser/file-browser-dialog.h"
 #include "repo-service.h"
 #include "utils/file-type-icons.h"
+#include "utils/paint-utils.h"
 #include "utils/paths.h"
 #include "utils/text-utils.h"
 
@@ -64,7 +65,7 @@ QVariant FileBrowserSearchModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DecorationRole && index.column() == COLUMN_NAME) {
         const QString icon = isFolder(*result) ? QStringLiteral(":/images/files_v2/file_folder.png")
                                                : getIconByFileNameV2(result->name);
-        return QIcon(icon).pixmap(QSize(kIconSize, kIconSize), QIcon::Normal, QIcon::Off);
+        return iconPixmap(icon, QSize(kIconSize, kIconSize));
     }
     if (role != Qt::DisplayRole)
         return QVariant();

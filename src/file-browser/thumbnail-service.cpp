@@ -5,9 +5,9 @@
 #include "process-singletons.h"
 #include "server-api/api-error.h"
 #include "server-api/thumbnail-request.h"
+#include "utils/paint-utils.h"
 #include "text-utils.h"
 
-#include <QIcon>
 #include <QPixmapCache>
 
 namespace
@@ -71,8 +71,7 @@ QPixmap ThumbnailService::getThumbnail(const QString &repo_id, const QString &pa
                             get_thumbnail_req_->direntId(), get_thumbnail_req_->size()};
     if (!in_flight)
         queue_.enqueue(key);
-    return QIcon(kPlaceholder)
-        .pixmap(QSize(kPlaceholderSize, kPlaceholderSize), QIcon::Normal, QIcon::Off);
+    return iconPixmap(kPlaceholder, QSize(kPlaceholderSize, kPlaceholderSize));
 }
 
 void ThumbnailService::checkPendingRequests()

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace
@@ -55,6 +57,23 @@ int textWidthInFont(QString text, const QFont &font)
 int textHeightInFont(QString text, const QFont &font)
 {
     return QFontMetrics(font).size(Qt::TextSingleLine, text).height();
+}
+
+QPixmap iconPixmap(const QString &path, const QSize &size)
+{
+    // The ratio is part of the key: the same icon is drawn anew for a
+    // screen of another ratio.
+    const QString key = QStringLiteral("icon-pixmap:%1:%2x%3@%4")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(globalDevicePixelRatio());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QIcon(path).pixmap(size, QIcon::Normal, QIcon::Off);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 double globalDevicePixelRatio()

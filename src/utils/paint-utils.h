@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +19,11 @@ QFont changeFontSize(const QFont &font, int pixels);
 // Width of the text in the font, and height of the text laid out as one line.
 int textWidthInFont(QString text, const QFont &font);
 int textHeightInFont(QString text, const QFont &font);
+
+// The picture at `path` (a resource or a file) as QIcon(path).pixmap(size)
+// draws it, kept in QPixmapCache: a table draws the same few icons in every
+// row it paints, and a QIcon made from a file decodes the file again.
+QPixmap iconPixmap(const QString &path, const QSize &size);
 
 // The application's device pixel ratio (1 without a GUI application).
 double globalDevicePixelRatio();
