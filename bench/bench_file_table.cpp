@@ -559,8 +559,7 @@ int main(int argc, char **argv)
     sortAndScroll(search, peer, search_titles);
     delete peer;
 
-    // The waiting downloads go before the network does: the queue would
-    // start the next one while the application object is torn down.
+    // The waiting downloads are dropped: nothing more is measured.
     for (int i = downloads - 1; i >= 0; --i)
         TransferManager::instance()->cancelDownload(repo.id,
                                                     "/" + dirents[folders + cached + i].name);

@@ -2,6 +2,17 @@
 
 #include "utils/paths.h"
 
+#include <QCoreApplication>
+
+TransferManager::TransferManager()
+{
+    // Downloads only fill the file cache: a quitting client drops them
+    // before its network goes, rather than starting waiting ones on it.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &TransferManager::cancelAllDownloadTasks);
+}
+
 FileDownloadTask *TransferManager::addDownloadTask(const Account &account, const QString &repo_id,
                                                    const QString &path, const QString &local_path,
                                                    bool is_save_as)
@@ -78,7 +89,7 @@ void TransferManager::onDownloadTaskFinished(bool)
         return;
     }
     current_task_ = nullptr;
-    if (queue_.isEmpty())
+    if (queue_.isEmpty() || QCoreApplication::closingDown())
         return;
     current_task_ = queue_.takeFirst();
     current_task_->start();

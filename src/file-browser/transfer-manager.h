@@ -4,7 +4,9 @@
 // id and its path in the library, both compared exactly; at most one runs
 // or waits per pair. The manager does not own the tasks: each deletes
 // itself after finished unless its owner switched auto-delete off, and
-// leaves the manager's records when it emits finished. GUI thread only.
+// leaves the manager's records when it emits finished. When the application
+// is about to quit, every download is cancelled; while it closes, none is
+// started. GUI thread only.
 #pragma once
 
 #include "file-browser/tasks.h"
@@ -19,6 +21,7 @@ class TransferManager : public QObject
     Q_OBJECT
 public:
     static TransferManager *instance() { return processInstance<TransferManager>(); }
+    TransferManager();
 
     // The running or waiting download of (repo_id, path), whatever its
     // local path and save-as flag; else a new one, started at once when
@@ -29,9 +32,12 @@ public:
     // The running or waiting download of the pair, or null.
     FileDownloadTask *getDownloadTask(const QString &repo_id, const QString &path);
     void cancelDownload(const QString &repo_id, const QString &path);
+public Q_SLOTS:
     // Cancels the running download and every waiting one without starting
     // any of the waiting ones.
     void cancelAllDownloadTasks();
+
+public:
     // The downloads of the library folder `parent_dir`: the running one
     // first, then the waiting ones in queue order.
     QList<FileDownloadTask *> getDownloadTasks(const QString &repo_id, const QString &parent_dir);

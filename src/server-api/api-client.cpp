@@ -94,9 +94,8 @@ bool trustSettles(const QSslCertificate &cert, const QSslError &error)
 
 NimbrelApiClient::NimbrelApiClient(QObject *parent) : QObject(parent), deadline_(new QTimer(this))
 {
-    if (!qnam_)
-        qnam_ = createQNAM();
-    connect(qnam_, &QObject::destroyed, this, &NimbrelApiClient::doAbort);
+    if (QNetworkAccessManager *manager = sharedManagerOrNew())
+        connect(manager, &QObject::destroyed, this, &NimbrelApiClient::doAbort);
     deadline_->setSingleShot(true);
     connect(deadline_, &QTimer::timeout, this, &NimbrelApiClient::onDeadline);
 }
@@ -106,9 +105,22 @@ void NimbrelApiClient::setRequestDeadline(int ms)
     requestDeadlineMs() = ms;
 }
 
+QNetworkAccessManager *NimbrelApiClient::sharedManagerOrNew()
+{
+    if (!qnam_ && QCoreApplication::instance() && !QCoreApplication::closingDown())
+        qnam_ = createQNAM();
+    return qnam_;
+}
+
 QNetworkAccessManager *NimbrelApiClient::createQNAM()
 {
     auto *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    // It goes with the application object (or a reset): what is sent later
+    // must not reach it.
+    connect(manager, &QObject::destroyed, [manager] {
+        if (qnam_ == manager)
+            qnam_ = nullptr;
+    });
     NetworkManager::instance()->addWatch(manager);
     // The manager becomes the cache's parent: a replaced manager hands the
     // cache on here before it is deleted.
@@ -190,14 +202,33 @@ void NimbrelApiClient::deleteResource(const QUrl &url, const QByteArray &body)
     sendDelete(url, body);
 }
 
+bool NimbrelApiClient::haveManager()
+{
+    if (sharedManagerOrNew())
+        return true;
+    // The application is closing: nothing is sent; the failure arrives only
+    // if an event loop still runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Q_EMIT networkError(QNetworkReply::OperationCanceledError,
+                                QStringLiteral("the application is closing"));
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
 void NimbrelApiClient::sendGet(const QUrl &url)
 {
-    watchReply(qnam_->get(prepareRequest(url)));
+    if (haveManager())
+        watchReply(qnam_->get(prepareRequest(url)));
 }
 
 void NimbrelApiClient::sendPost(const QUrl &url, const QByteArray &body, bool is_put)
 {
     body_ = body;
+    if (!haveManager())
+        return;
     QNetworkRequest request = prepareRequest(url);
     if (!headers_.contains("Content-Type"))
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -207,7 +238,8 @@ void NimbrelApiClient::sendPost(const QUrl &url, const QByteArray &body, bool is
 void NimbrelApiClient::sendDelete(const QUrl &url, const QByteArray &body)
 {
     body_ = body;
-    watchReply(qnam_->sendCustomRequest(prepareRequest(url), "DELETE", body));
+    if (haveManager())
+        watchReply(qnam_->sendCustomRequest(prepareRequest(url), "DELETE", body));
 }
 
 void NimbrelApiClient::releaseReply(QNetworkReply *reply)

@@ -52,15 +52,18 @@ public:
     static constexpr qint64 kMaxJsonReplyBytes = qint64(16) << 20;
     static constexpr qint64 kMaxPictureReplyBytes = qint64(8) << 20;
 
-    // Creates the shared manager when there is none and aborts this client's
-    // running reply when the manager it was created with is destroyed.
+    // Creates the shared manager when there is none (and the application is
+    // not closing) and aborts this client's running reply when the manager
+    // it was created with is destroyed.
     explicit NimbrelApiClient(QObject *parent = nullptr);
 
     // Releases the shared manager (deleteLater) and makes a new one; clients
     // made earlier keep watching the old one, whose end aborts their running
     // replies.
     static void resetQNAM();
-    // The shared manager (null before the first client or reset).
+    // The shared manager (null before the first client or reset, and once it
+    // went with the application object). A request sent without one while
+    // the application closes sends nothing.
     static QNetworkAccessManager *sharedManager() { return qnam_; }
 
     void setToken(const QString &token) { token_ = token; }
@@ -107,6 +110,9 @@ private:
     enum class Cut { None, TooLarge, Deadline };
 
     static QNetworkAccessManager *createQNAM();
+    static QNetworkAccessManager *sharedManagerOrNew();
+    // Whether a manager is there to send on; else the failure is queued.
+    bool haveManager();
     QNetworkRequest prepareRequest(const QUrl &url) const;
     void sendGet(const QUrl &url);
     void sendPost(const QUrl &url, const QByteArray &body, bool is_put);

@@ -7,6 +7,7 @@
 #include "transfer-test-support.h"
 
 #include "file-browser/transfer-worker.h"
+#include "server-api/api-client.h"
 #include "server-api/file-browser-requests.h"
 
 #include <memory>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void queueCancelRunning();
     void queueCancelAll();
     void queueFolderListing();
+    void queueAtQuit();
 
 private:
     // A started download of the queue with its record.
@@ -575,6 +577,34 @@ void TransferTasksTest::queueFolderListing()
     QCOMPARE(queue->getDownloadTasks(other, "/a"), QList<FileDownloadTask *>{made[3]});
     queue->cancelAllDownloadTasks();
     QVERIFY(queue->getDownloadTasks(s_->lib, "/a").isEmpty());
+}
+
+// The client quits while one download asks for its link and two wait: the
+// quit cancels them all; and should the application's network manager go
+// first (with the application object), the failed request's successor is
+// not sent on the dead manager.
+void TransferTasksTest::queueAtQuit()
+{
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 2}}));
+    const QStringList paths{"/a.txt", "/docs/b.txt", "/docs/c.txt"};
+    QList<TransferRecord> out(3);
+    for (int i = 0; i < 3; ++i)
+        download(s_->lib, paths[i], g_->home.path(QString("q%1").arg(i)), &out[i]);
+    QVERIFY(waitUntil([&] { return s_->count("file-link") >= 1; }, kReplyLimitMs));
+    delete NimbrelApiClient::sharedManager();
+    QCOMPARE(out[0].finished, 1);
+    QCOMPARE(out[0].error, FileNetworkTask::RequestError);
+    // The next one asks on a manager of its own.
+    QVERIFY(waitUntil([&] { return s_->count("file-link") >= 2; }, kReplyLimitMs));
+
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    for (int i : {1, 2}) {
+        QCOMPARE(out[i].finished, 1);
+        QCOMPARE(out[i].error, FileNetworkTask::TaskCanceled);
+        QVERIFY(!TransferManager::instance()->getDownloadTask(s_->lib, paths[i]));
+    }
+    drainWorker();
+    QCOMPARE(s_->count("file-link"), 2);
 }
 
 QTEST_MAIN(TransferTasksTest)
