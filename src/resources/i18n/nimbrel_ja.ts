@@ -669,6 +669,82 @@
         <source>You do not have permission to upload to this folder</source>
         <translation>このフォルダーにアップロードする権限がありません</translation>
     </message>
+    <message>
+        <source>Folder name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid folder name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create folder failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock file failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete folder &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete file &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete these items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get upload link information for file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot paste files from the same folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot paste the folder to its subfolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create library failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2091,6 +2167,10 @@ failed to upload.</source>
 uploaded successfully.</source>
         <translation>ファイル「%1」を
 アップロードしました。</translation>
+    </message>
+    <message>
+        <source>Rename %1 to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
