@@ -671,79 +671,79 @@
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa neve</translation>
     </message>
     <message>
         <source>Invalid folder name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen mappanév!</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” név már foglalt.</translation>
     </message>
     <message>
         <source>Create folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappa nem hozható létre</translation>
     </message>
     <message>
         <source>Lock file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem zárolható</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az átnevezés sikertelen</translation>
     </message>
     <message>
         <source>Do you really want to delete folder &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) „%1” mappát?</translation>
     </message>
     <message>
         <source>Do you really want to delete file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) „%1” fájlt?</translation>
     </message>
     <message>
         <source>Do you really want to delete these items</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli ezeket az elemeket?</translation>
     </message>
     <message>
         <source>Remove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A törlés sikertelen</translation>
     </message>
     <message>
         <source>Share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A megosztás sikertelen</translation>
     </message>
     <message>
         <source>Failed to get upload link information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl feltöltési hivatkozásának adatai nem kérhetők le</translation>
     </message>
     <message>
         <source>Failed to get link</source>
-        <translation type="unfinished"></translation>
+        <translation>A hivatkozás nem kérhető le</translation>
     </message>
     <message>
         <source>Cannot paste files from the same folder</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlok nem illeszthetők be ugyanabba a mappába</translation>
     </message>
     <message>
         <source>Cannot paste the folder to its subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>A mappa nem illeszthető be a saját almappájába</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A másolás sikertelen</translation>
     </message>
     <message>
         <source>Move failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az áthelyezés sikertelen</translation>
     </message>
     <message>
         <source>Create library failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>A könyvtár nem hozható létre!</translation>
     </message>
 </context>
 <context>
@@ -2170,7 +2170,7 @@ sikeresen feltöltve.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 átnevezése erre:</translation>
     </message>
 </context>
 <context>

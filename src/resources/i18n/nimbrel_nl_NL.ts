@@ -671,79 +671,79 @@
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam</translation>
     </message>
     <message>
         <source>Invalid folder name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige mapnaam!</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam &quot;%1&quot; is al in gebruik.</translation>
     </message>
     <message>
         <source>Create folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map niet maken</translation>
     </message>
     <message>
         <source>Lock file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet vergrendelen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen mislukt</translation>
     </message>
     <message>
         <source>Do you really want to delete folder &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u map &quot;%1&quot; wilt verwijderen?</translation>
     </message>
     <message>
         <source>Do you really want to delete file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u bestand &quot;%1&quot; wilt verwijderen?</translation>
     </message>
     <message>
         <source>Do you really want to delete these items</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze items wilt verwijderen?</translation>
     </message>
     <message>
         <source>Remove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen mislukt</translation>
     </message>
     <message>
         <source>Share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen mislukt</translation>
     </message>
     <message>
         <source>Failed to get upload link information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gegevens van de uploadlink voor bestand &quot;%1&quot; niet ophalen</translation>
     </message>
     <message>
         <source>Failed to get link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de link niet ophalen</translation>
     </message>
     <message>
         <source>Cannot paste files from the same folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestanden niet in dezelfde map plakken</translation>
     </message>
     <message>
         <source>Cannot paste the folder to its subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map niet in een van zijn eigen submappen plakken</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren mislukt</translation>
     </message>
     <message>
         <source>Move failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen mislukt</translation>
     </message>
     <message>
         <source>Create library failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de bibliotheek niet maken!</translation>
     </message>
 </context>
 <context>
@@ -2170,7 +2170,7 @@ is geüpload.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van %1 wijzigen in</translation>
     </message>
 </context>
 <context>

@@ -671,79 +671,79 @@
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя папки</translation>
     </message>
     <message>
         <source>Invalid folder name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя папки!</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» уже занято.</translation>
     </message>
     <message>
         <source>Create folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку</translation>
     </message>
     <message>
         <source>Lock file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заблокировать файл</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать</translation>
     </message>
     <message>
         <source>Do you really want to delete folder &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить папку «%1»?</translation>
     </message>
     <message>
         <source>Do you really want to delete file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить файл «%1»?</translation>
     </message>
     <message>
         <source>Do you really want to delete these items</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить эти элементы?</translation>
     </message>
     <message>
         <source>Remove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
     <message>
         <source>Share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть общий доступ</translation>
     </message>
     <message>
         <source>Failed to get upload link information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о ссылке для отправки файла «%1»</translation>
     </message>
     <message>
         <source>Failed to get link</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить ссылку</translation>
     </message>
     <message>
         <source>Cannot paste files from the same folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя вставить файлы в ту же папку</translation>
     </message>
     <message>
         <source>Cannot paste the folder to its subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя вставить папку в её собственную подпапку</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать</translation>
     </message>
     <message>
         <source>Move failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить</translation>
     </message>
     <message>
         <source>Create library failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать библиотеку!</translation>
     </message>
 </context>
 <context>
@@ -2170,7 +2170,7 @@ uploaded successfully.</source>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать %1 в</translation>
     </message>
 </context>
 <context>

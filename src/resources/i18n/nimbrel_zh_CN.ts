@@ -671,79 +671,79 @@
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹名称</translation>
     </message>
     <message>
         <source>Invalid folder name!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹名称无效！</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称“%1”已被占用。</translation>
     </message>
     <message>
         <source>Create folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件夹失败</translation>
     </message>
     <message>
         <source>Lock file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定文件失败</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名失败</translation>
     </message>
     <message>
         <source>Do you really want to delete folder &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除文件夹“%1”吗？</translation>
     </message>
     <message>
         <source>Do you really want to delete file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除文件“%1”吗？</translation>
     </message>
     <message>
         <source>Do you really want to delete these items</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除这些项目吗？</translation>
     </message>
     <message>
         <source>Remove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败</translation>
     </message>
     <message>
         <source>Share failed</source>
-        <translation type="unfinished"></translation>
+        <translation>共享失败</translation>
     </message>
     <message>
         <source>Failed to get upload link information for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取文件“%1”的上传链接信息</translation>
     </message>
     <message>
         <source>Failed to get link</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取链接</translation>
     </message>
     <message>
         <source>Cannot paste files from the same folder</source>
-        <translation type="unfinished"></translation>
+        <translation>不能将文件粘贴到同一文件夹中</translation>
     </message>
     <message>
         <source>Cannot paste the folder to its subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>不能将文件夹粘贴到其子文件夹中</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>复制失败</translation>
     </message>
     <message>
         <source>Move failed</source>
-        <translation type="unfinished"></translation>
+        <translation>移动失败</translation>
     </message>
     <message>
         <source>Create library failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>创建资料库失败！</translation>
     </message>
 </context>
 <context>
@@ -2170,7 +2170,7 @@ uploaded successfully.</source>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>将 %1 重命名为</translation>
     </message>
 </context>
 <context>
