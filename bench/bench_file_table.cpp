@@ -18,9 +18,24 @@
 // directly and timed. The model's timer is held still during the other
 // steps, so no tick falls into their figures.
 //
+// With a server (the project's test server, its API token and a library
+// whose root holds ROWS entries of the same shape), its account is made the
+// current one and a second window lists the library's root from it through
+// the application's data manager: fetchDirents(true), i.e. the request, the
+// JSON parse, the listing cache, setDirents, the table page and
+// setUnlockedFilesWritable, with the same 1,000 cached copies under that
+// library's id. Beside it, the peer fetches the same URL with the same
+// token through a plain QNetworkAccessManager, parses it with QJsonDocument
+// into a QStandardItemModel and shows it in a QTableView. For both, the
+// longest stall from the request until the table is painted, and the time
+// from the request to the end of the table's first paint with the new rows;
+// each side lists once before, so that both measured requests go over a
+// connection already open.
+//
 // Run it with HOME, DOVEL_CONF_DIR and a ~/.nimbrelrc preconfiguring the
 // client's folders in a folder of its own, and QT_QPA_PLATFORM=offscreen.
-// Usage: bench_file_table [ROWS]
+// Usage: bench_file_table [ROWS [SERVER_URL API_TOKEN REPO_ID]]
+#include "account-manager.h"
 #include "configurator.h"
 #include "file-browser/data-manager.h"
 #include "file-browser/dirents-cache.h"
@@ -30,6 +45,7 @@
 #include "file-browser/search-view.h"
 #include "file-browser/transfer-manager.h"
 #include "nimbrel-applet.h"
+#include "server-api/api-client.h"
 #include "utils/file-type-icons.h"
 
 #include <QApplication>
@@ -40,12 +56,20 @@
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -118,6 +142,8 @@ struct Figure {
     double stall_ms = 0;
     // The time the step's own calls took, deferred work not counted.
     double step_ms = 0;
+    // For a listing: how long the table's first paint with it took.
+    double paint_ms = 0;
 };
 
 // Runs `part` from the event loop, each call an event of its own, until it
@@ -354,11 +380,159 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// ---- the listing from a server -----------------------------------------
+
+// Tells when a viewport has finished its first paint once `ready` holds:
+// the paint event is delivered from inside the filter, so that the moment
+// taken is after the rows were painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *viewport) : viewport_(viewport)
+    {
+        viewport_->installEventFilter(this);
+    }
+    ~PaintWatch() override { viewport_->removeEventFilter(this); }
+    // `painted` gets the paint's own time in nanoseconds.
+    void arm(std::function<bool()> ready, std::function<void(qint64)> painted)
+    {
+        ready_ = std::move(ready);
+        painted_ = std::move(painted);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != viewport_ || event->type() != QEvent::Paint || !ready_ || !ready_())
+            return false;
+        const std::function<void(qint64)> painted = std::move(painted_);
+        ready_ = nullptr;
+        painted_ = nullptr;
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::sendEvent(watched, event);
+        painted(clock.nsecsElapsed());
+        return true;
+    }
+
+private:
+    QWidget *viewport_;
+    std::function<bool()> ready_;
+    std::function<void(qint64)> painted_;
+};
+
+// One listing from the server: `request` is called from the event loop and
+// the meter runs from a quiet moment before it until the deferred work
+// after the first paint of `viewport` with `shown` holding is done. The
+// step time is from the call to the end of that paint. `failed` ends the
+// wait early; a listing that fails or never shows ends the program.
+Figure measureListing(const char *what, const std::function<void()> &request, QWidget *viewport,
+                      const std::function<bool()> &shown, const std::function<bool()> &failed)
+{
+    PaintWatch watch(viewport);
+    StallMeter meter;
+    meter.start();
+    spin(20);
+    QElapsedTimer clock;
+    qint64 painted_ns = -1, paint_ns = 0;
+    QTimer::singleShot(0, [&] {
+        watch.arm(shown, [&](qint64 paint) {
+            painted_ns = clock.nsecsElapsed();
+            paint_ns = paint;
+        });
+        clock.start();
+        request();
+    });
+    if (!waitFor([&] { return painted_ns >= 0 || failed(); }, 120000) || painted_ns < 0) {
+        std::fprintf(stderr, "%s: the listing was not shown\n", what);
+        std::exit(1);
+    }
+    spin(kSettleMs);
+    return {meter.stopMs(), double(painted_ns) / 1e6, double(paint_ns) / 1e6};
+}
+
+// The peer's listing: a GET of the folder with the token, parsed with
+// QJsonDocument into a new QStandardItemModel of the view.
+class PeerListing
+{
+public:
+    PeerListing(const QUrl &server, const QString &token, const QString &repo_id, QTableView *view,
+                const QStringList &titles)
+        : view_(view), titles_(titles)
+    {
+        url_ = server.resolved(QUrl(QString("api2/repos/%1/dir/").arg(repo_id)));
+        QUrlQuery query;
+        query.addQueryItem("p", "/");
+        url_.setQuery(query);
+        token_ = "Token " + token.toUtf8();
+    }
+    // Starts the request; loaded() or failed() turns true later.
+    void fetch()
+    {
+        loaded_ = failed_ = false;
+        clock_.start();
+        QNetworkRequest request(url_);
+        request.setRawHeader("Authorization", token_);
+        request.setRawHeader("Accept", "application/json");
+        QNetworkReply *reply = nam_.get(request);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+            reply->deleteLater();
+            reply_ms_ = double(clock_.nsecsElapsed()) / 1e6;
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &error);
+            if (reply->error() != QNetworkReply::NoError || !doc.isArray()) {
+                std::fprintf(stderr, "peer listing: %s %s\n", qPrintable(reply->errorString()),
+                             qPrintable(error.errorString()));
+                failed_ = true;
+                return;
+            }
+            std::vector<PeerRow> rows;
+            const QJsonArray entries = doc.array();
+            rows.reserve(size_t(entries.size()));
+            for (const QJsonValue &value : entries) {
+                const QJsonObject e = value.toObject();
+                const QString name = e.value("name").toString();
+                const bool dir = e.value("type").toString() == "dir";
+                rows.push_back(
+                    {name, dir ? ":/images/files_v2/file_folder.png" : getIconByFileNameV2(name),
+                     quint64(e.value("mtime").toInteger()),
+                     dir ? QVariant(QString()) : QVariant(quint64(e.value("size").toInteger())),
+                     e.value("modifier_name").toString()});
+            }
+            peerLoad(view_, rows, titles_);
+            rows_ = int(rows.size());
+            loaded_ = true;
+        });
+    }
+    bool loaded() const { return loaded_; }
+    bool failed() const { return failed_; }
+    int rows() const { return rows_; }
+    // From the request to the reply's end, of the last fetch.
+    double replyMs() const { return reply_ms_; }
+
+private:
+    QNetworkAccessManager nam_;
+    QTableView *view_;
+    QStringList titles_;
+    QUrl url_;
+    QByteArray token_;
+    QElapsedTimer clock_;
+    bool loaded_ = false;
+    bool failed_ = false;
+    int rows_ = 0;
+    double reply_ms_ = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const int rows = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
+    if (argc != 1 && argc != 2 && argc != 5) {
+        std::fprintf(stderr, "usage: %s [ROWS [SERVER_URL API_TOKEN REPO_ID]]\n", argv[0]);
+        return 2;
+    }
+    const bool serving = argc == 5;
     const int folders = rows / 10;
     const int cached = rows / 10;
     const int downloads = 10;
@@ -382,6 +556,37 @@ int main(int argc, char **argv)
     repo.name = "Bench";
     repo.owner = account.username;
 
+    // The server's account becomes the current one, whose listings the data
+    // manager asks for. Its profile's arrival makes every window list again
+    // from the server, so it is waited for before any window is made.
+    Account served_account;
+    ServerRepo served_repo;
+    if (serving) {
+        AccountManager *accounts = applet.accountManager();
+        if (accounts->start() != 0) {
+            std::fprintf(stderr, "cannot open the account database\n");
+            return 1;
+        }
+        bool profile = false;
+        QObject::connect(accounts, &AccountManager::accountInfoUpdated, &app,
+                         [&profile] { profile = true; });
+        Account a(QUrl(QString::fromUtf8(argv[2])), "bench@example.com",
+                  QString::fromUtf8(argv[3]));
+        accounts->setCurrentAccount(a);
+        applet.dataManager()->start();
+        if (!waitFor(
+                [&] { return profile && accounts->currentAccount().serverInfo.majorVersion > 0; },
+                60000)) {
+            std::fprintf(stderr, "the server's profile or information did not come\n");
+            return 1;
+        }
+        spin(100);
+        served_account = accounts->currentAccount();
+        served_repo.id = QString::fromUtf8(argv[4]);
+        served_repo.name = "Bench served";
+        served_repo.owner = served_account.username;
+    }
+
     // The folder's entries and their cached copies.
     QList<NimbDirent> dirents;
     std::vector<PeerRow> peer_rows;
@@ -397,23 +602,28 @@ int main(int argc, char **argv)
                              d.isDir() ? QVariant(QString()) : QVariant(quint64(d.size)),
                              d.modifier_name});
     }
-    const QString sig = account.getSignature();
-    for (int i = folders; i < folders + cached; ++i) {
-        const NimbDirent &d = dirents[i];
-        const QString path = "/" + d.name;
-        const QString local = DataManager::getLocalCacheFilePath(repo.id, path);
-        QDir().mkpath(QFileInfo(local).absolutePath());
-        QFile f(local);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(local));
-            return 1;
-        }
-        f.write("cached copy");
-        f.close();
-        FileCache::instance()->saveCachedFileId(repo.id, path, sig, d.id, "c1", local);
-        if (i % 10 == 0 && f.open(QIODevice::Append)) {
-            f.write(" edited");
+    // The served library gets the same copies under its own id.
+    std::vector<std::pair<QString, QString>> copy_owners{{repo.id, account.getSignature()}};
+    if (serving)
+        copy_owners.emplace_back(served_repo.id, served_account.getSignature());
+    for (const auto &[copy_repo, sig] : copy_owners) {
+        for (int i = folders; i < folders + cached; ++i) {
+            const NimbDirent &d = dirents[i];
+            const QString path = "/" + d.name;
+            const QString local = DataManager::getLocalCacheFilePath(copy_repo, path);
+            QDir().mkpath(QFileInfo(local).absolutePath());
+            QFile f(local);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(local));
+                return 1;
+            }
+            f.write("cached copy");
             f.close();
+            FileCache::instance()->saveCachedFileId(copy_repo, path, sig, d.id, "c1", local);
+            if (i % 10 == 0 && f.open(QIODevice::Append)) {
+                f.write(" edited");
+                f.close();
+            }
         }
     }
     const QString download_dir = QDir::home().filePath("downloads");
@@ -558,6 +768,109 @@ int main(int argc, char **argv)
     row("setSearchResult", ours, &theirs);
     sortAndScroll(search, peer, search_titles);
     delete peer;
+
+    if (serving) {
+        // The window's listing from the server beside the peer's.
+        // Marks of ours, from the request: the reply's end (the shared
+        // network manager's signal, sent before the reply's readers get
+        // it), the data manager's answer (the reply parsed, filtered and
+        // cached; connected before the window, so called before the
+        // window's own slots), the table page shown (setDirents done); the
+        // rest to the paint is the window's work after it
+        // (setUnlockedFilesWritable) and the paint.
+        QElapsedTimer marks;
+        double replied_ms = -1, answered_ms = -1, page_ms = -1;
+        const QMetaObject::Connection answered =
+            QObject::connect(applet.dataManager(), &DataManager::getDirentsSuccess, &app,
+                             [&](bool, const QList<NimbDirent> &, const QString &repo_id) {
+                                 if (repo_id == served_repo.id && answered_ms < 0)
+                                     answered_ms = double(marks.nsecsElapsed()) / 1e6;
+                             });
+        FileBrowserDialog served(served_account, served_repo, "/");
+        served.resize(window_size);
+        served.show();
+        const auto listed = [&served] {
+            return served.currentPage() == FileBrowserDialog::TABLE_VIEW &&
+                   served.tableModel()->rowCount() > 0;
+        };
+        if (!waitFor(listed, 30000)) {
+            std::fprintf(stderr, "the second window did not list the folder\n");
+            return 1;
+        }
+        if (QNetworkAccessManager *nam = NimbrelApiClient::sharedManager()) {
+            const QString dir_path = QString("/api2/repos/%1/dir/").arg(served_repo.id);
+            QObject::connect(nam, &QNetworkAccessManager::finished, &served,
+                             [&, dir_path](QNetworkReply *reply) {
+                                 if (reply->url().path().endsWith(dir_path) && replied_ms < 0)
+                                     replied_ms = double(marks.nsecsElapsed()) / 1e6;
+                             });
+        }
+        FileTableView *served_table = served.tableView();
+        FileTableModel *served_model = served.tableModel();
+        QTimer *served_tick =
+            served_model->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        const auto served_quiet = [served_tick] {
+            if (served_tick)
+                served_tick->stop();
+        };
+        QObject::connect(served.pageStack(), &QStackedWidget::currentChanged, &served,
+                         [&](int page) {
+                             if (page == FileBrowserDialog::TABLE_VIEW && page_ms < 0)
+                                 page_ms = double(marks.nsecsElapsed()) / 1e6;
+                         });
+        const auto our_listing = [&] {
+            served_quiet();
+            return measureListing(
+                "fetchDirents(true)",
+                [&] {
+                    replied_ms = answered_ms = page_ms = -1;
+                    marks.start();
+                    served.fetchDirents(true);
+                },
+                served_table->viewport(), listed,
+                [&served] {
+                    return served.currentPage() == FileBrowserDialog::LOADING_FAILED_VIEW ||
+                           served.currentPage() == FileBrowserDialog::LOGOUT_VIEW;
+                });
+        };
+        peer = peerView(served_table->viewport()->size());
+        peerLoad(peer, {}, table_titles);
+        PeerListing peer_listing(served_account.serverUrl, served_account.token, served_repo.id,
+                                 peer, table_titles);
+        const auto peer_list = [&] {
+            return measureListing(
+                "peer listing", [&] { peer_listing.fetch(); }, peer->viewport(),
+                [&] { return peer_listing.loaded(); }, [&] { return peer_listing.failed(); });
+        };
+        // Once each before, so that the measured requests reuse a connection.
+        our_listing();
+        peer_list();
+        served_quiet();
+        spin(100);
+
+        std::printf("\n# %d entries listed by the server, %d by the peer; step ms here: from "
+                    "the request to the end of the table's first paint\n",
+                    served_model->rowCount(), peer_listing.rows());
+        std::printf("# peer: QNetworkAccessManager GET of the same URL and token, QJsonDocument, "
+                    "QStandardItemModel in a QTableView\n");
+        header("listing from the test server");
+        ours = our_listing();
+        served_quiet();
+        theirs = peer_list();
+        row("fetchDirents(true)", ours, &theirs);
+        std::printf("#   ours: reply after %.1f ms, parsed and cached at %.1f ms, table page "
+                    "at %.1f ms, painted at %.1f ms (the paint %.1f ms)\n",
+                    replied_ms, answered_ms, page_ms, ours.step_ms, ours.paint_ms);
+        std::printf("#   peer: reply after %.1f ms, painted at %.1f ms (the paint %.1f ms)\n",
+                    peer_listing.replyMs(), theirs.step_ms, theirs.paint_ms);
+        if (ours.step_ms > 0 && theirs.step_ms > 0)
+            std::printf("#   request to table shown: %.1f ms, peer %.1f ms, ratio %.2f\n",
+                        ours.step_ms, theirs.step_ms, ours.step_ms / theirs.step_ms);
+        QObject::disconnect(answered);
+        delete peer;
+        served.close();
+        spin(100);
+    }
 
     // The waiting downloads are dropped: nothing more is measured.
     for (int i = downloads - 1; i >= 0; --i)
