@@ -35,6 +35,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -498,6 +500,13 @@ void FileBrowserDialog::updateTable(const QList<NimbDirent> &dirents)
 
 void FileBrowserDialog::setUnlockedFilesWritable(const QList<NimbDirent> &dirents)
 {
+    // Most folders have no cached copy at all: one look at the cache folder
+    // spares a look per entry. Plain system calls: a folder lists thousands.
+    struct stat st;
+    const QString folder = DataManager::getLocalCacheFilePath(repo_.id, current_path_);
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &st) != 0 ||
+        !S_ISDIR(st.st_mode))
+        return;
     for (const NimbDirent &dirent : dirents) {
         if (dirent.is_locked)
             continue;
@@ -507,13 +516,10 @@ void FileBrowserDialog::setUnlockedFilesWritable(const QList<NimbDirent> &dirent
             continue;
         // A link could point anywhere; only a copy this client wrote is ours
         // to change.
-        const QFileInfo info(local);
-        if (!info.exists() || info.isSymLink() || !info.isFile())
+        const QByteArray path = QFile::encodeName(local);
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR))
             continue;
-        QFile file(local);
-        if (!(file.permissions() & QFile::WriteOwner))
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                QFile::ReadOther);
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     }
 }
 
