@@ -45,20 +45,6 @@ bool collectSubfolderRow(sqlite3_stmt *stmt, void *data)
     return true;
 }
 
-// A path inside a library that names a parent folder somewhere: such a path
-// from a link could reach outside the library's folder or the cache.
-bool leavesLibrary(const QString &path)
-{
-    return path.split('/').contains(QStringLiteral(".."));
-}
-
-// `path` is `root` or lies below it; both canonical.
-bool isWithin(const QString &path, const QString &root)
-{
-    return !root.isEmpty() &&
-           (path == root || path.startsWith(root.endsWith('/') ? root : root + '/'));
-}
-
 // A folder whose deletion would take the client's own state with it: one
 // holding the configuration or the data folder.
 bool holdsClientState(const QString &worktree)
@@ -68,7 +54,7 @@ bool holdsClientState(const QString &worktree)
         return false;
     const Configurator *cfg = nimbApplet->configurator();
     for (const QString &own : {cfg->dovelDir(), cfg->nimbrelDir()}) {
-        if (isWithin(QFileInfo(own).canonicalFilePath(), folder))
+        if (isPathWithin(QFileInfo(own).canonicalFilePath(), folder))
             return true;
     }
     return false;
@@ -426,7 +412,7 @@ bool RepoService::openFromSyncedFolder(const QString &repo_id, const QString &pa
     const QFileInfo info(local);
     // A missing file is for the opener to report; it leads nowhere else.
     if (info.exists() &&
-        !isWithin(info.canonicalFilePath(), QFileInfo(repo.worktree).canonicalFilePath())) {
+        !isPathWithin(info.canonicalFilePath(), QFileInfo(repo.worktree).canonicalFilePath())) {
         qWarning("[RepoService] not opening %s: it leads outside the folder of library %s",
                  local.toUtf8().constData(), repo_id.toUtf8().constData());
         return true;
@@ -460,7 +446,7 @@ void RepoService::openLocalFile(const QString &repo_id, const QString &path, QWi
         openFolder(repo_id, path.chopped(1));
         return;
     }
-    if (leavesLibrary(path)) {
+    if (hasParentPart(path)) {
         qWarning("[RepoService] refusing path %s of library %s: it names a parent folder",
                  path.toUtf8().constData(), repo_id.toUtf8().constData());
         return;
@@ -478,7 +464,7 @@ void RepoService::openLocalFile(const QString &repo_id, const QString &path, QWi
 
 void RepoService::openFolder(const QString &repo_id, const QString &path)
 {
-    if (leavesLibrary(path)) {
+    if (hasParentPart(path)) {
         qWarning("[RepoService] refusing folder %s of library %s: it names a parent folder",
                  path.toUtf8().constData(), repo_id.toUtf8().constData());
         return;

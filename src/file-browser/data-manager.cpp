@@ -29,13 +29,6 @@ namespace
 const int kProgressIntervalMs = 1000;
 const qint64 kPasswordExpireMs = 1800000;
 
-// A name a listing entry may carry: one that names exactly its row.
-bool isEntryName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
 // A library id that stays one folder below "file-cache".
 bool isCacheFolderName(const QString &repo_id)
 {

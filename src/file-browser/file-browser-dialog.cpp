@@ -739,7 +739,7 @@ bool FileBrowserDialog::handleDragDropEvent(QObject *obj, QEvent *event)
     return true;
 }
 
-// The file actions, empty until they land.
+// The paste clipboard; the commands that read it are with the file actions.
 bool FileBrowserDialog::hasFilesToBePasted()
 {
     return !file_names_to_be_pasted_.isEmpty();
@@ -754,15 +754,3 @@ void FileBrowserDialog::setFilesToBePasted(bool is_copy, const QMap<QString, int
     repo_id_to_be_pasted_from_ = repo_.id;
     account_to_be_pasted_from_ = account_;
 }
-
-void FileBrowserDialog::onGetDirentReupload(const NimbDirent &) {}
-void FileBrowserDialog::onOpenLocalCacheFolder() {}
-void FileBrowserDialog::onFileClicked(const NimbDirent &) {}
-void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &) {}
-void FileBrowserDialog::onGetDirentUpdate(const NimbDirent &) {}
-void FileBrowserDialog::onCancelDownload(const NimbDirent &) {}
-void FileBrowserDialog::onDeleteLocalVersion(const NimbDirent &) {}
-void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &) {}
-void FileBrowserDialog::chooseFileToUpload() {}
-void FileBrowserDialog::chooseDirectoryToUpload() {}
-void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &) {}

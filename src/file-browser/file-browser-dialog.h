@@ -13,6 +13,23 @@
 //   to folder) is dropped, so rows never show under a path they are not in.
 //   The trailing "/" of either path is not looked at.
 // - Names from the server (library, folders) are shown as plain text.
+// - Transfers (file-browser-transfers.cpp) run in their own machinery; the
+//   window only listens to their finished signal and reacts to the folder
+//   it shows when the signal comes. Uploads show a progress dialog that is
+//   not modal; downloads show in the table. An upload whose name the folder
+//   shows already (merged into, replaced or numbered by the server) lists
+//   the folder again instead of adding a row.
+// - Two save folders for the whole process, the user's download folder at
+//   first (the home folder whenever the one named is gone): saves of
+//   entries start where the last one went, saves of cached copies always
+//   in the first.
+// - One library password prompt per window for failed transfers: once it
+//   was shown, a later transfer failing for want of the password gets the
+//   ordinary failure box instead of a second prompt.
+// - Local paths made of a server name or a link path (a save target in the
+//   chosen folder, the synced file, the cache folder of the folder shown)
+//   are refused when they would leave their folder; a file the user picked
+//   in a save dialog is taken as picked.
 #pragma once
 
 #include "account.h"
@@ -25,6 +42,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,9 +53,11 @@ class DataManagerNotify;
 class FileBrowserSearchItemDelegate;
 class FileBrowserSearchModel;
 class FileBrowserSearchView;
+class FileNetworkTask;
 class FileSearchRequest;
 class FileTableModel;
 class FileTableView;
+class FileUploadTask;
 class LoadingView;
 class LogoutView;
 class QAction;
@@ -100,8 +120,12 @@ public:
     // The search sent last, until the next one.
     FileSearchRequest *searchRequest() const;
 
-    // Called by the file table. The clipboard is kept; pasting and these
-    // two commands do nothing from the window.
+    // Called by the file table: the paste clipboard (a copy or cut in any
+    // window replaces it), the upload of an entry's cached copy over its
+    // library file without a parent commit (the copy is watched first, so
+    // one the automatic upload has not seen since a restart goes to its own
+    // library and folder; nothing without a copy), and opening the cache
+    // folder of the folder shown (a box when it cannot be made or opened).
     bool hasFilesToBePasted();
     void setFilesToBePasted(bool is_copy, const QMap<QString, int> &names);
     void onGetDirentReupload(const NimbDirent &dirent);
@@ -146,8 +170,9 @@ private Q_SLOTS:
     void fixUploadButtonHighlightStyle();
     void fixUploadButtonNonHighlightStyle();
 
-    // The file actions. Each arrives with the file actions and does nothing
-    // until then.
+    // The file actions: opening, saving, uploading and the commands on a
+    // cached copy (file-browser-transfers.cpp); the changes on the server
+    // (file-browser-actions.cpp). Every failure shows a box.
     void onFileClicked(const NimbDirent &dirent);
     void onDirentSaveAs(const QList<const NimbDirent *> &dirents);
     void onGetDirentLock(const NimbDirent &dirent);
@@ -167,9 +192,20 @@ private Q_SLOTS:
     void chooseFileToUpload();
     void chooseDirectoryToUpload();
     void onMkdirButtonClicked();
+    // One path: uploadOrUpdateFile; several: uploadMultipleFile.
     void uploadOrUpdateMutipleFile(const QList<QString> &paths);
+    // The end of a download the window started: a cached copy is opened
+    // (read-only when its file was locked at the click), a save-as needs
+    // nothing more; a failure is boxed unless it was cancelled or the
+    // library password prompt takes it over. The one-argument form is for
+    // files that were not locked.
+    void onDownloadFinished(bool success, bool is_locked);
+    void onDownloadFinished(bool success);
+    // The end of an upload: the rows of the folder still shown change, or
+    // it is listed again; a failure is boxed unless cancelled.
+    void onUploadFinished(bool success);
     // The answers of the file actions (through the relay, or from the data
-    // manager for failures). Handled with the file actions; nothing yet.
+    // manager for failures).
     void onDirectoryCreateSuccess(const QString &path);
     void onDirectoryCreateFailed(const ApiError &error);
     void onFileLockSuccess(const QString &path, bool lock);
@@ -245,6 +281,31 @@ private:
     DataManager *data_mgr_;
     DataManagerNotify *data_mgr_notify_;
     bool password_prompt_mark_ = false;
+
+    // Transfers (open, save as, uploads, cached copy).
+    // A transfer of this encrypted library failed with HTTP 400: asks for
+    // the password once per window and, accepted, starts the download
+    // again or offers the upload again; true when it did. False (the
+    // caller reports the failure) for another error, a refused prompt, and
+    // once the prompt was shown.
+    bool setPasswordAndRetry(FileNetworkTask *task, bool is_locked);
+    // One local file or folder into the folder shown; a file whose name is
+    // taken asks whether to overwrite it.
+    void uploadOrUpdateFile(const QString &path);
+    // Uploads `path` as `name` into the folder shown, replacing the file of
+    // that name with `overwrite`; a progress dialog shows it.
+    void uploadFile(const QString &path, const QString &name, bool overwrite);
+    // Folders each on their own; the files of the first file's folder in one
+    // upload, without a question; files of other folders are skipped.
+    void uploadMultipleFile(const QList<QString> &paths, bool overwrite);
+    // Connects the upload's end, shows its progress dialog and starts it.
+    void startUpload(FileUploadTask *task);
+    // Opens a local file in its program (or shows it in the file manager)
+    // and records the opening for the automatic upload.
+    void openLocalCopy(const QString &local);
+    // Downloads of files that were locked when they were clicked, until they
+    // end.
+    QSet<const QObject *> locked_downloads_;
 
     // File actions (new folder, lock, rename, delete, links, paste,
     // sub-library).

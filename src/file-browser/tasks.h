@@ -227,6 +227,8 @@ public:
     FileUploadMultipleTask(const Account &account, const QString &repo_id, const QString &path,
                            const QString &local_path, const QStringList &names, bool use_upload);
 
+    // The names it was made with, in their order.
+    const QStringList &names() const { return names_; }
     // The names that went up; empty while there is no server task.
     QStringList successfulNames() const;
 

@@ -88,6 +88,25 @@ QString normalizedLibraryPath(const QString &path)
     return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join('/');
 }
 
+bool isEntryName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool hasParentPart(const QString &path)
+{
+    return path.split(QLatin1Char('/')).contains(QLatin1String(".."));
+}
+
+bool isPathWithin(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return path == folder ||
+           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
 bool createDirIfNotExists(const QString &path)
 {
     QDir dir(getParentPath(path));

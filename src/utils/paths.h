@@ -31,6 +31,19 @@ QString getBaseName(const QString &path);
 // "/". Other components ("." and ".." too) are kept as they are.
 QString normalizedLibraryPath(const QString &path);
 
+// Names and paths from servers and links become local paths by joining:
+// these tell the ones that would land outside the folder they are joined to.
+// A name that names exactly one entry of its folder: not empty, not "." or
+// "..", without "/" or NUL.
+bool isEntryName(const QString &name);
+// Whether the path has a ".." part, which could climb out of the folder it
+// is joined to.
+bool hasParentPart(const QString &path);
+// Whether `path` is `folder` or lies below it, compared as text: pass both
+// canonical (QFileInfo::canonicalFilePath) to learn where a file really is,
+// links followed. False for an empty folder.
+bool isPathWithin(const QString &path, const QString &folder);
+
 // Creates the folder with its missing parents; true when it exists afterwards.
 bool createDirIfNotExists(const QString &path);
 

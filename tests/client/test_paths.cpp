@@ -18,6 +18,8 @@ class PathsTest : public QObject
 private Q_SLOTS:
     void joinAndSplit_data();
     void joinAndSplit();
+    void namesThatStayInTheirFolder_data();
+    void namesThatStayInTheirFolder();
     void expandUser();
     void defaultDovelDir();
     void createDirs();
@@ -60,6 +62,36 @@ void PathsTest::joinAndSplit()
     QFETCH(QString, want);
     QCOMPARE(got, want);
     QVERIFY(!got.isNull());
+}
+
+void PathsTest::namesThatStayInTheirFolder_data()
+{
+    QTest::addColumn<bool>("got");
+    QTest::addColumn<bool>("want");
+    QTest::newRow("name plain") << isEntryName("a.txt") << true;
+    QTest::newRow("name dots inside") << isEntryName("..a..") << true;
+    QTest::newRow("name empty") << isEntryName("") << false;
+    QTest::newRow("name .") << isEntryName(".") << false;
+    QTest::newRow("name ..") << isEntryName("..") << false;
+    QTest::newRow("name a/b") << isEntryName("a/b") << false;
+    QTest::newRow("name NUL") << isEntryName(QString("a") + QChar(0)) << false;
+    QTest::newRow("parent /a/../b") << hasParentPart("/a/../b") << true;
+    QTest::newRow("parent ..") << hasParentPart("..") << true;
+    QTest::newRow("parent /x/..") << hasParentPart("/x/..") << true;
+    QTest::newRow("parent /a..b/.") << hasParentPart("/a..b/.") << false;
+    QTest::newRow("within itself") << isPathWithin("/w", "/w") << true;
+    QTest::newRow("within below") << isPathWithin("/w/a", "/w") << true;
+    QTest::newRow("within folder with /") << isPathWithin("/w/a", "/w/") << true;
+    QTest::newRow("within beside") << isPathWithin("/wx/a", "/w") << false;
+    QTest::newRow("within above") << isPathWithin("/", "/w") << false;
+    QTest::newRow("within no folder") << isPathWithin("/w", "") << false;
+}
+
+void PathsTest::namesThatStayInTheirFolder()
+{
+    QFETCH(bool, got);
+    QFETCH(bool, want);
+    QCOMPARE(got, want);
 }
 
 void PathsTest::expandUser()

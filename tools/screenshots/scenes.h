@@ -102,3 +102,6 @@ void fillSearchTab(SearchTab *tab);
 void addFileTableScenes(QList<Scene> *scenes);
 // The file browser's new-folder and rename prompts and its delete questions.
 void addFileActionScenes(QList<Scene> *scenes);
+// The file browser's question before an upload replaces a file, and a
+// download in its table beside an upload's progress dialog.
+void addFileTransferScenes(QList<Scene> *scenes);

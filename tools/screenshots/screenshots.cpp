@@ -190,6 +190,7 @@ int main(int argc, char **argv)
     addTrayScenes(&scenes);
     addFileTableScenes(&scenes);
     addFileActionScenes(&scenes);
+    addFileTransferScenes(&scenes);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {

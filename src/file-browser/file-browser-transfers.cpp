@@ -1,0 +1,588 @@
+// The browser window's commands that move file contents: opening a file
+// (from the synced folder, from the local file cache, or after a download
+// into it), saving files under chosen names, uploading local files and
+// folders into the folder shown, and the commands on a file's cached copy.
+// Downloads run in the transfer manager's queue and uploads in their own
+// tasks; the window only listens to their ends, which change the rows of
+// the folder still shown and box every failure but a cancel. File choosers
+// run through runModal like every other dialog. GUI thread only.
+#include "file-browser-dialog.h"
+
+#include "dialogs/set-repo-password-dialog.h"
+#include "file-browser/auto-update-manager.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/file-table.h"
+#include "file-browser/mac-image-files-work-around.h"
+#include "file-browser/progress-dialog.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
+#include "modal.h"
+#include "nimbrel-applet.h"
+#include "rpc/local-repo.h"
+#include "rpc/nimbrel-rpc-client.h"
+#include "utils/desktop-glue.h"
+#include "utils/paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace
+{
+
+const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kOwnerWritable = kReadOnly | QFile::WriteOwner;
+
+const char *utf8(const QString &text, QByteArray *holder)
+{
+    *holder = text.toUtf8();
+    return holder->constData();
+}
+
+// A save folder of the process: the user's download folder at first, the
+// home folder whenever the folder it names is gone.
+QDir &usable(QDir &folder)
+{
+    if (folder.path().isEmpty() || !folder.exists())
+        folder = QDir::home();
+    return folder;
+}
+
+QString firstDownloadDir()
+{
+    const QString dir = defaultDownloadDir();
+    return dir.isEmpty() ? QDir::homePath() : dir;
+}
+
+// Where entries are saved: follows the user's last choice.
+QDir &entriesSaveFolder()
+{
+    static QDir folder(firstDownloadDir());
+    return usable(folder);
+}
+
+// Where cached copies are saved; it stays where it started.
+QDir &localVersionSaveFolder()
+{
+    static QDir folder(firstDownloadDir());
+    return usable(folder);
+}
+
+// The reason of a failed transfer as the boxes give it.
+QString transferFailure(const FileNetworkTask *task, bool upload)
+{
+    switch (task->httpErrorCode()) {
+    case 401:
+        return FileBrowserDialog::tr("Authorization expired");
+    case 403:
+        if (upload)
+            return FileBrowserDialog::tr("Permission Error!");
+        break;
+    case 404:
+        return upload ? FileBrowserDialog::tr("Library/Folder not found.")
+                      : FileBrowserDialog::tr("File does not exist");
+    case 442:
+        if (upload)
+            return FileBrowserDialog::tr("File size exceeds limit");
+        break;
+    case 447:
+        if (upload)
+            return FileBrowserDialog::tr("Number of file exceeds limit");
+        break;
+    default:
+        break;
+    }
+    return task->errorString();
+}
+
+QString sizeAndMtime(const QString &local)
+{
+    const QFileInfo info(local);
+    return QString(", size = %1, mtime = %2")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+// A chooser of the window: starts in `start`, answers the chosen paths (none
+// when cancelled).
+QStringList choose(QWidget *parent, const QString &title, const QString &start,
+                   QFileDialog::FileMode mode, QFileDialog::AcceptMode accept)
+{
+    QFileDialog chooser(parent, title, start);
+    chooser.setFileMode(mode);
+    chooser.setAcceptMode(accept);
+    if (mode == QFileDialog::Directory)
+        chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (runModal(&chooser) != QDialog::Accepted)
+        return QStringList();
+    QStringList paths = chooser.selectedFiles();
+    paths.removeAll(QString());
+    return paths;
+}
+
+// Copies `source` over `target` through a temporary file beside it, so that
+// a copy that fails leaves the old target as it was.
+bool replaceWithCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof(buffer));
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+void FileBrowserDialog::openLocalCopy(const QString &local)
+{
+    if (!openInNativeExtension(local))
+        showInGraphicalShell(local);
+    MacImageFilesWorkAround::instance()->fileOpened(local);
+}
+
+void FileBrowserDialog::onFileClicked(const NimbDirent &dirent)
+{
+    const QString path = entryPath(dirent);
+    QByteArray p;
+    qInfo("[FileBrowser] double clicked file %s", utf8(path, &p));
+
+    const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
+    LocalRepo local_repo;
+    if (rpc && rpc->getLocalRepo(repo_.id, &local_repo) == 0) {
+        const QString local = ::pathJoin(local_repo.worktree, path);
+        const QFileInfo info(local);
+        // A path from a link, or a link in the folder, may lead elsewhere:
+        // only a file that really lies in the library's folder is opened.
+        if (hasParentPart(path) ||
+            (info.exists() && !isPathWithin(info.canonicalFilePath(),
+                                            QFileInfo(local_repo.worktree).canonicalFilePath()))) {
+            qWarning("[FileBrowser] not opening %s: it leads outside the folder of library %s",
+                     utf8(local, &p), repo_.id.toUtf8().constData());
+            return;
+        }
+        if (!info.exists()) {
+            nimbApplet->warningBox(tr("File \"%1\" haven't been synced").arg(dirent.name), nullptr);
+            return;
+        }
+        openLocalCopy(local);
+        return;
+    }
+
+    const QString cached = data_mgr_->getLocalCachedFile(repo_.id, path, dirent.id);
+    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
+        qInfo("[FileBrowser] open cached file %s%s", utf8(path, &p),
+              sizeAndMtime(cached).toUtf8().constData());
+        if (dirent.is_locked)
+            QFile::setPermissions(cached, kReadOnly);
+        AutoUpdateManager::instance()->watchCachedFile(account_, repo_.id, path);
+        openLocalCopy(cached);
+        return;
+    }
+
+    if (TransferManager::instance()->getDownloadTask(repo_.id, path)) {
+        qInfo("[FileBrowser] file is downloading %s", utf8(path, &p));
+        return;
+    }
+
+    qInfo("[FileBrowser] file will be downloaded %s", utf8(path, &p));
+    const QString local = DataManager::getLocalCacheFilePath(repo_.id, path);
+    AutoUpdateManager::instance()->removeWatch(local);
+    // A copy made read-only for a lock must take the new version.
+    if (!local.isEmpty() && QFileInfo::exists(local) &&
+        !(QFile::permissions(local) & QFile::WriteOwner))
+        QFile::setPermissions(local, kOwnerWritable);
+    FileDownloadTask *task = data_mgr_->createDownloadTask(repo_.id, path);
+    if (dirent.is_locked)
+        locked_downloads_.insert(task);
+    connect(task, &FileNetworkTask::finished, this,
+            qOverload<bool>(&FileBrowserDialog::onDownloadFinished), Qt::UniqueConnection);
+}
+
+void FileBrowserDialog::onDownloadFinished(bool success)
+{
+    onDownloadFinished(success, locked_downloads_.remove(sender()));
+}
+
+void FileBrowserDialog::onDownloadFinished(bool success, bool is_locked)
+{
+    auto *task = qobject_cast<FileNetworkTask *>(sender());
+    if (!task)
+        return;
+    locked_downloads_.remove(task);
+    QByteArray p;
+    if (success) {
+        auto *download = qobject_cast<FileDownloadTask *>(task);
+        if (download && download->isSaveAsTask())
+            return;
+        const QString local = task->localFilePath();
+        qInfo("[FileBrowser] download file success %s%s", utf8(task->path(), &p),
+              sizeAndMtime(local).toUtf8().constData());
+        if (is_locked)
+            QFile::setPermissions(local, kReadOnly);
+        openLocalCopy(local);
+        return;
+    }
+    if (repo_.encrypted && setPasswordAndRetry(task, is_locked))
+        return;
+    if (task->error() == FileNetworkTask::TaskCanceled)
+        return;
+    nimbApplet->warningBox(tr("Failed to download file: %1").arg(transferFailure(task, false)),
+                           this);
+    if (task->httpErrorCode() == 401)
+        showPage(LOGOUT_VIEW);
+}
+
+bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locked)
+{
+    if (task->httpErrorCode() != 400)
+        return false;
+    // One prompt per window: a transfer failing after it was shown is
+    // reported like any other failure, not left without a word.
+    if (password_prompt_mark_)
+        return false;
+    password_prompt_mark_ = true;
+    SetRepoPasswordDialog dialog(repo_, this);
+    if (runModal(&dialog) != QDialog::Accepted)
+        return false;
+
+    if (task->type() == FileNetworkTask::Download) {
+        FileDownloadTask *retry = data_mgr_->createDownloadTask(repo_.id, task->path());
+        if (is_locked)
+            locked_downloads_.insert(retry);
+        connect(retry, &FileNetworkTask::finished, this,
+                qOverload<bool>(&FileBrowserDialog::onDownloadFinished), Qt::UniqueConnection);
+        return true;
+    }
+    // The upload is offered again with the local paths it had.
+    QList<QString> paths;
+    if (auto *multi = qobject_cast<FileUploadMultipleTask *>(task)) {
+        for (const QString &name : multi->names())
+            paths << ::pathJoin(task->localFilePath(), name);
+    } else {
+        paths << task->localFilePath();
+    }
+    uploadOrUpdateMutipleFile(paths);
+    return true;
+}
+
+void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
+{
+    if (dirents.isEmpty())
+        return;
+    // Checked before the target is touched: the queue would hand back the
+    // running download of the file, which writes the cached copy, and the
+    // chosen file would be removed and never written.
+    auto downloading = [this](const NimbDirent &dirent) {
+        if (!TransferManager::instance()->getDownloadTask(repo_.id, entryPath(dirent)))
+            return false;
+        nimbApplet->warningBox(
+            tr("File \"%1\" is being downloaded, please try again later").arg(dirent.name), this);
+        return true;
+    };
+    auto removeOld = [this](const QString &target, const NimbDirent &dirent) {
+        if (!QFileInfo::exists(target) || QFile::remove(target))
+            return true;
+        nimbApplet->warningBox(tr("Unable to remove file \"%1\"").arg(dirent.name), this);
+        return false;
+    };
+    auto save = [this](const NimbDirent &dirent, const QString &target) {
+        FileDownloadTask *task = data_mgr_->createSaveAsTask(repo_.id, entryPath(dirent), target);
+        connect(task, &FileNetworkTask::finished, this,
+                qOverload<bool>(&FileBrowserDialog::onDownloadFinished), Qt::UniqueConnection);
+    };
+
+    QDir &folder = entriesSaveFolder();
+    if (dirents.size() == 1) {
+        const NimbDirent &dirent = *dirents.first();
+        const QString target =
+            choose(this, tr("Enter name of file to save to..."), folder.filePath(dirent.name),
+                   QFileDialog::AnyFile, QFileDialog::AcceptSave)
+                .value(0);
+        if (target.isEmpty())
+            return;
+        folder.setPath(QFileInfo(target).absolutePath());
+        if (downloading(dirent) || !removeOld(target, dirent))
+            return;
+        save(dirent, target);
+        return;
+    }
+
+    const QString chosen = choose(this, tr("Enter the path of the folder you want to save to..."),
+                                  folder.path(), QFileDialog::Directory, QFileDialog::AcceptOpen)
+                               .value(0);
+    if (chosen.isEmpty())
+        return;
+    folder.setPath(chosen);
+    for (const NimbDirent *dirent : dirents) {
+        // The name comes from the server: joined to the folder it must name
+        // a file in it.
+        if (!isEntryName(dirent->name)) {
+            QByteArray p;
+            qWarning("[FileBrowser] not saving \"%s\": the name leads outside the folder",
+                     utf8(dirent->name, &p));
+            continue;
+        }
+        if (downloading(*dirent))
+            continue;
+        const QString target = ::pathJoin(chosen, dirent->name);
+        if (QFileInfo::exists(target)) {
+            if (!nimbApplet->yesOrNoBox(
+                    tr("Do you want to overwrite the existing file \"%1\"?").arg(dirent->name),
+                    nullptr, true))
+                return;
+            if (!removeOld(target, *dirent))
+                return;
+        }
+        save(*dirent, target);
+    }
+}
+
+void FileBrowserDialog::chooseFileToUpload()
+{
+    const QStringList files = choose(this, tr("Select a file to upload"), QDir::homePath(),
+                                     QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
+    if (!files.isEmpty())
+        uploadOrUpdateMutipleFile(files);
+}
+
+void FileBrowserDialog::chooseDirectoryToUpload()
+{
+    const QString folder = choose(this, tr("Select a directory to upload"), QDir::homePath(),
+                                  QFileDialog::Directory, QFileDialog::AcceptOpen)
+                               .value(0);
+    if (!folder.isEmpty())
+        uploadOrUpdateFile(folder);
+}
+
+void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &paths)
+{
+    QByteArray p;
+    qInfo("[FileBrowser] upload or update files: %s", utf8(paths.join(", "), &p));
+    if (paths.size() == 1)
+        uploadOrUpdateFile(paths.first());
+    else
+        uploadMultipleFile(paths, false);
+}
+
+void FileBrowserDialog::uploadOrUpdateFile(const QString &path)
+{
+    QByteArray p;
+    qInfo("[FileBrowser] upload or update file: %s", utf8(path, &p));
+    const QString name = getBaseName(path);
+    if (QFileInfo(path).isDir() || !hasEntryNamed(name)) {
+        uploadFile(path, name, false);
+        return;
+    }
+    const QMessageBox::StandardButton answer = nimbApplet->yesNoCancelBox(
+        tr("File %1 already exists.<br/>Do you like to overwrite it?<br/><small>(Choose No to "
+           "upload using an alternative name).</small>")
+            .arg(name.toHtmlEscaped()),
+        this, QMessageBox::Cancel, Qt::RichText);
+    if (answer == QMessageBox::Yes)
+        uploadFile(path, name, true);
+    else if (answer == QMessageBox::No)
+        uploadFile(path, name, false);
+}
+
+void FileBrowserDialog::uploadFile(const QString &path, const QString &name, bool overwrite)
+{
+    // The chosen file is no cached copy: the upload goes without a parent
+    // commit.
+    startUpload(
+        data_mgr_->createUploadTask(repo_.id, current_path_, path, QString(), name, overwrite));
+}
+
+void FileBrowserDialog::uploadMultipleFile(const QList<QString> &paths, bool overwrite)
+{
+    QString folder;
+    QStringList names;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            uploadOrUpdateFile(path);
+            continue;
+        }
+        if (folder.isEmpty()) {
+            folder = info.absolutePath();
+        } else if (info.absolutePath() != folder) {
+            QByteArray p;
+            qWarning("upload multiple files: ignore file %s because it's not in the same directory",
+                     utf8(info.absoluteFilePath(), &p));
+            continue;
+        }
+        names << info.fileName();
+    }
+    if (names.isEmpty())
+        return;
+    startUpload(
+        data_mgr_->createUploadMultipleTask(repo_.id, current_path_, folder, names, overwrite));
+}
+
+void FileBrowserDialog::startUpload(FileUploadTask *task)
+{
+    connect(task, &FileNetworkTask::finished, this, &FileBrowserDialog::onUploadFinished);
+    auto *dialog = new FileBrowserProgressDialog(task, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    task->start();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void FileBrowserDialog::onGetDirentUpdate(const NimbDirent &dirent)
+{
+    const QString local =
+        choose(this, tr("Select a file to update %1").arg(dirent.name), QDir::homePath(),
+               QFileDialog::ExistingFile, QFileDialog::AcceptOpen)
+            .value(0);
+    if (!local.isEmpty())
+        uploadFile(local, dirent.name, true);
+}
+
+void FileBrowserDialog::onUploadFinished(bool success)
+{
+    auto *task = qobject_cast<FileUploadTask *>(sender());
+    if (!task)
+        return;
+    auto *folder_upload = qobject_cast<FileUploadDirectoryTask *>(task);
+    if (success) {
+        if (!isCurrentFolder(task->path()))
+            return;
+        QStringList names;
+        QString local_folder;
+        if (folder_upload) {
+            names << task->name();
+        } else if (auto *multi = qobject_cast<FileUploadMultipleTask *>(task)) {
+            names = multi->successfulNames();
+            local_folder = task->localFilePath();
+        } else {
+            names << task->name();
+            local_folder = QFileInfo(task->localFilePath()).absolutePath();
+        }
+        // A name shown already may have been merged into, replaced or
+        // numbered by the server: the listing tells.
+        for (const QString &name : std::as_const(names)) {
+            if (hasEntryNamed(name)) {
+                fetchDirents(true);
+                return;
+            }
+        }
+        if (folder_upload) {
+            table_model_->insertItem(0, NimbDirent::dir(task->name()));
+        } else {
+            for (const QString &name : std::as_const(names)) {
+                const NimbDirent dirent =
+                    NimbDirent::file(name, QFileInfo(::pathJoin(local_folder, name)).size());
+                if (task->useUpload())
+                    table_model_->insertItem(table_model_->rowCount(), dirent);
+                else
+                    table_model_->replaceItem(name, dirent);
+            }
+        }
+        updateFileCount();
+        return;
+    }
+
+    if (repo_.encrypted && setPasswordAndRetry(task, false))
+        return;
+    // Some files of the folder may have gone up.
+    if (folder_upload)
+        fetchDirents(true);
+    if (task->error() == FileNetworkTask::TaskCanceled)
+        return;
+    QString file = task->failedPath();
+    if (file.isEmpty())
+        file = getBaseName(task->localFilePath());
+    QByteArray p;
+    qWarning("failed to upload %s", utf8(file, &p));
+    nimbApplet->warningBox(
+        tr("Failed to upload file %1: %2").arg(file, transferFailure(task, true)), this);
+    if (task->httpErrorCode() == 401)
+        showPage(LOGOUT_VIEW);
+}
+
+void FileBrowserDialog::onCancelDownload(const NimbDirent &dirent)
+{
+    TransferManager::instance()->cancelDownload(repo_.id, entryPath(dirent));
+}
+
+void FileBrowserDialog::onDeleteLocalVersion(const NimbDirent &dirent)
+{
+    const QString local = DataManager::getLocalCacheFilePath(repo_.id, entryPath(dirent));
+    if (!local.isEmpty() && QFileInfo::exists(local))
+        QFile::remove(local);
+}
+
+void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &dirent)
+{
+    const QString local = DataManager::getLocalCacheFilePath(repo_.id, entryPath(dirent));
+    if (local.isEmpty() || !QFileInfo::exists(local))
+        return;
+    const QString target = choose(this, tr("Enter name of file to save to..."),
+                                  localVersionSaveFolder().filePath(dirent.name),
+                                  QFileDialog::AnyFile, QFileDialog::AcceptSave)
+                               .value(0);
+    if (target.isEmpty())
+        return;
+    // The user agreed to replace the target: it goes only once the whole
+    // copy is written beside it.
+    if (!replaceWithCopy(local, target)) {
+        QByteArray p;
+        qWarning("[FileBrowser] failed to save %s", utf8(target, &p));
+        nimbApplet->warningBox(tr("Failed to save file \"%1\"").arg(QFileInfo(target).fileName()),
+                               this);
+    }
+}
+
+void FileBrowserDialog::onGetDirentReupload(const NimbDirent &dirent)
+{
+    const QString path = entryPath(dirent);
+    const QString local = DataManager::getLocalCacheFilePath(repo_.id, path);
+    if (local.isEmpty() || !QFileInfo::exists(local))
+        return;
+    // The automatic upload knows a copy's library and path only from its
+    // watch; after a restart an edited copy has none until it is watched.
+    AutoUpdateManager *updates = AutoUpdateManager::instance();
+    updates->watchCachedFile(account_, repo_.id, path);
+    AutoUpdateManager::WatchInfo info;
+    if (!updates->watchInfo(local, &info)) {
+        QByteArray p;
+        qWarning("[FileBrowser] not uploading %s: the copy cannot be watched now", utf8(local, &p));
+        return;
+    }
+    updates->uploadFile(local, true);
+}
+
+void FileBrowserDialog::onOpenLocalCacheFolder()
+{
+    const QString root = data_mgr_->getRepoCacheFolder(repo_.id);
+    // The folder shown may come from a link; joined to the cache folder it
+    // must stay inside.
+    const QString folder = root.isEmpty() || hasParentPart(current_path_)
+                               ? QString()
+                               : ::pathJoin(root, current_path_);
+    if (folder.isEmpty() || !createDirIfNotExists(folder)) {
+        nimbApplet->warningBox(tr("Unable to create cache folder"), this);
+        return;
+    }
+    if (!openUrl(QUrl::fromLocalFile(folder)))
+        nimbApplet->warningBox(tr("Unable to open cache folder"), this);
+}
