@@ -745,6 +745,90 @@
         <source>Create library failed!</source>
         <translation>Kan de bibliotheek niet maken!</translation>
     </message>
+    <message>
+        <source>Authorization expired</source>
+        <translation type="unfinished">Autorisatie verlopen</translation>
+    </message>
+    <message>
+        <source>Permission Error!</source>
+        <translation type="unfinished">Rechtenfout!</translation>
+    </message>
+    <message>
+        <source>Library/Folder not found.</source>
+        <translation type="unfinished">Bibliotheek/map niet gevonden.</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished">Het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>File size exceeds limit</source>
+        <translation type="unfinished">Bestandsgrootte overschrijdt de limiet</translation>
+    </message>
+    <message>
+        <source>Number of file exceeds limit</source>
+        <translation type="unfinished">Aantal bestanden overschrijdt de limiet</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; haven&apos;t been synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to download file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is being downloaded, please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to remove file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter name of file to save to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the path of the folder you want to save to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file to upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a directory to upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file to update %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to upload file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create cache folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open cache folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
