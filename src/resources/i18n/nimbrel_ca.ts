@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">L&apos;autorització ha caducat</translation>
+        <translation>L&apos;autorització ha caducat</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Error de permisos!</translation>
+        <translation>Error de permisos!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">No s&apos;ha trobat la biblioteca o carpeta.</translation>
+        <translation>No s&apos;ha trobat la biblioteca o carpeta.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">El fitxer no existeix</translation>
+        <translation>El fitxer no existeix</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">La mida del fitxer supera el límit</translation>
+        <translation>La mida del fitxer supera el límit</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">El nombre de fitxers supera el límit</translation>
+        <translation>El nombre de fitxers supera el límit</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer «%1» encara no s&apos;ha sincronitzat</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut baixar el fitxer: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està baixant el fitxer «%1», torneu-ho a provar més tard</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot suprimir el fitxer «%1»</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu el nom del fitxer on desar...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu el camí de la carpeta on voleu desar...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu sobreescriure el fitxer existent «%1»?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu un fitxer per pujar</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu una carpeta per pujar</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer %1 ja existeix.&lt;br/&gt;Voleu sobreescriure&apos;l?&lt;br/&gt;&lt;small&gt;(Trieu «No» per pujar-lo amb un altre nom).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu un fitxer per actualitzar %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut pujar el fitxer %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar el fitxer «%1»</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot crear la carpeta de la memòria cau</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot obrir la carpeta de la memòria cau</translation>
     </message>
 </context>
 <context>

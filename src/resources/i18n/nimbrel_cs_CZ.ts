@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Platnost přihlášení vypršela</translation>
+        <translation>Platnost přihlášení vypršela</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Chyba oprávnění!</translation>
+        <translation>Chyba oprávnění!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Knihovna/složka nenalezena.</translation>
+        <translation>Knihovna/složka nenalezena.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Soubor neexistuje</translation>
+        <translation>Soubor neexistuje</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Velikost souboru překračuje limit</translation>
+        <translation>Velikost souboru překračuje limit</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Počet souborů překračuje limit</translation>
+        <translation>Počet souborů překračuje limit</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ ještě nebyl synchronizován</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze stáhnout soubor: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ se právě stahuje, zkuste to prosím později</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze odstranit</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název souboru, do kterého se má uložit...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte cestu ke složce, do které chcete uložit...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přepsat existující soubor „%1“?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor k nahrání</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte složku k nahrání</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 již existuje.&lt;br/&gt;Chcete jej přepsat?&lt;br/&gt;&lt;small&gt;(Zvolte „Ne“ pro nahrání pod jiným názvem).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor, kterým se aktualizuje %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze nahrát soubor %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze uložit soubor „%1“</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit složku mezipaměti</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít složku mezipaměti</translation>
     </message>
 </context>
 <context>

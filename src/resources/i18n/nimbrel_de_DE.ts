@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Anmeldung abgelaufen</translation>
+        <translation>Anmeldung abgelaufen</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Berechtigungsfehler!</translation>
+        <translation>Berechtigungsfehler!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Bibliothek/Ordner nicht gefunden.</translation>
+        <translation>Bibliothek/Ordner nicht gefunden.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Die Datei existiert nicht</translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Die Dateigröße überschreitet die Beschränkung</translation>
+        <translation>Die Dateigröße überschreitet die Beschränkung</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Die Anzahl der Dateien überschreitet die Beschränkung</translation>
+        <translation>Die Anzahl der Dateien überschreitet die Beschränkung</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde noch nicht synchronisiert</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht heruntergeladen werden: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wird gerade heruntergeladen, bitte versuchen Sie es später erneut</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Datei ein, in die gespeichert werden soll...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Pfad des Ordners ein, in den gespeichert werden soll...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die vorhandene Datei „%1“ überschreiben?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Hochladen auswählen</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Hochladen auswählen</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist bereits vorhanden.&lt;br/&gt;Möchten Sie sie überschreiben?&lt;br/&gt;&lt;small&gt;(Wählen Sie „Nein“, um sie unter einem anderen Namen hochzuladen.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen, mit der %1 aktualisiert werden soll</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht hochgeladen werden: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cache-Ordner kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Η εξουσιοδότηση έληξε</translation>
+        <translation>Η εξουσιοδότηση έληξε</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Σφάλμα δικαιωμάτων!</translation>
+        <translation>Σφάλμα δικαιωμάτων!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Η βιβλιοθήκη/ο φάκελος δεν βρέθηκε.</translation>
+        <translation>Η βιβλιοθήκη/ο φάκελος δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Το αρχείο δεν υπάρχει</translation>
+        <translation>Το αρχείο δεν υπάρχει</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Το μέγεθος του αρχείου υπερβαίνει το όριο</translation>
+        <translation>Το μέγεθος του αρχείου υπερβαίνει το όριο</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Το πλήθος των αρχείων υπερβαίνει το όριο</translation>
+        <translation>Το πλήθος των αρχείων υπερβαίνει το όριο</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» δεν έχει συγχρονιστεί ακόμη</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η λήψη του αρχείου: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Γίνεται λήψη του αρχείου «%1», δοκιμάστε ξανά αργότερα</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αφαίρεση του αρχείου «%1»</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε το όνομα του αρχείου αποθήκευσης...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τη διαδρομή του φακέλου όπου θέλετε να αποθηκεύσετε...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αντικαταστήσετε το υπάρχον αρχείο «%1»;</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο για αποστολή</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε φάκελο για αποστολή</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο %1 υπάρχει ήδη.&lt;br/&gt;Θέλετε να το αντικαταστήσετε;&lt;br/&gt;&lt;small&gt;(Επιλέξτε «Όχι» για αποστολή με άλλο όνομα).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο για την ενημέρωση του %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποστολή του αρχείου %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του αρχείου «%1»</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου κρυφής μνήμης</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου κρυφής μνήμης</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">La autorización caducó</translation>
+        <translation>La autorización caducó</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">¡Error de permisos!</translation>
+        <translation>¡Error de permisos!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">No se encontró la biblioteca o carpeta.</translation>
+        <translation>No se encontró la biblioteca o carpeta.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">El archivo no existe</translation>
+        <translation>El archivo no existe</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">El tamaño del archivo supera el límite</translation>
+        <translation>El tamaño del archivo supera el límite</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">El número de archivos supera el límite</translation>
+        <translation>El número de archivos supera el límite</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» aún no se ha sincronizado</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar el archivo: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» se está descargando; vuelva a intentarlo más tarde</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el archivo «%1»</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del archivo en el que guardar...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la ruta de la carpeta en la que desea guardar...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sobrescribir el archivo existente «%1»?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo para subir</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para subir</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe.&lt;br/&gt;¿Desea sobrescribirlo?&lt;br/&gt;&lt;small&gt;(Elija «No» para subirlo con otro nombre).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo para actualizar %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo subir el archivo %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo «%1»</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de caché</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la carpeta de caché</translation>
     </message>
 </context>
 <context>

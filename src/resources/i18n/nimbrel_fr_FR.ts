@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Autorisation expirée</translation>
+        <translation>Autorisation expirée</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Erreur de permission !</translation>
+        <translation>Erreur de permission !</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Bibliothèque/dossier introuvable.</translation>
+        <translation>Bibliothèque/dossier introuvable.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Le fichier n&apos;existe pas</translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">La taille du fichier dépasse la limite</translation>
+        <translation>La taille du fichier dépasse la limite</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Le nombre de fichiers dépasse la limite</translation>
+        <translation>Le nombre de fichiers dépasse la limite</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas encore été synchronisé</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger le fichier : %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est en cours de téléchargement, veuillez réessayer plus tard</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier « %1 »</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du fichier dans lequel enregistrer...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le chemin du dossier dans lequel enregistrer...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous remplacer le fichier existant « %1 » ?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier à envoyer</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un dossier à envoyer</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe déjà.&lt;br/&gt;Voulez-vous le remplacer ?&lt;br/&gt;&lt;small&gt;(Choisissez « Non » pour l&apos;envoyer sous un autre nom.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier pour mettre à jour %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 »</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du cache</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier du cache</translation>
     </message>
 </context>
 <context>

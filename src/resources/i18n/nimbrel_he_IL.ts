@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">תוקף ההרשאה פג</translation>
+        <translation>תוקף ההרשאה פג</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">שגיאת הרשאות!</translation>
+        <translation>שגיאת הרשאות!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">הספרייה/התיקייה לא נמצאה.</translation>
+        <translation>הספרייה/התיקייה לא נמצאה.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">הקובץ אינו קיים</translation>
+        <translation>הקובץ אינו קיים</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">גודל הקובץ חורג מהמגבלה</translation>
+        <translation>גודל הקובץ חורג מהמגבלה</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">מספר הקבצים חורג מהמגבלה</translation>
+        <translation>מספר הקבצים חורג מהמגבלה</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ „%1” עדיין לא סונכרן</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להוריד את הקובץ: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ „%1” נמצא בהורדה, נא לנסות שוב מאוחר יותר</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להסיר את הקובץ „%1”</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>נא להזין את שם הקובץ לשמירה...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>נא להזין את נתיב התיקייה שבה לשמור...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>לשכתב את הקובץ הקיים „%1”?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>נא לבחור קובץ להעלאה</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>נא לבחור תיקייה להעלאה</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ %1 כבר קיים.&lt;br/&gt;לשכתב אותו?&lt;br/&gt;&lt;small&gt;(יש לבחור „לא” כדי להעלות בשם חלופי).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>נא לבחור קובץ לעדכון %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להעלות את הקובץ %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לשמור את הקובץ „%1”</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור את תיקיית המטמון</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את תיקיית המטמון</translation>
     </message>
 </context>
 <context>

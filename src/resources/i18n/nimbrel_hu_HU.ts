@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">A hitelesítés lejárt</translation>
+        <translation>A hitelesítés lejárt</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Jogosultsági hiba!</translation>
+        <translation>Jogosultsági hiba!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">A könyvtár/mappa nem található.</translation>
+        <translation>A könyvtár/mappa nem található.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">A fájl nem létezik</translation>
+        <translation>A fájl nem létezik</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">A fájlméret meghaladja a korlátot</translation>
+        <translation>A fájlméret meghaladja a korlátot</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">A fájlok száma meghaladja a korlátot</translation>
+        <translation>A fájlok száma meghaladja a korlátot</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl még nincs szinkronizálva</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem tölthető le: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl letöltése folyamatban van, próbálja újra később</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem távolítható el</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a mentéshez használt fájl nevét...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a mappa elérési útját, ahová menteni szeretne...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülírja a meglévő „%1” fájlt?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a feltöltendő fájlt</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a feltöltendő mappát</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl már létezik.&lt;br/&gt;Felülírja?&lt;br/&gt;&lt;small&gt;(Válassza a „Nem” gombot, ha más néven szeretné feltölteni.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a fájlt, amellyel frissíti ezt: %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem tölthető fel: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem menthető</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>A gyorsítótármappa nem hozható létre</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>A gyorsítótármappa nem nyitható meg</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Heimild er útrunnin</translation>
+        <translation>Heimild er útrunnin</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Heimildavilla!</translation>
+        <translation>Heimildavilla!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Safn/mappa fannst ekki.</translation>
+        <translation>Safn/mappa fannst ekki.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Skráin er ekki til</translation>
+        <translation>Skráin er ekki til</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Skráarstærð fer yfir mörkin</translation>
+        <translation>Skráarstærð fer yfir mörkin</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Fjöldi skráa fer yfir mörkin</translation>
+        <translation>Fjöldi skráa fer yfir mörkin</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin „%1“ hefur ekki enn verið samstillt</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að sækja skrána: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Verið er að sækja skrána „%1“, reyndu aftur síðar</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að fjarlægja skrána „%1“</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn heiti skrárinnar sem vista á í...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn slóð möppunnar sem þú vilt vista í...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Viltu skrifa yfir fyrirliggjandi skrá „%1“?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu skrá til að senda inn</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu möppu til að senda inn</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Skráin %1 er þegar til.&lt;br/&gt;Viltu skrifa yfir hana?&lt;br/&gt;&lt;small&gt;(Veldu „Nei“ til að senda hana inn undir öðru heiti).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldu skrá til að uppfæra %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að senda inn skrána %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að vista skrána „%1“</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að búa til skyndiminnismöppuna</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki er hægt að opna skyndiminnismöppuna</translation>
     </message>
 </context>
 <context>

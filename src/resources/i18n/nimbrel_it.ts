@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Autorizzazione scaduta</translation>
+        <translation>Autorizzazione scaduta</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Errore di permessi!</translation>
+        <translation>Errore di permessi!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Libreria/cartella non trovata.</translation>
+        <translation>Libreria/cartella non trovata.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Il file non esiste</translation>
+        <translation>Il file non esiste</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">La dimensione del file supera il limite</translation>
+        <translation>La dimensione del file supera il limite</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Il numero di file supera il limite</translation>
+        <translation>Il numero di file supera il limite</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; non è ancora stato sincronizzato</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; è in fase di download, riprova più tardi</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome del file in cui salvare...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il percorso della cartella in cui vuoi salvare...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi sovrascrivere il file esistente &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file da caricare</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cartella da caricare</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 esiste già.&lt;br/&gt;Vuoi sovrascriverlo?&lt;br/&gt;&lt;small&gt;(Scegli &quot;No&quot; per caricarlo con un nome alternativo).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file con cui aggiornare %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della cache</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella della cache</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">認証の有効期限が切れました</translation>
+        <translation>認証の有効期限が切れました</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">アクセス権のエラーです!</translation>
+        <translation>アクセス権のエラーです!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">ライブラリ/フォルダーが見つかりません。</translation>
+        <translation>ライブラリ/フォルダーが見つかりません。</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">ファイルが存在しません</translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">ファイルサイズが上限を超えています</translation>
+        <translation>ファイルサイズが上限を超えています</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">ファイル数が上限を超えています</translation>
+        <translation>ファイル数が上限を超えています</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」はまだ同期されていません</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをダウンロードできませんでした: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」はダウンロード中です。しばらくしてからもう一度お試しください</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を削除できません</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のファイル名を入力してください...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のフォルダーのパスを入力してください...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイル「%1」を上書きしますか?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードするファイルを選択</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードするフォルダーを選択</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 はすでに存在します。&lt;br/&gt;上書きしますか?&lt;br/&gt;&lt;small&gt;(別の名前でアップロードするには「いいえ」を選択してください)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の更新に使うファイルを選択</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 をアップロードできませんでした: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を保存できませんでした</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュフォルダーを作成できません</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュフォルダーを開けません</translation>
     </message>
 </context>
 <context>

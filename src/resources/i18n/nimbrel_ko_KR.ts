@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">인증이 만료되었습니다</translation>
+        <translation>인증이 만료되었습니다</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">권한 오류!</translation>
+        <translation>권한 오류!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">라이브러리/폴더를 찾을 수 없습니다.</translation>
+        <translation>라이브러리/폴더를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">파일이 없습니다</translation>
+        <translation>파일이 없습니다</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">파일 크기가 제한을 초과합니다</translation>
+        <translation>파일 크기가 제한을 초과합니다</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">파일 수가 제한을 초과합니다</translation>
+        <translation>파일 수가 제한을 초과합니다</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 &quot;%1&quot;이(가) 아직 동기화되지 않았습니다</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 다운로드하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 &quot;%1&quot;을(를) 다운로드하는 중입니다. 나중에 다시 시도하세요</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 &quot;%1&quot;을(를) 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 파일 이름을 입력하세요...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 폴더의 경로를 입력하세요...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 파일 &quot;%1&quot;을(를) 덮어쓰시겠습니까?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드할 파일 선택</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드할 폴더 선택</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1이(가) 이미 있습니다.&lt;br/&gt;덮어쓰시겠습니까?&lt;br/&gt;&lt;small&gt;(다른 이름으로 업로드하려면 &quot;아니요&quot;를 선택하세요.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 업데이트할 파일 선택</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1을(를) 업로드하지 못했습니다: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 &quot;%1&quot;을(를) 저장하지 못했습니다</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시 폴더를 열 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Autorizācijas derīgums beidzies</translation>
+        <translation>Autorizācijas derīgums beidzies</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Atļauju kļūda!</translation>
+        <translation>Atļauju kļūda!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Bibliotēka/mape nav atrasta.</translation>
+        <translation>Bibliotēka/mape nav atrasta.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Fails nepastāv</translation>
+        <translation>Fails nepastāv</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Faila izmērs pārsniedz ierobežojumu</translation>
+        <translation>Faila izmērs pārsniedz ierobežojumu</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Failu skaits pārsniedz ierobežojumu</translation>
+        <translation>Failu skaits pārsniedz ierobežojumu</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Fails “%1” vēl nav sinhronizēts</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās lejupielādēt failu: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Fails “%1” tiek lejupielādēts, lūdzu, mēģiniet vēlreiz vēlāk</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevar noņemt failu “%1”</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet faila nosaukumu, kurā saglabāt...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet tās mapes ceļu, kurā vēlaties saglabāt...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai pārrakstīt esošo failu “%1”?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlieties augšupielādējamo failu</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlieties augšupielādējamo mapi</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fails %1 jau pastāv.&lt;br/&gt;Vai to pārrakstīt?&lt;br/&gt;&lt;small&gt;(Izvēlieties “Nē”, lai augšupielādētu ar citu nosaukumu).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlieties failu, ar kuru atjaunināt %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās augšupielādēt failu %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās saglabāt failu “%1”</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevar izveidot kešatmiņas mapi</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevar atvērt kešatmiņas mapi</translation>
     </message>
 </context>
 <context>

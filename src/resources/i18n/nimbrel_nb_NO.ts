@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Autorisasjonen er utløpt</translation>
+        <translation>Autorisasjonen er utløpt</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Tillatelsesfeil!</translation>
+        <translation>Tillatelsesfeil!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Fant ikke biblioteket/mappen.</translation>
+        <translation>Fant ikke biblioteket/mappen.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Filen finnes ikke</translation>
+        <translation>Filen finnes ikke</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Filstørrelsen overskrider grensen</translation>
+        <translation>Filstørrelsen overskrider grensen</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Antall filer overskrider grensen</translation>
+        <translation>Antall filer overskrider grensen</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» er ikke synkronisert ennå</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste ned filen: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» lastes ned nå, prøv igjen senere</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke fjerne filen «%1»</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navnet på filen det skal lagres til...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn stien til mappen du vil lagre i...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du overskrive den eksisterende filen «%1»?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en fil som skal lastes opp</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en mappe som skal lastes opp</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 finnes allerede.&lt;br/&gt;Vil du overskrive den?&lt;br/&gt;&lt;small&gt;(Velg «Nei» for å laste den opp med et annet navn).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en fil som skal oppdatere %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste opp filen %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre filen «%1»</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke opprette hurtigbuffermappen</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne hurtigbuffermappen</translation>
     </message>
 </context>
 <context>

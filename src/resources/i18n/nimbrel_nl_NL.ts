@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Autorisatie verlopen</translation>
+        <translation>Autorisatie verlopen</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Rechtenfout!</translation>
+        <translation>Rechtenfout!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Bibliotheek/map niet gevonden.</translation>
+        <translation>Bibliotheek/map niet gevonden.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Het bestand bestaat niet</translation>
+        <translation>Het bestand bestaat niet</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Bestandsgrootte overschrijdt de limiet</translation>
+        <translation>Bestandsgrootte overschrijdt de limiet</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Aantal bestanden overschrijdt de limiet</translation>
+        <translation>Aantal bestanden overschrijdt de limiet</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand &quot;%1&quot; is nog niet gesynchroniseerd</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet downloaden: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand &quot;%1&quot; wordt gedownload, probeer het later opnieuw</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet verwijderen</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de naam in van het bestand om in op te slaan...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het pad in van de map waarin u wilt opslaan...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het bestaande bestand &quot;%1&quot; overschrijven?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een bestand om te uploaden</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een map om te uploaden</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand %1 bestaat al.&lt;br/&gt;Wilt u het overschrijven?&lt;br/&gt;&lt;small&gt;(Kies &quot;Nee&quot; om het onder een andere naam te uploaden).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een bestand om %1 mee bij te werken</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet uploaden: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet opslaan</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de cachemap niet maken</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de cachemap niet openen</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Autoryzacja wygasła</translation>
+        <translation>Autoryzacja wygasła</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Błąd uprawnień!</translation>
+        <translation>Błąd uprawnień!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Nie znaleziono biblioteki/folderu.</translation>
+        <translation>Nie znaleziono biblioteki/folderu.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Plik nie istnieje</translation>
+        <translation>Plik nie istnieje</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Rozmiar pliku przekracza limit</translation>
+        <translation>Rozmiar pliku przekracza limit</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Liczba plików przekracza limit</translation>
+        <translation>Liczba plików przekracza limit</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie został jeszcze zsynchronizowany</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać pliku: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” jest właśnie pobierany, spróbuj ponownie później</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć pliku „%1”</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę pliku, do którego zapisać...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź ścieżkę folderu, w którym chcesz zapisać...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zastąpić istniejący plik „%1”?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do wysłania</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder do wysłania</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje.&lt;br/&gt;Czy chcesz go zastąpić?&lt;br/&gt;&lt;small&gt;(Wybierz „Nie”, aby wysłać go pod inną nazwą).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik, którym zaktualizować %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać pliku %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku „%1”</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu pamięci podręcznej</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć folderu pamięci podręcznej</translation>
     </message>
 </context>
 <context>

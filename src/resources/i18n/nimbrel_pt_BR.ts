@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">A autorização expirou</translation>
+        <translation>A autorização expirou</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Erro de permissão!</translation>
+        <translation>Erro de permissão!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Biblioteca/pasta não encontrada.</translation>
+        <translation>Biblioteca/pasta não encontrada.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">O arquivo não existe</translation>
+        <translation>O arquivo não existe</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">O tamanho do arquivo excede o limite</translation>
+        <translation>O tamanho do arquivo excede o limite</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">O número de arquivos excede o limite</translation>
+        <translation>O número de arquivos excede o limite</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; ainda não foi sincronizado</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o arquivo: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; está sendo baixado, tente novamente mais tarde</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover o arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do arquivo em que salvar...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o caminho da pasta em que deseja salvar...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja substituir o arquivo existente &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo para enviar</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta para enviar</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 já existe.&lt;br/&gt;Deseja substituí-lo?&lt;br/&gt;&lt;small&gt;(Escolha &quot;Não&quot; para enviá-lo com outro nome).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo para atualizar %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o arquivo %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de cache</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a pasta de cache</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">A autorização expirou</translation>
+        <translation>A autorização expirou</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Erro de permissão!</translation>
+        <translation>Erro de permissão!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Biblioteca/pasta não encontrada.</translation>
+        <translation>Biblioteca/pasta não encontrada.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">O ficheiro não existe</translation>
+        <translation>O ficheiro não existe</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">O tamanho do ficheiro excede o limite</translation>
+        <translation>O tamanho do ficheiro excede o limite</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">O número de ficheiros excede o limite</translation>
+        <translation>O número de ficheiros excede o limite</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro &quot;%1&quot; ainda não foi sincronizado</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível transferir o ficheiro: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro &quot;%1&quot; está a ser transferido, tente novamente mais tarde</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover o ficheiro &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome do ficheiro onde guardar...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o caminho da pasta onde pretende guardar...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende substituir o ficheiro existente &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ficheiro para enviar</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta para enviar</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro %1 já existe.&lt;br/&gt;Pretende substituí-lo?&lt;br/&gt;&lt;small&gt;(Escolha &quot;Não&quot; para o enviar com outro nome).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ficheiro para atualizar %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o ficheiro %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o ficheiro &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta da cache</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a pasta da cache</translation>
     </message>
 </context>
 <context>

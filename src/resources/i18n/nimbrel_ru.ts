@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Срок авторизации истёк</translation>
+        <translation>Срок авторизации истёк</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Ошибка прав доступа!</translation>
+        <translation>Ошибка прав доступа!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Библиотека или папка не найдена.</translation>
+        <translation>Библиотека или папка не найдена.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Файл не существует</translation>
+        <translation>Файл не существует</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Размер файла превышает ограничение</translation>
+        <translation>Размер файла превышает ограничение</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Количество файлов превышает ограничение</translation>
+        <translation>Количество файлов превышает ограничение</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» ещё не синхронизирован</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скачать файл: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» сейчас скачивается, повторите попытку позже</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл «%1»</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя файла для сохранения...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите путь к папке, в которую нужно сохранить...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить существующий файл «%1»?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для отправки</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для отправки</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует.&lt;br/&gt;Заменить его?&lt;br/&gt;&lt;small&gt;(Выберите «Нет», чтобы отправить его под другим именем.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для обновления %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить файл %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл «%1»</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку кэша</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть папку кэша</translation>
     </message>
 </context>
 <context>

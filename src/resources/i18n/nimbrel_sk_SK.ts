@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Platnosť prihlásenia vypršala</translation>
+        <translation>Platnosť prihlásenia vypršala</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Chyba oprávnení!</translation>
+        <translation>Chyba oprávnení!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Knižnica/priečinok sa nenašli.</translation>
+        <translation>Knižnica/priečinok sa nenašli.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Súbor neexistuje</translation>
+        <translation>Súbor neexistuje</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Veľkosť súboru prekračuje limit</translation>
+        <translation>Veľkosť súboru prekračuje limit</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Počet súborov prekračuje limit</translation>
+        <translation>Počet súborov prekračuje limit</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ ešte nebol synchronizovaný</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno stiahnuť: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ sa práve sťahuje, skúste to znova neskôr</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ nemožno odstrániť</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte názov súboru, do ktorého sa má uložiť...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte cestu k priečinku, do ktorého chcete uložiť...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete prepísať existujúci súbor „%1“?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte súbor na nahranie</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte priečinok na nahranie</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 už existuje.&lt;br/&gt;Chcete ho prepísať?&lt;br/&gt;&lt;small&gt;(Zvoľte „Nie“, ak ho chcete nahrať pod iným názvom).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte súbor, ktorým sa aktualizuje %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 nemožno nahrať: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ nemožno uložiť</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno vytvoriť priečinok vyrovnávacej pamäte</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno otvoriť priečinok vyrovnávacej pamäte</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Behörigheten har gått ut</translation>
+        <translation>Behörigheten har gått ut</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Behörighetsfel!</translation>
+        <translation>Behörighetsfel!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Biblioteket/mappen hittades inte.</translation>
+        <translation>Biblioteket/mappen hittades inte.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Filen finns inte</translation>
+        <translation>Filen finns inte</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Filstorleken överskrider gränsen</translation>
+        <translation>Filstorleken överskrider gränsen</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Antalet filer överskrider gränsen</translation>
+        <translation>Antalet filer överskrider gränsen</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &quot;%1&quot; har inte synkroniserats än</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att hämta filen: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &quot;%1&quot; hämtas just nu, försök igen senare</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ta bort filen &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namnet på filen att spara till...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange sökvägen till mappen du vill spara i...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skriva över den befintliga filen &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en fil att ladda upp</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp att ladda upp</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 finns redan.&lt;br/&gt;Vill du skriva över den?&lt;br/&gt;&lt;small&gt;(Välj &quot;Nej&quot; för att ladda upp den med ett annat namn).&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en fil att uppdatera %1 med</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ladda upp filen %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara filen &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa cachemappen</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna cachemappen</translation>
     </message>
 </context>
 <context>

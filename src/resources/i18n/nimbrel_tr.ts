@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Yetkinin süresi doldu</translation>
+        <translation>Yetkinin süresi doldu</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">İzin hatası!</translation>
+        <translation>İzin hatası!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Kitaplık/klasör bulunamadı.</translation>
+        <translation>Kitaplık/klasör bulunamadı.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Dosya yok</translation>
+        <translation>Dosya yok</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Dosya boyutu sınırı aşıyor</translation>
+        <translation>Dosya boyutu sınırı aşıyor</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Dosya sayısı sınırı aşıyor</translation>
+        <translation>Dosya sayısı sınırı aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası henüz eşitlenmedi</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya indirilemedi: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası indiriliyor, lütfen daha sonra yeniden deneyin</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası kaldırılamıyor</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilecek dosyanın adını girin...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmek istediğiniz klasörün yolunu girin...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut &quot;%1&quot; dosyasının üzerine yazmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek bir dosya seçin</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek bir klasör seçin</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası zaten var.&lt;br/&gt;Üzerine yazmak istiyor musunuz?&lt;br/&gt;&lt;small&gt;(Başka bir adla yüklemek için &quot;Hayır&quot; seçeneğini seçin.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasını güncellemek için bir dosya seçin</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yüklenemedi: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası kaydedilemedi</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek klasörü oluşturulamıyor</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek klasörü açılamıyor</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">Термін авторизації минув</translation>
+        <translation>Термін авторизації минув</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">Помилка прав доступу!</translation>
+        <translation>Помилка прав доступу!</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">Бібліотеку або теку не знайдено.</translation>
+        <translation>Бібліотеку або теку не знайдено.</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Файл не існує</translation>
+        <translation>Файл не існує</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">Розмір файлу перевищує обмеження</translation>
+        <translation>Розмір файлу перевищує обмеження</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">Кількість файлів перевищує обмеження</translation>
+        <translation>Кількість файлів перевищує обмеження</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» ще не синхронізовано</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити файл: %1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» зараз завантажується, спробуйте пізніше</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити файл «%1»</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву файлу для збереження...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть шлях до теки, в яку потрібно зберегти...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити наявний файл «%1»?</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл для вивантаження</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку для вивантаження</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 вже існує.&lt;br/&gt;Замінити його?&lt;br/&gt;&lt;small&gt;(Виберіть «Ні», щоб вивантажити його під іншою назвою.)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл для оновлення %1</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вивантажити файл %1: %2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти файл «%1»</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку кешу</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити теку кешу</translation>
     </message>
 </context>
 <context>

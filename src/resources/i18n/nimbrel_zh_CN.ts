@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">授权已过期</translation>
+        <translation>授权已过期</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">权限错误！</translation>
+        <translation>权限错误！</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">找不到资料库或文件夹。</translation>
+        <translation>找不到资料库或文件夹。</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">文件不存在</translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">文件大小超出限制</translation>
+        <translation>文件大小超出限制</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">文件数量超出限制</translation>
+        <translation>文件数量超出限制</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>文件“%1”尚未同步</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载文件：%1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>文件“%1”正在下载，请稍后再试</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件“%1”</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入要保存到的文件名...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入要保存到的文件夹路径...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否覆盖已有文件“%1”？</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要上传的文件</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要上传的目录</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 已存在。&lt;br/&gt;是否覆盖？&lt;br/&gt;&lt;small&gt;（选择“否”将以其他名称上传。）&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>选择用于更新 %1 的文件</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法上传文件 %1：%2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件“%1”</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建缓存文件夹</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开缓存文件夹</translation>
     </message>
 </context>
 <context>

@@ -747,87 +747,87 @@
     </message>
     <message>
         <source>Authorization expired</source>
-        <translation type="unfinished">授權已過期</translation>
+        <translation>授權已過期</translation>
     </message>
     <message>
         <source>Permission Error!</source>
-        <translation type="unfinished">權限錯誤！</translation>
+        <translation>權限錯誤！</translation>
     </message>
     <message>
         <source>Library/Folder not found.</source>
-        <translation type="unfinished">找不到資料庫或資料夾。</translation>
+        <translation>找不到資料庫或資料夾。</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">檔案不存在</translation>
+        <translation>檔案不存在</translation>
     </message>
     <message>
         <source>File size exceeds limit</source>
-        <translation type="unfinished">檔案大小超出限制</translation>
+        <translation>檔案大小超出限制</translation>
     </message>
     <message>
         <source>Number of file exceeds limit</source>
-        <translation type="unfinished">檔案數量超出限制</translation>
+        <translation>檔案數量超出限制</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; haven&apos;t been synced</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」尚未同步</translation>
     </message>
     <message>
         <source>Failed to download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載檔案：%1</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is being downloaded, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」正在下載，請稍後再試</translation>
     </message>
     <message>
         <source>Unable to remove file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除檔案「%1」</translation>
     </message>
     <message>
         <source>Enter name of file to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入要儲存的檔案名稱...</translation>
     </message>
     <message>
         <source>Enter the path of the folder you want to save to...</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入要儲存到的資料夾路徑...</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否覆蓋現有檔案「%1」？</translation>
     </message>
     <message>
         <source>Select a file to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要上傳的檔案</translation>
     </message>
     <message>
         <source>Select a directory to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要上傳的目錄</translation>
     </message>
     <message>
         <source>File %1 already exists.&lt;br/&gt;Do you like to overwrite it?&lt;br/&gt;&lt;small&gt;(Choose No to upload using an alternative name).&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 %1 已存在。&lt;br/&gt;是否覆蓋？&lt;br/&gt;&lt;small&gt;（選擇「否」將以其他名稱上傳。）&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Select a file to update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇用來更新 %1 的檔案</translation>
     </message>
     <message>
         <source>Failed to upload file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法上傳檔案 %1：%2</translation>
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案「%1」</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立快取資料夾</translation>
     </message>
     <message>
         <source>Unable to open cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟快取資料夾</translation>
     </message>
 </context>
 <context>
