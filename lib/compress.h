@@ -1,5 +1,7 @@
-/* Compression: one zlib stream (RFC 1950) in, one out. Any thread; the
- * output is allocated with g_malloc and freed by the caller with g_free(). */
+/* Compression: one zlib stream (RFC 1950) in, one out. Any thread; each
+ * thread keeps one zlib stream of each kind, set up on first use and freed
+ * when it ends. The output is allocated with g_malloc and freed by the
+ * caller with g_free(). */
 #ifndef NIMB_COMPRESS_H
 #define NIMB_COMPRESS_H
 
