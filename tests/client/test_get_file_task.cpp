@@ -40,6 +40,16 @@ QByteArray content()
     return data;
 }
 
+// Waits until `task` (started) reports bytes of its body.
+bool receiving(GetFileTask *task)
+{
+    QObject context;
+    bool got = false;
+    QObject::connect(task, &FileServerTask::progressUpdate, &context,
+                     [&got](qint64 done, qint64) { got = got || done > 0; });
+    return QTest::qWaitFor([&got] { return got; }, kReplyLimitMs);
+}
+
 struct Outcome : TaskOutcome {
     // Whether the temporary folder was empty once the task was gone.
     bool tmp_cleaned = false;
@@ -348,8 +358,11 @@ void GetFileTaskTest::managerReplacedMidBody()
     server_->fault(
         compact(QJsonObject{{"endpoint", "file-download"}, {"endless", 1 << 30}, {"times", 1}}));
     Outcome next;
-    const Outcome held = run(new GetFileTask(url, home_->path("held.txt")), [&](GetFileTask *) {
+    const Outcome held = run(new GetFileTask(url, home_->path("held.txt")), [&](GetFileTask *t) {
+        // The body flows and this side has taken some of it: the manager
+        // goes mid-body, not while its connection is being set up.
         QVERIFY(server_->endlessBodyFlowing("file-download", kReplyLimitMs));
+        QVERIFY(receiving(t));
         FileServerTask::resetQNAM();
         next = run(new GetFileTask(url, home_->path("next.txt")));
     });
