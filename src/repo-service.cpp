@@ -409,10 +409,8 @@ bool RepoService::openFromSyncedFolder(const QString &repo_id, const QString &pa
     if (!rpc || rpc->getLocalRepo(repo_id, &repo) != 0)
         return false;
     const QString local = pathJoin(repo.worktree, path);
-    const QFileInfo info(local);
     // A missing file is for the opener to report; it leads nowhere else.
-    if (info.exists() &&
-        !isPathWithin(info.canonicalFilePath(), QFileInfo(repo.worktree).canonicalFilePath())) {
+    if (!resolvesWithin(local, repo.worktree)) {
         qWarning("[RepoService] not opening %s: it leads outside the folder of library %s",
                  local.toUtf8().constData(), repo_id.toUtf8().constData());
         return true;

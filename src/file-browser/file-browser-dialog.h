@@ -53,6 +53,7 @@ class DataManagerNotify;
 class FileBrowserSearchItemDelegate;
 class FileBrowserSearchModel;
 class FileBrowserSearchView;
+class FileDownloadTask;
 class FileNetworkTask;
 class FileSearchRequest;
 class FileTableModel;
@@ -303,6 +304,9 @@ private:
     // Opens a local file in its program (or shows it in the file manager)
     // and records the opening for the automatic upload.
     void openLocalCopy(const QString &local);
+    // Has the window hear the end of `task` (a download or a save as); a copy
+    // of a file locked at the click becomes read-only.
+    void listenToDownload(FileDownloadTask *task, bool is_locked);
     // Downloads of files that were locked when they were clicked, until they
     // end.
     QSet<const QObject *> locked_downloads_;

@@ -38,12 +38,6 @@ namespace
 const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions kOwnerWritable = kReadOnly | QFile::WriteOwner;
 
-const char *utf8(const QString &text, QByteArray *holder)
-{
-    *holder = text.toUtf8();
-    return holder->constData();
-}
-
 // A save folder of the process: the user's download folder at first, the
 // home folder whenever the folder it names is gone.
 QDir &usable(QDir &folder)
@@ -160,24 +154,20 @@ void FileBrowserDialog::openLocalCopy(const QString &local)
 void FileBrowserDialog::onFileClicked(const NimbDirent &dirent)
 {
     const QString path = entryPath(dirent);
-    QByteArray p;
-    qInfo("[FileBrowser] double clicked file %s", utf8(path, &p));
+    qInfo("[FileBrowser] double clicked file %s", qUtf8Printable(path));
 
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
     LocalRepo local_repo;
     if (rpc && rpc->getLocalRepo(repo_.id, &local_repo) == 0) {
         const QString local = ::pathJoin(local_repo.worktree, path);
-        const QFileInfo info(local);
         // A path from a link, or a link in the folder, may lead elsewhere:
         // only a file that really lies in the library's folder is opened.
-        if (hasParentPart(path) ||
-            (info.exists() && !isPathWithin(info.canonicalFilePath(),
-                                            QFileInfo(local_repo.worktree).canonicalFilePath()))) {
+        if (hasParentPart(path) || !resolvesWithin(local, local_repo.worktree)) {
             qWarning("[FileBrowser] not opening %s: it leads outside the folder of library %s",
-                     utf8(local, &p), repo_.id.toUtf8().constData());
+                     qUtf8Printable(local), repo_.id.toUtf8().constData());
             return;
         }
-        if (!info.exists()) {
+        if (!QFileInfo::exists(local)) {
             nimbApplet->warningBox(tr("File \"%1\" haven't been synced").arg(dirent.name), nullptr);
             return;
         }
@@ -187,8 +177,8 @@ void FileBrowserDialog::onFileClicked(const NimbDirent &dirent)
 
     const QString cached = data_mgr_->getLocalCachedFile(repo_.id, path, dirent.id);
     if (!cached.isEmpty() && QFileInfo::exists(cached)) {
-        qInfo("[FileBrowser] open cached file %s%s", utf8(path, &p),
-              sizeAndMtime(cached).toUtf8().constData());
+        qInfo("[FileBrowser] open cached file %s%s", qUtf8Printable(path),
+              qUtf8Printable(sizeAndMtime(cached)));
         if (dirent.is_locked)
             QFile::setPermissions(cached, kReadOnly);
         AutoUpdateManager::instance()->watchCachedFile(account_, repo_.id, path);
@@ -197,19 +187,23 @@ void FileBrowserDialog::onFileClicked(const NimbDirent &dirent)
     }
 
     if (TransferManager::instance()->getDownloadTask(repo_.id, path)) {
-        qInfo("[FileBrowser] file is downloading %s", utf8(path, &p));
+        qInfo("[FileBrowser] file is downloading %s", qUtf8Printable(path));
         return;
     }
 
-    qInfo("[FileBrowser] file will be downloaded %s", utf8(path, &p));
+    qInfo("[FileBrowser] file will be downloaded %s", qUtf8Printable(path));
     const QString local = DataManager::getLocalCacheFilePath(repo_.id, path);
     AutoUpdateManager::instance()->removeWatch(local);
     // A copy made read-only for a lock must take the new version.
     if (!local.isEmpty() && QFileInfo::exists(local) &&
         !(QFile::permissions(local) & QFile::WriteOwner))
         QFile::setPermissions(local, kOwnerWritable);
-    FileDownloadTask *task = data_mgr_->createDownloadTask(repo_.id, path);
-    if (dirent.is_locked)
+    listenToDownload(data_mgr_->createDownloadTask(repo_.id, path), dirent.is_locked);
+}
+
+void FileBrowserDialog::listenToDownload(FileDownloadTask *task, bool is_locked)
+{
+    if (is_locked)
         locked_downloads_.insert(task);
     connect(task, &FileNetworkTask::finished, this,
             qOverload<bool>(&FileBrowserDialog::onDownloadFinished), Qt::UniqueConnection);
@@ -226,14 +220,13 @@ void FileBrowserDialog::onDownloadFinished(bool success, bool is_locked)
     if (!task)
         return;
     locked_downloads_.remove(task);
-    QByteArray p;
     if (success) {
         auto *download = qobject_cast<FileDownloadTask *>(task);
         if (download && download->isSaveAsTask())
             return;
         const QString local = task->localFilePath();
-        qInfo("[FileBrowser] download file success %s%s", utf8(task->path(), &p),
-              sizeAndMtime(local).toUtf8().constData());
+        qInfo("[FileBrowser] download file success %s%s", qUtf8Printable(task->path()),
+              qUtf8Printable(sizeAndMtime(local)));
         if (is_locked)
             QFile::setPermissions(local, kReadOnly);
         openLocalCopy(local);
@@ -263,11 +256,7 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
         return false;
 
     if (task->type() == FileNetworkTask::Download) {
-        FileDownloadTask *retry = data_mgr_->createDownloadTask(repo_.id, task->path());
-        if (is_locked)
-            locked_downloads_.insert(retry);
-        connect(retry, &FileNetworkTask::finished, this,
-                qOverload<bool>(&FileBrowserDialog::onDownloadFinished), Qt::UniqueConnection);
+        listenToDownload(data_mgr_->createDownloadTask(repo_.id, task->path()), is_locked);
         return true;
     }
     // The upload is offered again with the local paths it had.
@@ -303,9 +292,7 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
         return false;
     };
     auto save = [this](const NimbDirent &dirent, const QString &target) {
-        FileDownloadTask *task = data_mgr_->createSaveAsTask(repo_.id, entryPath(dirent), target);
-        connect(task, &FileNetworkTask::finished, this,
-                qOverload<bool>(&FileBrowserDialog::onDownloadFinished), Qt::UniqueConnection);
+        listenToDownload(data_mgr_->createSaveAsTask(repo_.id, entryPath(dirent), target), false);
     };
 
     QDir &folder = entriesSaveFolder();
@@ -334,9 +321,8 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
         // The name comes from the server: joined to the folder it must name
         // a file in it.
         if (!isEntryName(dirent->name)) {
-            QByteArray p;
             qWarning("[FileBrowser] not saving \"%s\": the name leads outside the folder",
-                     utf8(dirent->name, &p));
+                     qUtf8Printable(dirent->name));
             continue;
         }
         if (downloading(*dirent))
@@ -373,8 +359,7 @@ void FileBrowserDialog::chooseDirectoryToUpload()
 
 void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &paths)
 {
-    QByteArray p;
-    qInfo("[FileBrowser] upload or update files: %s", utf8(paths.join(", "), &p));
+    qInfo("[FileBrowser] upload or update files: %s", qUtf8Printable(paths.join(", ")));
     if (paths.size() == 1)
         uploadOrUpdateFile(paths.first());
     else
@@ -383,8 +368,7 @@ void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &paths)
 
 void FileBrowserDialog::uploadOrUpdateFile(const QString &path)
 {
-    QByteArray p;
-    qInfo("[FileBrowser] upload or update file: %s", utf8(path, &p));
+    qInfo("[FileBrowser] upload or update file: %s", qUtf8Printable(path));
     const QString name = getBaseName(path);
     if (QFileInfo(path).isDir() || !hasEntryNamed(name)) {
         uploadFile(path, name, false);
@@ -422,9 +406,8 @@ void FileBrowserDialog::uploadMultipleFile(const QList<QString> &paths, bool ove
         if (folder.isEmpty()) {
             folder = info.absolutePath();
         } else if (info.absolutePath() != folder) {
-            QByteArray p;
             qWarning("upload multiple files: ignore file %s because it's not in the same directory",
-                     utf8(info.absoluteFilePath(), &p));
+                     qUtf8Printable(info.absoluteFilePath()));
             continue;
         }
         names << info.fileName();
@@ -511,8 +494,7 @@ void FileBrowserDialog::onUploadFinished(bool success)
     QString file = task->failedPath();
     if (file.isEmpty())
         file = getBaseName(task->localFilePath());
-    QByteArray p;
-    qWarning("failed to upload %s", utf8(file, &p));
+    qWarning("failed to upload %s", qUtf8Printable(file));
     nimbApplet->warningBox(
         tr("Failed to upload file %1: %2").arg(file, transferFailure(task, true)), this);
     if (task->httpErrorCode() == 401)
@@ -545,8 +527,7 @@ void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &dirent)
     // The user agreed to replace the target: it goes only once the whole
     // copy is written beside it.
     if (!replaceWithCopy(local, target)) {
-        QByteArray p;
-        qWarning("[FileBrowser] failed to save %s", utf8(target, &p));
+        qWarning("[FileBrowser] failed to save %s", qUtf8Printable(target));
         nimbApplet->warningBox(tr("Failed to save file \"%1\"").arg(QFileInfo(target).fileName()),
                                this);
     }
@@ -564,8 +545,8 @@ void FileBrowserDialog::onGetDirentReupload(const NimbDirent &dirent)
     updates->watchCachedFile(account_, repo_.id, path);
     AutoUpdateManager::WatchInfo info;
     if (!updates->watchInfo(local, &info)) {
-        QByteArray p;
-        qWarning("[FileBrowser] not uploading %s: the copy cannot be watched now", utf8(local, &p));
+        qWarning("[FileBrowser] not uploading %s: the copy cannot be watched now",
+                 qUtf8Printable(local));
         return;
     }
     updates->uploadFile(local, true);

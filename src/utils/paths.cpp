@@ -107,6 +107,13 @@ bool isPathWithin(const QString &path, const QString &folder)
            path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
+bool resolvesWithin(const QString &local, const QString &folder)
+{
+    const QFileInfo info(local);
+    return !info.exists() ||
+           isPathWithin(info.canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+}
+
 bool createDirIfNotExists(const QString &path)
 {
     QDir dir(getParentPath(path));

@@ -43,6 +43,9 @@ bool hasParentPart(const QString &path);
 // canonical (QFileInfo::canonicalFilePath) to learn where a file really is,
 // links followed. False for an empty folder.
 bool isPathWithin(const QString &path, const QString &folder);
+// Whether `local` is missing or lies, links followed, in `folder` (or is
+// it): a file reached through a link out of the folder is not.
+bool resolvesWithin(const QString &local, const QString &folder);
 
 // Creates the folder with its missing parents; true when it exists afterwards.
 bool createDirIfNotExists(const QString &path);

@@ -117,9 +117,7 @@ public:
     bool endlessBodyFlowing(const QString &endpoint, int limit_ms)
     {
         return QTest::qWaitFor(
-            [&] {
-                return counters().value("endless_sent").toObject().value(endpoint).toInt() > 0;
-            },
+            [&] { return counters().value("endless_sent").toObject().value(endpoint).toInt() > 0; },
             limit_ms);
     }
 

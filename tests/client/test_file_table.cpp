@@ -713,9 +713,10 @@ void FileTableTest::commandsRefuseReadOnly()
     b.view->onRemove();
     QCOMPARE(one.size(), 1);
     QCOMPARE(one[0][0].value<NimbDirent>().name, QString("docs"));
-    QCOMPARE(g_->boxes.texts.mid(2), QStringList({"Do you really want to delete these items",
-                                                  "Unable to remove readonly files",
-                                                  "Do you really want to delete folder \"docs\"?"}));
+    QCOMPARE(
+        g_->boxes.texts.mid(2),
+        QStringList({"Do you really want to delete these items", "Unable to remove readonly files",
+                     "Do you really want to delete folder \"docs\"?"}));
 }
 
 // Copy and Cut put names by kind (1 folder, 0 file) on the clipboard, with
