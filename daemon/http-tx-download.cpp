@@ -7,6 +7,7 @@
  * moves, so a branch never names something a power cut could lose. */
 #include "http-tx-job.h"
 
+#include "background-flush.h"
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "fs-mgr.h"
@@ -38,6 +39,11 @@
 #include <vector>
 
 #define FS_BATCH 100
+/* Helpers storing fetched batches at once (see get_fs_objects). */
+#define FS_STORERS 3
+/* Fewer fs objects than this are left to the flush before the branches
+ * move: a flush of its own would cost more than it saves. */
+#define EARLY_FLUSH_MIN_OBJECTS 1000
 #define FS_ID_LIST_TIMEOUT_SEC 1800
 /* A server that keeps leaving an object out of its packages would make the
  * job ask for it forever. */
@@ -124,7 +130,8 @@ class DownloadJob : public TransferJob
 public:
     explicit DownloadJob(HttpTxTask *task)
         : TransferJob(task), files_(g_hash_table_new_full(g_str_hash, g_str_equal, g_free,
-                                                          (GDestroyNotify) nimbrel_unref))
+                                                          (GDestroyNotify) nimbrel_unref)),
+          early_flush_(std::string(session_->nimb_dir) + "/storage/fs")
     {
     }
     ~DownloadJob() { g_hash_table_destroy(files_); }
@@ -143,6 +150,8 @@ private:
         GStr answer;
         gint64 len = 0;
         int rc = 0, status = 0, curl_error = 0;
+        /* Set by a failed store; the job thread reports it in batch order. */
+        int error = 0;
     };
     bool get_fs_objects();
     void post_fs_batch(const std::string &u, FsBatch *batch);
@@ -158,9 +167,15 @@ private:
     std::unordered_map<std::string, int> omissions_;
     /* File id -> file object, kept as fetched so the checkout need not read
      * each one back from the store it was just written to. Changed only by
-     * the batch being stored, read by the checkout after the last batch. */
+     * the batches being stored (under files_mutex_), read by the checkout
+     * after the last batch. */
     GHashTable *files_;
     size_t files_bytes_ = 0;
+    std::mutex files_mutex_; /* batches are stored on several helpers at once */
+    /* Writes the fs objects to disk while the checkout runs; finished
+     * before the flush that counts. */
+    BackgroundFlush early_flush_;
+    size_t fetched_fs_ = 0; /* fs objects asked for */
 };
 
 /* Keeps a fetched file object (takes the reference) for the checkout while
@@ -168,6 +183,7 @@ private:
 void DownloadJob::hand_on(NimbFile *file)
 {
     size_t cost = sizeof(NimbFile) + 64 + (size_t) file->n_blocks * (sizeof(char *) + 64);
+    std::lock_guard<std::mutex> lock(files_mutex_);
     if (files_bytes_ + cost > HANDED_FILES_BUDGET) {
         nimbrel_unref(file);
         return;
@@ -302,8 +318,9 @@ bool DownloadJob::get_fs_id_list()
 }
 
 /* Verifies and stores the objects of one pack-fs answer; the number
- * stored, or -1 with the error set (the objects before the bad record are
- * kept). Stored ids leave the batch's requested set. */
+ * stored, or -1 with the batch's error set (the objects before the bad
+ * record are kept). Stored ids leave the batch's requested set. Runs on a
+ * helper, beside the helpers storing other batches. */
 int DownloadJob::store_package(FsBatch *batch)
 {
     NimbObjStore *store = session_->fs_mgr->obj_store;
@@ -313,7 +330,7 @@ int DownloadJob::store_package(FsBatch *batch)
     while (pos < len) {
         if (len - pos < 44) {
             nimb_warning("Incomplete object package received for repo %.8s.\n", task_->repo_id);
-            fail(SYNC_ERROR_ID_SERVER);
+            batch->error = SYNC_ERROR_ID_SERVER;
             return -1;
         }
         std::string id(data + pos, 40);
@@ -323,7 +340,7 @@ int DownloadJob::store_package(FsBatch *batch)
         pos += 44;
         if ((guint64) (len - pos) < size) {
             nimb_warning("Incomplete object package received for repo %.8s.\n", task_->repo_id);
-            fail(SYNC_ERROR_ID_SERVER);
+            batch->error = SYNC_ERROR_ID_SERVER;
             return -1;
         }
         const char *obj = data + pos;
@@ -335,7 +352,7 @@ int DownloadJob::store_package(FsBatch *batch)
                                        &file)) {
             nimb_warning("Fs object %s from the server for repo %.8s does not match its id.\n",
                          id.c_str(), task_->repo_id);
-            fail(SYNC_ERROR_ID_SERVER);
+            batch->error = SYNC_ERROR_ID_SERVER;
             return -1;
         }
         if (nimb_obj_store_write_obj(store, task_->repo_id, version_, id.c_str(), (void *) obj,
@@ -343,7 +360,7 @@ int DownloadJob::store_package(FsBatch *batch)
             nimb_warning("Failed to write fs object %s in repo %.8s.\n", id.c_str(),
                          task_->repo_id);
             nimbrel_unref(file);
-            fail(SYNC_ERROR_ID_WRITE_LOCAL_DATA);
+            batch->error = SYNC_ERROR_ID_WRITE_LOCAL_DATA;
             return -1;
         }
         /* Handed on only once stored: the checkout's content is always what
@@ -385,8 +402,10 @@ void DownloadJob::post_fs_batch(const std::string &u, FsBatch *batch)
  * later batch, but only while the server makes progress. */
 bool DownloadJob::batch_stored(FsBatch *batch, int received)
 {
-    if (received < 0)
+    if (received < 0) {
+        fail(batch->error);
         return false;
+    }
     if (batch->requested.empty())
         return true;
     bool stuck = received == 0;
@@ -404,36 +423,52 @@ bool DownloadJob::batch_stored(FsBatch *batch, int received)
     return true;
 }
 
-/* The objects of one answer are verified and stored on a helper thread while
- * the next batch is asked for, so the server never waits for our disk. A
- * failed batch ends the job only after the batch before it was stored, so
- * the first error is the one reported. */
+/* The objects of each answer are verified and stored on a helper thread
+ * while the next batches are asked for, so the server never waits for our
+ * disk: storing 100 objects (inflate, hash, an unnamed file each) takes
+ * longer than the server takes to pack them, so one helper would leave the
+ * server idle for part of every batch. Batches are taken back in the order
+ * they were asked for, and a failed one ends the job only after the
+ * batches before it were stored, so the first error is the one reported. */
 bool DownloadJob::get_fs_objects()
 {
     if (needed_.empty())
         return true;
+    fetched_fs_ = needed_.size();
     std::string u = url("pack-fs/");
-    FsBatch storing;
-    Helper storer; /* declared after `storing`: joined first */
-    bool ok = true;
-    while (ok && (!needed_.empty() || storer.in_hand())) {
+    FsBatch batches[FS_STORERS];
+    Helper storers[FS_STORERS]; /* declared after `batches`: joined first */
+    size_t oldest = 0, in_flight = 0;
+    bool ok = true, posted_ok = true;
+    while (ok && (!needed_.empty() || in_flight > 0)) {
         if (canceled())
             return false;
-        FsBatch next;
-        bool posted = !needed_.empty();
-        if (posted)
+        if (posted_ok && !needed_.empty() && in_flight < FS_STORERS) {
+            FsBatch next;
             post_fs_batch(u, &next);
-        if (storer.in_hand())
-            ok = batch_stored(&storing, storer.wait());
-        if (ok && posted) {
-            ok = answered(next.rc, next.curl_error, next.status, "POST", u) == 0;
-            if (!ok)
-                break;
-            reset_handle();
-            storing = std::move(next);
-            storer.start([this, &storing] { return store_package(&storing); });
+            /* A failed request is reported once the batches before it
+             * were stored: one of them may have failed first. */
+            posted_ok = answered(next.rc, next.curl_error, next.status, "POST", u) == 0;
+            if (posted_ok) {
+                reset_handle();
+                size_t slot = (oldest + in_flight) % FS_STORERS;
+                batches[slot] = std::move(next);
+                FsBatch *batch = &batches[slot];
+                storers[slot].start([this, batch] { return store_package(batch); });
+                in_flight++;
+            }
+            continue;
         }
+        if (in_flight == 0) {
+            ok = false; /* the last request failed */
+            break;
+        }
+        ok = batch_stored(&batches[oldest], storers[oldest].wait());
+        oldest = (oldest + 1) % FS_STORERS;
+        in_flight--;
     }
+    if (ok && !posted_ok)
+        ok = false;
     if (!ok)
         nimb_warning("Failed to get fs objects for repo %.8s on server %s.\n", task_->repo_id,
                      task_->host);
@@ -442,6 +477,7 @@ bool DownloadJob::get_fs_objects()
 
 bool DownloadJob::flush_stores()
 {
+    early_flush_.finish();
     std::string data = session_->nimb_dir;
     const std::string folders[] = {data + "/storage/blocks", data + "/storage/fs",
                                    data + "/storage/commits", data + "/fs", data + "/commits"};
@@ -575,6 +611,11 @@ void DownloadJob::run()
         return;
     if (canceled())
         return;
+    /* The fs objects are thousands of small files the stores leave to the
+     * flush before the branches move, where they would wait behind the last
+     * work-tree files: a flush now writes them while the blocks travel. */
+    if (fetched_fs_ >= EARLY_FLUSH_MIN_OBJECTS)
+        early_flush_.request();
 
     transition_state(task_, task_->state, HTTP_TASK_RT_STATE_BLOCK);
     /* From here until the download ends well, the sync manager resumes this

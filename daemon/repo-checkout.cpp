@@ -28,6 +28,7 @@
  *   not saved, so the next checkout finds written files by content. */
 #include "repo-checkout.h"
 
+#include "background-flush.h"
 #include "branch-mgr.h"
 #include "commit-mgr.h"
 #include "diff-simple.h"
@@ -77,6 +78,13 @@
  * at once, far below the process's limit even when that thread is held up
  * by an index save. */
 #define MAX_HANDED_FDS 64
+/* A file this large starts its way to disk by itself as it comes back; the
+ * smaller ones go together, by a flush of the folder's file system after
+ * every SMALL_FLUSH_BYTES of them: starting each one costs a system call
+ * and a request to the disk (most files of a tree are small), where the
+ * kernel's flusher writes thousands of them in one batch. */
+#define SINGLE_WRITEBACK_FROM (256 * 1024)
+#define SMALL_FLUSH_BYTES (32 * 1024 * 1024)
 
 namespace
 {
@@ -343,11 +351,14 @@ int write_file(FileTxData *d, FileTxTask *t)
     gboolean placed = FALSE;
     args.placed_st = &t->st;
     args.placed = &placed;
-    bool hand_fd = d->handed_fds.fetch_add(1) < MAX_HANDED_FDS;
+    /* Only a file whose write-back the checkout starts by itself. */
+    bool hand_fd = t->de->size >= SINGLE_WRITEBACK_FROM;
+    if (hand_fd && d->handed_fds.fetch_add(1) >= MAX_HANDED_FDS) {
+        d->handed_fds.fetch_sub(1);
+        hand_fd = false;
+    }
     if (hand_fd)
         args.placed_fd = &t->fd;
-    else
-        d->handed_fds.fetch_sub(1);
     int error_id = 0;
     int rc =
         nimb_fs_manager_checkout_file(s->fs_mgr, &args, &error_id, checkout_block_cb, aux.get());
@@ -426,29 +437,34 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
     g_async_queue_push(d->results, t);
 }
 
-/* Starts writing a file the checkout wrote to disk. The download flushes
- * the folder's file system once, at its end; files sent on their way as they
- * complete, while later ones still arrive, leave that flush little to wait
- * for. Done on the checkout thread, which mostly waits for results: a worker
- * would stall its next request whenever the disk's queue is full. A file
- * written without a name comes with its descriptor and is not opened again.
- * Only a hint: a failure changes nothing, and whatever took the path
- * meanwhile (a link, a pipe) is neither followed nor waited for. */
-void start_writeback(FileTxData *d, FileTxTask *t)
+/* Starts writing a file the checkout wrote to disk; false for a small file,
+ * which is left to a flush of the whole folder (see results_loop). The
+ * download flushes the folder's file system once, at its end; files sent on
+ * their way as they complete, while later ones still arrive, leave that
+ * flush little to wait for. Done on the checkout thread, which mostly waits
+ * for results: a worker would stall its next request whenever the disk's
+ * queue is full. A file written without a name comes with its descriptor
+ * and is not opened again. Only a hint: a failure changes nothing, and
+ * whatever took the path meanwhile (a link, a pipe) is neither followed nor
+ * waited for. */
+bool start_writeback(FileTxData *d, FileTxTask *t)
 {
+    if (t->de->size < SINGLE_WRITEBACK_FROM)
+        return false;
     if (t->fd >= 0) {
         nimb_fs_start_writeback(t->fd);
         close(t->fd);
         t->fd = -1;
         d->handed_fds.fetch_sub(1);
-        return;
+        return true;
     }
     const std::string &path = t->path;
     int fd = nimb_util_open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return;
+        return true;
     nimb_fs_start_writeback(fd);
     close(fd);
+    return true;
 }
 
 /* A folder with content whose path leaves no room for it: the walks do not
@@ -554,6 +570,9 @@ private:
 
     HttpTxTask *task_;
     const char *remote_head_;
+    /* Flushes the folder's file system while small files still arrive;
+     * made with the first request. */
+    std::unique_ptr<BackgroundFlush> flusher_;
     IndexState istate_;
     std::string index_path_;
     std::string worktree_;
@@ -1095,7 +1114,7 @@ void Checkout::apply_result(FileTxTask *t)
 
 FetchCheckoutResult Checkout::results_loop()
 {
-    guint64 since_save = 0;
+    guint64 since_save = 0, small_unflushed = 0;
     while (!pending_.empty()) {
         auto *t = static_cast<FileTxTask *>(g_async_queue_pop(shared_.results));
         if (t->result == FETCH_CHECKOUT_CANCELED || t->result == FETCH_CHECKOUT_TRANSFER_ERROR) {
@@ -1117,8 +1136,16 @@ FetchCheckoutResult Checkout::results_loop()
             nimb_repo_index_set_path_status(
                 task_->repo_id, t->rel.c_str(), (int) t->de->mode,
                 t->result == FETCH_CHECKOUT_FAILED ? SYNC_STATUS_ERROR : SYNC_STATUS_SYNCED);
-        if (t->result == FETCH_CHECKOUT_SUCCESS && !t->no_checkout && !t->path.empty())
-            start_writeback(&shared_, t);
+        if (t->result == FETCH_CHECKOUT_SUCCESS && !t->no_checkout && !t->path.empty() &&
+            !start_writeback(&shared_, t)) {
+            small_unflushed += (guint64) MAX(t->de->size, 0);
+            if (small_unflushed >= SMALL_FLUSH_BYTES) {
+                if (!flusher_)
+                    flusher_.reset(new BackgroundFlush(worktree_));
+                flusher_->request();
+                small_unflushed = 0;
+            }
+        }
         apply_result(t);
         pending_.erase(t->rel);
         since_save += (guint64) MAX(t->de->size, 0);

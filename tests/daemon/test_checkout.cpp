@@ -803,10 +803,10 @@ TEST_F(DownloadTest, BadServerDataEndsTheDownloadWithNothingStored)
     EXPECT_EQ(branch("master"), s2);
 }
 
-/* Several pack-fs batches: one is stored while the next is asked for. A bad
- * object ends the download whichever batch brings it; an object left out
- * once is asked again in a later batch. Each case downloads a new head of
- * 250 new files. */
+/* Several pack-fs batches, stored on helpers at once while the next are
+ * asked for. A bad object ends the download whichever batch brings it; an
+ * object left out once is asked again in a later batch. Each case downloads
+ * a new head of 250 new files. */
 TEST_F(DownloadTest, FsObjectsOfSeveralBatches)
 {
     std::string head = server_commit({{{"a.txt"}, "a1"}});
