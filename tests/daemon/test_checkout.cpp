@@ -845,6 +845,39 @@ TEST_F(DownloadTest, FsObjectsOfSeveralBatches)
     EXPECT_EQ(local("many/f249.txt"), "objects left out once249");
 }
 
+/* A download large enough for the background flushes (over 1,000 fs
+ * objects, over 32 MiB of small files) writes every file whole, keeps every
+ * fs object and moves the branch; so does the next one, which has only a
+ * few new files and flushes nothing early. */
+TEST_F(DownloadTest, ManySmallFilesAreWrittenBackInTheBackground)
+{
+    server_commit({{{"a.txt"}, "a1"}});
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    auto content = [](int i) {
+        return std::string(40 * 1024, (char) ('a' + i % 26)) + std::to_string(i);
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < 1100; i++)
+        entries.push_back({{"d" + std::to_string(i % 10), "f" + std::to_string(i)}, content(i)});
+    std::string big = server_commit(entries);
+    std::vector<std::string> ids;
+    for (int i : {0, 549, 1099})
+        ids.push_back(server_file_id("d" + std::to_string(i % 10) + "/f" + std::to_string(i)));
+    End e = download();
+    ASSERT_EQ(e.state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(branch("master"), big);
+    for (int i = 0; i < 1100; i++)
+        ASSERT_EQ(local("d" + std::to_string(i % 10) + "/f" + std::to_string(i)), content(i)) << i;
+    for (const auto &id : ids)
+        EXPECT_TRUE(has_fs_object(id)) << id;
+
+    entries.push_back({{"new.txt"}, "n"});
+    std::string next = server_commit(entries);
+    ASSERT_EQ(download().state, HTTP_TASK_STATE_FINISHED);
+    EXPECT_EQ(branch("master"), next);
+    EXPECT_EQ(local("new.txt"), "n");
+}
+
 /* A partial file resumes after its last block whose bytes hash to the
  * block's id: the server's block map only says where blocks would end, and
  * neither a wrong map nor damaged bytes may place content elsewhere. */
