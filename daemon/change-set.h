@@ -28,7 +28,9 @@ struct _ChangeSetDir {
     int version;         /* object version of the folder, given to folders created below it */
     char dir_id[41];     /* id it was loaded from; EMPTY_SHA1 when created here */
     GHashTable *entries; /* name -> ChangeSetDirent; owns keys and entries */
-    GHashTable *entries_ignoring_case; /* lower-cased name -> entry; owns its keys only */
+    /* lower-cased name -> entry; owns its keys only. NULL until a name is
+     * first looked up in it (only when the work tree ignores letter case). */
+    GHashTable *entries_ignoring_case;
 };
 
 typedef struct _ChangeSet {
