@@ -20,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -126,6 +127,25 @@ ChangeSetDir *dir_from_nimb(NimbDir *nd)
     for (GList *p = nd->entries; p; p = p->next)
         insert_dirent(dir, dirent_from_nimb(static_cast<NimbDirEntry *>(p->data)));
     return dir;
+}
+
+/* Folders per thread of a preload: enough to keep a few threads busy. */
+constexpr int PRELOAD_THREADS_MAX = 4;
+
+/* One folder a preload reads on a thread: the entry is only read there. */
+struct Preload {
+    const char *repo_id;
+    int version;
+    ChangeSetDirent *dent;
+    NimbDir *loaded = nullptr;
+};
+
+void preload_run(gpointer data, gpointer)
+{
+    auto *job = static_cast<Preload *>(data);
+    /* No folder cache is open on a pool thread: this reads the store. */
+    job->loaded =
+        nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, job->repo_id, job->version, job->dent->id);
 }
 
 /* The folder of a folder entry, loaded from the store on first need. */
@@ -651,6 +671,76 @@ int remove_from_changeset(ChangeSet *changeset, char status, const char *path,
         cur.resize(slash);
         if (cur.size() < top_len)
             return 0;
+    }
+}
+
+void changeset_preload(ChangeSet *changeset, const char *const *paths, int n_paths)
+{
+    g_return_if_fail(changeset != NULL);
+    if (n_paths <= 0)
+        return;
+    /* The folders holding the paths, each given as its components. */
+    std::vector<std::vector<std::string>> folders;
+    for (int i = 0; i < n_paths; i++) {
+        std::vector<std::string> parts = split_path(paths[i]);
+        if (parts.size() < 2)
+            continue;
+        parts.pop_back();
+        if (folders.empty() || folders.back() != parts)
+            folders.push_back(std::move(parts));
+    }
+    /* Level by level: a folder's id is known once its parent is loaded. */
+    std::unordered_set<ChangeSetDirent *> failed;
+    int threads = std::min((int) g_get_num_processors(), PRELOAD_THREADS_MAX);
+    for (;;) {
+        std::vector<Preload> round;
+        std::unordered_set<ChangeSetDirent *> queued;
+        size_t kept = 0;
+        for (size_t f = 0; f < folders.size(); f++) {
+            ChangeSetDir *dir = changeset->root;
+            ChangeSetDirent *next = nullptr;
+            for (const std::string &name : folders[f]) {
+                ChangeSetDirent *dent = lookup(dir, name.c_str());
+                if (!dent || !S_ISDIR(dent->mode) || failed.count(dent))
+                    break;
+                if (!dent->subdir) {
+                    next = dent;
+                    break;
+                }
+                dir = dent->subdir;
+            }
+            if (!next)
+                continue; /* loaded all the way, or left to the change itself */
+            if (queued.insert(next).second)
+                round.push_back(Preload{changeset->repo_id, changeset->root->version, next});
+            if (kept != f)
+                folders[kept] = std::move(folders[f]);
+            kept++;
+        }
+        folders.resize(kept);
+        if (round.empty())
+            return;
+
+        GThreadPool *pool = threads > 1 && round.size() > 1
+                                ? g_thread_pool_new(preload_run, nullptr, threads, FALSE, nullptr)
+                                : nullptr;
+        for (Preload &job : round) {
+            if (!pool || !g_thread_pool_push(pool, &job, nullptr))
+                preload_run(&job, nullptr);
+        }
+        if (pool)
+            g_thread_pool_free(pool, FALSE, TRUE);
+
+        for (Preload &job : round) {
+            if (!job.loaded) {
+                failed.insert(job.dent); /* the change that needs it reports it */
+                continue;
+            }
+            /* Kept for the description's diff, as a load on this thread is. */
+            nimb_dir_cache_keep(changeset->repo_id, changeset->root->version, job.loaded);
+            job.dent->subdir = dir_from_nimb(job.loaded);
+            nimb_dir_free(job.loaded);
+        }
     }
 }
 

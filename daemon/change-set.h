@@ -67,6 +67,12 @@ int add_to_changeset(ChangeSet *changeset, char status, const unsigned char *sha
 int remove_from_changeset(ChangeSet *changeset, char status, const char *path,
                           gboolean remove_parent, const char *top_dir);
 
+/* Loads, on a few threads, the folders holding these paths (sorted, as an
+ * index lists them) that are not loaded yet, as changes to the paths would
+ * load them one by one. Only a speed-up: a path that cannot be reached is
+ * skipped, and the change that needs it fails as it would have. */
+void changeset_preload(ChangeSet *changeset, const char *const *paths, int n_paths);
+
 /* Stores every folder on a changed path; the new root id (40 hexadecimal
  * digits, caller frees with g_free), or NULL. */
 char *commit_tree_from_changeset(ChangeSet *changeset);

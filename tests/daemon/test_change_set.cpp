@@ -474,6 +474,9 @@ TEST_F(ChangeSetTest, UnloadableFolderFailsTheChange)
     LogCapture log;
     ChangeSet *cs = open();
     ASSERT_NE(cs, nullptr);
+    /* A preload skips the folder it cannot load; the change still fails. */
+    const char *preload[] = {"c/new.txt", "c/z.txt"};
+    changeset_preload(cs, preload, 2);
     EXPECT_EQ(apply(cs, add("c/new.txt", oid("n"), 1, 1)), -1);
     EXPECT_EQ(apply(cs, remove_op("c/z.txt")), -1);
     EXPECT_EQ(apply(cs, rename_op("top.txt", "c/top.txt")), -1);
@@ -624,4 +627,43 @@ TEST_F(ChangeSetTest, FailedFolderWriteFailsTheCommit)
     /* With the store back, the same change set commits. */
     EXPECT_FALSE(commit(cs).empty());
     changeset_free(cs);
+}
+
+/* A preload loads the folders holding the paths, level by level, and only
+ * those; paths that lead nowhere are skipped. The changes then give the tree
+ * they give without it. */
+TEST_F(ChangeSetTest, PreloadLoadsTheFoldersOnTheWay)
+{
+    const char *paths[] = {"Readme", "a/b/y.txt", "a/x.txt", "nope/deeper/q.txt", "top.txt/in/x",
+                           "link/x"};
+    ChangeSet *cs = open();
+    ASSERT_NE(cs, nullptr);
+    changeset_preload(cs, paths, (int) G_N_ELEMENTS(paths));
+    auto entry = [](ChangeSetDir *dir, const char *name) {
+        return static_cast<ChangeSetDirent *>(g_hash_table_lookup(dir->entries, name));
+    };
+    ChangeSetDirent *a = entry(cs->root, "a");
+    ASSERT_TRUE(a && a->subdir);
+    ChangeSetDirent *b = entry(a->subdir, "b");
+    ASSERT_TRUE(b && b->subdir);
+    EXPECT_NE(entry(b->subdir, "y.txt"), nullptr);
+    EXPECT_EQ(entry(cs->root, "c")->subdir, nullptr);
+    EXPECT_EQ(entry(cs->root, "e")->subdir, nullptr);
+    EXPECT_EQ(entry(cs->root, "nope"), nullptr);
+
+    std::vector<Op> ops = {modify("a/b/y.txt", oid("y2"), 70, 8), remove_op("a/x.txt"),
+                           add("nope/deeper/q.txt", oid("q"), 71, 9)};
+    for (const Op &op : ops)
+        ASSERT_EQ(apply(cs, op), 0);
+    std::string preloaded = commit(cs);
+    changeset_free(cs);
+
+    cs = open();
+    ASSERT_NE(cs, nullptr);
+    for (const Op &op : ops)
+        ASSERT_EQ(apply(cs, op), 0);
+    std::string plain = commit(cs);
+    changeset_free(cs);
+    EXPECT_EQ(describe(list_tree(repo, VERSION, preloaded)),
+              describe(list_tree(repo, VERSION, plain)));
 }
