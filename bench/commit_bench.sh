@@ -23,7 +23,8 @@
 # the flush at most 20% of a first commit.
 # Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
 # for a quick run); BENCH_DIR (default build-bench/run) holds the trees, on
-# the file system to measure; SEED (default 12345).
+# the file system to measure; SEED (default 12345); BENCH_TREES (default
+# "1 2 3") the trees to run, e.g. BENCH_TREES=2 for the 100,000-file tree only.
 # Usage: bench/commit_bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -207,9 +208,10 @@ bench_rewrite() {
 
 mkdir -p "$tmp/conf"
 echo "scale $scale, $(nproc) cores; one run per figure"
-bench_tree mixed "20,000 files, 1 GiB"
-bench_tree small "100,000 files of 1-4 KiB"
-bench_tree single "one 2 GiB file" rewrite
+trees=" ${BENCH_TREES:-1 2 3} "
+[[ $trees == *" 1 "* ]] && bench_tree mixed "20,000 files, 1 GiB"
+[[ $trees == *" 2 "* ]] && bench_tree small "100,000 files of 1-4 KiB"
+[[ $trees == *" 3 "* ]] && bench_tree single "one 2 GiB file" rewrite
 echo
 echo "goals: tree 1 first commit us/cp <= 1.5; tree 2 us/cp <= 2 and us/git < 1;"
 echo "no change and 1% changed us/git <= 1; tree 3 us/cp <= 1.3; flush (us - eatmydata) <= 20% of us;"

@@ -101,4 +101,20 @@ void nimb_dir_cache_keep(const char *repo_id, int version, const NimbDir *dir)
     cache->bytes += size;
 }
 
+void nimb_dir_cache_take(const char *repo_id, int version, NimbDir *dir)
+{
+    if (!cache) {
+        nimb_dir_free(dir);
+        return;
+    }
+    size_t size = footprint(dir);
+    std::string key = key_of(repo_id, version, dir->dir_id);
+    if (cache->bytes + size > DIR_CACHE_BYTES || cache->dirs.count(key)) {
+        nimb_dir_free(dir);
+        return;
+    }
+    cache->dirs.emplace(std::move(key), dir);
+    cache->bytes += size;
+}
+
 } // extern "C"

@@ -25,6 +25,10 @@ NimbDir *nimb_dir_cache_lookup(const char *repo_id, int version, const char *dir
 /* Keeps a copy of the folder's entries under its id, as a load of it would
  * give them, while a scope is open and the cache has room. */
 void nimb_dir_cache_keep(const char *repo_id, int version, const NimbDir *dir);
+/* The same without a copy: takes the folder over (its type as a load would
+ * give it, no stored form) and keeps it, or frees it at once when no scope
+ * is open, the cache is full or the id is cached already. */
+void nimb_dir_cache_take(const char *repo_id, int version, NimbDir *dir);
 
 #ifdef __cplusplus
 }

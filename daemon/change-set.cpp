@@ -3,6 +3,9 @@
 #include "branch-mgr.h"
 #include "case-key.h"
 #include "commit-mgr.h"
+#include "compress.h"
+#include "dir-cache.h"
+#include "dir-text.h"
 #include "fs-mgr.h"
 #include "log.h"
 #include "session-record.h"
@@ -13,8 +16,11 @@
 #include <string.h>
 #include <time.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -37,7 +43,8 @@ void changeset_dir_free(ChangeSetDir *dir)
 {
     if (!dir)
         return;
-    g_hash_table_destroy(dir->entries_ignoring_case);
+    if (dir->entries_ignoring_case)
+        g_hash_table_destroy(dir->entries_ignoring_case);
     g_hash_table_destroy(dir->entries);
     g_free(dir);
 }
@@ -48,24 +55,45 @@ ChangeSetDir *changeset_dir_new(int version, const char *dir_id)
     dir->version = version;
     g_strlcpy(dir->dir_id, dir_id, sizeof(dir->dir_id));
     dir->entries = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, changeset_dirent_free);
-    dir->entries_ignoring_case = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, nullptr);
     return dir;
+}
+
+/* The folder's table of lower-cased names, made on first need: only a work
+ * tree that ignores letter case looks names up in it, and lower-casing every
+ * name of every loaded folder cost a large commit a tenth of its time. */
+GHashTable *case_table(ChangeSetDir *dir)
+{
+    if (!dir->entries_ignoring_case) {
+        dir->entries_ignoring_case =
+            g_hash_table_new_full(g_str_hash, g_str_equal, g_free, nullptr);
+        GHashTableIter iter;
+        gpointer value;
+        g_hash_table_iter_init(&iter, dir->entries);
+        while (g_hash_table_iter_next(&iter, nullptr, &value)) {
+            auto *dent = static_cast<ChangeSetDirent *>(value);
+            g_hash_table_replace(dir->entries_ignoring_case, nimb_name_case_key(dent->name), dent);
+        }
+    }
+    return dir->entries_ignoring_case;
 }
 
 void insert_dirent(ChangeSetDir *dir, ChangeSetDirent *dent)
 {
     g_hash_table_replace(dir->entries, g_strdup(dent->name), dent);
-    g_hash_table_replace(dir->entries_ignoring_case, nimb_name_case_key(dent->name), dent);
+    if (dir->entries_ignoring_case)
+        g_hash_table_replace(dir->entries_ignoring_case, nimb_name_case_key(dent->name), dent);
 }
 
 /* Takes the entry out of both tables without freeing it. */
 void steal_dirent(ChangeSetDir *dir, ChangeSetDirent *dent)
 {
     /* Two names differing only in case share one key; leave it to the other. */
-    char *lower = nimb_name_case_key(dent->name);
-    if (g_hash_table_lookup(dir->entries_ignoring_case, lower) == dent)
-        g_hash_table_remove(dir->entries_ignoring_case, lower);
-    g_free(lower);
+    if (dir->entries_ignoring_case) {
+        char *lower = nimb_name_case_key(dent->name);
+        if (g_hash_table_lookup(dir->entries_ignoring_case, lower) == dent)
+            g_hash_table_remove(dir->entries_ignoring_case, lower);
+        g_free(lower);
+    }
 
     gpointer key = nullptr;
     if (g_hash_table_steal_extended(dir->entries, dent->name, &key, nullptr))
@@ -77,24 +105,47 @@ ChangeSetDirent *lookup(ChangeSetDir *dir, const char *name)
     return static_cast<ChangeSetDirent *>(g_hash_table_lookup(dir->entries, name));
 }
 
-ChangeSetDirent *dirent_from_nimb(const NimbDirEntry *e)
+/* The entry's name and modifier move over; `e` keeps neither. */
+ChangeSetDirent *dirent_from_nimb(NimbDirEntry *e)
 {
     ChangeSetDirent *dent = g_new0(ChangeSetDirent, 1);
     dent->mode = e->mode;
-    g_strlcpy(dent->id, e->id, sizeof(dent->id));
-    dent->name = g_strdup(e->name);
+    memcpy(dent->id, e->id, sizeof(dent->id));
+    dent->name = e->name;
+    e->name = nullptr;
     dent->mtime = e->mtime;
-    dent->modifier = g_strdup(e->modifier);
+    dent->modifier = e->modifier;
+    e->modifier = nullptr;
     dent->size = e->size;
     return dent;
 }
 
-ChangeSetDir *dir_from_nimb(const NimbDir *nd)
+/* A change-set folder of a loaded one, whose entries it empties. */
+ChangeSetDir *dir_from_nimb(NimbDir *nd)
 {
     ChangeSetDir *dir = changeset_dir_new(nd->version, nd->dir_id);
     for (GList *p = nd->entries; p; p = p->next)
         insert_dirent(dir, dirent_from_nimb(static_cast<NimbDirEntry *>(p->data)));
     return dir;
+}
+
+/* Folders per thread of a preload: enough to keep a few threads busy. */
+constexpr int PRELOAD_THREADS_MAX = 4;
+
+/* One folder a preload reads on a thread: the entry is only read there. */
+struct Preload {
+    const char *repo_id;
+    int version;
+    ChangeSetDirent *dent;
+    NimbDir *loaded = nullptr;
+};
+
+void preload_run(gpointer data, gpointer)
+{
+    auto *job = static_cast<Preload *>(data);
+    /* No folder cache is open on a pool thread: this reads the store. */
+    job->loaded =
+        nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, job->repo_id, job->version, job->dent->id);
 }
 
 /* The folder of a folder entry, loaded from the store on first need. */
@@ -236,7 +287,7 @@ int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st, c
             if (cs->ignore_case) {
                 char *lower = nimb_name_case_key(name);
                 dent = static_cast<ChangeSetDirent *>(
-                    g_hash_table_lookup(dir->entries_ignoring_case, lower));
+                    g_hash_table_lookup(case_table(dir), lower));
                 g_free(lower);
                 if (dent) {
                     steal_dirent(dir, dent);
@@ -359,8 +410,108 @@ int rename_path(ChangeSet *cs, const char *old_path, const char *new_path)
     return 0;
 }
 
+/* FolderWriter: compresses and stores the folders of one commit of the
+ * change set on a few threads of its own.
+ * DESIGN
+ * - The commit's thread writes each folder's text and takes its id (the
+ *   SHA-1 of the text), which the parent folder's text needs, and hands the
+ *   text over; compressing it (most of a folder's cost) and writing the
+ *   object run on the pool, in any order.
+ * - The writer owns its pool and joins it in finish() (or its destructor):
+ *   when commit_tree_from_changeset returns, every folder object is written
+ *   or the commit has failed. Nothing is flushed here; the commit flushes the
+ *   stores before it moves the branch.
+ * - A failed write is remembered and fails the whole commit; the remaining
+ *   folders are still written (they are valid objects) but the root id is
+ *   not handed out. */
+class FolderWriter
+{
+public:
+    FolderWriter(const char *repo_id, int version) : repo_id_(repo_id), version_(version) {}
+    ~FolderWriter() { finish(); }
+    FolderWriter(const FolderWriter &) = delete;
+    FolderWriter &operator=(const FolderWriter &) = delete;
+
+    /* Queues the folder's text for storing under `id`; when no thread can be
+     * had, stores it at once. */
+    void store(const char *id, std::string &&text)
+    {
+        auto job = std::make_unique<Job>();
+        job->self = this;
+        g_strlcpy(job->id, id, sizeof(job->id));
+        job->text = std::move(text);
+        if (!pool_ && !failed_pool_) {
+            int threads = std::min((int) g_get_num_processors(), MAX_THREADS);
+            pool_ = g_thread_pool_new(run, nullptr, threads, FALSE, nullptr);
+            failed_pool_ = pool_ == nullptr;
+        }
+        if (pool_ && g_thread_pool_push(pool_, job.get(), nullptr)) {
+            job.release();
+            return;
+        }
+        write(*job);
+    }
+
+    /* Waits for every queued folder; true when all were stored. */
+    bool finish()
+    {
+        if (pool_) {
+            g_thread_pool_free(pool_, FALSE, TRUE);
+            pool_ = nullptr;
+        }
+        return !failed_.load();
+    }
+
+private:
+    /* Enough to keep up with the commit's thread writing the texts. */
+    static constexpr int MAX_THREADS = 4;
+
+    struct Job {
+        FolderWriter *self;
+        char id[41];
+        std::string text;
+    };
+
+    static void run(gpointer data, gpointer)
+    {
+        std::unique_ptr<Job> job(static_cast<Job *>(data));
+        job->self->write(*job);
+    }
+
+    void write(Job &job)
+    {
+        guint8 *out = nullptr;
+        int outlen = 0;
+        if (nimb_compress((guint8 *) job.text.data(), (int) job.text.size(), &out, &outlen) < 0) {
+            nimb_warning("Failed to compress dir object %s.\n", job.id);
+            failed_.store(true);
+            return;
+        }
+        /* Written even when an object of this id exists: the store keeps an
+         * intact one and replaces one cut short by a crash before it was
+         * flushed. */
+        if (nimb_obj_store_write_obj(nimbrel->fs_mgr->obj_store, repo_id_, version_, job.id, out,
+                                     outlen, FALSE) < 0) {
+            nimb_warning("Failed to save dir object %s to repo %s.\n", job.id, repo_id_);
+            failed_.store(true);
+        }
+        g_free(out);
+    }
+
+    const char *repo_id_;
+    int version_;
+    GThreadPool *pool_ = nullptr;
+    bool failed_pool_ = false;
+    std::atomic<bool> failed_{false};
+};
+
+void free_entries(GList *entries)
+{
+    g_list_free_full(entries, [](gpointer e) { nimb_dirent_free(static_cast<NimbDirEntry *>(e)); });
+}
+
 /* Stores the folder after the folders below it that lie on changed paths. */
-bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
+bool commit_dir(ChangeSet *cs, ChangeSetDir *dir, FolderWriter &writer)
 {
     GList *entries = nullptr;
     GHashTableIter iter;
@@ -369,9 +520,8 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
     while (g_hash_table_iter_next(&iter, nullptr, &value)) {
         auto *dent = static_cast<ChangeSetDirent *>(value);
         if (dent->subdir) {
-            if (!commit_dir(cs, dent->subdir)) {
-                g_list_free_full(
-                    entries, [](gpointer e) { nimb_dirent_free(static_cast<NimbDirEntry *>(e)); });
+            if (!commit_dir(cs, dent->subdir, writer)) {
+                free_entries(entries);
                 return false;
             }
             g_strlcpy(dent->id, dent->subdir->dir_id, sizeof(dent->id));
@@ -382,20 +532,36 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir)
     }
     entries = g_list_sort(entries, compare_dirents);
 
-    /* nimb_dir_new takes the entries over, also when it fails. */
-    NimbDirPtr nd(nimb_dir_new(nullptr, entries, dir->version));
-    if (!nd) {
-        nimb_warning("Failed to save dir object %s to repo %s.\n", dir->dir_id, cs->repo_id);
-        return false;
+    if (dir->version == 0 || !entries) {
+        /* nimb_dir_new takes the entries over, also when it fails. */
+        NimbDirPtr nd(nimb_dir_new(nullptr, entries, dir->version));
+        if (!nd || nimb_dir_save(nimbrel->fs_mgr, cs->repo_id, dir->version, nd.get()) < 0) {
+            nimb_warning("Failed to save dir object %s to repo %s.\n", dir->dir_id, cs->repo_id);
+            return false;
+        }
+        g_strlcpy(dir->dir_id, nd->dir_id, sizeof(dir->dir_id));
+        return true;
     }
-    g_strlcpy(dir->dir_id, nd->dir_id, sizeof(dir->dir_id));
 
-    /* Saved even when an object of this id exists: the store keeps an intact
-     * one and replaces one cut short by a crash before it was flushed. */
-    if (nimb_dir_save(nimbrel->fs_mgr, cs->repo_id, dir->version, nd.get()) < 0) {
-        nimb_warning("Failed to save dir object %s to repo %s.\n", dir->dir_id, cs->repo_id);
+    std::string text;
+    if (!dir_text_write(entries, dir->version, &text)) {
+        nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
+                     "not UTF-8.\n");
+        free_entries(entries);
         return false;
     }
+    unsigned char sha1[20];
+    calculate_sha1(sha1, text.data(), (int) text.size());
+    rawdata_to_hex(sha1, dir->dir_id, 20);
+    writer.store(dir->dir_id, std::move(text));
+
+    /* The description's diff reads the new folder next. */
+    NimbDir *nd = g_new0(NimbDir, 1);
+    nd->type = NIMB_METADATA_TYPE_DIR;
+    nd->version = dir->version;
+    memcpy(nd->dir_id, dir->dir_id, sizeof(nd->dir_id));
+    nd->entries = entries;
+    nimb_dir_cache_take(cs->repo_id, dir->version, nd);
     return true;
 }
 
@@ -441,10 +607,10 @@ ChangeSet *changeset_new(const char *repo_id)
 
     ChangeSet *cs = g_new0(ChangeSet, 1);
     g_strlcpy(cs->repo_id, repo_id, sizeof(cs->repo_id));
-    cs->root = dir_from_nimb(root.get());
     cs->case_conflict_pattern = regex;
     GStr worktree(nimb_repo_get_worktree(repo.get()));
     cs->ignore_case = worktree && nimb_worktree_is_case_insensitive(worktree.get());
+    cs->root = dir_from_nimb(root.get());
     return cs;
 }
 
@@ -508,10 +674,82 @@ int remove_from_changeset(ChangeSet *changeset, char status, const char *path,
     }
 }
 
+void changeset_preload(ChangeSet *changeset, const char *const *paths, int n_paths)
+{
+    g_return_if_fail(changeset != NULL);
+    if (n_paths <= 0)
+        return;
+    /* The folders holding the paths, each given as its components. */
+    std::vector<std::vector<std::string>> folders;
+    for (int i = 0; i < n_paths; i++) {
+        std::vector<std::string> parts = split_path(paths[i]);
+        if (parts.size() < 2)
+            continue;
+        parts.pop_back();
+        if (folders.empty() || folders.back() != parts)
+            folders.push_back(std::move(parts));
+    }
+    /* Level by level: a folder's id is known once its parent is loaded. */
+    std::unordered_set<ChangeSetDirent *> failed;
+    int threads = std::min((int) g_get_num_processors(), PRELOAD_THREADS_MAX);
+    for (;;) {
+        std::vector<Preload> round;
+        std::unordered_set<ChangeSetDirent *> queued;
+        size_t kept = 0;
+        for (size_t f = 0; f < folders.size(); f++) {
+            ChangeSetDir *dir = changeset->root;
+            ChangeSetDirent *next = nullptr;
+            for (const std::string &name : folders[f]) {
+                ChangeSetDirent *dent = lookup(dir, name.c_str());
+                if (!dent || !S_ISDIR(dent->mode) || failed.count(dent))
+                    break;
+                if (!dent->subdir) {
+                    next = dent;
+                    break;
+                }
+                dir = dent->subdir;
+            }
+            if (!next)
+                continue; /* loaded all the way, or left to the change itself */
+            if (queued.insert(next).second)
+                round.push_back(Preload{changeset->repo_id, changeset->root->version, next});
+            if (kept != f)
+                folders[kept] = std::move(folders[f]);
+            kept++;
+        }
+        folders.resize(kept);
+        if (round.empty())
+            return;
+
+        GThreadPool *pool = threads > 1 && round.size() > 1
+                                ? g_thread_pool_new(preload_run, nullptr, threads, FALSE, nullptr)
+                                : nullptr;
+        for (Preload &job : round) {
+            if (!pool || !g_thread_pool_push(pool, &job, nullptr))
+                preload_run(&job, nullptr);
+        }
+        if (pool)
+            g_thread_pool_free(pool, FALSE, TRUE);
+
+        for (Preload &job : round) {
+            if (!job.loaded) {
+                failed.insert(job.dent); /* the change that needs it reports it */
+                continue;
+            }
+            /* Kept for the description's diff, as a load on this thread is. */
+            nimb_dir_cache_keep(changeset->repo_id, changeset->root->version, job.loaded);
+            job.dent->subdir = dir_from_nimb(job.loaded);
+            nimb_dir_free(job.loaded);
+        }
+    }
+}
+
 char *commit_tree_from_changeset(ChangeSet *changeset)
 {
     g_return_val_if_fail(changeset != NULL, NULL);
-    if (!commit_dir(changeset, changeset->root))
+    FolderWriter writer(changeset->repo_id, changeset->root->version);
+    bool stored = commit_dir(changeset, changeset->root, writer);
+    if (!writer.finish() || !stored)
         return nullptr;
     return g_strdup(changeset->root->dir_id);
 }

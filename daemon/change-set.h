@@ -28,7 +28,9 @@ struct _ChangeSetDir {
     int version;         /* object version of the folder, given to folders created below it */
     char dir_id[41];     /* id it was loaded from; EMPTY_SHA1 when created here */
     GHashTable *entries; /* name -> ChangeSetDirent; owns keys and entries */
-    GHashTable *entries_ignoring_case; /* lower-cased name -> entry; owns its keys only */
+    /* lower-cased name -> entry; owns its keys only. NULL until a name is
+     * first looked up in it (only when the work tree ignores letter case). */
+    GHashTable *entries_ignoring_case;
 };
 
 typedef struct _ChangeSet {
@@ -64,6 +66,12 @@ int add_to_changeset(ChangeSet *changeset, char status, const unsigned char *sha
  * cannot be loaded. */
 int remove_from_changeset(ChangeSet *changeset, char status, const char *path,
                           gboolean remove_parent, const char *top_dir);
+
+/* Loads, on a few threads, the folders holding these paths (sorted, as an
+ * index lists them) that are not loaded yet, as changes to the paths would
+ * load them one by one. Only a speed-up: a path that cannot be reached is
+ * skipped, and the change that needs it fails as it would have. */
+void changeset_preload(ChangeSet *changeset, const char *const *paths, int n_paths);
 
 /* Stores every folder on a changed path; the new root id (40 hexadecimal
  * digits, caller frees with g_free), or NULL. */

@@ -1134,6 +1134,17 @@ int remove_deleted_impl(IndexState *istate, const char *worktree, GList *ignore_
 {
     int rc = 0;
     std::vector<Found> found = stat_entries(istate, worktree);
+    if (changeset && mark_unchanged) {
+        /* The folders of changed and deleted files load on threads now
+         * rather than one by one as the walk meets them. */
+        std::vector<const char *> changed;
+        for (unsigned int i = 0; i < istate->cache_nr; i++) {
+            if ((found[i] == Found::FILE || found[i] == Found::GONE) &&
+                !S_ISDIR(istate->cache[i]->ce_mode))
+                changed.push_back(istate->cache[i]->name);
+        }
+        changeset_preload(changeset, changed.data(), (int) changed.size());
+    }
     DiskPaths disk(worktree);
     for (unsigned int i = 0; i < istate->cache_nr; i++) {
         IndexCacheEntry *ce = istate->cache[i];

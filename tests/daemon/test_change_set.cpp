@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -473,6 +474,9 @@ TEST_F(ChangeSetTest, UnloadableFolderFailsTheChange)
     LogCapture log;
     ChangeSet *cs = open();
     ASSERT_NE(cs, nullptr);
+    /* A preload skips the folder it cannot load; the change still fails. */
+    const char *preload[] = {"c/new.txt", "c/z.txt"};
+    changeset_preload(cs, preload, 2);
     EXPECT_EQ(apply(cs, add("c/new.txt", oid("n"), 1, 1)), -1);
     EXPECT_EQ(apply(cs, remove_op("c/z.txt")), -1);
     EXPECT_EQ(apply(cs, rename_op("top.txt", "c/top.txt")), -1);
@@ -508,4 +512,158 @@ TEST_F(ChangeSetTest, CreationFailures)
     EXPECT_EQ(changeset_new(no_root.c_str()), nullptr);
     EXPECT_TRUE(log.contains("Failed to find root dir " + root + " in repo " + no_root))
         << log.all();
+}
+
+namespace
+{
+
+/* The fs store's write operation, replaced for a test and put back. */
+ObjBackend *fs_backend()
+{
+    return nimbrel->fs_mgr->obj_store->bend;
+}
+decltype(ObjBackend::write) real_write = nullptr;
+
+int failing_write(ObjBackend *, const char *, int, const char *, void *, int, gboolean)
+{
+    return -1;
+}
+
+struct WriteOverride {
+    explicit WriteOverride(decltype(ObjBackend::write) fn)
+    {
+        real_write = fs_backend()->write;
+        fs_backend()->write = fn;
+    }
+    ~WriteOverride() { fs_backend()->write = real_write; }
+};
+
+std::string stored_bytes(const std::string &repo, const std::string &id)
+{
+    void *data = nullptr;
+    int len = 0;
+    if (nimb_obj_store_read_obj(nimbrel->fs_mgr->obj_store, repo.c_str(), VERSION, id.c_str(),
+                                &data, &len) < 0)
+        return "(missing)";
+    std::string out((const char *) data, (size_t) len);
+    g_free(data);
+    return out;
+}
+
+/* Every folder below root, by path ("" for the root) -> id. */
+void folder_ids(const std::string &repo, const std::string &id, const std::string &path,
+                std::map<std::string, std::string> &out)
+{
+    out[path] = id;
+    NimbDirPtr dir(nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION, id.c_str()));
+    ASSERT_NE(dir, nullptr) << path;
+    for (GList *p = dir->entries; p; p = p->next) {
+        auto *e = static_cast<NimbDirEntry *>(p->data);
+        if (S_ISDIR(e->mode) && strcmp(e->id, EMPTY_SHA1) != 0)
+            folder_ids(repo, e->id, path + "/" + e->name, out);
+    }
+}
+
+} // namespace
+
+/* Folders are compressed and written on threads: the stored bytes of every
+ * folder a commit writes are those the one-at-a-time build gives for its
+ * entries, and its id is the SHA-1 of its text. */
+TEST_F(ChangeSetTest, FoldersWrittenOnThreadsMatchTheSerialBuild)
+{
+    ChangeSet *cs = open();
+    ASSERT_NE(cs, nullptr);
+    /* Enough folders to keep several threads busy, each with a few files. */
+    for (int d = 0; d < 40; d++) {
+        for (int f = 0; f < 5; f++) {
+            std::string path = "many/d" + std::to_string(d) + "/f" + std::to_string(f) + ".txt";
+            ASSERT_EQ(apply(cs, add(path, oid(path), 1000 + f, 100 + d)), 0);
+        }
+    }
+    ASSERT_EQ(apply(cs, modify("a/b/y.txt", oid("y2"), 77, 9)), 0);
+    std::string root = commit(cs);
+    changeset_free(cs);
+    ASSERT_FALSE(root.empty());
+
+    std::map<std::string, std::string> folders;
+    folder_ids(repo, root, "", folders);
+    EXPECT_EQ(folders.size(), 45u); /* root, a, a/b, c, many and 40 below it; e is empty */
+    for (const auto &[path, id] : folders) {
+        SCOPED_TRACE(path);
+        NimbDirPtr loaded(
+            nimb_fs_manager_get_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION, id.c_str()));
+        ASSERT_NE(loaded, nullptr);
+        GList *copies = nullptr;
+        for (GList *p = loaded->entries; p; p = p->next)
+            copies = g_list_append(copies, nimb_dirent_dup(static_cast<NimbDirEntry *>(p->data)));
+        NimbDirPtr serial(nimb_dir_new(nullptr, copies, VERSION));
+        ASSERT_NE(serial, nullptr);
+        EXPECT_EQ(std::string(serial->dir_id), id);
+        EXPECT_EQ(stored_bytes(repo, id), std::string(serial->ondisk, serial->ondisk_size));
+        EXPECT_TRUE(
+            nimb_fs_manager_verify_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION, id.c_str(),
+                                           TRUE, nullptr));
+    }
+}
+
+/* A folder that cannot be written fails the commit of the change set: no
+ * root id comes back, so no commit can point at a folder that is missing. */
+TEST_F(ChangeSetTest, FailedFolderWriteFailsTheCommit)
+{
+    ChangeSet *cs = open();
+    ASSERT_NE(cs, nullptr);
+    for (int d = 0; d < 10; d++)
+        ASSERT_EQ(apply(cs, add("n/d" + std::to_string(d) + "/x.txt", oid("x"), 1, 1)), 0);
+    LogCapture log;
+    char *root = nullptr;
+    {
+        WriteOverride fail(failing_write);
+        root = commit_tree_from_changeset(cs);
+    }
+    EXPECT_EQ(root, nullptr);
+    g_free(root);
+    EXPECT_TRUE(log.contains("Failed to save dir object")) << log.all();
+
+    /* With the store back, the same change set commits. */
+    EXPECT_FALSE(commit(cs).empty());
+    changeset_free(cs);
+}
+
+/* A preload loads the folders holding the paths, level by level, and only
+ * those; paths that lead nowhere are skipped. The changes then give the tree
+ * they give without it. */
+TEST_F(ChangeSetTest, PreloadLoadsTheFoldersOnTheWay)
+{
+    const char *paths[] = {"Readme", "a/b/y.txt", "a/x.txt", "nope/deeper/q.txt", "top.txt/in/x",
+                           "link/x"};
+    ChangeSet *cs = open();
+    ASSERT_NE(cs, nullptr);
+    changeset_preload(cs, paths, (int) G_N_ELEMENTS(paths));
+    auto entry = [](ChangeSetDir *dir, const char *name) {
+        return static_cast<ChangeSetDirent *>(g_hash_table_lookup(dir->entries, name));
+    };
+    ChangeSetDirent *a = entry(cs->root, "a");
+    ASSERT_TRUE(a && a->subdir);
+    ChangeSetDirent *b = entry(a->subdir, "b");
+    ASSERT_TRUE(b && b->subdir);
+    EXPECT_NE(entry(b->subdir, "y.txt"), nullptr);
+    EXPECT_EQ(entry(cs->root, "c")->subdir, nullptr);
+    EXPECT_EQ(entry(cs->root, "e")->subdir, nullptr);
+    EXPECT_EQ(entry(cs->root, "nope"), nullptr);
+
+    std::vector<Op> ops = {modify("a/b/y.txt", oid("y2"), 70, 8), remove_op("a/x.txt"),
+                           add("nope/deeper/q.txt", oid("q"), 71, 9)};
+    for (const Op &op : ops)
+        ASSERT_EQ(apply(cs, op), 0);
+    std::string preloaded = commit(cs);
+    changeset_free(cs);
+
+    cs = open();
+    ASSERT_NE(cs, nullptr);
+    for (const Op &op : ops)
+        ASSERT_EQ(apply(cs, op), 0);
+    std::string plain = commit(cs);
+    changeset_free(cs);
+    EXPECT_EQ(describe(list_tree(repo, VERSION, preloaded)),
+              describe(list_tree(repo, VERSION, plain)));
 }

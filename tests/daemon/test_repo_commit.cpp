@@ -4,6 +4,7 @@
 #include "cdc/cdc.h"
 #include "branch-mgr.h"
 #include "commit-mgr.h"
+#include "compress.h"
 #include "diff-simple.h"
 #include "fs-mgr.h"
 #include "index/index.h"
@@ -781,6 +782,65 @@ TEST_F(CommitTest, BranchStoreFailureFailsCommitAndKeepsHead)
     std::string second = commit(true);
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(stored(tree()["a.txt"].id), "two, longer");
+}
+
+namespace
+{
+
+/* The fs store's write, failing for folder objects only (their text starts
+ * with the list of entries), so that files are stored and folders are not. */
+decltype(ObjBackend::write) fs_write = nullptr;
+
+int folder_write_fails(ObjBackend *bend, const char *repo_id, int version, const char *obj_id,
+                       void *data, int len, gboolean need_sync)
+{
+    guint8 *text = NULL;
+    int text_len = 0;
+    bool folder = false;
+    if (nimb_decompress((guint8 *) data, len, &text, &text_len) == 0) {
+        folder = text_len > 11 && memcmp(text, "{\"dirents\":", 11) == 0;
+        g_free(text);
+    }
+    if (folder)
+        return -1;
+    return fs_write(bend, repo_id, version, obj_id, data, len, need_sync);
+}
+
+} // namespace
+
+/* Folders are stored on threads of the commit; one that cannot be written
+ * fails the commit before anything is flushed: head and index stay, and the
+ * next commit stores the change. */
+TEST_F(CommitTest, FolderWriteFailureFailsCommitAndKeepsHead)
+{
+    put("a.txt", "one");
+    mkdirs("sub/deeper");
+    put("sub/deeper/b.txt", "b");
+    std::string first = commit(true);
+    ASSERT_FALSE(first.empty());
+    std::string index = std::string(session_->repo_mgr->index_dir) + "/" + REPO_ID;
+    std::string old_index = read_file(index);
+
+    put("sub/deeper/b.txt", "b, changed");
+    put("sub/c.txt", "c");
+    ObjBackend *bend = session_->fs_mgr->obj_store->bend;
+    fs_write = bend->write;
+    bend->write = folder_write_fails;
+    flush_probe = FlushProbe();
+    EXPECT_EQ(commit(true, true), "");
+    bend->write = fs_write;
+    EXPECT_EQ(flush_probe.calls, 0);
+    EXPECT_EQ(repo_->head->commit_id, first);
+    NimbBranch *b = nimb_branch_manager_get_branch(session_->branch_mgr, REPO_ID, "local");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(std::string(b->commit_id), first);
+    nimb_branch_unref(b);
+    EXPECT_EQ(read_file(index), old_index);
+
+    std::string second = commit(true);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(paths(tree()), "a.txt sub/ sub/c.txt sub/deeper/ sub/deeper/b.txt ");
+    EXPECT_EQ(stored(tree()["sub/deeper/b.txt"].id), "b, changed");
 }
 
 /* An office lock file on a professional server queues a lock request for
