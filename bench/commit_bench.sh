@@ -24,7 +24,10 @@
 # Environment: BENCH_SCALE (default 1) multiplies file counts and sizes (0.1
 # for a quick run); BENCH_DIR (default build-bench/run) holds the trees, on
 # the file system to measure; SEED (default 12345); BENCH_TREES (default
-# "1 2 3") the trees to run, e.g. BENCH_TREES=2 for the 100,000-file tree only.
+# 1,2,3) the trees to run, by number; BENCH_ROUNDS (default all) the rounds
+# to run: "first" for the first commits only (with their peers), "all" for
+# every round; BENCH_PEERS (default git,restic,eatmydata) the optional peers
+# to run (cp -a + sync always runs).
 # Usage: bench/commit_bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +35,27 @@ build="$root/build-bench"
 scale=${BENCH_SCALE:-1}
 seed=${SEED:-12345}
 workdir=${BENCH_DIR:-$build/run}
+trees=${BENCH_TREES:-1,2,3}
+rounds_wanted=${BENCH_ROUNDS:-all}
+case "$rounds_wanted" in
+first | all) ;;
+*)
+    echo "BENCH_ROUNDS must be first or all" >&2
+    exit 2
+    ;;
+esac
+case ",$trees," in
+*[!0-9,]* | *,[!123],* | *[0-9][0-9]*)
+    echo "BENCH_TREES must list tree numbers 1, 2, 3 (e.g. 1,2)" >&2
+    exit 2
+    ;;
+esac
+wants_tree() {
+    case ",$trees," in
+    *,"$1",*) return 0 ;;
+    esac
+    return 1
+}
 
 # Peers: a missing one is skipped, with the Debian package that brings it.
 have() {
@@ -45,9 +69,11 @@ for tool in python3:python3 /usr/bin/time:time; do
     have "${tool%%:*}" "${tool#*:}" || exit 1
 done
 peers=()
-have git git && peers+=(git)
-have restic restic && peers+=(restic)
-have eatmydata eatmydata && peers+=(eatmydata)
+for peer in git restic eatmydata; do
+    case ",${BENCH_PEERS:-git,restic,eatmydata}," in
+    *,"$peer",*) have "$peer" "$peer" && peers+=("$peer") ;;
+    esac
+done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBERSTRAND_TESTS=OFF -DAMBERSTRAND_BENCH=ON >/dev/null
 ninja -C "$build" -j2 bench_commit >/dev/null
@@ -173,6 +199,7 @@ bench_tree() {
     warm "$tree"
     line "cp -a + sync" "$(cp_sync "$tree")" "$ours"
     rm -rf "$tmp/cp" "$tmp/data-eat"
+    [ "$rounds_wanted" = first ] && return
     if [ "$rounds" = rewrite ]; then
         bench_rewrite
         return
@@ -207,11 +234,10 @@ bench_rewrite() {
 }
 
 mkdir -p "$tmp/conf"
-echo "scale $scale, $(nproc) cores; one run per figure"
-trees=" ${BENCH_TREES:-1 2 3} "
-[[ $trees == *" 1 "* ]] && bench_tree mixed "20,000 files, 1 GiB"
-[[ $trees == *" 2 "* ]] && bench_tree small "100,000 files of 1-4 KiB"
-[[ $trees == *" 3 "* ]] && bench_tree single "one 2 GiB file" rewrite
+echo "scale $scale, $(nproc) cores; trees $trees, rounds: $rounds_wanted; one run per figure"
+wants_tree 1 && bench_tree mixed "20,000 files, 1 GiB"
+wants_tree 2 && bench_tree small "100,000 files of 1-4 KiB"
+wants_tree 3 && bench_tree single "one 2 GiB file" rewrite
 echo
 echo "goals: tree 1 first commit us/cp <= 1.5; tree 2 us/cp <= 2 and us/git < 1;"
 echo "no change and 1% changed us/git <= 1; tree 3 us/cp <= 1.3; flush (us - eatmydata) <= 20% of us;"

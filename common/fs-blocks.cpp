@@ -325,12 +325,20 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
 {
     g_return_val_if_fail(mgr && repo_id && file_path && sha1 && size, -1);
 
+    /* Opened first and stat-ed through the descriptor: one lookup of the
+     * path, and the size the cut expects is that of the file it reads. Not
+     * blocking on the open: a pipe put in the file's place is refused below
+     * instead of waiting for a writer. */
+    Fd src(nimb_util_open(file_path, O_RDONLY | O_NONBLOCK));
     struct stat sb;
-    if (nimb_stat(file_path, &sb) < 0) {
+    if (src.get() < 0 || nimb_fstat(src.get(), &sb) < 0) {
         nimb_warning("Bad file %s: %s.\n", file_path, strerror(errno));
         return -1;
     }
-    g_return_val_if_fail(S_ISREG(sb.st_mode), -1);
+    if (!S_ISREG(sb.st_mode)) {
+        nimb_warning("Bad file %s: not a regular file.\n", file_path);
+        return -1;
+    }
 
     if (sb.st_size == 0) {
         memset(sha1, 0, CHECKSUM_LENGTH);
@@ -351,7 +359,7 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
         cdc.parallel_blocks = 1; /* the callback is safe on any thread */
         g_strlcpy(cdc.repo_id, repo_id, sizeof(cdc.repo_id));
         cdc.version = version;
-        int rc = filename_chunk_cdc(file_path, &cdc, crypt, write_data);
+        int rc = file_chunk_cdc_sized(src.get(), (uint64_t) sb.st_size, &cdc, crypt, write_data);
         ids.reset(cdc.blk_sha1s);
         if (rc == 0 && cdc.file_size != (guint64) sb.st_size) {
             /* Growth is caught by the chunker; a file that shrank would give an

@@ -174,22 +174,21 @@ int open_unnamed(const std::string &dir)
 #endif
 }
 
-/* A large stored file starts its way to the disk as soon as it is written:
- * the flush of the commit that follows (one syncfs) then finds most of its
- * bytes written already, instead of writing them all while the commit
- * waits. Small files are left to that flush, which writes them together:
- * one request each would make a tree of many small files wait on the
- * disk's requests per second. */
-const size_t WRITEBACK_FROM = 256 * 1024;
-
-void start_writeback(int fd, size_t len)
+/* Every stored file starts its way to the disk as soon as it is written,
+ * on the thread that wrote it: the flush of the commit that follows (one
+ * syncfs) then finds most of the data on its way already, instead of
+ * allocating and writing every file on one kernel thread while the commit
+ * waits. This holds for small files too: measured on the first commit of
+ * 100,000 files of 1-4 KiB (ext4 on a virtual disk), starting each one
+ * took the commit from 6.8-7.7 s to 5.3-5.4 s, for about 15% more CPU time
+ * spent submitting the writes; leaving small files to the final flush had
+ * the flush wait on the writeback of all of them. */
+void start_writeback(int fd)
 {
 #ifdef SYNC_FILE_RANGE_WRITE
-    if (len >= WRITEBACK_FROM)
-        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); /* a hint: failures change nothing */
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); /* a hint: failures change nothing */
 #else
     (void) fd;
-    (void) len;
 #endif
 }
 
@@ -306,7 +305,7 @@ int sharded_store_file(const char *path, const void *data, size_t len, const cha
     int ret = -1;
     bool written = writen(fd, data, len) >= 0;
     if (written)
-        start_writeback(fd, len);
+        start_writeback(fd);
     if (!written) {
         nimb_warning("[%s] Failed to write %s: %s.\n", label, path, strerror(errno));
     } else if (link_unnamed(fd, path) == 0) {

@@ -225,7 +225,13 @@ int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *cryp
         nimb_warning("CDC: failed to stat: %s.\n", strerror(errno));
         return -1;
     }
-    const uint64_t expected_size = (uint64_t) sb.st_size;
+    return file_chunk_cdc_sized(fd_src, (uint64_t) sb.st_size, file_descr, crypt, write_data);
+}
+
+int file_chunk_cdc_sized(int fd_src, uint64_t expected_size, CdcFileDescriptor *file_descr,
+                         NimbrelCrypt *crypt, gboolean write_data)
+{
+    g_return_val_if_fail(file_descr != nullptr && file_descr->write_block != nullptr, -1);
 
     if (file_descr->block_min_sz <= 0)
         file_descr->block_min_sz = BLOCK_MIN_SZ;

@@ -74,6 +74,12 @@ void cdc_init(void);
 int file_chunk_cdc(int fd_src, CdcFileDescriptor *file_descr, NimbrelCrypt *crypt,
                    gboolean write_data);
 
+/* file_chunk_cdc for a caller that has just stat-ed `fd_src` and found
+ * `size` bytes in it: the same result without a second stat. A file that
+ * grew past `size` fails as it does there. */
+int file_chunk_cdc_sized(int fd_src, uint64_t size, CdcFileDescriptor *file_descr,
+                         NimbrelCrypt *crypt, gboolean write_data);
+
 /* Opens `filename` read-only and cuts it with file_chunk_cdc. */
 int filename_chunk_cdc(const char *filename, CdcFileDescriptor *file_descr, NimbrelCrypt *crypt,
                        gboolean write_data);
