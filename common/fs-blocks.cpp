@@ -40,6 +40,7 @@
 #include "block-mgr.h"
 #include "log.h"
 #include "nimb-fs.h"
+#include "sharded-dir.h"
 #include "store-env.h"
 #include "utils.h"
 #include "vc-common.h"
@@ -330,6 +331,9 @@ int nimb_fs_manager_index_blocks(NimbFsManager *mgr, const char *repo_id, int ve
      * blocking on the open: a pipe put in the file's place is refused below
      * instead of waiting for a writer. */
     Fd src(nimb_util_open(file_path, O_RDONLY | O_NONBLOCK));
+    /* The blocks and the fs object stored on this thread start their way to
+     * disk at once, small or not: the commit's flush then finds little left. */
+    ShardedWritebackAll writeback;
     struct stat sb;
     if (src.get() < 0 || nimb_fstat(src.get(), &sb) < 0) {
         nimb_warning("Bad file %s: %s.\n", file_path, strerror(errno));

@@ -174,21 +174,28 @@ int open_unnamed(const std::string &dir)
 #endif
 }
 
-/* Every stored file starts its way to the disk as soon as it is written,
- * on the thread that wrote it: the flush of the commit that follows (one
- * syncfs) then finds most of the data on its way already, instead of
- * allocating and writing every file on one kernel thread while the commit
- * waits. This holds for small files too: measured on the first commit of
- * 100,000 files of 1-4 KiB (ext4 on a virtual disk), starting each one
- * took the commit from 6.8-7.7 s to 5.3-5.4 s, for about 15% more CPU time
- * spent submitting the writes; leaving small files to the final flush had
- * the flush wait on the writeback of all of them. */
-void start_writeback(int fd)
+/* A stored file starts its way to the disk as soon as it is written, on the
+ * thread that wrote it, so that the flush of the unit of work that follows
+ * (one syncfs) finds most of the data on its way already. Large files always
+ * do. Small ones do only on a thread that asked for it (indexing, see
+ * ShardedWritebackAll): on the first commit of 100,000 files of 1-4 KiB
+ * (ext4 on a virtual disk) it took the commit from 4.5-5.3 s to 4.2-4.3 s,
+ * since the final flush otherwise allocates and writes all of them on one
+ * kernel thread, for 10-25% more CPU; a download, whose fs objects are
+ * written back by a background flush, spent 0.7 s more CPU per GiB with it
+ * and gained nothing. */
+const size_t WRITEBACK_FROM = 256 * 1024;
+
+thread_local bool writeback_all = false;
+
+void start_writeback(int fd, size_t len)
 {
 #ifdef SYNC_FILE_RANGE_WRITE
-    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); /* a hint: failures change nothing */
+    if (writeback_all || len >= WRITEBACK_FROM)
+        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); /* a hint: failures change nothing */
 #else
     (void) fd;
+    (void) len;
 #endif
 }
 
@@ -273,6 +280,16 @@ int store_named(const char *path, const void *data, size_t len, const char *tmp_
 
 } // namespace
 
+ShardedWritebackAll::ShardedWritebackAll() : outer_(writeback_all)
+{
+    writeback_all = true;
+}
+
+ShardedWritebackAll::~ShardedWritebackAll()
+{
+    writeback_all = outer_;
+}
+
 void sharded_store_allow_unnamed(bool allow)
 {
     unnamed_files.store(allow ? 0 : -1, std::memory_order_relaxed);
@@ -305,7 +322,7 @@ int sharded_store_file(const char *path, const void *data, size_t len, const cha
     int ret = -1;
     bool written = writen(fd, data, len) >= 0;
     if (written)
-        start_writeback(fd);
+        start_writeback(fd, len);
     if (!written) {
         nimb_warning("[%s] Failed to write %s: %s.\n", label, path, strerror(errno));
     } else if (link_unnamed(fd, path) == 0) {

@@ -49,6 +49,22 @@ int sharded_remove_store(const char *base, const char *store_id, const char *kin
 int sharded_store_file(const char *path, const void *data, size_t len, const char *tmp_prefix,
                        bool probe_first, const char *label);
 
+/* While one lives on a thread, every file sharded_store_file stores on that
+ * thread starts its way to disk at once, however small (by default only
+ * files of 256 KiB or more do). For a unit of work that stores many small
+ * files and then flushes, such as indexing. */
+class ShardedWritebackAll
+{
+public:
+    ShardedWritebackAll();
+    ~ShardedWritebackAll();
+    ShardedWritebackAll(const ShardedWritebackAll &) = delete;
+    ShardedWritebackAll &operator=(const ShardedWritebackAll &) = delete;
+
+private:
+    bool outer_;
+};
+
 /* Whether sharded_store_file may use unnamed files (the default where the
  * system has them). Off, every store goes through named temporary files, as
  * on a file system without unnamed files. Set before stores are used. */
