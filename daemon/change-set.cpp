@@ -286,8 +286,7 @@ int add_path(ChangeSet *cs, const char *path, const char *id, struct stat *st, c
         } else if (!dent) {
             if (cs->ignore_case) {
                 char *lower = nimb_name_case_key(name);
-                dent = static_cast<ChangeSetDirent *>(
-                    g_hash_table_lookup(case_table(dir), lower));
+                dent = static_cast<ChangeSetDirent *>(g_hash_table_lookup(case_table(dir), lower));
                 g_free(lower);
                 if (dent) {
                     steal_dirent(dir, dent);

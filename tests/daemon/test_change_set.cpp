@@ -600,9 +600,8 @@ TEST_F(ChangeSetTest, FoldersWrittenOnThreadsMatchTheSerialBuild)
         ASSERT_NE(serial, nullptr);
         EXPECT_EQ(std::string(serial->dir_id), id);
         EXPECT_EQ(stored_bytes(repo, id), std::string(serial->ondisk, serial->ondisk_size));
-        EXPECT_TRUE(
-            nimb_fs_manager_verify_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION, id.c_str(),
-                                           TRUE, nullptr));
+        EXPECT_TRUE(nimb_fs_manager_verify_nimbdir(nimbrel->fs_mgr, repo.c_str(), VERSION,
+                                                   id.c_str(), TRUE, nullptr));
     }
 }
 
@@ -634,8 +633,8 @@ TEST_F(ChangeSetTest, FailedFolderWriteFailsTheCommit)
  * they give without it. */
 TEST_F(ChangeSetTest, PreloadLoadsTheFoldersOnTheWay)
 {
-    const char *paths[] = {"Readme", "a/b/y.txt", "a/x.txt", "nope/deeper/q.txt", "top.txt/in/x",
-                           "link/x"};
+    const char *paths[] = {"Readme",       "a/b/y.txt", "a/x.txt", "nope/deeper/q.txt",
+                           "top.txt/in/x", "link/x"};
     ChangeSet *cs = open();
     ASSERT_NE(cs, nullptr);
     changeset_preload(cs, paths, (int) G_N_ELEMENTS(paths));

@@ -301,8 +301,7 @@ protected:
 
     /* A second library (REPO_ID2) on a folder of its own; `make` fills both
      * folders alike. */
-    NimbRepo *twin_library(const std::function<void(const std::string &)> &make,
-                           WtStatus **status)
+    NimbRepo *twin_library(const std::function<void(const std::string &)> &make, WtStatus **status)
     {
         make(lib());
         const std::string lib2 = tmp_.sub("library2");
