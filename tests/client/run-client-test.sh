@@ -24,12 +24,12 @@ printf '[preconfigure]\nPreconfigureDirectory=%s\n' "$root/sync" > "$HOME/.nimbr
 
 export QT_QPA_PLATFORM=${CLIENT_TEST_QPA:-offscreen}
 # The preferences window is built at every start, so even a one-shot program
-# opens fontconfig (lsan-fonts.supp); our own leaks still count. A caller's
-# suppressions (run-web-test.sh's cover fontconfig too) stay: a second
+# opens fontconfig (lsan-client.supp); our own leaks still count. A caller's
+# suppressions (run-web-test.sh's cover these too) stay: a second
 # "suppressions=" would replace them.
 case "${LSAN_OPTIONS:-}" in
   *suppressions=*) ;;
-  *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-fonts.supp:print_suppressions=0" ;;
+  *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-client.supp:print_suppressions=0" ;;
 esac
 export TZ=UTC
 # No desktop session bus: nothing a test asks of the desktop reaches a real one.
