@@ -58,6 +58,18 @@ NimbDir *copy_dir(const NimbDir *dir, int type)
     return copy;
 }
 
+/* Whether the open cache can keep a folder of `size` bytes under `key`. */
+bool has_room(const std::string &key, size_t size)
+{
+    return cache->bytes + size <= DIR_CACHE_BYTES && !cache->dirs.count(key);
+}
+
+void add(std::string key, NimbDir *dir, size_t size)
+{
+    cache->dirs.emplace(std::move(key), dir);
+    cache->bytes += size;
+}
+
 } // namespace
 
 extern "C" {
@@ -91,14 +103,10 @@ void nimb_dir_cache_keep(const char *repo_id, int version, const NimbDir *dir)
     if (!cache)
         return;
     size_t size = footprint(dir);
-    if (cache->bytes + size > DIR_CACHE_BYTES)
-        return;
     std::string key = key_of(repo_id, version, dir->dir_id);
-    if (cache->dirs.count(key))
-        return;
     /* As read from the store: a folder's type, no stored form. */
-    cache->dirs.emplace(std::move(key), copy_dir(dir, NIMB_METADATA_TYPE_DIR));
-    cache->bytes += size;
+    if (has_room(key, size))
+        add(std::move(key), copy_dir(dir, NIMB_METADATA_TYPE_DIR), size);
 }
 
 void nimb_dir_cache_take(const char *repo_id, int version, NimbDir *dir)
@@ -109,12 +117,10 @@ void nimb_dir_cache_take(const char *repo_id, int version, NimbDir *dir)
     }
     size_t size = footprint(dir);
     std::string key = key_of(repo_id, version, dir->dir_id);
-    if (cache->bytes + size > DIR_CACHE_BYTES || cache->dirs.count(key)) {
+    if (has_room(key, size))
+        add(std::move(key), dir, size);
+    else
         nimb_dir_free(dir);
-        return;
-    }
-    cache->dirs.emplace(std::move(key), dir);
-    cache->bytes += size;
 }
 
 } // extern "C"

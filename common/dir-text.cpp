@@ -2,6 +2,8 @@
 #include "dir-text.h"
 
 #include "fs-mgr.h"
+#include "ids.h"
+#include "log.h"
 #include "utils.h"
 
 #include <stdio.h>
@@ -358,5 +360,19 @@ bool dir_text_write(GList *entries, int version, std::string *out)
     out->append(", \"version\": ");
     append_int(out, version);
     out->push_back('}');
+    return true;
+}
+
+bool dir_text_with_id(GList *entries, int version, std::string *text, char *dir_id)
+{
+    text->clear();
+    if (!dir_text_write(entries, version, text)) {
+        nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
+                     "not UTF-8.\n");
+        return false;
+    }
+    unsigned char sha1[20];
+    calculate_sha1(sha1, text->data(), (int) text->size());
+    rawdata_to_hex(sha1, dir_id, 20);
     return true;
 }

@@ -30,4 +30,9 @@ bool dir_text_read(const char *text, size_t len, int *version, GList **entries);
  * UTF-8. */
 bool dir_text_write(GList *entries, int version, std::string *out);
 
+/* dir_text_write into an empty `text`, and the folder's id (the SHA-1 of the
+ * text, 40 hexadecimal digits and a NUL) into `dir_id`; false, after a
+ * warning, when an entry cannot be written. */
+bool dir_text_with_id(GList *entries, int version, std::string *text, char *dir_id);
+
 #endif

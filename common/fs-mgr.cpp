@@ -591,12 +591,8 @@ NimbDir *nimb_dir_new(const char *id, GList *entries, int version)
     }
 
     std::string text;
-    if (!dir_text_write(entries, version, &text)) {
-        nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
-                     "not UTF-8.\n");
+    if (!dir_text_with_id(entries, version, &text, dir->dir_id))
         return NULL;
-    }
-    sha1_hex(text.data(), text.size(), dir->dir_id);
     guint8 *out = NULL;
     int outlen = 0;
     if (nimb_compress((guint8 *) text.data(), (int) text.size(), &out, &outlen) < 0) {

@@ -543,15 +543,10 @@ bool commit_dir(ChangeSet *cs, ChangeSetDir *dir, FolderWriter &writer)
     }
 
     std::string text;
-    if (!dir_text_write(entries, dir->version, &text)) {
-        nimb_warning("Refusing to build dir object: an entry name or modifier is missing or "
-                     "not UTF-8.\n");
+    if (!dir_text_with_id(entries, dir->version, &text, dir->dir_id)) {
         free_entries(entries);
         return false;
     }
-    unsigned char sha1[20];
-    calculate_sha1(sha1, text.data(), (int) text.size());
-    rawdata_to_hex(sha1, dir->dir_id, 20);
     writer.store(dir->dir_id, std::move(text));
 
     /* The description's diff reads the new folder next. */

@@ -297,6 +297,13 @@ CheckoutBlockAux *make_aux(HttpTxTask *task)
     return aux;
 }
 
+/* Whether the checkout starts this file's write-back by itself; a smaller
+ * one is left to a flush of the whole folder. */
+bool writes_back_alone(const FileTxTask *t)
+{
+    return t->de->size >= SINGLE_WRITEBACK_FROM;
+}
+
 /* Writes one file (worker step 4). */
 int write_file(FileTxData *d, FileTxTask *t)
 {
@@ -352,7 +359,7 @@ int write_file(FileTxData *d, FileTxTask *t)
     args.placed_st = &t->st;
     args.placed = &placed;
     /* Only a file whose write-back the checkout starts by itself. */
-    bool hand_fd = t->de->size >= SINGLE_WRITEBACK_FROM;
+    bool hand_fd = writes_back_alone(t);
     if (hand_fd && d->handed_fds.fetch_add(1) >= MAX_HANDED_FDS) {
         d->handed_fds.fetch_sub(1);
         hand_fd = false;
@@ -449,7 +456,7 @@ void fetch_file_thread_func(gpointer data, gpointer user_data)
  * waited for. */
 bool start_writeback(FileTxData *d, FileTxTask *t)
 {
-    if (t->de->size < SINGLE_WRITEBACK_FROM)
+    if (!writes_back_alone(t))
         return false;
     if (t->fd >= 0) {
         nimb_fs_start_writeback(t->fd);

@@ -1,4 +1,5 @@
 #include "change-set.h"
+#include "store-write-override.h"
 #include "tree-test-util.h"
 
 #include <time.h>
@@ -517,26 +518,10 @@ TEST_F(ChangeSetTest, CreationFailures)
 namespace
 {
 
-/* The fs store's write operation, replaced for a test and put back. */
-ObjBackend *fs_backend()
-{
-    return nimbrel->fs_mgr->obj_store->bend;
-}
-decltype(ObjBackend::write) real_write = nullptr;
-
 int failing_write(ObjBackend *, const char *, int, const char *, void *, int, gboolean)
 {
     return -1;
 }
-
-struct WriteOverride {
-    explicit WriteOverride(decltype(ObjBackend::write) fn)
-    {
-        real_write = fs_backend()->write;
-        fs_backend()->write = fn;
-    }
-    ~WriteOverride() { fs_backend()->write = real_write; }
-};
 
 std::string stored_bytes(const std::string &repo, const std::string &id)
 {
@@ -616,7 +601,7 @@ TEST_F(ChangeSetTest, FailedFolderWriteFailsTheCommit)
     LogCapture log;
     char *root = nullptr;
     {
-        WriteOverride fail(failing_write);
+        StoreWriteOverride fail(nimbrel->fs_mgr->obj_store, failing_write);
         root = commit_tree_from_changeset(cs);
     }
     EXPECT_EQ(root, nullptr);

@@ -16,6 +16,7 @@
 #include "repo.h"
 #include "rpc-service.h"
 #include "session-fixture.h"
+#include "store-write-override.h"
 #include "sync-error.h"
 #include "utils.h"
 #include "watch-faults.h"
@@ -788,7 +789,6 @@ namespace
 
 /* The fs store's write, failing for folder objects only (their text starts
  * with the list of entries), so that files are stored and folders are not. */
-decltype(ObjBackend::write) fs_write = nullptr;
 
 int folder_write_fails(ObjBackend *bend, const char *repo_id, int version, const char *obj_id,
                        void *data, int len, gboolean need_sync)
@@ -802,7 +802,7 @@ int folder_write_fails(ObjBackend *bend, const char *repo_id, int version, const
     }
     if (folder)
         return -1;
-    return fs_write(bend, repo_id, version, obj_id, data, len, need_sync);
+    return StoreWriteOverride::real(bend, repo_id, version, obj_id, data, len, need_sync);
 }
 
 } // namespace
@@ -822,12 +822,11 @@ TEST_F(CommitTest, FolderWriteFailureFailsCommitAndKeepsHead)
 
     put("sub/deeper/b.txt", "b, changed");
     put("sub/c.txt", "c");
-    ObjBackend *bend = session_->fs_mgr->obj_store->bend;
-    fs_write = bend->write;
-    bend->write = folder_write_fails;
     flush_probe = FlushProbe();
-    EXPECT_EQ(commit(true, true), "");
-    bend->write = fs_write;
+    {
+        StoreWriteOverride fail(session_->fs_mgr->obj_store, folder_write_fails);
+        EXPECT_EQ(commit(true, true), "");
+    }
     EXPECT_EQ(flush_probe.calls, 0);
     EXPECT_EQ(repo_->head->commit_id, first);
     NimbBranch *b = nimb_branch_manager_get_branch(session_->branch_mgr, REPO_ID, "local");
