@@ -7,8 +7,6 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include <cstdio>
-
 namespace
 {
 
@@ -74,9 +72,8 @@ bool I18NHelper::setLanguage(int index)
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     const QString language = QLocale::languageToString(locale.language());
-    printf("lang = %s, translation = %s, locale.name() = %s\n", language.toUtf8().constData(),
-           kLanguages[index], locale.name().toUtf8().constData());
-    fflush(stdout);
+    language_report_ = {QString("lang = %1, translation = %2, locale.name() = %3")
+                            .arg(language, QLatin1String(kLanguages[index]), locale.name())};
 
     // The source texts are English.
     if (language == "English")
@@ -87,8 +84,7 @@ bool I18NHelper::setLanguage(int index)
     if (index > 0 && my_translator_->load(QString(":/i18n/nimbrel_%1.qm").arg(kLanguages[index])))
         return true;
     if (!my_translator_->load(locale, ":/i18n/nimbrel_", QString(), QString(), QString())) {
-        printf("failed to load in the first way\n");
-        fflush(stdout);
+        language_report_ << QStringLiteral("failed to load in the first way");
         (void) my_translator_->load(QString(":/i18n/nimbrel_%1.qm").arg(locale.name()));
     }
     return true;

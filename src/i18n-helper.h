@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QStringList>
 
 class QTranslator;
 
@@ -29,6 +30,11 @@ public:
     // Loads the translations of the language at `index` (0 to 29); false
     // for any other index. English needs no client translation.
     bool setLanguage(int index);
+    // What the last setLanguage chose, as lines for the client's debug log
+    // ("lang = ..., translation = ..., locale.name() = ..."). The choice is
+    // made before the log exists, so the application object writes these
+    // once it has set the log up; nothing is printed to the terminal.
+    const QStringList &languageReport() const { return language_report_; }
     // Stores the choice at `index` (0 to 29), taken at the next start.
     void setPreferredLanguage(int index);
     // The system locale, then the locale of each table name, in table order.
@@ -44,4 +50,5 @@ public:
 private:
     QTranslator *qt_translator_;
     QTranslator *my_translator_;
+    QStringList language_report_;
 };

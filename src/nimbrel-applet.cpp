@@ -19,6 +19,7 @@
 #include "file-browser/file-cache.h"
 #include "file-browser/thumbnail-service.h"
 #include "file-utils.h"
+#include "i18n-helper.h"
 #include "message-poller.h"
 #include "modal.h"
 #include "paths.h"
@@ -201,6 +202,8 @@ void NimbrelApplet::initLog()
             qInstallMessageHandler(applet_qt_message_handler_debug);
         else
             qInstallMessageHandler(applet_qt_message_handler);
+        for (const QString &line : I18NHelper::getInstance()->languageReport())
+            qDebug("%s", qUtf8Printable(line));
     }
     connect(&log_rotate_timer_, &QTimer::timeout, this, &NimbrelApplet::logRotate,
             Qt::UniqueConnection);

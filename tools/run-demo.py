@@ -346,10 +346,12 @@ def run_daemon(daemon_path, run_dir, base, args, children):
 
 
 def main(argv):
+    # Paths are taken from the folder the script was started in; the client
+    # runs in a folder of its own.
     client_path = None
     if argv[:1] == ["--client"]:
-        client_path, argv = argv[1], argv[2:]
-    daemon_path, run_dir, args = argv[0], os.path.abspath(argv[1]), argv[2:]
+        client_path, argv = os.path.abspath(argv[1]), argv[2:]
+    daemon_path, run_dir, args = os.path.abspath(argv[0]), os.path.abspath(argv[1]), argv[2:]
     port = os.environ.get("DEMO_SERVER_PORT", "8000")
     display = os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")
     if client_path and not display:

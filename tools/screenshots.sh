@@ -11,23 +11,28 @@
 # (nautilus-badged-folder and nautilus-context-menu are pictures of the real
 # Nautilus with the extension, taken together.)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-src=$(pwd)
-
 if [ $# -lt 1 ]; then
   echo "usage: $0 OUTDIR [SCENE...]" >&2
   exit 2
 fi
+# OUTDIR and a relative BUILD_DIR are taken from the folder the command is
+# typed in; the default build tree is the checkout's build-test.
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
 shift
-
-BUILD=${BUILD_DIR:-build-test}
+typed_in=$PWD
+cd "$(dirname "$0")/.."
+src=$(pwd)
+case ${BUILD_DIR:-} in
+  "") BUILD=$src/build-test ;;
+  /*) BUILD=$BUILD_DIR ;;
+  *) BUILD=$typed_in/$BUILD_DIR ;;
+esac
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAMBERSTRAND_SANITIZE=ON
 fi
 cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target amberstrand-screenshots
-program=$(pwd)/$BUILD/tools/screenshots/amberstrand-screenshots
+program=$BUILD/tools/screenshots/amberstrand-screenshots
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/amberstrand-screenshots.XXXXXX")
 trap 'rm -rf "$root"' EXIT

@@ -3,7 +3,10 @@
 # UndefinedBehaviorSanitizer, and runs every test through ctest.
 # Tests run in parallel: `-j N` (or `-jN`) on the command line, else
 # CTEST_PARALLEL_LEVEL from the environment, else one per processor.
+# BUILD_DIR names the build tree (default build-test in the checkout; a
+# relative one is taken from the folder the command is typed in).
 set -euo pipefail
+typed_in=$PWD
 cd "$(dirname "$0")/.."
 
 jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
@@ -16,7 +19,11 @@ while [ $# -gt 0 ]; do
 done
 
 ./tools/install-deps.sh
-BUILD=${BUILD_DIR:-build-test}
+case ${BUILD_DIR:-} in
+  "") BUILD=$PWD/build-test ;;
+  /*) BUILD=$BUILD_DIR ;;
+  *) BUILD=$typed_in/$BUILD_DIR ;;
+esac
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAMBERSTRAND_SANITIZE=ON
 cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -132,13 +132,9 @@ void CommandLineTest::oneShotActions()
     QCOMPARE(client.exitStatus(), QProcess::NormalExit);
     const QString stderr_text = QString::fromUtf8(client.readAllStandardError());
     QVERIFY2(stderr_text.contains(err), qPrintable(stderr_text));
-    // The language line comes first at every start; the action's report
-    // follows it.
-    QStringList lines = QString::fromUtf8(client.readAllStandardOutput()).split('\n');
-    QVERIFY(!lines.isEmpty() && lines.first().startsWith("lang = "));
-    lines.removeFirst();
-    lines.removeAll("failed to load in the first way");
-    QCOMPARE(lines.join('\n'), out);
+    // Standard output holds the action's report and nothing else: the
+    // language chosen at start goes to the client's log.
+    QCOMPARE(QString::fromUtf8(client.readAllStandardOutput()), out);
     QCOMPARE(client.exitCode(), status);
 }
 

@@ -36,6 +36,8 @@ int runChild(int argc, char **argv)
     QCoreApplication app(argc, argv);
     I18NHelper *helper = I18NHelper::getInstance();
     helper->init();
+    for (const QString &line : helper->languageReport())
+        std::printf("%s\n", qUtf8Printable(line));
     std::printf("isChinese=%d cancel=%s\n", helper->isChinese() ? 1 : 0,
                 QCoreApplication::translate("NimbrelApplet", "Cancel").toUtf8().constData());
     return 0;

@@ -1,15 +1,22 @@
-"""The run command's client step (tools/run-demo.py with a client and a
-display): the client comes up logged in to the demo account, lists its
-libraries and syncs the demo library; Ctrl-C, or the client's own quit,
-ends the client, its daemon and the server; a second run finds everything as
-the first left it.
+"""The run command as the README gives it: `./tools/run.sh`, typed in the
+checkout on a desktop. The client's window comes up logged in to the demo
+account with the demo library synced into run/home/Amberstrand/Demo; a file
+dropped there reaches the server; Ctrl-C, or the client's own quit, ends
+the client, its daemon and the server, and leaves nothing running; a second
+run, typed in another folder with a relative BUILD_DIR, finds everything as
+the first left it. The client logs the language it chose at debug level
+(NIMBREL_CLIENT_DEBUG) and prints nothing of it to the terminal.
 
-    test_run_demo.py CLIENT DAEMON
+    test_run_demo.py BUILD_TREE
 
-The client runs under a name of its own (a link), so that a client the user
-runs on this machine, named amberstrand-client, is not taken for a second
-copy of it, nor it for one of the user's. Runs on a display of its own with
-a home of its own (run-desktop-test.sh).
+The command runs in a checkout of its own: links to every file of this one,
+with `build` a link to BUILD_TREE (a configured tree, which the script
+builds as it is configured), so that run/ of this checkout is never touched.
+Where a user namespace can be made, each run has a process namespace of its
+own, as a fresh machine would: the client counts copies of itself by name,
+and a client the user runs on this machine must not be taken for one. The
+display and the session bus are private (run-desktop-test.sh); the window
+is read through the accessibility bus.
 """
 
 import configparser
@@ -17,7 +24,7 @@ import importlib.util
 import json
 import os
 import queue
-import re
+import shutil
 import signal
 import socket
 import sqlite3
@@ -35,17 +42,19 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
 from rpc_client import RpcClient  # noqa: E402
 
-RUN_DEMO = os.path.join(ROOT, "tools", "run-demo.py")
 # The script's own process helpers, so the test judges processes as it does.
-_spec = importlib.util.spec_from_file_location("run_demo", RUN_DEMO)
+_spec = importlib.util.spec_from_file_location("run_demo", os.path.join(ROOT, "tools",
+                                                                        "run-demo.py"))
 run_demo = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(run_demo)
-ended = run_demo.ended
+
 DEMO_ID = "5e1f0a2b-0c3d-4e5f-8a9b-0c1d2e3f4a5b"
 DEMO_OWNER = "demo@example.com"
+DEMO_USER_NAME = "Demo User"
 # Generous bounds that only end a broken run.
-LIMIT = 180
-CLIENT = DAEMON = None
+LIMIT = 300
+BUILD = None
+ENDED = "run-demo-test: the command ended with "
 
 
 def wait_until(cond, what, limit=LIMIT):
@@ -59,30 +68,33 @@ def wait_until(cond, what, limit=LIMIT):
         time.sleep(0.2)
 
 
-def session_of(pid):
+def proc_field(pid, name):
     try:
+        if name == "ns":
+            return os.readlink("/proc/%d/ns/pid" % pid)
         with open("/proc/%d/stat" % pid) as f:
-            stat = f.read()
+            fields = f.read().rsplit(")", 1)[1].split()
     except OSError:
         return None
-    return int(stat[stat.rfind(")") + 2:].split()[3])
+    if fields[0] == "Z":
+        return None
+    return {"ppid": int(fields[1]), "session": int(fields[3])}[name]
 
 
-def live_processes(pred):
-    pids = []
-    for name in os.listdir("/proc"):
-        if name.isdigit() and pred(int(name)) and not ended(int(name)):
-            pids.append(int(name))
-    return pids
+def pids():
+    return [int(n) for n in os.listdir("/proc") if n.isdigit()]
 
 
 def daemons_of(data_dir):
     """Live amberstrand-daemon processes serving `data_dir`."""
-    return [pid for pid in run_demo.daemons_of(data_dir) if not ended(pid)]
+    return [pid for pid in run_demo.daemons_of(data_dir) if not run_demo.ended(pid)]
 
 
-def control(base, path):
-    with urllib.request.urlopen(base + "/_test" + path, timeout=60) as resp:
+def control(base, path, body=None):
+    data = None if body is None else json.dumps(body).encode()
+    req = urllib.request.Request(base + "/_test" + path, data=data,
+                                 method="GET" if body is None else "POST")
+    with urllib.request.urlopen(req, timeout=60) as resp:
         return json.loads(resp.read())
 
 
@@ -92,61 +104,185 @@ def free_port():
         return s.getsockname()[1]
 
 
-class Run:
-    """One run of the script, in a session of its own as a terminal starts
-    it; its output is copied to the test's."""
+def can_unshare():
+    probe = subprocess.run(["unshare", "--user", "--map-root-user", "--pid", "--fork",
+                            "--mount-proc", "true"], capture_output=True)
+    return probe.returncode == 0
 
-    def __init__(self, client, run_dir, port):
-        self.proc = subprocess.Popen(
-            ["/usr/bin/python3", "-B", RUN_DEMO, "--client", client, DAEMON, run_dir],
-            stdout=subprocess.PIPE, text=True, start_new_session=True,
-            env=dict(os.environ, DEMO_SERVER_PORT=str(port)))
+
+class Run:
+    """One run of the command, typed in `folder` as a terminal starts it:
+    a session (and, where it can be made, a process namespace) of its own,
+    whose foreground group Ctrl-C reaches. Its output is copied to the
+    test's. The shell around it stays until `close`, so that what the
+    command left running can be seen after it ends."""
+
+    def __init__(self, folder, command, env, namespace):
+        shell = 'cd "$0" && "$@"; echo "%s$?"; read -r _ || true' % ENDED
+        argv = ["bash", "-c", shell, folder] + command
+        if namespace:
+            argv = ["unshare", "--user", "--map-root-user", "--pid", "--fork",
+                    "--mount-proc"] + argv
+        self.namespace = namespace
+        self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, text=True,
+                                     start_new_session=True, env=env)
+        self.output = []
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
+        self.shell = self.proc.pid
+        if namespace:
+            self.shell = wait_until(
+                lambda: next((p for p in pids() if proc_field(p, "ppid") == self.proc.pid),
+                             None), "the command's shell")
+            self.ns = wait_until(lambda: proc_field(self.shell, "ns"), "its namespace")
 
     def _read(self):
         with self.proc.stdout:
             for line in self.proc.stdout:
                 sys.stderr.write(line)
+                self.output.append(line)
                 self.lines.put(line)
         self.lines.put(None)
 
-    def ready(self):
-        """The server's address, once the script says the client is up."""
+    def next_line(self, pred, what):
         deadline = time.monotonic() + LIMIT
         while time.monotonic() < deadline:
             try:
                 line = self.lines.get(timeout=1)
             except queue.Empty:
                 continue
-            if line is None:
-                raise AssertionError("the script ended with %s" % self.proc.wait())
-            found = re.search(r"control API (http://\S+)/_test", line)
-            if line.startswith("run: the client") and found:
-                return found.group(1)
-        raise AssertionError("the script never said the client is up")
+            if line is not None and pred(line):
+                return line
+            if line is None or line.startswith(ENDED):
+                raise AssertionError("the command ended before " + what)
+        raise AssertionError("gave up waiting for " + what)
+
+    def ready(self):
+        """The server's address, once the script says the client is up."""
+        line = self.next_line(lambda l: l.startswith("run: the client") and "control API" in l,
+                              "the script to say the client is up")
+        return line.split("control API ", 1)[1].split("/_test", 1)[0]
+
+    def ended(self):
+        """The command's exit status, once it has ended."""
+        line = self.next_line(lambda l: l.startswith(ENDED), "the command to end")
+        return int(line[len(ENDED):])
 
     def processes(self):
-        """Everything still running in the script's session: the script,
-        the server, the client and its daemon."""
-        return live_processes(lambda pid: session_of(pid) == self.proc.pid)
+        """Everything of the run still running but the shell around it."""
+        if self.namespace:
+            mine = [p for p in pids() if proc_field(p, "ns") == self.ns]
+        else:
+            mine = [p for p in pids() if proc_field(p, "session") == self.proc.pid]
+        return sorted(p for p in mine if p not in (self.shell, self.proc.pid))
+
+    def ctrl_c(self):
+        os.killpg(self.proc.pid, signal.SIGINT)
+
+    def close(self):
+        """Ends the shell; a failed case still leaves nothing running."""
+        if self.proc.poll() is None:
+            self.proc.stdin.close()
+            try:
+                self.proc.wait(30)
+                return
+            except subprocess.TimeoutExpired:
+                pass
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(self.proc.pid, sig)
+            except ProcessLookupError:
+                return
+            try:
+                self.proc.wait(LIMIT)
+                return
+            except subprocess.TimeoutExpired:
+                pass
 
 
-class RunDemoTest(unittest.TestCase):
+class Accessibility:
+    """The private session bus's accessibility bus, and the client's
+    window as its tree shows it."""
+
+    def __init__(self):
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
+                                          "--launch-immediately"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0,
+            "the accessibility bus")
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.atspi = Atspi
+
+    def close(self):
+        self.launcher.terminate()
+        self.launcher.wait()
+
+    def shown_texts(self, app_name):
+        """The names (a label's is its text) of every showing node of the application
+        `app_name`."""
+        desktop = self.atspi.get_desktop(0)
+        desktop.clear_cache()
+        texts = set()
+
+        def walk(node, depth):
+            if node is None or depth > 40:
+                return
+            try:
+                states = node.get_state_set()
+                if not states.contains(self.atspi.StateType.SHOWING):
+                    return
+                texts.add(node.get_name() or "")
+                for i in range(node.get_child_count()):
+                    walk(node.get_child_at_index(i), depth + 1)
+            except Exception:  # a node that went while being read
+                return
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == app_name:
+                for j in range(app.get_child_count()):
+                    walk(app.get_child_at_index(j), 0)
+        return texts
+
+
+class RunCommandTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.a11y = Accessibility()
+        cls.namespace = can_unshare()
+        if not cls.namespace:
+            sys.stderr.write("no user namespace here: the runs share this machine's "
+                             "processes\n")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.a11y.close()
+
     def setUp(self):
         self.root = tempfile.mkdtemp()
-        self.client = os.path.join(self.root, "nimb-run-demo-client")
-        os.symlink(CLIENT, self.client)
-        self.run_dir = os.path.join(self.root, "run")
-        self.home = os.path.join(self.run_dir, "home")
+        self.addCleanup(shutil.rmtree, self.root, True)
+        self.checkout = os.path.join(self.root, "checkout")
+        os.mkdir(self.checkout)
+        for name in os.listdir(ROOT):
+            if name not in ("run", "build", ".git"):
+                os.symlink(os.path.join(ROOT, name), os.path.join(self.checkout, name))
+        os.symlink(BUILD, os.path.join(self.checkout, "build"))
+        self.home = os.path.join(self.checkout, "run", "home")
+        self.worktree = os.path.join(self.home, "Amberstrand", "Demo")
         self.port = free_port()
 
-    def client_env(self):
-        env = dict(os.environ, HOME=self.home,
-                   XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
-        env.pop("DOVEL_CONF_DIR", None)
-        env.pop("NIMBREL_DATA_DIR", None)
-        return env
+    def env(self, **more):
+        return dict(os.environ, DEMO_SERVER_PORT=str(self.port), NIMBREL_CLIENT_DEBUG="1",
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **more)
+
+    def start(self, folder, command, **env):
+        run = Run(folder, command, self.env(**env), self.namespace)
+        self.addCleanup(run.close)
+        return run
 
     def data_dir(self):
         with open(os.path.join(self.home, ".dovel", "amberstrand.ini")) as f:
@@ -178,16 +314,6 @@ class RunDemoTest(unittest.TestCase):
         wait_until(accounts, "the client to keep an account")
         self.assertEqual(accounts(), [(base, DEMO_OWNER, token)])
 
-        # Logged in: the client asks for the demo account's library list by
-        # itself, with that token.
-        def listed():
-            return [r for r in control(base, "/requests")
-                    if r["endpoint"] == "repos-list" and
-                    {k.lower(): v for k, v in r["headers"].items()}.get("authorization")
-                    == "Token " + token]
-        wait_until(listed, "the client to list the demo account's libraries")
-        self.assertIn(DEMO_ID, [r["id"] for r in self.libraries(base, token)])
-
         # The demo library is synced by the client's daemon, inside the home.
         fd = os.open(data_dir, os.O_RDONLY | os.O_DIRECTORY)
         try:
@@ -195,68 +321,62 @@ class RunDemoTest(unittest.TestCase):
                 repo = rpc.call("nimbrel_get_repo", DEMO_ID)
         finally:
             os.close(fd)
-        self.assertEqual(repo["worktree"], os.path.join(self.home, "Amberstrand", "Demo"))
-        with open(os.path.join(repo["worktree"], "README.txt")) as f:
+        self.assertEqual(repo["worktree"], self.worktree)
+        with open(os.path.join(self.worktree, "README.txt")) as f:
             self.assertIn("demo library", f.read())
+
+        # The window shows the account and lists the library, as synced.
+        def window_shows():
+            texts = self.a11y.shown_texts("Amberstrand Client")
+            return DEMO_USER_NAME in texts and "Demo" in texts
+        wait_until(window_shows, "the window to show the account and its library")
         return data_dir
 
-    def libraries(self, base, token):
-        req = urllib.request.Request(base + "/api2/repos/",
-                                     headers={"Authorization": "Token " + token})
-        with urllib.request.urlopen(req, timeout=60) as resp:
-            return json.loads(resp.read())
+    def check_drop_reaches_server(self, base, name):
+        with open(os.path.join(self.worktree, name), "w") as f:
+            f.write("dropped by the test\n")
+        wait_until(lambda: name in {p.strip("/") for p in
+                                    control(base, "/repos/%s/tree" % DEMO_ID)["files"]},
+                   "the dropped file to reach the server")
 
-    def assert_nothing_left(self, run, seen, data_dir):
-        for pid in seen:
-            wait_until(lambda: ended(pid), "process %d to end" % pid)
+    def check_language_logged_not_printed(self, run, data_dir):
+        self.assertFalse([l for l in run.output if "lang = " in l or "first way" in l],
+                         "the language reached the terminal")
+        with open(os.path.join(self.home, ".dovel", "logs", "applet.log"),
+                  errors="replace") as f:
+            self.assertIn("lang = ", f.read())
+
+    def check_nothing_left(self, run, data_dir):
+        self.assertEqual(run.ended(), 0)
         self.assertEqual(run.processes(), [])
         self.assertEqual(daemons_of(data_dir), [])
 
-    def test_client_logged_in_then_everything_ends(self):
-        # First run: the client starts logged in; Ctrl-C ends everything.
-        run = Run(self.client, self.run_dir, self.port)
-        try:
-            base = run.ready()
-            data_dir = self.check_logged_in_and_synced(base)
-            seen = run.processes()
-            daemons = daemons_of(data_dir)
-            self.assertEqual(len(daemons), 1)
-            self.assertTrue(set(daemons) <= set(seen), (daemons, seen))
-            self.assertGreaterEqual(len(seen), 4)  # script, server, client, daemon
-            os.killpg(run.proc.pid, signal.SIGINT)
-            self.assertEqual(run.proc.wait(LIMIT), 0)
-            self.assert_nothing_left(run, seen, data_dir)
-        finally:
-            self.stop(run)
+    def test_run_command(self):
+        # Typed in the checkout, as the README gives it; Ctrl-C ends it.
+        run = self.start(self.checkout, ["./tools/run.sh"])
+        base = run.ready()
+        data_dir = self.check_logged_in_and_synced(base)
+        self.check_drop_reaches_server(base, "dropped.txt")
+        self.assertEqual(len(daemons_of(data_dir)), 1)
+        self.assertGreaterEqual(len(run.processes()), 4)  # script, server, client, daemon
+        run.ctrl_c()
+        self.check_nothing_left(run, data_dir)
+        self.check_language_logged_not_printed(run, data_dir)
+        run.close()
 
-        # Second run: the same account, and the library where the first
-        # left it; the client's quit ends everything.
-        run = Run(self.client, self.run_dir, self.port)
-        try:
-            base = run.ready()
-            self.assertEqual(self.check_logged_in_and_synced(base), data_dir)
-            seen = run.processes()
-            subprocess.run([self.client, "--stop"], env=self.client_env(), timeout=LIMIT,
-                           stdout=subprocess.DEVNULL)
-            self.assertEqual(run.proc.wait(LIMIT), 0)
-            self.assert_nothing_left(run, seen, data_dir)
-        finally:
-            self.stop(run)
-
-    def stop(self, run):
-        """A failed case still leaves nothing of its session running."""
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(run.proc.pid, sig)
-            except ProcessLookupError:
-                break
-            try:
-                run.proc.wait(LIMIT)
-                break
-            except subprocess.TimeoutExpired:
-                pass
+        # Typed in another folder, with a relative build tree: the same
+        # account and library; the client's quit ends everything.
+        run = self.start(self.root, ["checkout/tools/run.sh"], BUILD_DIR="checkout/build")
+        base = run.ready()
+        self.assertEqual(self.check_logged_in_and_synced(base), data_dir)
+        client = os.path.join(BUILD, "daemon", "amberstrand-client")
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
+        env.pop("DOVEL_CONF_DIR", None)
+        env.pop("NIMBREL_DATA_DIR", None)
+        subprocess.run([client, "--stop"], env=env, timeout=LIMIT, stdout=subprocess.DEVNULL)
+        self.check_nothing_left(run, data_dir)
 
 
 if __name__ == "__main__":
-    CLIENT, DAEMON = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    BUILD = os.path.abspath(sys.argv[1])
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -94,13 +94,9 @@ Run runClient(const QString &program, const QStringList &args,
     if (p.waitForFinished(kLimitMs) && p.exitStatus() == QProcess::NormalExit)
         run.code = p.exitCode();
     out += p.readAllStandardOutput();
-    // Every start reports the language it chose first; the action's report
-    // follows.
-    QStringList lines = QString::fromUtf8(out).split('\n');
-    if (!lines.isEmpty() && lines.first().startsWith("lang = "))
-        lines.removeFirst();
-    lines.removeAll("failed to load in the first way");
-    run.out = lines.join('\n');
+    // The action's report alone: the language chosen at start goes to the
+    // client's log, not to standard output.
+    run.out = QString::fromUtf8(out);
     return run;
 }
 
