@@ -21,6 +21,19 @@ QUrl serverRoot(QUrl url)
     return url;
 }
 
+// The account manager's entry for `account` (same server and user name) as
+// it is now; false when there is none.
+bool storedEntry(const AccountManager *accounts, const Account &account, Account *entry)
+{
+    for (const Account &stored : accounts->accounts()) {
+        if (stored == account) {
+            *entry = stored;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 AccountSettingsDialog::AccountSettingsDialog(const Account &account, QWidget *parent)
@@ -91,21 +104,34 @@ void AccountSettingsDialog::onSubmitBtnClicked()
         return;
     const QString text = mServerAddr->text().trimmed();
     if (text != account_.serverUrl.toString()) {
-        Account changed = account_;
-        changed.serverUrl = QUrl(text, QUrl::TolerantMode);
+        // Only the address is this dialog's to change. The rest is taken as
+        // the account manager holds it now: while the dialog was open a
+        // rejected token may have been cleared, or a re-login renewed it.
         AccountManager *accounts = nimbApplet->accountManager();
-        if (accounts->replaceAccount(account_, changed) < 0) {
+        Account before;
+        if (!storedEntry(accounts, account_, &before)) {
+            nimbApplet->warningBox(tr("Failed to save account information"), this);
+            return;
+        }
+        Account changed = before;
+        changed.serverUrl = QUrl(text, QUrl::TolerantMode);
+        if (accounts->replaceAccount(before, changed) < 0) {
             nimbApplet->warningBox(tr("Failed to save account information"), this);
             return;
         }
         QString error;
         const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
-        if (!rpc || rpc->updateReposServerHost(serverRoot(account_.serverUrl),
+        if (!rpc || rpc->updateReposServerHost(serverRoot(before.serverUrl),
                                                serverRoot(changed.serverUrl), &error) < 0) {
             // Account and libraries must stay on one server: the account
             // goes back to the address its libraries still have, so a
             // second OK starts from the same state as the first.
-            accounts->replaceAccount(changed, account_);
+            Account moved;
+            if (storedEntry(accounts, changed, &moved)) {
+                Account back = moved;
+                back.serverUrl = before.serverUrl;
+                accounts->replaceAccount(moved, back);
+            }
             nimbApplet->warningBox(tr("Failed to save the changes: %1").arg(error), this);
             return;
         }

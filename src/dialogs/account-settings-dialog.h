@@ -26,7 +26,9 @@ private:
     // True when the typed address may be used; else one warning box.
     bool validateInputs();
 
-    // The account as it was when the dialog opened; never changed.
+    // The account as it was when the dialog opened; never changed. Its
+    // server and user name find the entry to change; nothing else of it is
+    // written back.
     const Account account_;
     QLineEdit *mServerAddr;
     QLineEdit *mUsername;

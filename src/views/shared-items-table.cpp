@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -222,8 +223,7 @@ bool SharedItemsTableModel::setData(const QModelIndex &index, const QVariant &va
         return true;
     auto *dialog = qobject_cast<PrivateShareDialog *>(QObject::parent());
     if (dialog && dialog->inProgress()) {
-        if (nimbApplet)
-            nimbApplet->warningBox(tr("The previous operation is still in progres"), dialog);
+        tellEditRefused();
         return false;
     }
 
@@ -250,6 +250,29 @@ bool SharedItemsTableModel::setData(const QModelIndex &index, const QVariant &va
     }
     Q_EMIT dataChanged(index, index);
     return true;
+}
+
+void SharedItemsTableModel::tellEditRefused()
+{
+    // setData runs inside the editor's own signal, under the view's commit:
+    // a box's event loop there would let a reply reset the model and free
+    // the editor those callers go on using. The box is shown from the event
+    // loop instead, once the delegate has closed the refused editor; one box
+    // however often the choice is handed over meanwhile.
+    if (refusal_told_)
+        return;
+    refusal_told_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QPointer<SharedItemsTableModel> alive(this);
+            auto *dialog = qobject_cast<PrivateShareDialog *>(QObject::parent());
+            if (nimbApplet)
+                nimbApplet->warningBox(tr("The previous operation is still in progres"), dialog);
+            if (alive)
+                refusal_told_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 bool SharedItemsTableModel::removeRows(int row, int, const QModelIndex &parent)
@@ -395,7 +418,12 @@ void SharedItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index
 void SharedItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                       const QModelIndex &index) const
 {
-    model->setData(index, static_cast<QComboBox *>(editor)->currentIndex(), Qt::EditRole);
+    // A refused choice closes the editor, so that the cell shows the
+    // permission the share still has.
+    if (!model->setData(index, static_cast<QComboBox *>(editor)->currentIndex(), Qt::EditRole)) {
+        // Qt declares this const; closing the editor is the delegate's signal.
+        Q_EMIT const_cast<SharedItemDelegate *>(this)->closeEditor(editor);
+    }
 }
 
 void SharedItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -56,6 +56,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // `value`: the editor's index: 0 read-write, 1 read-only, 3 remove.
+    // False, with nothing changed, while the dialog has a change
+    // outstanding; the warning follows from the event loop, never from
+    // inside this call.
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     // Removes the one row `row`.
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
@@ -72,12 +75,18 @@ Q_SIGNALS:
     void removeShareItem(const NimbrelUser &user, SharePermission permission);
 
 private:
+    // Tells the user, from the event loop, that an edit was refused while
+    // the dialog has a change outstanding.
+    void tellEditRefused();
+
     QList<UserShareInfo> user_shares_;
     QList<UserShareInfo> user_shares_bak_;
     QList<GroupShareInfo> group_shares_;
     QList<GroupShareInfo> group_shares_bak_;
     int share_type_;
     int name_column_width_;
+    // A refusal box is queued or open.
+    bool refusal_told_ = false;
 };
 
 class SharedItemsTableView : public QTableView

@@ -9,8 +9,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <csignal>
+#include <functional>
 
 namespace
 {
@@ -31,6 +33,21 @@ QString storedUrl(LibraryFixture &f)
         .join(',');
 }
 
+// Alice's token in her row (NULL read as none) and in the account
+// manager's entry, "gone" when she has neither.
+QStringList storedToken(LibraryFixture &f)
+{
+    QStringList tokens =
+        query(f.accountsDb(), "SELECT token FROM Accounts WHERE username = '" + kAlice + "'")
+            .replaceInStrings(QRegularExpression("^NULL$"), QString());
+    tokens << "gone";
+    for (const Account &account : f.manager()->accounts()) {
+        if (account.username == kAlice)
+            tokens.last() = account.token;
+    }
+    return tokens;
+}
+
 // The library's server as the daemon records it, which is without the
 // trailing "/".
 QString libraryServer(LibraryFixture &f)
@@ -48,6 +65,7 @@ class AccountSettingsDialogTest : public QObject
 private Q_SLOTS:
     void addresses();
     void unansweredDaemonPutsTheOldAddressBack();
+    void changesOnlyTheAddressOfTheAccountAsItIsNow();
 };
 
 void AccountSettingsDialogTest::addresses()
@@ -110,6 +128,10 @@ void AccountSettingsDialogTest::unansweredDaemonPutsTheOldAddressBack()
     QCOMPARE(daemons.size(), size_t(1));
 
     AccountSettingsDialog dialog(f.alice);
+    // The server rejects the token while the dialog is open: the address
+    // goes back, the dead token does not.
+    f.manager()->invalidateCurrentLogin();
+    f.boxes.texts.clear();
     bramix_client_set_call_timeout(300);
     ::kill(daemons[0], SIGSTOP);
     const bool accepted =
@@ -126,6 +148,62 @@ void AccountSettingsDialogTest::unansweredDaemonPutsTheOldAddressBack()
     // library is not looked at.)
     QCOMPARE(storedUrl(f), old_url);
     QCOMPARE(f.manager()->currentAccount().serverUrl.toString(), old_url);
+    QCOMPARE(storedToken(f), QStringList({"", ""}));
+}
+
+// What happens to the account while the dialog is open stays: OK changes
+// the address of the account as the account manager holds it then, and
+// nothing else.
+void AccountSettingsDialogTest::changesOnlyTheAddressOfTheAccountAsItIsNow()
+{
+    struct Case {
+        const char *name;
+        // Changes Alice's account while the dialog is open; the token she
+        // is to keep, or "gone".
+        std::function<QString(LibraryFixture &)> meanwhile;
+    };
+    const QList<Case> cases = {
+        {"a 401 clears the token",
+         [](LibraryFixture &f) {
+             f.manager()->invalidateCurrentLogin();
+             return QString();
+         }},
+        {"a re-login renews the token",
+         [](LibraryFixture &f) {
+             const QString renewed = f.server.newToken(kAlice);
+             f.manager()->setCurrentAccount(Account(f.alice.serverUrl, kAlice, renewed));
+             return renewed;
+         }},
+        // Nothing to change: no row comes back, the libraries stay.
+        {"the account is removed",
+         [](LibraryFixture &f) {
+             f.manager()->removeAccount(f.alice);
+             return QString("gone");
+         }},
+    };
+    for (const Case &c : cases) {
+        LibraryFixture f;
+        QVERIFY(f.start({f.planted(kLibrary, "docs", kAlice)}));
+        const QString old_url = f.alice.serverUrl.toString();
+        const QString moved = "http://localhost:" + QString::number(f.server.port) + "/";
+
+        AccountSettingsDialog dialog(f.manager()->currentAccount());
+        const QString kept = c.meanwhile(f);
+        f.boxes.texts.clear();
+        const bool accepted = submit(dialog, moved);
+
+        QCOMPARE(storedToken(f), kept == "gone" ? QStringList{"gone"} : QStringList({kept, kept}));
+        if (kept == "gone") {
+            QVERIFY2(!accepted, c.name);
+            QCOMPARE(f.boxes.texts, QStringList{"Failed to save account information"});
+            QCOMPARE(libraryServer(f), old_url);
+            continue;
+        }
+        QVERIFY2(accepted, c.name);
+        QCOMPARE(f.boxes.texts, QStringList{"Successfully updated current account information"});
+        QCOMPARE(storedUrl(f), moved);
+        QCOMPARE(libraryServer(f), moved);
+    }
 }
 
 QTEST_MAIN(AccountSettingsDialogTest)

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void addIsShownAtOnceAndRolledBack();
     void changeAndRemove_data();
     void changeAndRemove();
+    void refusedEditOutlivesTheEarlierReply_data() { changeAndRemove_data(); }
+    void refusedEditOutlivesTheEarlierReply();
     void tableModel();
     void completerSearches();
     void completerKeys();
@@ -93,6 +95,10 @@ private:
     void share(const QString &path, const Existing &existing);
     // The dialog once its shares have loaded; null when loading failed.
     std::unique_ptr<PrivateShareDialog> openLoaded(const QString &path, bool to_group);
+    // A fresh folder shared with `who` read-write and `other` read-only,
+    // its dialog loaded and shown; null when loading failed.
+    std::unique_ptr<PrivateShareDialog> openTwoShares(bool to_group, const QString &who,
+                                                      const QString &other, QString *path);
     // Types `pattern` into the dialog's user input, lets the completer
     // search and chooses `email` from its list with Return.
     void chooseUser(PrivateShareDialog *dialog, const QString &pattern, const QString &email);
@@ -194,6 +200,20 @@ std::unique_ptr<PrivateShareDialog> ShareDialogTest::openLoaded(const QString &p
     if (!waitUntil([&] { return dialog->mCancelBtn->isEnabled() || rejected; }, kLimitMs) ||
         rejected)
         return nullptr;
+    return dialog;
+}
+
+std::unique_ptr<PrivateShareDialog> ShareDialogTest::openTwoShares(bool to_group,
+                                                                   const QString &who,
+                                                                   const QString &other,
+                                                                   QString *path)
+{
+    *path = freshPath();
+    share(*path, {who, READ_WRITE});
+    share(*path, {other, READ_ONLY});
+    std::unique_ptr<PrivateShareDialog> dialog = openLoaded(*path, to_group);
+    if (dialog)
+        dialog->show();
     return dialog;
 }
 
@@ -500,12 +520,9 @@ void ShareDialogTest::changeAndRemove()
     TestHome home;
     BoxAnswers boxes;
     TestApplet applet(&boxes);
-    const QString path = freshPath();
-    share(path, {who, READ_WRITE});
-    share(path, {other, READ_ONLY});
-    std::unique_ptr<PrivateShareDialog> dialog = openLoaded(path, to_group);
+    QString path;
+    std::unique_ptr<PrivateShareDialog> dialog = openTwoShares(to_group, who, other, &path);
     QVERIFY(dialog);
-    dialog->show();
     auto *model = dialog->findChild<SharedItemsTableModel *>();
     auto *table = dialog->findChild<SharedItemsTableView *>();
     const QString name = to_group ? who : "Bob";
@@ -587,6 +604,7 @@ void ShareDialogTest::changeAndRemove()
     choose(0, 1);
     QVERIFY(seen.isEmpty());
     choose(0, 0, false);
+    QVERIFY(waitUntil([&] { return !seen.isEmpty(); }, kLimitMs));
     QCOMPARE(seen, QStringList({"The previous operation is still in progres", other_name + ":r"}));
     QCOMPARE(signals_seen, 3);
     server_->control("DELETE", "/faults");
@@ -599,6 +617,74 @@ void ShareDialogTest::changeAndRemove()
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualRect(model->index(0, 0)).center());
     QVERIFY(dialog->mStatusText->text().isEmpty());
+}
+
+// A second change while the first is outstanding is refused; the first
+// reply arrives while the refusal's box is open and resets the table. The
+// box comes once, after the refused editor has closed, so the reset frees
+// no editor still in use, and the table shows what the server holds.
+void ShareDialogTest::refusedEditOutlivesTheEarlierReply()
+{
+    QFETCH(bool, to_group);
+    QFETCH(QString, who);
+    QFETCH(QString, other);
+
+    TestHome home;
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    QString path;
+    std::unique_ptr<PrivateShareDialog> dialog = openTwoShares(to_group, who, other, &path);
+    QVERIFY(dialog);
+    auto *model = dialog->findChild<SharedItemsTableModel *>();
+    auto *table = dialog->findChild<SharedItemsTableView *>();
+    const QString name = to_group ? who : "Bob";
+    const QString other_name = to_group ? other : "Carol";
+    auto openEditor = [&](int row) {
+        const QModelIndex cell = model->index(row, 1);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        return qobject_cast<QComboBox *>(table->indexWidget(cell));
+    };
+
+    // The first change goes out and its reply is held.
+    server_->control("DELETE", "/requests");
+    server_->fault(compact({{"endpoint", "shared-items"}, {"delay", 600}, {"times", 1}}));
+    QComboBox *first = openEditor(0);
+    QVERIFY(first);
+    first->setCurrentIndex(1);
+    QVERIFY(dialog->inProgress());
+
+    // The box of the refused second change lets the held reply in, as a
+    // user reading it would.
+    QStringList seen;
+    setModalAnswerer([&](QDialog *box) {
+        seen << static_cast<QMessageBox *>(box)->text()
+             << (table->indexWidget(model->index(1, 1)) ? "editor open" : "editor closed");
+        server_->control("DELETE", "/faults");
+        QVERIFY(waitUntil([&] { return !dialog->inProgress(); }, kLimitMs));
+    });
+    QComboBox *second = openEditor(1);
+    QVERIFY(second);
+    second->setCurrentIndex(0);
+    // Handed over again, as focus leaving the editor does: still one box.
+    QVERIFY(!model->setData(model->index(1, 1), 0, Qt::EditRole));
+    QVERIFY(!table->indexWidget(model->index(1, 1)));
+
+    QVERIFY(waitUntil([&] { return !seen.isEmpty() && !dialog->inProgress(); }, kLimitMs));
+    QCOMPARE(seen, QStringList({"The previous operation is still in progres", "editor closed"}));
+    QCOMPARE(rows(model), QStringList({name + ":r", other_name + ":r"}));
+    QCOMPARE(requestsOf("shared-items").size(), 1);
+    const QJsonObject shares = server_->controlObject("GET", "/folder-shares")
+                                   .value(lib_.toLower())
+                                   .toObject()
+                                   .value(path)
+                                   .toObject()
+                                   .value(to_group ? "group" : "user")
+                                   .toObject();
+    const QString other_key = to_group ? QString::number(groups_[other]) : kCarol;
+    const QString who_key = to_group ? QString::number(groups_[who]) : kBob;
+    QCOMPARE(shares.value(who_key).toString(), QString("r"));
+    QCOMPARE(shares.value(other_key).toString(), QString("r"));
 }
 
 // The table on its own: headers, column widths, edits and their rollback,
