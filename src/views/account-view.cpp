@@ -101,7 +101,7 @@ AccountView::AccountView(QWidget *parent)
     mSortPushButton->setObjectName("mSortPushButton");
     mSortPushButton->setToolTip(tr("sort"));
     layout->addWidget(mSortPushButton);
-    mRefreshLabel = new QLabel(tr("RefreshIcon"), this);
+    mRefreshLabel = new QLabel(QStringLiteral("RefreshIcon"), this);
     mRefreshLabel->setObjectName("mRefreshLabel");
     mRefreshLabel->setToolTip(tr("refresh"));
     layout->addWidget(mRefreshLabel);
