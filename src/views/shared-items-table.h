@@ -61,6 +61,8 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
     int nameColumnWidth() const { return name_column_width_; }
+    // 150, or what the permission box needs for its longest choice.
+    int permissionColumnWidth() const { return permission_column_width_; }
 
 public Q_SLOTS:
     void onResize(const QSize &size);
@@ -78,6 +80,7 @@ private:
     QList<GroupShareInfo> group_shares_bak_;
     int share_type_;
     int name_column_width_;
+    int permission_column_width_;
 };
 
 class SharedItemsTableView : public QTableView
