@@ -33,6 +33,13 @@ const char kUsedServerAddresses[] = "UsedServerAddresses";
 const char kUsedServerAddressesKey[] = "main";
 const int kClientSSOStatusIntervalMs = 3000;
 
+// Whether an address names its scheme, so that "https://" is not put or
+// shown in front of it.
+bool hasScheme(const QString &address)
+{
+    return address.startsWith("https://") || address.startsWith("http://");
+}
+
 // The server fixed at build time that a new login starts with.
 #ifndef AMBERSTRAND_DEFAULT_LOGIN_SERVER
 #define AMBERSTRAND_DEFAULT_LOGIN_SERVER "cloud.amberstrand.org"
@@ -157,6 +164,11 @@ void LoginDialog::buildForm()
     address_row->addWidget(scheme, 0, 0);
     address_row->addWidget(server_addr_, 0, 1);
     address_row->setColumnStretch(1, 1);
+    // The label stands for the scheme an address without one is reached
+    // with; beside an address that has one (a re-login shows the account's
+    // whole address) it would show the scheme twice.
+    connect(server_addr_, &QComboBox::currentTextChanged, scheme,
+            [scheme](const QString &text) { scheme->setVisible(!hasScheme(text)); });
 
     auto *hint = new QLabel(tr("For example: %1").arg("https://cloud.amberstrand.org"), this);
     hint->setObjectName("hint");
@@ -182,7 +194,7 @@ void LoginDialog::buildForm()
     computer_name_edit_->setObjectName("mComputerName");
     auto *hint_3 = new QLabel(tr("e.g. Jim's laptop"), this);
     hint_3->setObjectName("hint_3");
-    status_text_ = new QLabel(tr("status text"), this);
+    status_text_ = new QLabel(QStringLiteral("status text"), this);
     status_text_->setObjectName("mStatusText");
     status_text_->setWordWrap(true);
 
@@ -296,7 +308,7 @@ bool LoginDialog::validateInputs()
 QUrl LoginDialog::requestUrl() const
 {
     const QString text = url_.toString();
-    if (text.startsWith("https://") || text.startsWith("http://"))
+    if (hasScheme(text))
         return url_;
     return QUrl("https://" + text, QUrl::TolerantMode);
 }

@@ -32,11 +32,17 @@ void LogoutView::setQssStyleForTab()
     setStyleSheet("border: 0; margin: 0;border-top: 1px solid #DCDCDE;background-color: #F5F5F7;");
 }
 
+void LogoutView::setAccount(const Account &account)
+{
+    account_ = account;
+    onAccountChanged();
+}
+
 void LogoutView::onAccountChanged()
 {
     disconnect(label_, &QLabel::linkActivated, nullptr, nullptr);
     AccountManager *accounts = nimbApplet->accountManager();
-    if (accounts->hasAccount()) {
+    if (account_.serverUrl.isValid() || accounts->hasAccount()) {
         connect(label_, &QLabel::linkActivated, this, &LogoutView::reloginCurrentAccount);
         label_->setText(tr("You are logout. Please ") + QString(kLinkTemplate).arg(tr("login")));
     } else {
@@ -47,6 +53,11 @@ void LogoutView::onAccountChanged()
 
 void LogoutView::reloginCurrentAccount()
 {
+    if (account_.serverUrl.isValid()) {
+        const Account bound = account_;
+        nimbApplet->accountManager()->reloginAccount(bound);
+        return;
+    }
     const std::vector<Account> accounts = nimbApplet->accountManager()->accounts();
     if (accounts.empty())
         return;

@@ -2,6 +2,7 @@
 
 #include "account-manager.h"
 #include "nimbrel-applet.h"
+#include "utils/window-height.h"
 #include "server-api/account-requests.h"
 #include "server-api/api-error.h"
 
@@ -55,6 +56,8 @@ SetRepoPasswordDialog::SetRepoPasswordDialog(const ServerRepo &repo, QWidget *pa
 
     connect(ok_btn_, &QPushButton::clicked, this, &SetRepoPasswordDialog::onOkBtnClicked);
     connect(cancel_btn_, &QPushButton::clicked, this, &SetRepoPasswordDialog::reject);
+    // The hint may need more lines than the starting size has room for.
+    followWrappedTextHeight(this);
 }
 
 SetRepoPasswordDialog::~SetRepoPasswordDialog()

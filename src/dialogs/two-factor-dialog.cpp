@@ -1,6 +1,7 @@
 #include "two-factor-dialog.h"
 
 #include "nimbrel-applet.h"
+#include "utils/window-height.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,6 +42,8 @@ TwoFactorDialog::TwoFactorDialog(QWidget *parent) : QDialog(parent)
 
     connect(cancel_btn_, &QPushButton::clicked, this, &TwoFactorDialog::reject);
     connect(submit_btn_, &QPushButton::clicked, this, &TwoFactorDialog::doSubmit);
+    // The hint may need more lines than the starting size has room for.
+    followWrappedTextHeight(this);
 }
 
 QString TwoFactorDialog::getText()

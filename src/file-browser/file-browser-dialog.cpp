@@ -91,6 +91,7 @@ FileBrowserDialog::FileBrowserDialog(const Account &account, const ServerRepo &r
     createLoadingFailedView();
     createFileTable();
     logout_view_ = new LogoutView;
+    logout_view_->setAccount(account_);
 
     auto *vlayout = new QVBoxLayout(this);
     vlayout->setContentsMargins(0, 0, 0, 0);
@@ -121,6 +122,16 @@ FileBrowserDialog::FileBrowserDialog(const Account &account, const ServerRepo &r
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->installEventFilter(this);
     stack_->setAcceptDrops(true);
+    // The count follows whatever shows or changes a list, so no way to a
+    // page leaves the count of another one behind.
+    connect(stack_, &QStackedWidget::currentChanged, this, &FileBrowserDialog::updateFileCount);
+    for (QAbstractItemModel *model : {static_cast<QAbstractItemModel *>(table_model_),
+                                      static_cast<QAbstractItemModel *>(search_model_)}) {
+        connect(model, &QAbstractItemModel::modelReset, this, &FileBrowserDialog::updateFileCount);
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                &FileBrowserDialog::updateFileCount);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &FileBrowserDialog::updateFileCount);
+    }
 
     search_timer_ = new QTimer(this);
     search_timer_->setInterval(kSearchDelayMs);
@@ -525,12 +536,19 @@ void FileBrowserDialog::setUnlockedFilesWritable(const QList<NimbDirent> &dirent
 
 void FileBrowserDialog::updateFileCount()
 {
-    int n = 0;
+    const QAbstractItemModel *model = nullptr;
     if (currentPage() == TABLE_VIEW)
-        n = table_model_->rowCount();
+        model = table_model_;
     else if (currentPage() == SEARCH_VIEW)
-        n = search_model_->rowCount();
-    details_label_->setText(tr("%1 items").arg(n));
+        model = search_model_;
+    // The loading, failed and logged-out pages list nothing: a count there
+    // would be that of a listing no longer shown.
+    if (!model) {
+        details_label_->clear();
+        return;
+    }
+    const int n = model->rowCount();
+    details_label_->setText(n == 1 ? tr("1 item") : tr("%n items", "", n));
 }
 
 void FileBrowserDialog::onRefresh()

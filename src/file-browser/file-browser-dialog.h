@@ -265,9 +265,11 @@ private:
     QToolButton *upload_button_;
     QMenu *upload_menu_;
     QLabel *details_label_;
-    QToolButton *refresh_button_;
+    // Null until made: the window filters the upload button's events from
+    // the moment it is installed, before these two exist.
+    QToolButton *refresh_button_ = nullptr;
 
-    QStackedWidget *stack_;
+    QStackedWidget *stack_ = nullptr;
     LoadingView *loading_view_;
     QLabel *loading_failed_view_;
     LogoutView *logout_view_;

@@ -13,6 +13,7 @@
 #include "utils/text-utils.h"
 #include "views/painted-row.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -34,10 +35,18 @@ const int kRowHeight = 40;
 const int kLockVersion = 4 * 1048576 + 2 * 1024 - 1;
 const int kSyncFolderVersion = 4 * 1048576 + 1 * 1024 - 1;
 
-const char *const kProgressStyle =
-    "QProgressBar { border: 1px solid grey; border-radius: 2px; color: black; "
-    "background-color: #fbfbfb; } "
-    "QProgressBar::chunk { background-color: #f0f0f0; width: 1px; }";
+// The download bar's sheet. Its fill takes the colour the progress dialog's
+// bar has (the style's highlight): a grey as light as the row's own would
+// leave an empty-looking box beside the percentage.
+QString progressStyle()
+{
+    static const QString style =
+        QStringLiteral("QProgressBar { border: 1px solid grey; border-radius: 2px; color: black; "
+                       "background-color: #fbfbfb; } "
+                       "QProgressBar::chunk { background-color: %1; width: 1px; }")
+            .arg(QApplication::palette().color(QPalette::Highlight).name());
+    return style;
+}
 
 bool hasThumbnail(const QString &name)
 {
@@ -336,7 +345,7 @@ void FileTableViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
             bar.setRange(0, 100);
             bar.setValue(ok ? value : 0);
             bar.setAlignment(Qt::AlignCenter);
-            bar.setStyleSheet(kProgressStyle);
+            bar.setStyleSheet(progressStyle());
             painter->translate(rect.left(), rect.top() + height / 4 - 1);
             bar.render(painter, QPoint(), QRegion(),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -41,7 +41,7 @@ QString translateCommitTimeAt(long long timestamp, bool full, long long nowMsecs
     if (d >= kMsecsPerDay) {
         if (d < 2 * kMsecsPerDay)
             return QObject::tr("1 day ago");
-        return QObject::tr("%1 days ago").arg(d / kMsecsPerDay);
+        return QObject::tr("%n days ago", "", int(d / kMsecsPerDay));
     }
 
     const long long s = d / 1000;
@@ -50,10 +50,10 @@ QString translateCommitTimeAt(long long timestamp, bool full, long long nowMsecs
     if (s < 120)
         return QObject::tr("1 minute ago");
     if (s < 3600)
-        return QObject::tr("%1 minutes ago").arg(s / 60);
+        return QObject::tr("%n minutes ago", "", int(s / 60));
     if (s < 7200)
         return QObject::tr("1 hour ago");
-    return QObject::tr("%1 hours ago").arg(s / 3600);
+    return QObject::tr("%n hours ago", "", int(s / 3600));
 }
 
 QString translateCommitTime(long long timestamp, bool full)

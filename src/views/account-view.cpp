@@ -88,6 +88,10 @@ AccountView::AccountView(QWidget *parent)
     QFont small = mServerAddr->font();
     small.setPointSize(10);
     mServerAddr->setFont(small);
+    // The window may be narrower than a long name or a translated "pro
+    // version" needs: such a label takes a second line, not a cut.
+    mEmail->setWordWrap(true);
+    mServerAddr->setWordWrap(true);
     labels->addWidget(mEmail);
     labels->addWidget(mServerAddr);
     layout->addLayout(labels);
@@ -101,7 +105,7 @@ AccountView::AccountView(QWidget *parent)
     mSortPushButton->setObjectName("mSortPushButton");
     mSortPushButton->setToolTip(tr("sort"));
     layout->addWidget(mSortPushButton);
-    mRefreshLabel = new QLabel(tr("RefreshIcon"), this);
+    mRefreshLabel = new QLabel(QStringLiteral("RefreshIcon"), this);
     mRefreshLabel->setObjectName("mRefreshLabel");
     mRefreshLabel->setToolTip(tr("refresh"));
     layout->addWidget(mRefreshLabel);

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace
@@ -38,6 +39,50 @@ QImage roundAvatar(const QImage &avatar, int size)
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     painter.fillRect(0, 0, size, size, Qt::transparent);
     return masked;
+}
+
+// Widths of the name and the operation label in `room` pixels: each its own
+// width when both fit; otherwise the shorter keeps its width up to half the
+// room and the other takes what is left, so neither is cut to a stub.
+void shareRoom(int room, int *name_w, int *op_w)
+{
+    if (*name_w + *op_w <= room)
+        return;
+    const int half = room / 2;
+    if (*name_w <= half)
+        *op_w = room - *name_w;
+    else if (*op_w <= half)
+        *name_w = room - *op_w;
+    else {
+        *name_w = half;
+        *op_w = room - half;
+    }
+}
+
+// `text` as it fits in `lines` lines of `width` pixels, broken between words
+// (inside a word only when one word is wider than a line): the lines that
+// fit, joined by line feeds, the last one elided.
+QString fitTextToLines(const QString &text, const QFont &font, int width, int lines)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList kept;
+    int rest = 0;
+    layout.beginLayout();
+    while (kept.size() < lines - 1) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        kept << text.mid(line.textStart(), line.textLength()).trimmed();
+        rest = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (rest < text.size())
+        kept << fitTextToWidth(text.mid(rest).trimmed(), font, width);
+    return kept.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -130,10 +175,13 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QFont lib_font = time_font;
 
     const QString time_text = translateCommitTime(event.time, false);
-    const int op_w = textWidthInFont(event.op_desc, op_font);
     const int time_w = qMin(textWidthInFont(time_text, time_font), kMaxTimeWidth);
-    const int nick_room = event.is_v2 ? R - L - time_w - op_w - 89 : R - L - time_w - 79;
-    const int nick_w = qMin(nick_room, textWidthInFont(event.nick, nick_font));
+    int op_w = textWidthInFont(event.op_desc, op_font);
+    int nick_w = textWidthInFont(event.nick, nick_font);
+    if (event.is_v2)
+        shareRoom(R - L - time_w - 89, &nick_w, &op_w);
+    else
+        nick_w = qMin(R - L - time_w - 79, nick_w);
 
     QRect nick_drawn;
     painter->save();
@@ -169,8 +217,8 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setPen(QColor("black"));
     painter->setFont(desc_font);
     painter->drawText(QRect(nick_drawn.left(), nick_drawn.bottom() + 3, desc_w, 2 * desc_h),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
-                      fitTextToWidth(desc, desc_font, 2 * desc_w), &desc_drawn);
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      fitTextToLines(desc, desc_font, desc_w, 2), &desc_drawn);
     painter->restore();
 
     const int lib_room = desc_w + lib_w - desc_drawn.width();

@@ -137,7 +137,8 @@ void RepoDetailDialog::showRepoStatus(const StatusRecords &records)
                 interval = 0;
             // Once hidden the rows stay hidden: nothing shows them again.
             if (interval >= 1) {
-                mSyncInterval->setText(tr("every %1 seconds").arg(interval));
+                mSyncInterval->setText(interval == 1 ? tr("every second")
+                                                     : tr("every %n seconds", "", interval));
             } else {
                 mSyncIntervalLabel->hide();
                 mSyncInterval->hide();

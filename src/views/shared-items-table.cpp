@@ -66,10 +66,21 @@ SharePermission otherPermission(SharePermission permission)
     return permission != READ_ONLY ? READ_ONLY : READ_WRITE;
 }
 
+// The permission column, and so its box: 150 pixels, or as wide as the box
+// measures itself with its longest choice in the user's language.
+int permissionColumnWidth()
+{
+    QComboBox box;
+    box.addItems({SharedItemDelegate::tr("Read Write"), SharedItemDelegate::tr("Read Only"),
+                  SharedItemDelegate::tr("Remove Share")});
+    return qMax(kPermissionColumnWidth, box.sizeHint().width());
+}
+
 } // namespace
 
 SharedItemsTableModel::SharedItemsTableModel(ShareType type, QObject *parent)
-    : QAbstractTableModel(parent), share_type_(type), name_column_width_(kInitialNameColumnWidth)
+    : QAbstractTableModel(parent), share_type_(type), name_column_width_(kInitialNameColumnWidth),
+      permission_column_width_(permissionColumnWidth())
 {
 }
 
@@ -158,7 +169,7 @@ QVariant SharedItemsTableModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     if (role == Qt::SizeHintRole)
         return column == 0 ? QSize(name_column_width_, kRowHeight)
-                           : QSize(kPermissionColumnWidth, kRowHeight);
+                           : QSize(permission_column_width_, kRowHeight);
     if (row >= rowCount())
         return QVariant();
     const SharePermission permission =
@@ -290,7 +301,7 @@ bool SharedItemsTableModel::removeRows(int row, int, const QModelIndex &parent)
 
 void SharedItemsTableModel::onResize(const QSize &size)
 {
-    name_column_width_ = size.width() - kPermissionColumnWidth;
+    name_column_width_ = size.width() - permission_column_width_;
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
@@ -347,7 +358,7 @@ QSize SharedItemsHeadView::sectionSizeFromContents(int logicalIndex) const
     auto *table = qobject_cast<SharedItemsTableView *>(parentWidget());
     if (table && table->sharedItemsModel())
         size.setWidth(logicalIndex == 0 ? table->sharedItemsModel()->nameColumnWidth()
-                                        : kPermissionColumnWidth);
+                                        : table->sharedItemsModel()->permissionColumnWidth());
     return size;
 }
 

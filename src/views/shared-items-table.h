@@ -64,6 +64,8 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
     int nameColumnWidth() const { return name_column_width_; }
+    // 150, or what the permission box needs for its longest choice.
+    int permissionColumnWidth() const { return permission_column_width_; }
 
 public Q_SLOTS:
     void onResize(const QSize &size);
@@ -85,6 +87,7 @@ private:
     QList<GroupShareInfo> group_shares_bak_;
     int share_type_;
     int name_column_width_;
+    int permission_column_width_;
     // A refusal box is queued or open.
     bool refusal_told_ = false;
 };

@@ -193,7 +193,7 @@ void FileBrowserTest::pathBar()
     for (QWidget *label : w->pathLabels())
         QCOMPARE(qobject_cast<QLabel *>(label)->textFormat(), Qt::PlainText);
     QCOMPARE(rowNames(w), QStringList{"x.txt"});
-    QCOMPARE(w->itemCountLabel()->text(), QString("1 items"));
+    QCOMPARE(w->itemCountLabel()->text(), QString("1 item"));
     QVERIFY(w->homeAction()->isEnabled());
 
     w->pathButtons()->button(1)->click();
@@ -332,10 +332,15 @@ void FileBrowserTest::listingFailures()
     f_->server.fault(compact({{"endpoint", "dir-list"}, {"status", 401}, {"times", 1}}));
     w->refreshButton()->click();
     QVERIFY(waitPage(FileBrowserDialog::LOGOUT_VIEW));
+    // A page without a list counts nothing, and the logged-out page offers
+    // to log the window's account in again.
+    QCOMPARE(w->itemCountLabel()->text(), QString());
+    QVERIFY(w->pageStack()->currentWidget()->findChild<QLabel *>()->text().contains(">login</a>"));
 
     f_->server.fault(compact({{"endpoint", "dir-list"}, {"status", 500}, {"times", 1}}));
     w->refreshButton()->click();
     QVERIFY(waitPage(FileBrowserDialog::LOADING_FAILED_VIEW));
+    QCOMPARE(w->itemCountLabel()->text(), QString());
     QVERIFY(w->loadingFailedPage()->text().contains(">retry</a>"));
     Q_EMIT w->loadingFailedPage()->linkActivated("#");
     QVERIFY(waitForTable(w));
@@ -378,7 +383,17 @@ void FileBrowserTest::search()
                       kAnswerLimitMs));
     QCOMPARE(w->searchModel()->rowCount(), 1);
     QCOMPARE(w->searchModel()->index(0, 0).data().toString(), QString("report one.txt"));
-    QCOMPARE(w->itemCountLabel()->text(), QString("1 items"));
+    QCOMPARE(w->itemCountLabel()->text(), QString("1 item"));
+    // The count is that of the results shown, however they came.
+    std::vector<FileSearchResult> results(3);
+    for (size_t i = 0; i < results.size(); ++i)
+        results[i].name = results[i].fullpath = QString("/r%1.txt").arg(i);
+    w->searchModel()->setSearchResult(results);
+    QCOMPARE(w->itemCountLabel()->text(), QString("3 items"));
+    w->pageStack()->setCurrentIndex(FileBrowserDialog::TABLE_VIEW);
+    QCOMPARE(w->itemCountLabel()->text(), QString("%1 items").arg(w->tableModel()->rowCount()));
+    w->pageStack()->setCurrentIndex(FileBrowserDialog::SEARCH_VIEW);
+    QCOMPARE(w->itemCountLabel()->text(), QString("3 items"));
     const QJsonObject query = f_->server.requests().last().toObject()["query"].toObject();
     QCOMPARE(query["search_repo"].toString(), lib_);
     QCOMPARE(query["per_page"].toString(), QString("10000"));

@@ -6,6 +6,7 @@
 #include "i18n-helper.h"
 #include "utils/commit-desc-text.h"
 #include "utils/sync-error-text.h"
+#include "utils/text-utils.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void storedChoice();
     void systemChineseCounts();
     void daemonTextsInTheChosenLanguage();
+    void countsInPluralForms();
 };
 
 void I18nTest::everyLanguageLoadsItsFile()
@@ -105,6 +107,63 @@ void I18nTest::daemonTextsInTheChosenLanguage()
              QString("Hinzugefügt \"a.txt\" und 2 weitere Dateien."));
     QCOMPARE(translateCommitDesc("Reverted file \"a.txt\" to status at 2024-05-01"),
              QString("Datei „a.txt“ auf den Stand vom 2024-05-01 zurückgesetzt."));
+}
+
+// Counts take the plural form Qt picks for the number in each language:
+// the forms of every translation stand in Qt's order for its language (the
+// ones with three forms, and those where 0 goes with 1 or has a form of its
+// own, are where a wrong order shows).
+void I18nTest::countsInPluralForms()
+{
+    struct Case {
+        const char *language;
+        const char *context;
+        const char *source;
+        int n;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"de_DE", "FileBrowserDialog", "%n items", 0, "0 Elemente"},
+        {"de_DE", "FileBrowserDialog", "%n items", 2, "2 Elemente"},
+        {"de_DE", "FileBrowserDialog", "1 item", 1, "1 Element"},
+        {"ru", "FileBrowserDialog", "%n items", 21, "21 элемент"},
+        {"ru", "FileBrowserDialog", "%n items", 22, "22 элемента"},
+        {"ru", "FileBrowserDialog", "%n items", 11, "11 элементов"},
+        {"uk", "QObject", "%n hours ago", 3, "3 години тому"},
+        {"pl_PL", "QObject", "%n minutes ago", 22, "22 minuty temu"},
+        {"pl_PL", "QObject", "%n minutes ago", 12, "12 minut temu"},
+        {"cs_CZ", "RepoDetailDialog", "every %n seconds", 4, "každé 4 sekundy"},
+        {"cs_CZ", "RepoDetailDialog", "every %n seconds", 5, "každých 5 sekund"},
+        {"sk_SK", "FileBrowserDialog", "%n items", 3, "3 položky"},
+        {"lv", "FileBrowserDialog", "%n items", 0, "0 vienumu"},
+        {"lv", "FileBrowserDialog", "%n items", 21, "21 vienums"},
+        {"lv", "FileBrowserDialog", "%n items", 11, "11 vienumi"},
+        {"is", "QObject", "%n minutes ago", 21, "Fyrir 21 mínútu"},
+        {"is", "QObject", "%n minutes ago", 11, "Fyrir 11 mínútum"},
+        {"fr_FR", "FileBrowserDialog", "%n items", 0, "0 élément"},
+        {"pt_BR", "FileBrowserDialog", "%n items", 0, "0 item"},
+        {"pt_PT", "FileBrowserDialog", "%n items", 0, "0 itens"},
+        {"ja", "FileBrowserDialog", "%n items", 2, "2 個の項目"},
+    };
+    for (const Case &c : cases) {
+        QTranslator translator;
+        QVERIFY(translator.load(QString(":/i18n/nimbrel_%1.qm").arg(c.language)));
+        QCoreApplication::installTranslator(&translator);
+        const QString text = QCoreApplication::translate(c.context, c.source, nullptr, c.n);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(text == QString::fromUtf8(c.text),
+                 qPrintable(QString("%1 %2: %3").arg(c.language).arg(c.n).arg(text)));
+    }
+
+    // The relative times ask for the form of their number.
+    QTranslator russian;
+    QVERIFY(russian.load(":/i18n/nimbrel_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    const long long now = 1718000000;
+    QCOMPARE(translateCommitTimeAt(now - 21 * 60, false, now * 1000), QString("21 минуту назад"));
+    QCOMPARE(translateCommitTimeAt(now - 3 * 3600, false, now * 1000), QString("3 часа назад"));
+    QCOMPARE(translateCommitTimeAt(now - 5 * 86400, false, now * 1000), QString("5 дней назад"));
+    QCoreApplication::removeTranslator(&russian);
 }
 
 void I18nTest::storedChoice()

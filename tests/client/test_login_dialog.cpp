@@ -330,6 +330,16 @@ void LoginDialogTest::addressWithoutScheme()
     QCOMPARE(address->currentText(), QString(AMBERSTRAND_DEFAULT_LOGIN_SERVER));
     QCOMPARE(address->count(), 1);
     QCOMPARE(address->itemText(0), typed);
+
+    // The "https://" label stands before an address without a scheme only.
+    auto *scheme = child<QLabel>(&next, "label");
+    QVERIFY(!scheme->isHidden());
+    address->setEditText("https://files.example.org");
+    QVERIFY(scheme->isHidden());
+    address->setEditText("http://192.168.1.24:8000");
+    QVERIFY(scheme->isHidden());
+    address->setEditText("files.example.org");
+    QVERIFY(!scheme->isHidden());
 }
 
 void LoginDialogTest::validation_data()
@@ -539,6 +549,8 @@ void LoginDialogTest::relogin()
     QVERIFY(!address->isEditable());
     QCOMPARE(address->count(), 1);
     QCOMPARE(address->currentText(), plain_->url("").toString());
+    // The account's address has its scheme: shown once, without the label.
+    QVERIFY(child<QLabel>(&dialog, "label")->isHidden());
     QCOMPARE(child<QLineEdit>(&dialog, "mUsername")->text(), QString("alice.contact@example.com"));
     QCOMPARE(dialog.focusWidget(), child<QLineEdit>(&dialog, "mPassword"));
     QVERIFY(!child<QCheckBox>(&dialog, "mAutomaticLogin")->isChecked());
@@ -741,13 +753,24 @@ void LoginDialogTest::logoutView()
     Q_EMIT label->linkActivated("#");
     QCOMPARE(add.count(), 1);
 
+    // A view bound to one account, as a file browser window's is, logs that
+    // account in again, also while the account list holds none.
+    LogoutView bound;
+    bound.setAccount(Account(plain_->url(""), kAlice, QString()));
+    auto *bound_label = bound.findChild<QLabel *>();
+    QCOMPARE(bound_label->text(),
+             QString("You are logout. Please <a style=\"color:#777\" href=\"#\">login</a>"));
+    Q_EMIT bound_label->linkActivated("#");
+    QCOMPARE(client.boxes.titles, QStringList{"Re-login"});
+    QCOMPARE(add.count(), 1);
+
     client.accounts()->setCurrentAccount(Account(plain_->url(""), kAlice, "t"));
     QCOMPARE(label->text(),
              QString("You are logout. Please <a style=\"color:#777\" href=\"#\">login</a>"));
     for (int i = 0; i < 3; ++i)
         Q_EMIT client.accounts()->accountsChanged();
     Q_EMIT label->linkActivated("#");
-    QCOMPARE(client.boxes.titles, QStringList{"Re-login"});
+    QCOMPARE(client.boxes.titles, (QStringList{"Re-login", "Re-login"}));
     QCOMPARE(add.count(), 1);
 
     view.setQssStyleForTab();

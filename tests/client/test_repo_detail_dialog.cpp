@@ -137,8 +137,13 @@ void RepoDetailDialogTest::followsTheDaemon()
     struct IntervalCase {
         QString value;
         bool shown;
+        QString text;
     };
-    const QList<IntervalCase> intervals{{"30", true}, {"", false}, {"0", false}, {"x", false}};
+    const QList<IntervalCase> intervals{{"30", true, "every 30 seconds"},
+                                        {"1", true, "every second"},
+                                        {"", false, ""},
+                                        {"0", false, ""},
+                                        {"x", false, ""}};
     for (const IntervalCase &c : intervals) {
         QCOMPARE(world.rpc()->setRepoProperty(docs.id, "sync-interval", c.value), 0);
         RepoDetailDialog details(serverRepo(docs.id, "Docs"), nullptr);
@@ -147,7 +152,7 @@ void RepoDetailDialogTest::followsTheDaemon()
         QCOMPARE(!details.mSyncInterval->isHidden(), c.shown);
         QCOMPARE(!details.mSyncIntervalLabel->isHidden(), c.shown);
         if (c.shown) {
-            QCOMPARE(details.mSyncInterval->text(), QString("every 30 seconds"));
+            QCOMPARE(details.mSyncInterval->text(), c.text);
             // Hidden once, never shown again.
             QCOMPARE(world.rpc()->setRepoProperty(docs.id, "sync-interval", ""), 0);
             tick(&details);

@@ -10,6 +10,7 @@
 #include "server-api/file-search-result.h"
 #include "server-api/nimb-event.h"
 #include "server-api/starred-item.h"
+#include "utils/commit-desc-text.h"
 #include "views/activities-tab.h"
 #include "views/event-details-dialog.h"
 #include "views/search-bar.h"
@@ -34,18 +35,21 @@ qint64 ago(qint64 seconds)
 std::vector<NimbEvent> someEvents()
 {
     std::vector<NimbEvent> out;
+    // As the server gives them: the texts shown are the client's own, in
+    // the language of the run.
     const struct {
-        const char *nick, *op, *desc, *lib;
+        const char *nick, *obj_type, *op_type, *name, *old_name, *lib;
         bool anonymous;
     } rows[] = {
-        {"Alice Archer", "Created file", "quarterly report.pdf", "Reports", false},
-        {"Bob Builder", "Renamed folder", "drafts => published drafts of the long summer", "Docs",
+        {"Alice Archer", "file", "create", "quarterly report.pdf", "", "Reports", false},
+        {"Bob Builder", "dir", "rename", "published drafts of the long summer", "drafts", "Docs",
          false},
-        {"anonymous", "Deleted file", "old notes.txt", "Shared with everyone in the company", true},
-        {"Carol", "Modified file",
+        {"anonymous", "file", "delete", "old notes.txt", "", "Shared with everyone in the company",
+         true},
+        {"Carol", "file", "edit",
          "a name that runs on and on\nover two lines of text until it "
          "has to be cut at the end of the second line",
-         "Photos", false},
+         "", "Photos", false},
     };
     int i = 0;
     for (const auto &r : rows) {
@@ -53,8 +57,8 @@ std::vector<NimbEvent> someEvents()
         e.nick = r.nick;
         e.author = r.anonymous ? "anonymous" : QString("%1@example.com").arg(r.nick);
         e.anonymous = r.anonymous;
-        e.op_desc = r.op;
-        e.desc = r.desc;
+        translateCommitDescV2(r.name, r.name, r.lib, r.obj_type, r.op_type, QString(), r.old_name,
+                              r.old_name, 0, &e.desc, &e.op_desc);
         e.repo_name = r.lib;
         e.repo_id = "r";
         e.commit_id = "c";

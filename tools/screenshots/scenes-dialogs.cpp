@@ -6,6 +6,7 @@
 #include "scenes.h"
 
 #include "rpc/sync-error.h"
+#include "utils/sync-error-text.h"
 #include "views/about-dialog.h"
 #include "views/repo-detail-dialog.h"
 #include "views/sync-errors-dialog.h"
@@ -17,14 +18,17 @@ namespace
 
 const char kRepoId[] = "0b5f0cde-6f5d-4e8a-9d2e-8c5f8f7a1e11";
 
-SyncError syncError(int id, const QString &path, const QString &text, qint64 age_seconds)
+// A record as the daemon gives it, with the client's message of its error
+// id in the language of the run.
+SyncError syncError(int id, const QString &path, int error_id, qint64 age_seconds)
 {
     SyncError error;
     error.id = id;
     error.repo_id = kRepoId;
     error.repo_name = QStringLiteral("Project Documents");
     error.path = path;
-    error.error_str = text;
+    error.error_id = error_id;
+    error.error_str = translateSyncErrorCode(error_id);
     error.timestamp = QDateTime::currentSecsSinceEpoch() - age_seconds;
     return error;
 }
@@ -32,14 +36,10 @@ SyncError syncError(int id, const QString &path, const QString &text, qint64 age
 SyncErrorsDialog *syncErrorsWithRows()
 {
     auto *dialog = new SyncErrorsDialog;
-    dialog->model()->applyErrors(
-        {syncError(4, QStringLiteral("reports/2026/summary.docx"),
-                   QStringLiteral("File is locked by another user"), 30),
-         syncError(3, QStringLiteral("drafts/plan.txt"), QStringLiteral("Path is invalid"), 600),
-         syncError(2, QStringLiteral("budget.xlsx"),
-                   QStringLiteral("No permission to access this folder"), 3 * 3600),
-         syncError(1, QStringLiteral("old/notes.md"), QStringLiteral("Error when indexing"),
-                   20 * 86400)});
+    dialog->model()->applyErrors({syncError(4, QStringLiteral("reports/2026/summary.docx"), 2, 30),
+                                  syncError(3, QStringLiteral("drafts/plan.txt"), 3, 600),
+                                  syncError(2, QStringLiteral("budget.xlsx"), 7, 3 * 3600),
+                                  syncError(1, QStringLiteral("old/notes.md"), 4, 20 * 86400)});
     return dialog;
 }
 
@@ -83,9 +83,7 @@ void addDialogScenes(QList<Scene> *scenes)
                         records.local.worktree =
                             QStringLiteral("/home/alice/Amberstrand/Project Documents");
                         records.local.auto_sync = true;
-                        records.local.sync_state = LocalRepo::SYNC_STATE_ERROR;
-                        records.local.sync_error_str =
-                            QStringLiteral("File is locked by another user");
+                        records.local.setSyncState(QStringLiteral("error"), 2);
                         records.has_sync_interval = true;
                         records.sync_interval = QStringLiteral("30");
                         return repoDetails(records);

@@ -11,8 +11,10 @@
 #include "dialogs/download-repo-dialog.h"
 #include "dialogs/init-virtual-drive-dialog.h"
 #include "dialogs/set-repo-password-dialog.h"
+#include "server-api/api-error.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -46,6 +48,12 @@ QWidget *syncDialog(const ServerRepo &repo, const QString &password = QString())
 
 // The default-library offer as one of its states shows it: the status text
 // and picture, and which buttons are offered. Nothing is sent.
+// A text of the default-library dialog in the run's language.
+QString defaultLibraryText(const char *source)
+{
+    return QCoreApplication::translate("InitVirtualDriveDialog", source);
+}
+
 QWidget *defaultLibrary(const QString &text, const QString &icon, const QStringList &buttons)
 {
     auto *dialog = new InitVirtualDriveDialog(account());
@@ -70,7 +78,9 @@ void addLibraryDialogScenes(QList<Scene> *scenes)
                     [] {
                         auto *dialog = new SetRepoPasswordDialog(library(true));
                         dialog->findChild<QLineEdit *>("mPassword")->setText("secret");
-                        dialog->findChild<QLabel *>("mErrorText")->setText("Incorrect password");
+                        dialog->findChild<QLabel *>("mErrorText")
+                            ->setText(QCoreApplication::translate("SetRepoPasswordDialog",
+                                                                  "Incorrect password"));
                         return dialog;
                     },
                     {}});
@@ -107,7 +117,7 @@ void addLibraryDialogScenes(QList<Scene> *scenes)
                     {}});
     scenes->append({QStringLiteral("default-library-downloading"),
                     [] {
-                        return defaultLibrary(QStringLiteral("Downloading default library..."),
+                        return defaultLibrary(defaultLibraryText("Downloading default library..."),
                                               ":/images/download-48.png", {"mRunInBackgroundBtn"});
                     },
                     {}});
@@ -115,15 +125,16 @@ void addLibraryDialogScenes(QList<Scene> *scenes)
         {QStringLiteral("default-library-done"),
          [] {
              return defaultLibrary(
-                 QStringLiteral("The default library has been downloaded.\nYou can click the "
-                                "\"Open\" button to view it."),
+                 defaultLibraryText("The default library has been downloaded.\nYou can click the "
+                                    "\"Open\" button to view it."),
                  ":/images/sync/done@2x.png", {"mFinishBtn", "mOpenBtn"});
          },
          {}});
     scenes->append({QStringLiteral("default-library-failed"),
                     [] {
                         return defaultLibrary(
-                            QStringLiteral("Failed to get default library:\nServer Error"),
+                            defaultLibraryText("Failed to get default library:\n%1")
+                                .arg(ApiError::fromHttpError(500).toString()),
                             ":/images/download-48.png", {"mFinishBtn"});
                     },
                     {}});

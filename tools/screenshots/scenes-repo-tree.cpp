@@ -45,16 +45,15 @@ ServerRepo library(const QString &id, const QString &name, const QString &type, 
     return r;
 }
 
-LocalRepo local(const QString &id, LocalRepo::SyncState state, const QString &text,
-                const QString &error = QString())
+// A library as the daemon reports it: its state word and error id, read by
+// the client into the state and the text it shows in the run's language.
+LocalRepo local(const QString &id, const QString &state_word, int error = 29)
 {
     LocalRepo l;
     l.id = id;
     l.name = id;
     l.auto_sync = true;
-    l.sync_state = state;
-    l.sync_state_str = text;
-    l.sync_error_str = error;
+    l.setSyncState(state_word, error);
     return l;
 }
 
@@ -129,22 +128,15 @@ public:
                 synced->appendRow(new RepoItem(r));
         }
         QHash<QString, LocalRepo> states;
-        states.insert("synced",
-                      local("synced", LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
-        states.insert("syncing", local("syncing", LocalRepo::SYNC_STATE_IN_PROGRESS, "uploading"));
-        states.insert("error",
-                      local("error", LocalRepo::SYNC_STATE_ERROR, QString(), "Server error"));
-        states.insert("encrypted",
-                      local("encrypted", LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
-        states.insert("waiting",
-                      local("waiting", LocalRepo::SYNC_STATE_WAITING, "waiting for sync"));
-        states.insert("paused", local("paused", LocalRepo::SYNC_STATE_AUTO_SYNC_OFF,
-                                      "auto sync is turned off"));
-        states.insert("unknown", local("unknown", LocalRepo::SYNC_STATE_UNKNOWN, "unknown"));
-        states.insert("group1",
-                      local("group1", LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
-        states.insert("virtual",
-                      local("virtual", LocalRepo::SYNC_STATE_INITIALIZING, "sync initializing"));
+        states.insert("synced", local("synced", "synchronized"));
+        states.insert("syncing", local("syncing", "uploading"));
+        states.insert("error", local("error", "error", 21));
+        states.insert("encrypted", local("encrypted", "synchronized"));
+        states.insert("waiting", local("waiting", "waiting for sync"));
+        states.insert("paused", local("paused", "auto sync is turned off"));
+        states.insert("unknown", local("unknown", "unknown"));
+        states.insert("group1", local("group1", "synchronized"));
+        states.insert("virtual", local("virtual", "initializing"));
         CloneTask download;
         download.repo_id = "download";
         download.state = "fetch";
@@ -169,8 +161,7 @@ public:
         setCurrentIndex(index);
         auto *item = static_cast<RepoItem *>(model->itemFromIndex(proxy->mapToSource(index)));
         if (synced) {
-            item->setLocalRepo(
-                local(item->serverRepo().id, LocalRepo::SYNC_STATE_SYNCHRONIZED, "synchronized"));
+            item->setLocalRepo(local(item->serverRepo().id, "synchronized"));
             for (QAction *action : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
                 action->setEnabled(true);
                 action->setVisible(true);

@@ -8,8 +8,10 @@
 
 #include "nimbrel-applet.h"
 #include "text-utils.h"
+#include "utils/commit-desc-text.h"
 #include "views/tray-icon.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,21 +79,24 @@ void addTrayScenes(QList<Scene> *scenes)
                true};
     scenes->append(menu);
 
-    Scene notification{QStringLiteral("tray-notification"), [] { return standBy(); },
-                       [](QWidget *) {
-                           nimbApplet->trayIcon()->showMessage(
-                               QStringLiteral("\"Project Documents\" is synchronized"),
-                               QStringLiteral("Added or modified \"reports/summary.docx\"."),
-                               QString(), QString(), QString(), QSystemTrayIcon::Information,
-                               false);
-                           // The server draws it on its own; give it the time.
-                           QTest::qWait(1500);
-                       },
-                       [](QWidget *) {
-                           const QRect screen = screenRect();
-                           return QRect(screen.right() - 480, 0, 480, 90);
-                       },
-                       true};
+    Scene notification{
+        QStringLiteral("tray-notification"), [] { return standBy(); },
+        [](QWidget *) {
+            // The texts the notification poller makes of the
+            // daemon's message, in the run's language.
+            nimbApplet->trayIcon()->showMessage(
+                QCoreApplication::translate("MessagePoller", "\"%1\" is synchronized")
+                    .arg(QStringLiteral("Project Documents")),
+                translateCommitDesc(QStringLiteral("Added or modified \"reports/summary.docx\".")),
+                QString(), QString(), QString(), QSystemTrayIcon::Information, false);
+            // The server draws it on its own; give it the time.
+            QTest::qWait(1500);
+        },
+        [](QWidget *) {
+            const QRect screen = screenRect();
+            return QRect(screen.right() - 480, 0, 480, 90);
+        },
+        true};
     scenes->append(notification);
 
     scenes->append({QStringLiteral("tray-no-host-menu-bar"),

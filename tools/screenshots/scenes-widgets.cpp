@@ -9,6 +9,7 @@
 #include "views/search-bar.h"
 #include "views/tab-view.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QLabel>
@@ -56,8 +57,10 @@ public:
             {"Search", "search-normal.png", "search-orange.png"},
         };
         for (const auto &n : names) {
-            pages << new DemoPage(QStringLiteral("%1 page").arg(n[0]));
-            tabs->addTab(pages.last(), n[0], QStringLiteral(":/images/tabs/") + n[1],
+            // The tab names of the main window, in the run's language.
+            const QString name = QCoreApplication::translate("CloudView", n[0]);
+            pages << new DemoPage(name);
+            tabs->addTab(pages.last(), name, QStringLiteral(":/images/tabs/") + n[1],
                          QStringLiteral(":/images/tabs/highlighted/") + n[2]);
         }
         tabs->tabBar()->setCurrentIndex(1);
@@ -91,7 +94,8 @@ QWidget *whiteHost(QWidget *child, int width, int height, const QMargins &margin
 QWidget *searchScene()
 {
     auto *bar = new SearchBar;
-    bar->setPlaceholderText(QStringLiteral("Search files and folders"));
+    // The search tab's own placeholder, in the run's language.
+    bar->setPlaceholderText(QCoreApplication::translate("SearchTab", "Search files"));
     return whiteHost(bar, 320, 60, QMargins(0, 14, 0, 14));
 }
 
@@ -198,9 +202,13 @@ void addWidgetScenes(QList<Scene> *scenes)
                         auto *host = new TabHost;
                         host->tabs->removeTab(3, host->pages[3]);
                         host->tabs->removeTab(2, host->pages[2]);
-                        host->tabs->addTab(host->pages[2], "Activities", ":/images/tabs/history-normal.png",
+                        host->tabs->addTab(host->pages[2],
+                                           QCoreApplication::translate("CloudView", "Activities"),
+                                           ":/images/tabs/history-normal.png",
                                            ":/images/tabs/highlighted/history-orange.png");
-                        host->tabs->addTab(host->pages[3], "Search", ":/images/tabs/search-normal.png",
+                        host->tabs->addTab(host->pages[3],
+                                           QCoreApplication::translate("CloudView", "Search"),
+                                           ":/images/tabs/search-normal.png",
                                            ":/images/tabs/highlighted/search-orange.png");
                         return host;
                     },

@@ -120,10 +120,6 @@
         <translation>ordena</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>actualitza</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>No s&apos;ha pogut obtenir la informació dels fitxers&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elements</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>No teniu permís per pujar fitxers a aquesta carpeta</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>No es pot obrir la carpeta de la memòria cau</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 element</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Feu clic al botó «Obre» per veure-la.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>p. ex., el portàtil d&apos;en Jordi</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ El camí acaba amb un espai o un punt i no es pot crear a Windows.</translation>
         <translation>Fa 1 dia</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Fa %1 dies</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Fa 1 minut</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Fa %1 minuts</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Fa 1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Fa %1 hores</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ s&apos;ha pujat correctament.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Canvia el nom de %1 a</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Fa %n dia</numerusform>
+            <numerusform>Fa %n dies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Fa %n minut</numerusform>
+            <numerusform>Fa %n minuts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Fa %n hora</numerusform>
+            <numerusform>Fa %n hores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ s&apos;ha pujat correctament.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>cada %1 segons</translation>
+        <source>every second</source>
+        <translation>cada segon</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>cada %n segon</numerusform>
+            <numerusform>cada %n segons</numerusform>
+        </translation>
     </message>
 </context>
 <context>

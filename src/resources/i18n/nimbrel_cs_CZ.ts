@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Klient %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>řadit</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Nelze získat informace o souborech&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Položek: %1</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Nemáte oprávnění nahrávat do této složky</translation>
     </message>
@@ -828,6 +820,18 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Nelze otevřít složku mezipaměti</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 položka</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n položka</numerusform>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položek</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1191,6 @@ Klikněte na tlačítko „Otevřít“ pro její zobrazení.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>např. Jirkův notebook</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2133,12 @@ Cesta končí mezerou nebo tečkou a ve Windows ji nelze vytvořit.</translation
         <translation>Před 1 dnem</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Před %1 dny</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Před 1 minutou</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Před %1 min</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Před 1 hodinou</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Před %1 h</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2243,30 @@ byl úspěšně nahrán.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Přejmenovat %1 na</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Před %n dnem</numerusform>
+            <numerusform>Před %n dny</numerusform>
+            <numerusform>Před %n dny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Před %n minutou</numerusform>
+            <numerusform>Před %n minutami</numerusform>
+            <numerusform>Před %n minutami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Před %n hodinou</numerusform>
+            <numerusform>Před %n hodinami</numerusform>
+            <numerusform>Před %n hodinami</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2471,16 @@ byl úspěšně nahrán.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>každých %1 s</translation>
+        <source>every second</source>
+        <translation>každou sekundu</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>každou %n sekundu</numerusform>
+            <numerusform>každé %n sekundy</numerusform>
+            <numerusform>každých %n sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Πρόγραμμα-πελάτης %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>ταξινόμηση</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Δεν ήταν δυνατή η λήψη πληροφοριών αρχείων&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 στοιχεία</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Δεν έχετε δικαίωμα αποστολής σε αυτόν τον φάκελο</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου κρυφής μνήμης</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 στοιχείο</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n στοιχείο</numerusform>
+            <numerusform>%n στοιχεία</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>π.χ. το φορητό του Γιάννη</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>Πριν από 1 ημέρα</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Πριν από %1 ημέρες</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Πριν από 1 λεπτό</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Πριν από %1 λεπτά</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Πριν από 1 ώρα</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Πριν από %1 ώρες</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>Μετονομασία του %1 σε</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Πριν από %n ημέρα</numerusform>
+            <numerusform>Πριν από %n ημέρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Πριν από %n λεπτό</numerusform>
+            <numerusform>Πριν από %n λεπτά</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Πριν από %n ώρα</numerusform>
+            <numerusform>Πριν από %n ώρες</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ uploaded successfully.</source>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>κάθε %1 δευτερόλεπτα</translation>
+        <source>every second</source>
+        <translation>κάθε δευτερόλεπτο</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>κάθε %n δευτερόλεπτο</numerusform>
+            <numerusform>κάθε %n δευτερόλεπτα</numerusform>
+        </translation>
     </message>
 </context>
 <context>

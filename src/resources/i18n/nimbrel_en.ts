@@ -120,10 +120,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,10 +654,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -824,6 +816,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1177,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     </message>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>status text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2114,23 +2113,11 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2234,6 +2221,27 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2437,8 +2445,15 @@ uploaded successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
+        <source>every second</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>every %n second</numerusform>
+            <numerusform>every %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Cliente de %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>ordenar</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>No se pudo obtener la información de los archivos&lt;br/&gt;Por favor, %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>No tiene permiso para subir archivos a esta carpeta</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>No se puede abrir la carpeta de caché</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Haga clic en el botón «Abrir» para verla.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>p. ej., el laptop de Jim</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ La ruta termina en espacio o punto y no se puede crear en Windows.</translation>
         <translation>hace 1 día</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>hace %1 días</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>hace 1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>hace %1 minutos</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>hace 1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>hace %1 horas</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ se subió correctamente.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Renombrar %1 como</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ se subió correctamente.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>cada %1 segundos</translation>
+        <source>every second</source>
+        <translation>cada segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>cada %n segundo</numerusform>
+            <numerusform>cada %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

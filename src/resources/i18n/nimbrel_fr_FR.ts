@@ -120,10 +120,6 @@
         <translation>trier</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>actualiser</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>Impossible d&apos;obtenir les informations des fichiers&lt;br/&gt;Veuillez %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Vous n&apos;avez pas la permission d&apos;envoyer des fichiers dans ce dossier</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Impossible d&apos;ouvrir le dossier du cache</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Cliquez sur le bouton « Ouvrir » pour l&apos;afficher.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>p. ex. le portable de Jim</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ Le chemin se termine par une espace ou un point et ne peut pas être créé sous
         <translation>il y a 1 jour</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>il y a %1 jours</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>il y a 1 minute</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>il y a %1 minutes</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>il y a 1 heure</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>il y a %1 heures</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ a été envoyé avec succès.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Renommer %1 en</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ a été envoyé avec succès.</translation>
         <translation>%1 ko/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>toutes les %1 secondes</translation>
+        <source>every second</source>
+        <translation>toutes les secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>toutes les %n seconde</numerusform>
+            <numerusform>toutes les %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

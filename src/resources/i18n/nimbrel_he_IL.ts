@@ -120,10 +120,6 @@
         <translation>מיון</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>רענון</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>לא ניתן לקבל את פרטי הקבצים&lt;br/&gt;נא %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 פריטים</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>אין לך הרשאה להעלות לתיקייה זו</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>לא ניתן לפתוח את תיקיית המטמון</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>פריט אחד</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n פריט</numerusform>
+            <numerusform>%n פריטים</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>לדוגמה: המחשב הנייד של דני</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>לפני יום</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>לפני %1 ימים</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>לפני דקה</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>לפני %1 דקות</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>לפני שעה</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>לפני %1 שעות</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>שם חדש עבור %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>לפני %n יום</numerusform>
+            <numerusform>לפני %n ימים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>לפני %n דקה</numerusform>
+            <numerusform>לפני %n דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>לפני %n שעה</numerusform>
+            <numerusform>לפני %n שעות</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ uploaded successfully.</source>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>כל %1 שניות</translation>
+        <source>every second</source>
+        <translation>כל שנייה</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>כל %n שנייה</numerusform>
+            <numerusform>כל %n שניות</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
         <translation>rendezés</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>frissítés</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>A fájlok adatai nem kérhetők le&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elem</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Nincs jogosultsága feltölteni ebbe a mappába</translation>
     </message>
@@ -828,6 +820,16 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>A gyorsítótármappa nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elem</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1189,6 @@ A megtekintéséhez kattintson a „Megnyitás” gombra.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>pl. Jani laptopja</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2131,12 @@ Az elérési út szóközre vagy pontra végződik, és Windowson nem hozható l
         <translation>1 napja</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 napja</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 perce</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 perce</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 órája</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 órája</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2241,24 @@ sikeresen feltöltve.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>%1 átnevezése erre:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n napja</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n perce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n órája</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2463,14 @@ sikeresen feltöltve.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>%1 másodpercenként</translation>
+        <source>every second</source>
+        <translation>másodpercenként</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>%n másodpercenként</numerusform>
+        </translation>
     </message>
 </context>
 <context>

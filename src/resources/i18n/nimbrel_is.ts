@@ -120,10 +120,6 @@
         <translation>raða</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>endurnýja</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>Ekki tókst að sækja upplýsingar um skrár&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 atriði</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Þú hefur ekki heimild til að senda inn í þessa möppu</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Ekki er hægt að opna skyndiminnismöppuna</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 atriði</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n atriði</numerusform>
+            <numerusform>%n atriði</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Smelltu á hnappinn „Opna“ til að skoða það.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>t.d. fartölva Jóns</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ Slóðin endar á bili eða punkti og ekki er hægt að búa hana til í Windows
         <translation>Fyrir 1 degi</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Fyrir %1 dögum</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Fyrir 1 mínútu</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Fyrir %1 mínútum</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Fyrir 1 klukkustund</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Fyrir %1 klukkustundum</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ var send inn.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Endurnefna %1 sem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Fyrir %n degi</numerusform>
+            <numerusform>Fyrir %n dögum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Fyrir %n mínútu</numerusform>
+            <numerusform>Fyrir %n mínútum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Fyrir %n klukkustund</numerusform>
+            <numerusform>Fyrir %n klukkustundum</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ var send inn.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>á %1 sekúndna fresti</translation>
+        <source>every second</source>
+        <translation>á hverri sekúndu</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>á %n sekúndu fresti</numerusform>
+            <numerusform>á %n sekúndna fresti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
         <translation>ordina</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>aggiorna</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>Impossibile ottenere le informazioni sui file&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Non hai il permesso di caricare in questa cartella</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Impossibile aprire la cartella della cache</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Fai clic sul pulsante &quot;Apri&quot; per visualizzarla.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>es. il portatile di Jim</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ Il percorso termina con uno spazio o un punto e non può essere creato su Window
         <translation>1 giorno fa</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 giorni fa</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 minuto fa</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 minuti fa</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 ora fa</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 ore fa</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>Rinomina %1 in</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n ora fa</numerusform>
+            <numerusform>%n ore fa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ uploaded successfully.</source>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>ogni %1 secondi</translation>
+        <source>every second</source>
+        <translation>ogni secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>ogni %n secondo</numerusform>
+            <numerusform>ogni %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
         <translation>정렬</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>새로 고침</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>파일 정보를 가져오지 못했습니다&lt;br/&gt;%1하세요</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>이 폴더에 업로드할 권한이 없습니다</translation>
     </message>
@@ -828,6 +820,16 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>캐시 폴더를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>항목 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1189,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>예: 철수의 노트북</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2131,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>1일 전</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1일 전</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1분 전</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1분 전</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1시간 전</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1시간 전</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2241,24 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>%1의 새 이름</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n일 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n분 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n시간 전</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2463,14 @@ uploaded successfully.</source>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>%1초마다</translation>
+        <source>every second</source>
+        <translation>매초</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>%n초마다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

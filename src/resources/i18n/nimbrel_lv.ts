@@ -120,10 +120,6 @@
         <translation>kārtot</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>atsvaidzināt</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>Neizdevās iegūt failu informāciju&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Vienumi: %1</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Jums nav atļaujas augšupielādēt šajā mapē</translation>
     </message>
@@ -828,6 +820,18 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Nevar atvērt kešatmiņas mapi</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 vienums</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n vienums</numerusform>
+            <numerusform>%n vienumi</numerusform>
+            <numerusform>%n vienumu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1191,6 @@ Noklikšķiniet uz pogas “Atvērt”, lai to apskatītu.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>piem., Jāņa klēpjdators</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2133,12 @@ Ceļš beidzas ar atstarpi vai punktu, un to nevar izveidot operētājsistēmā 
         <translation>Pirms 1 dienas</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Pirms %1 d.</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Pirms 1 minūtes</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Pirms %1 min</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Pirms 1 stundas</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Pirms %1 h</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2243,30 @@ veiksmīgi augšupielādēts.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Pārdēvēt %1 par</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Pirms %n dienas</numerusform>
+            <numerusform>Pirms %n dienām</numerusform>
+            <numerusform>Pirms %n dienām</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Pirms %n minūtes</numerusform>
+            <numerusform>Pirms %n minūtēm</numerusform>
+            <numerusform>Pirms %n minūtēm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Pirms %n stundas</numerusform>
+            <numerusform>Pirms %n stundām</numerusform>
+            <numerusform>Pirms %n stundām</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2471,16 @@ veiksmīgi augšupielādēts.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>ik pēc %1 s</translation>
+        <source>every second</source>
+        <translation>ik pēc sekundes</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>ik pēc %n sekundes</numerusform>
+            <numerusform>ik pēc %n sekundēm</numerusform>
+            <numerusform>ik pēc %n sekundēm</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;%1-klient %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>sorter</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Kunne ikke hente filinformasjon&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Du har ikke tillatelse til å laste opp til denne mappen</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Kan ikke åpne hurtigbuffermappen</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 element</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Klikk på knappen «Åpne» for å vise det.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>f.eks. Jims bærbare</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ Banen slutter med mellomrom eller punktum og kan ikke opprettes i Windows.</tran
         <translation>For 1 dag siden</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>For %1 dager siden</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>For 1 minutt siden</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>For %1 minutter siden</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>For 1 time siden</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>For %1 timer siden</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ ble lastet opp.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Gi nytt navn til %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>For %n dag siden</numerusform>
+            <numerusform>For %n dager siden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>For %n minutt siden</numerusform>
+            <numerusform>For %n minutter siden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>For %n time siden</numerusform>
+            <numerusform>For %n timer siden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ ble lastet opp.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>hvert %1. sekund</translation>
+        <source>every second</source>
+        <translation>hvert sekund</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>hvert %n. sekund</numerusform>
+            <numerusform>hvert %n. sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
         <translation>sorteren</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>vernieuwen</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>Kan de bestandsgegevens niet ophalen&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>U hebt geen rechten om naar deze map te uploaden</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Kan de cachemap niet openen</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Klik op de knop &quot;Openen&quot; om hem te bekijken.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>bijv. laptop van Jim</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ Het pad eindigt op een spatie of punt en kan niet worden gemaakt in Windows.</tr
         <translation>1 dag geleden</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 dagen geleden</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 minuut geleden</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 minuten geleden</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 uur geleden</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 uur geleden</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ is geüpload.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Naam van %1 wijzigen in</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minuut geleden</numerusform>
+            <numerusform>%n minuten geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n uur geleden</numerusform>
+            <numerusform>%n uur geleden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ is geüpload.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>elke %1 seconden</translation>
+        <source>every second</source>
+        <translation>elke seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>elke %n seconde</numerusform>
+            <numerusform>elke %n seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

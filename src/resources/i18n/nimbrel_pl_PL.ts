@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Klient %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>sortuj</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Nie można pobrać informacji o plikach&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Elementy: %1</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Nie masz uprawnień do wysyłania plików do tego folderu</translation>
     </message>
@@ -828,6 +820,18 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Nie można otworzyć folderu pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 element</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1191,6 @@ Kliknij przycisk „Otwórz”, aby ją wyświetlić.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>np. laptop Janka</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2133,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>1 dzień temu</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 dni temu</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 minutę temu</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 min temu</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 godzinę temu</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 godz. temu</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2243,30 @@ został wysłany.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Zmień nazwę %1 na</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minutę temu</numerusform>
+            <numerusform>%n minuty temu</numerusform>
+            <numerusform>%n minut temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n godzinę temu</numerusform>
+            <numerusform>%n godziny temu</numerusform>
+            <numerusform>%n godzin temu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2471,16 @@ został wysłany.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>co %1 s</translation>
+        <source>every second</source>
+        <translation>co sekundę</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>co %n sekundę</numerusform>
+            <numerusform>co %n sekundy</numerusform>
+            <numerusform>co %n sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Cliente %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>ordenar</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Não foi possível obter as informações dos arquivos&lt;br/&gt;Por favor, %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Você não tem permissão para enviar arquivos para esta pasta</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Não foi possível abrir a pasta de cache</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Clique no botão &quot;Abrir&quot; para vê-la.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>ex.: notebook do Jim</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ O caminho termina com espaço ou ponto e não pode ser criado no Windows.</trans
         <translation>Há 1 dia</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Há %1 dias</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Há 1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Há %1 minutos</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Há 1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Há %1 horas</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ foi enviado com sucesso.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Renomear %1 para</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Há %n dia</numerusform>
+            <numerusform>Há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Há %n minuto</numerusform>
+            <numerusform>Há %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Há %n hora</numerusform>
+            <numerusform>Há %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ foi enviado com sucesso.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>a cada %1 segundos</translation>
+        <source>every second</source>
+        <translation>a cada segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>a cada %n segundo</numerusform>
+            <numerusform>a cada %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

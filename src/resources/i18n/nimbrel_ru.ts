@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Клиент %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>сортировка</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Не удалось получить сведения о файлах&lt;br/&gt;Пожалуйста, %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Элементов: %1</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>У вас нет прав на отправку файлов в эту папку</translation>
     </message>
@@ -828,6 +820,18 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Не удалось открыть папку кэша</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 элемент</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1191,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>напр., ноутбук Ивана</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2133,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>1 день назад</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 дн. назад</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 минуту назад</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 мин. назад</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 час назад</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 ч. назад</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2243,30 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>Переименовать %1 в</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n минуту назад</numerusform>
+            <numerusform>%n минуты назад</numerusform>
+            <numerusform>%n минут назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n час назад</numerusform>
+            <numerusform>%n часа назад</numerusform>
+            <numerusform>%n часов назад</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2471,16 @@ uploaded successfully.</source>
         <translation>%1 КБ/с</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>каждые %1 с</translation>
+        <source>every second</source>
+        <translation>каждую секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>каждую %n секунду</numerusform>
+            <numerusform>каждые %n секунды</numerusform>
+            <numerusform>каждые %n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

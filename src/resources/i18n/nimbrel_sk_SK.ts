@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Klient %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>zoradiť</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Nemožno získať informácie o súboroch&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Položky: %1</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Nemáte oprávnenie nahrávať do tohto priečinka</translation>
     </message>
@@ -828,6 +820,18 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Nemožno otvoriť priečinok vyrovnávacej pamäte</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 položka</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n položka</numerusform>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položiek</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1191,6 @@ Kliknutím na tlačidlo „Otvoriť“ ju zobrazíte.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>napr. Jurkov notebook</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2133,12 @@ Cesta končí medzerou alebo bodkou a vo Windows ju nemožno vytvoriť.</transla
         <translation>Pred 1 dňom</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>Pred %1 dňami</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>Pred 1 minútou</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>Pred %1 min</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>Pred 1 hodinou</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>Pred %1 h</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2243,30 @@ bol úspešne nahraný.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Premenovať %1 na</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>Pred %n dňom</numerusform>
+            <numerusform>Pred %n dňami</numerusform>
+            <numerusform>Pred %n dňami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>Pred %n minútou</numerusform>
+            <numerusform>Pred %n minútami</numerusform>
+            <numerusform>Pred %n minútami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>Pred %n hodinou</numerusform>
+            <numerusform>Pred %n hodinami</numerusform>
+            <numerusform>Pred %n hodinami</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2471,16 @@ bol úspešne nahraný.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>každých %1 s</translation>
+        <source>every second</source>
+        <translation>každú sekundu</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>každú %n sekundu</numerusform>
+            <numerusform>každé %n sekundy</numerusform>
+            <numerusform>každých %n sekúnd</numerusform>
+        </translation>
     </message>
 </context>
 <context>

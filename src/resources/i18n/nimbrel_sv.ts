@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;%1-klient %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>sortera</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Det gick inte att hämta filinformationen&lt;br/&gt;%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 objekt</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Du har inte behörighet att ladda upp till den här mappen</translation>
     </message>
@@ -828,6 +820,17 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Det går inte att öppna cachemappen</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 objekt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n objekt</numerusform>
+            <numerusform>%n objekt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1190,6 @@ Klicka på knappen &quot;Öppna&quot; för att visa det.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>t.ex. Jims bärbara</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2132,12 @@ Sökvägen slutar med mellanslag eller punkt och kan inte skapas i Windows.</tra
         <translation>För 1 dag sedan</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>För %1 dagar sedan</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>För 1 minut sedan</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>För %1 minuter sedan</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>För 1 timme sedan</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>För %1 timmar sedan</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2242,27 @@ har laddats upp.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>Byt namn på %1 till</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>För %n dag sedan</numerusform>
+            <numerusform>För %n dagar sedan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>För %n minut sedan</numerusform>
+            <numerusform>För %n minuter sedan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>För %n timme sedan</numerusform>
+            <numerusform>För %n timmar sedan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2467,15 @@ har laddats upp.</translation>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>var %1:e sekund</translation>
+        <source>every second</source>
+        <translation>varje sekund</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>var %n:e sekund</numerusform>
+            <numerusform>var %n:e sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
         <translation>sırala</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>yenile</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>Dosya bilgileri alınamadı&lt;br/&gt;Lütfen %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 öğe</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>Bu klasöre yükleme izniniz yok</translation>
     </message>
@@ -828,6 +820,16 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Önbellek klasörü açılamıyor</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 öğe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1189,6 @@ Görüntülemek için &quot;Aç&quot; düğmesine tıklayın.</translation>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>örn. Ali&apos;nin dizüstü bilgisayarı</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2131,12 @@ Dosya yolu boşluk veya nokta ile bitiyor ve Windows&apos;ta oluşturulamaz.</tr
         <translation>1 gün önce</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 gün önce</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 dakika önce</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 dakika önce</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 saat önce</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 saat önce</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2241,24 @@ başarıyla yüklendi.</translation>
     <message>
         <source>Rename %1 to</source>
         <translation>%1 için yeni ad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n dakika önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2463,14 @@ başarıyla yüklendi.</translation>
         <translation>%1 kB/sn</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>her %1 saniyede</translation>
+        <source>every second</source>
+        <translation>her saniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>her %n saniyede</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;%1 Client %2&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Клієнт %1 %2&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -118,10 +118,6 @@
     <message>
         <source>sort</source>
         <translation>сортування</translation>
-    </message>
-    <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
     </message>
     <message>
         <source>refresh</source>
@@ -662,10 +658,6 @@
         <translation>Не вдалося отримати відомості про файли&lt;br/&gt;Будь ласка, %1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Елементів: %1</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>У вас немає прав на вивантаження файлів до цієї теки</translation>
     </message>
@@ -828,6 +820,18 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>Не вдалося відкрити теку кешу</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 елемент</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n елемент</numerusform>
+            <numerusform>%n елементи</numerusform>
+            <numerusform>%n елементів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1191,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>напр., ноутбук Івана</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2133,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>1 день тому</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 дн. тому</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 хвилину тому</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 хв тому</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 годину тому</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 год тому</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2243,30 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>Перейменувати %1 на</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n день тому</numerusform>
+            <numerusform>%n дні тому</numerusform>
+            <numerusform>%n днів тому</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n хвилину тому</numerusform>
+            <numerusform>%n хвилини тому</numerusform>
+            <numerusform>%n хвилин тому</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n годину тому</numerusform>
+            <numerusform>%n години тому</numerusform>
+            <numerusform>%n годин тому</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2471,16 @@ uploaded successfully.</source>
         <translation>%1 КБ/с</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>кожні %1 с</translation>
+        <source>every second</source>
+        <translation>щосекунди</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>кожну %n секунду</numerusform>
+            <numerusform>кожні %n секунди</numerusform>
+            <numerusform>кожні %n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
         <translation>排序</translation>
     </message>
     <message>
-        <source>RefreshIcon</source>
-        <translation>RefreshIcon</translation>
-    </message>
-    <message>
         <source>refresh</source>
         <translation>重新整理</translation>
     </message>
@@ -662,10 +658,6 @@
         <translation>無法取得檔案資訊&lt;br/&gt;請%1</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 個項目</translation>
-    </message>
-    <message>
         <source>You do not have permission to upload to this folder</source>
         <translation>你沒有上傳到此資料夾的權限</translation>
     </message>
@@ -828,6 +820,16 @@
     <message>
         <source>Unable to open cache folder</source>
         <translation>無法開啟快取資料夾</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 個項目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1189,6 @@ You can click the &quot;Open&quot; button to view it.</source>
     <message>
         <source>e.g. Jim&apos;s laptop</source>
         <translation>例如：小明的筆記本</translation>
-    </message>
-    <message>
-        <source>status text</source>
-        <translation>status text</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -2133,24 +2131,12 @@ File path is ended with space or period and cannot be created on Windows.</sourc
         <translation>1 天前</translation>
     </message>
     <message>
-        <source>%1 days ago</source>
-        <translation>%1 天前</translation>
-    </message>
-    <message>
         <source>1 minute ago</source>
         <translation>1 分鐘前</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1 分鐘前</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1 小時前</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1 小時前</translation>
     </message>
     <message>
         <source>The uploaded file exceeds the size limit</source>
@@ -2255,6 +2241,24 @@ uploaded successfully.</source>
     <message>
         <source>Rename %1 to</source>
         <translation>將 %1 重新命名為</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n 分鐘前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n 小時前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2459,8 +2463,14 @@ uploaded successfully.</source>
         <translation>%1 kB/s</translation>
     </message>
     <message>
-        <source>every %1 seconds</source>
-        <translation>每 %1 秒</translation>
+        <source>every second</source>
+        <translation>每秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n seconds</source>
+        <translation>
+            <numerusform>每 %n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
