@@ -9,6 +9,16 @@
 # output, and syncs the demo library into run/worktree/Demo; Ctrl-C stops it.
 # Extra arguments go to the client, or to the daemon when it runs alone;
 # DEMO_SERVER_PORT sets the server's port (default 8000).
+#
+# The build goes to build/; tools/run-demo.py does the rest. The account's API
+# token is issued for a fixed device, so every run gets the same, and
+# ~/.nimbrelrc is written only before the client's first start. The script
+# clones the demo library through the daemon's socket as the client's sync
+# dialog does; on Ctrl-C, SIGTERM or the client's end it stops the client (its
+# daemon follows it; one left behind is stopped) and the server. client_run_demo
+# (tests/client/test_run_demo.py, on run-desktop-test.sh) runs it twice on a
+# link to the client under another name, so that the user's own client and this
+# one do not count each other as a second copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
