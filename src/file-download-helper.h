@@ -11,8 +11,8 @@
 // dialog and a new attempt on 400 in an encrypted library. A helper made
 // without a parent frees itself when done. Texts are in the empty (global)
 // translation context. The file browser's parts it uses (transfer manager and
-// tasks, progress dialog, browser manager) are the real ones; the image-file
-// work-around is a stand-in (mac-image-files-work-around.h).
+// tasks, progress dialog, browser manager) are the real ones; an opened file
+// is reported to the image-file work-around (mac-image-files-work-around.h).
 #pragma once
 
 #include "account.h"
