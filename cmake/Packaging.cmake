@@ -2,6 +2,13 @@
 # amberstrand_<version>_amd64.deb of what `cmake --install` puts under /usr.
 # Its dependencies are what dpkg-shlibdeps finds the programs and the module
 # linked against, plus what they load by path at run time.
+#
+# cmake --install puts both programs into bin/ of the prefix, the Nautilus
+# module into Nautilus's extension folder, the desktop entry, the program's icon
+# and the emblems under share/, and the package's copyright and change log into
+# share/doc/amberstrand. The version the daemon logs at start and writes into
+# its commits, and the package's, come from project(). Loaded by path: Qt's
+# platform plugins and the icon font.
 set(AMBERSTRAND_PACKAGE_MAINTAINER "Amberstrand developers <packages@amberstrand.invalid>"
   CACHE STRING "Maintainer named in the Debian package (\"Name <address>\")")
 

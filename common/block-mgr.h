@@ -5,7 +5,13 @@
  *
  * Write: open_block(BLOCK_WRITE), write_block..., close_block, commit_block,
  * block_handle_free. Read: open_block(BLOCK_READ), read_block until short,
- * close_block, block_handle_free. After a failed step only block_handle_free. */
+ * close_block, block_handle_free. After a failed step only block_handle_free.
+ *
+ * A whole block stored in one step (nimb_block_manager_store_block, used when
+ * cutting) goes the objects' way (sharded-dir.h), with {data}/tmpfiles for its
+ * named fallback, and a block of 64 KiB or more is looked for (by length)
+ * before it is written. Nothing is flushed per block (store-flush.h). Library
+ * and block ids name files only after is_uuid_valid / is_object_id_valid. */
 #ifndef NIMB_BLOCK_MGR_H
 #define NIMB_BLOCK_MGR_H
 

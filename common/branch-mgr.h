@@ -2,7 +2,9 @@
  * "master"), kept in "branch.db" in the data folder.
  * NimbBranch is reference counted (start 1, nimb_branch_unref frees at zero;
  * plain counts, one thread at a time). The manager may be called from any
- * thread: one mutex serialises every use of its database handle. */
+ * thread: one mutex serialises every use of its database handle.
+ *
+ * Table Branch(name, repo_id, commit_id). */
 #ifndef NIMB_BRANCH_MGR_H
 #define NIMB_BRANCH_MGR_H
 

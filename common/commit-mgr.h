@@ -2,7 +2,15 @@
  * "commits", and the walks over a library's history, newest first.
  * NimbCommit is reference counted (start 1, nimb_commit_unref frees at zero);
  * counts are plain integers, so one commit is used by one thread at a time.
- * The manager keeps no state besides its store: any thread may call it. */
+ * The manager keeps no state besides its store: any thread may call it.
+ *
+ * Commits are immutable. The id is the SHA-1 over root id, creator id, creator
+ * name (if any) and description, each with its zero byte, then ctime as 8
+ * big-endian bytes; the JSON members come in a fixed order. Ids do not cover
+ * parent ids, so every walk over history remembers the commits it has passed. A
+ * commit is accepted only as it will be written: a password hash (which the
+ * written form keeps in place of magic) has the check value's length, its
+ * algorithm and parameters, and costs within password-hash.h's bounds. */
 #ifndef NIMB_COMMIT_MGR_H
 #define NIMB_COMMIT_MGR_H
 

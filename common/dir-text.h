@@ -5,7 +5,9 @@
  * JSON library (the folder's id is the SHA-1 of that text, shared with
  * servers); the reader takes the folders of the usual shape and hands
  * anything else back to the general reader, so that both accept, refuse and
- * report alike. Stateless; any thread. */
+ * report alike. Stateless; any thread.
+ *
+ * A fuzz target compares the two readers. */
 #ifndef NIMB_DIR_TEXT_H
 #define NIMB_DIR_TEXT_H
 

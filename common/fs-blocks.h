@@ -2,7 +2,21 @@
  * file into stored blocks and a file object, and writing a file object back
  * into the work tree through a temporary file, a backup and conflict copies.
  * Results are the caller's (raw ids into caller buffers). Stateless: any
- * thread may call; two checkouts of the same path at once are not supported. */
+ * thread may call; two checkouts of the same path at once are not supported.
+ *
+ * Cutting runs on the commit's reader threads (fixed-size cutting adds a
+ * short-lived pool of 3 threads per file). Checkout writes a file that could be
+ * resumed (over 16 MiB, plain library) as "<path>~" carrying the "user.file-id"
+ * attribute; any other file goes into a file without a name in its folder
+ * (nimb_fs_open_unnamed), which needs no mark and of which a stop leaves
+ * nothing. A free path takes the file in one step that never replaces
+ * (nimb_fs_link_unnamed, or nimb_fs_rename_noreplace for "<path>~"; non-ASCII
+ * paths and file systems without unnamed files use "<path>~"). Anything at the
+ * path goes the long way (fs-blocks.cpp): the unnamed file is marked and named
+ * "<path>~", the old file renamed to "<path>.sbak" (or straight to its conflict
+ * name when the local version is kept) and "<path>~" over the path; a backup is
+ * removed only once its content is safe elsewhere. The time is set on the open
+ * file and its stat data handed to the caller. */
 #ifndef NIMB_FS_BLOCKS_H
 #define NIMB_FS_BLOCKS_H
 

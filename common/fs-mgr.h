@@ -3,7 +3,19 @@
  * their ids, and the fs manager's loads, path lookups, walks and checks.
  * Loaded records are new each time and owned by the caller (NimbFile: unref;
  * NimbDir, NimbDirEntry: free). The manager has no state besides its object
- * store and takes no locks: any thread may call it. */
+ * store and takes no locks: any thread may call it.
+ *
+ * Version 1 ids are the SHA-1 of the text. Folders list entries in descending
+ * byte order; their text goes through dir-text.h, and while a thread holds a
+ * DirCacheScope (dir-cache.h; the commit job does) the folders it loads or
+ * stores stay parsed, up to 32 MiB. Names from servers that cannot be a path
+ * component ("", ".", "..", "/" or NUL inside) never become one: the tree diff
+ * and the path walk keep "", "/" and NUL out of their paths (they would read as
+ * another path), and on request hand such entries of the new tree over as the
+ * text a user reads (diff_commit_roots_refused,
+ * nimb_fs_manager_traverse_path_refused); they report "." and ".." as they are.
+ * The checkout refuses both with sync error 6; sizes from servers are summed
+ * with overflow checks. */
 #ifndef NIMB_FS_MGR_H
 #define NIMB_FS_MGR_H
 

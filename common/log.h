@@ -2,7 +2,15 @@
  * Every part of the daemon logs through the macros of log-macros.h and
  * nimbrel_debug() below, which go through GLib's logging to the handlers
  * installed by nimbrel_log_init().
- * Thread-safe: any thread may log; rotation swaps streams under a lock. */
+ * Thread-safe: any thread may log; rotation swaps streams under a lock.
+ *
+ * Lines start with the stamp "[%x %X] "; errors are logged once where they are
+ * found (nimb_warning, prefixed "%s(%d): " with the source file and line) and
+ * returned. Debug lines are written only while their flag is set (-D or
+ * NIMBREL_DEBUG). The main log and "events.log" each have a mutex; the rotation
+ * thread checks at start and then hourly and moves a log of 300 MiB or more to
+ * "nimbrel-old.log" / "events-old.log". main registers nimbrel_log_rotate_stop
+ * with atexit. */
 #ifndef NIMBREL_LOG_H
 #define NIMBREL_LOG_H
 

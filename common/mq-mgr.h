@@ -2,7 +2,10 @@
  * for the desktop client, which takes them one at a time over RPC.
  * The manager is owned by the session; a popped message belongs to the caller
  * (json_decref). Publish and pop may be called from any thread once
- * nimb_mq_manager_init() has returned. */
+ * nimb_mq_manager_init() has returned.
+ *
+ * prepare creates the one channel "nimbrel.notification"; its consumer is the
+ * RPC call nimbrel_get_sync_notification, which never waits. */
 #ifndef NIMB_MQ_MGR_H
 #define NIMB_MQ_MGR_H
 

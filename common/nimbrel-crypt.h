@@ -2,7 +2,13 @@
  * values (magic, password hash), the library's random file key and the
  * encryption of blocks. Contexts come from nimbrel_crypt_new and are freed by
  * their holder with g_free(); buffers returned by nimbrel_encrypt/decrypt are
- * freed by the caller with g_free(). Stateless: any thread, any time. */
+ * freed by the caller with g_free(). Stateless: any thread, any time.
+ *
+ * A NimbrelCrypt holds version, key and iv, read-only once made. Stored
+ * formats: 64-digit salt, 96-digit encrypted random key, 32- or 64-digit magic,
+ * 64-digit password hash. AES-128-CBC for version 1, AES-128-ECB for 3,
+ * AES-256-CBC for 2 and 4, PKCS#7 padding. Key material is wiped after use and
+ * never logged. */
 #ifndef NIMBREL_CRYPT_H
 #define NIMBREL_CRYPT_H
 

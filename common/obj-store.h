@@ -1,7 +1,12 @@
 /* Object store: content-addressed commits and file/directory objects of the
  * libraries, one store per kind ("commits", "fs"), over a back end reached
  * through a table of operations. Read data is newly allocated (g_free).
- * Thread-safe without locks: every write is a temporary file renamed in place. */
+ * Thread-safe without locks: every write is a temporary file renamed in place.
+ *
+ * Layout: version 0 is {data}/{commits|fs}/xx/rest, version 1 is
+ * {data}/storage/{commits|fs}/{repo}/xx/rest; files are written as
+ * sharded-dir.h says. Library and object ids name files only after
+ * is_uuid_valid / is_object_id_valid, checked at every entry that names a file. */
 #ifndef NIMB_OBJ_STORE_H
 #define NIMB_OBJ_STORE_H
 

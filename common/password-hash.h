@@ -1,7 +1,11 @@
 /* Password hashing for encrypted libraries: PBKDF2-HMAC-SHA256 or Argon2id
  * over a 32-byte salt, giving 32 raw bytes.
  * Outputs are caller-provided buffers; parse_pwd_hash_params fills a record
- * whose strings the caller frees with g_free(). Stateless: any thread. */
+ * whose strings the caller frees with g_free(). Stateless: any thread.
+ *
+ * Parameters from a server are bounded: Argon2id time <= 64, memory <= 1 GiB,
+ * parallelism <= 64, and the PBKDF2 count every other algorithm name falls back
+ * to <= 10,000,000. */
 #ifndef NIMB_PASSWORD_HASH_H
 #define NIMB_PASSWORD_HASH_H
 

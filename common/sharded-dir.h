@@ -1,6 +1,18 @@
 /* Folders sharded by the first two hexadecimal digits of a 40-digit id, as
  * the object and block back ends lay them out: {folder}/{id 1-2}/{id 3-40}.
- * Internal to those back ends; stateless, callable from any thread. */
+ * Internal to those back ends; stateless, callable from any thread.
+ *
+ * Files are mode 0600, written without a flush but with their write-back
+ * started at once (sync_file_range, so that the commit's one flush finds most
+ * bytes on the disk already): files of 256 KiB or more always, smaller ones
+ * only on a thread that indexes (ShardedWritebackAll), since a download's fs
+ * objects go by a background flush instead. sharded_store_file writes into an
+ * unnamed file in the final folder (O_TMPFILE) linked under the id (linkat
+ * through /proc/self/fd), or, where the file system or /proc lacks that, into
+ * "<final>.XXXXXX" renamed into place. A file already under the id is kept when
+ * its length matches and replaced otherwise (cut short by a crash); there is no
+ * existence probe in front. A failed write leaves nothing behind. Walks report
+ * only names that form a valid id. */
 #ifndef NIMB_SHARDED_DIR_H
 #define NIMB_SHARDED_DIR_H
 

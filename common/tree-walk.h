@@ -4,7 +4,21 @@
  * deeper than any path, and folders that each list the same folder twice
  * expand to 2^depth entries. Every recursive walk takes one TreeWalkGuard,
  * which fails the whole walk on such a tree before it costs more than
- * loading each folder once. A guard belongs to one walk on one thread. */
+ * loading each folder once. A guard belongs to one walk on one thread.
+ *
+ * Every walk fails as a whole (skip_errors or not) below 2048 folders (half the
+ * longest path). Walks that need each folder once (traverse_tree, sizes, file
+ * counts) go into each folder id once per walk, so a folder inside itself ends
+ * there and repeated folders cost one load. Walks that report paths (the tree
+ * diff, traverse_path) take a TreeWalkGuard: the first time a walk enters a
+ * folder id it has entered before, it counts the roots' entries along every
+ * path, loading each folder once, and fails on a folder inside itself or more
+ * than 2^24 entries; a walk of a tree without repeated folders pays nothing for
+ * this. They report a folder whose name is longer than 255 bytes or below which
+ * every path would reach 4096 bytes, but never go into it (the checkout records
+ * it as an invalid path, sync error 6), so each level's path, and the walk's
+ * memory, stay bounded. The two-way diff reports such a folder, when it is new
+ * or changed, as added; a walk whose callback asks to go into one fails. */
 #ifndef NIMB_TREE_WALK_H
 #define NIMB_TREE_WALK_H
 

@@ -1,7 +1,15 @@
 /* Change set: an editable copy of a library's head tree that the indexing of
  * the work tree changes path by path; committing it stores only the folders on
  * changed paths. The change set owns every folder and entry it loaded; the new
- * root id is the caller's. Used by the one commit job that created it. */
+ * root id is the caller's. Used by the one commit job that created it.
+ *
+ * The head tree is loaded lazily. After the stat pass of a whole-tree scan,
+ * changeset_preload loads the folders of changed and deleted files level by
+ * level on a few threads. Storing a folder, the commit thread writes its text
+ * and takes its id; compressing and writing the object run on a pool the store
+ * step owns and joins before the root id is handed out, and a failed write
+ * fails the commit before anything is flushed. A change it refuses fails the
+ * commit without saving the index. */
 #ifndef NIMB_CHANGE_SET_H
 #define NIMB_CHANGE_SET_H
 

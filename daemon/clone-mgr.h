@@ -3,7 +3,32 @@
  * they survive a restart. The manager owns its tasks; the lookups hand out
  * copies that the caller frees. Requests come from RPC threads and the sync
  * manager; the checks, the download's end and the retry timer run on the
- * event-loop thread. */
+ * event-loop thread.
+ *
+ * DESIGN (locks, lifetime and secrets in clone-mgr.cpp)
+ * - A task: request checks (arguments, password, folder), then on the event
+ *   loop the protocol check, the head check, a download with the clone flag,
+ *   and the finishing steps (folder, head branch, key, flags, watch, heads).
+ *   Tasks live in a table in first-added order and in "clone.db" (CloneTasks,
+ *   CloneTasksMoreInfo, CloneEncInfo, CloneVersionInfo; CloneServerURL is
+ *   created but never used), so a restart resumes every task that is neither
+ *   done nor canceled; tasks that failed with a network error are retried
+ *   every 5 s (CHECK_CONNECT_INTERVAL_MS). "clone.db" runs with
+ *   secure_delete; at start the password of an older row gives way to the
+ *   key. The task keeps only the flag resync_enc_repo (stored in its more
+ *   info), and the finishing step loads the key.
+ * - The sync manager's resync after a deletion confirmation drops the library
+ *   (saving its key first) and adds a key-based clone task into the same
+ *   folder; a library with a running sync task refuses a clone ("Repo already
+ *   exists").
+ * - The clone's download makes the library record and its branches without a
+ *   head; only the finishing step gives it its folder and then its head. A
+ *   task that ends canceled, or in an error that is not a network error
+ *   (those are retried and finish the record), removes the record before its
+ *   rows, so an unfinished record never outlives its task. A request refuses
+ *   a library only when its record has both a head and a folder; a record
+ *   short of either is replaced (a resync's record is kept for its key), and
+ *   a restored task finishes it. */
 #ifndef NIMB_CLONE_MGR_H
 #define NIMB_CLONE_MGR_H
 

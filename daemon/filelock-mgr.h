@@ -2,7 +2,10 @@
  * kept in memory and in "filelocks.db"; files locked by another user lose
  * their owner-write bit locally. The manager belongs to the session; lists
  * returned are owned by the caller. Every function may be called from any
- * thread once nimb_filelock_manager_init() has returned. */
+ * thread once nimb_filelock_manager_init() has returned.
+ *
+ * Lock order: the database mutex before the table mutex. Every mode change goes
+ * through set-perm.h. */
 #ifndef NIMB_FILELOCK_MGR_H
 #define NIMB_FILELOCK_MGR_H
 

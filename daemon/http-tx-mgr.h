@@ -5,7 +5,29 @@
  * tables that turn a failure into a sync error id. Tasks are owned by the
  * manager; result records handed to callbacks are borrowed for the call.
  * Tasks are added, cancelled and ended on the event-loop thread; requests run
- * on worker threads only. */
+ * on worker threads only.
+ *
+ * DESIGN (tasks, pools and redirects in http-tx-mgr.cpp)
+ * - Every request goes out through one transport table: libcurl, one exchange
+ *   per redirect hop; a fuzz target replaces it (http_tx_set_transport) to
+ *   answer requests from its input.
+ * - Every request gets the user agent, the token headers, a low-speed abort
+ *   (1 byte/s over 300 s) instead of a time-out, the session's proxy and the
+ *   TLS trust: "ca-bundle.pem" of the data folder when it exists, plus the
+ *   certificates of "certs.db" (read only) in every TLS context, unless
+ *   "disable_verify_certificate" turns verification off. A redirect elsewhere
+ *   is sync error 20.
+ * - Server answers are checked before use: object ids are 40 lower-case hex,
+ *   library ids UUIDs, permission and lock paths free of "..", "." and empty
+ *   elements; a malformed answer fails as a whole and changes nothing. A
+ *   block GET hands its caller's callback only the body of a 200 answer;
+ *   redirect and error bodies never reach a file.
+ * - Files: http-tx-requests.cpp the requests outside the jobs;
+ *   http-tx-blocks.cpp the block upload over three pooled connections, the
+ *   block GET and block map, applying the sync manager's byte counters and
+ *   bandwidth limits; http-tx-job.h what both jobs share; http-tx-upload.cpp
+ *   and http-tx-download.cpp the jobs. A task ends in its job's done step on
+ *   the loop thread ("repo-http-uploaded" / "repo-http-fetched"). */
 #ifndef NIMB_HTTP_TX_MGR_H
 #define NIMB_HTTP_TX_MGR_H
 

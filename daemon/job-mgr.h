@@ -2,7 +2,12 @@
  * The job manager owns its job records until their completion has run; timers
  * are owned through a holder pointer and freed with nimb_timer_free().
  * Jobs may be scheduled from any thread; timers, done functions and event
- * handlers run on the event-loop thread. */
+ * handlers run on the event-loop thread.
+ *
+ * The worker pool is a non-exclusive GLib pool of 50 threads; completions and
+ * cross-thread events reach the loop through one wake-up pipe per manager
+ * (design in job-mgr.cpp), so pending jobs cost no file descriptors and the
+ * open-file limit is left as it is. A poster never waits for the loop. */
 #ifndef NIMB_JOB_MGR_H
 #define NIMB_JOB_MGR_H
 

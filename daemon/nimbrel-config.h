@@ -1,7 +1,11 @@
 /* Configuration store: the daemon's settings as text pairs in the table
  * Config of "config.db". Strings returned are newly allocated (g_free).
  * Any thread may call; each call is one statement on the session's handle.
- * Setters also update the session fields that mirror their keys. */
+ * Setters also update the session fields that mirror their keys.
+ *
+ * "config.db" is one table Config(key TEXT PRIMARY KEY, value TEXT), mode 0600
+ * (it holds the proxy password), one handle shared by all threads without a
+ * lock (one statement per call). */
 #ifndef NIMBREL_CONFIG_H
 #define NIMBREL_CONFIG_H
 

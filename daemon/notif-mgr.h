@@ -14,7 +14,29 @@
  * unsubscribes a library it removes; the configuration store reconnects
  * every server when the proxy settings change.
  *
- * Every function may be called from any thread. */
+ * Every function may be called from any thread.
+ *
+ * DESIGN (threads and locks in notif-mgr.cpp)
+ * - One entry per server URL, kept for the life of the manager; its thread
+ *   makes a libwebsockets context per attempt (the session's proxy; TLS
+ *   verified against "ca-bundle.pem", the system's certificates and those of
+ *   "certs.db"). A lost connection or failed attempt is retried after the
+ *   retry interval (60 s; a setting of the manager), a reconnect request
+ *   (proxy change) at once, also out of that wait. An HTTP proxy is asked
+ *   with CONNECT and gets the user name and password as they are (Basic;
+ *   libwebsockets does not decode them, so they are not percent-encoded). A
+ *   SOCKS proxy, which Debian's libwebsockets cannot use, means no connection
+ *   rather than one around the proxy.
+ * - Events are taken only for libraries of that server that are subscribed on
+ *   that connection (lock and permission events also only on pro servers).
+ *   Event paths are checked and normalised as the batch answers' are
+ *   (server_checks_normalise_path); an empty path of a permission "del"
+ *   stands for all. "repo-update" and a new connection report to the server
+ *   checks, which hand themselves to the client when created and take
+ *   themselves back (waiting for a running call) when freed. "jwt-expired"
+ *   drops the subscription and the expired token, so that the next pulse
+ *   fetches a new one before it subscribes again. The session's teardown
+ *   wakes and joins the threads first. */
 #ifndef NIMB_NOTIF_MGR_H
 #define NIMB_NOTIF_MGR_H
 

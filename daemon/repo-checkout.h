@@ -4,7 +4,35 @@
  * the resume of a large file from its partial "<path>~" file, and the index
  * kept in step. Also the rewrite of one file for the locked-file retry.
  * Runs on the download job's thread (or the retry's worker thread); records
- * it returns nothing the caller must free. */
+ * it returns nothing the caller must free.
+ *
+ * DESIGN (passes, workers and names in repo-checkout.cpp)
+ * - Workers fetch blocks through http_tx_manager_get_block: plain blocks
+ *   stream into the file in writes of up to 256 KiB, encrypted ones are
+ *   buffered whole, never beyond the largest block size. Only the checkout
+ *   thread changes the index, saved every 100 MiB and at the end (not after a
+ *   cancel or a transfer error).
+ * - As each written file of 256 KiB or more comes back, the checkout thread
+ *   starts its way to disk (nimb_fs_start_writeback, on the descriptor a
+ *   worker handed over with the file where it has one, at most 64 at a time);
+ *   smaller files go by a background flush of the folder's file system after
+ *   every 32 MiB of them (one system call and one disk request per small file
+ *   cost more than the kernel's flusher writing them in a batch). So the
+ *   flush before the branch moves finds little left; the workers never do it,
+ *   as a full disk queue would hold up their next request. The file pass
+ *   looks at each parent folder once per checkout, and only a file over 16
+ *   MiB looks for a partial file.
+ * - A rename to an invalid path deletes the old one as the server did; a
+ *   rename onto a path something unknown occupies is written like a new file.
+ *   Local content the server's version replaces is kept as a conflict copy.
+ *   Where case is not ignored, a rename in letter case only is a rename like
+ *   any other.
+ * - A large plain file (over 16 MiB) resumes from its "<path>~" file at its
+ *   last whole block, placed by the server's block map (cached per file id,
+ *   used only when it adds up to the file object's size).
+ * - Files held open by an office program are left to the locked-file retry
+ *   (server-checks.h), which writes them with nimb_repo_manager_checkout_file
+ *   once the program lets go. */
 #ifndef NIMB_REPO_CHECKOUT_H
 #define NIMB_REPO_CHECKOUT_H
 

@@ -2,7 +2,15 @@
  * change events queued in the library's WtStatus) into a commit on its head
  * branch, saves the index through its ".shadow" file, and diffs two commits
  * for the client. Returned ids and lists belong to the caller. One commit of a
- * library runs at a time, on a worker thread; the diff may run on any. */
+ * library runs at a time, on a worker thread; the diff may run on any.
+ *
+ * Indexing and committing run in one commit job on a worker thread (design in
+ * repo-commit.cpp). The index is written to "<index>.shadow", flushed and
+ * renamed after the branch moved. Commit descriptions come from the tree diff
+ * (common/diff-simple) in fixed English texts that the client reads back. After
+ * a commit, and after a transfer ends, free memory held in the allocator's
+ * arenas goes back to the system once there is much of it
+ * (nimb_util_release_free_memory). */
 #ifndef NIMB_REPO_COMMIT_H
 #define NIMB_REPO_COMMIT_H
 

@@ -2,7 +2,11 @@
  * patterns, bad names), the library's "nimbrel-ignore.txt", names other
  * systems cannot store and office lock files. Ignore lists are owned by the
  * caller (nimb_repo_free_ignore_files); returned strings are g_free'd.
- * Any thread may call these; the compiled patterns are only read. */
+ * Any thread may call these; the compiled patterns are only read.
+ *
+ * The ignore file is synced, so its patterns come from other users: a path that
+ * is not valid UTF-8 is ignored before any pattern sees it (GLib's matcher
+ * takes only text). */
 #ifndef NIMB_REPO_IGNORE_H
 #define NIMB_REPO_IGNORE_H
 

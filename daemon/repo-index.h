@@ -2,7 +2,13 @@
  * and empty folders into the work-tree index and the commit's change set,
  * the removal of deleted entries and the status-only walks. Everything runs on
  * the thread of the one commit job that owns the index, the change set, the
- * ignore list and the queues handed in; nothing here is shared. */
+ * ignore list and the queues handed in; nothing here is shared.
+ *
+ * Commit readers: a walk that meets changed files starts a short-lived pool of
+ * one thread per processor (nimb_index_threads; 1 reads on the walking thread),
+ * joined before the walk returns. The removal pass of a whole-tree scan runs on
+ * up to 8 threads for large indexes; its marks (CE_UPTODATE) live in memory
+ * only. A form-D folder is found by one listing, not one per file. */
 #ifndef NIMB_REPO_INDEX_H
 #define NIMB_REPO_INDEX_H
 

@@ -4,7 +4,13 @@
  * counted: the table holds one reference, every lookup hands the caller a new
  * one (release it with nimb_repo_unref), and the last holder frees the record.
  * Any thread may call the lookups, the record getters and the property, key
- * and server calls. */
+ * and server calls.
+ *
+ * A stored change writes "repo.db" first and changes the record only when the
+ * row was written; a refused write returns -1 (through RPC, error 504). Removed
+ * libraries' stores are renamed into deleted_store/<kind>/<id> (or <id>(1) ...
+ * <id>(9)) and emptied there (deleted-store.h). A library name renames a folder
+ * only when it is one valid path component. */
 #ifndef NIMB_REPO_MGR_H
 #define NIMB_REPO_MGR_H
 

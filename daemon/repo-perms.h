@@ -2,7 +2,10 @@
  * per-library state that the repository manager keeps in "repo.db" and, for
  * permissions and announced errors, in memory. Lists and sets returned are
  * owned by the caller. Every function may be called from any thread once the
- * repository manager is initialised. */
+ * repository manager is initialised.
+ *
+ * All of it lives under the manager's db_lock; "sync.error" is announced only
+ * when the error of (library, path) changes. */
 #ifndef NIMB_REPO_PERMS_H
 #define NIMB_REPO_PERMS_H
 

@@ -2,7 +2,23 @@
  * parameters into a call of an RPC function and its result into a reply, the
  * two services, and the registration of the RPC functions.
  * Registration runs once on the main thread during start-up; the functions
- * then run on the RPC library's threads, concurrently with each other. */
+ * then run on the RPC library's threads, concurrently with each other.
+ *
+ * The RPC functions here are those of settings, library records and properties,
+ * file locks, sync errors, notifications, the diff and shutdown; rpc-repos.cpp
+ * removes libraries (one, or all of an account, with the account's clone
+ * tasks), drops tokens and makes the values of a new encrypted library;
+ * rpc-sync.cpp holds sync control, rates and limits, deletion answers, the sync
+ * and transfer task records (the transfer's counts are copied under the
+ * transfer manager's tasks_lock) and path states; rpc-clone.cpp the clone
+ * requests, their cancel and removal and the folder checks. A library id from a
+ * client is checked by the RPC function itself (rpc_check_repo_id) only where
+ * the call reads a record or a diff by it, clones or removes (nimbrel_get_repo,
+ * nimbrel_diff, the clone requests, library removal); the other calls hand it
+ * to a manager whose lookup finds no library for an id that is not a UUID, and
+ * the stores refuse it before it names a file. The record types (lib/repo.h,
+ * lib/task.h) are the wire contract: type names, property names, kinds and
+ * defaults. */
 #ifndef NIMBREL_RPC_SERVICE_H
 #define NIMBREL_RPC_SERVICE_H
 

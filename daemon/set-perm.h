@@ -1,6 +1,8 @@
 /* Owner-write permission of files in the work tree: how server file locks are
  * mirrored onto local files (a file locked by another user loses its owner
- * write bit). Stateless; any thread may call it. */
+ * write bit). Stateless; any thread may call it.
+ *
+ * A mode change never leaves the library folder and never follows links. */
 #ifndef NIMB_SET_PERM_H
 #define NIMB_SET_PERM_H
 

@@ -1,7 +1,9 @@
 /* Sync error ids: the 41 numbered failures the daemon reports about a library,
  * a file or a transfer, each with a level and an English message.
  * Messages are static strings owned by the table; never free them.
- * The table is constant: any thread may call these functions. */
+ * The table is constant: any thread may call these functions.
+ *
+ * The ids are stored and sent to the client, so they are never renumbered. */
 #ifndef NIMB_SYNC_ERROR_H
 #define NIMB_SYNC_ERROR_H
 

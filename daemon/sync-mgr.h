@@ -10,7 +10,32 @@
  * The manager is created with the session and kept for life. Its pulse,
  * timers, job done steps and signal handlers run on the event-loop thread;
  * the requests below may come from any thread (see the DESIGN comment in
- * sync-mgr.cpp). Records handed to other threads are copies. */
+ * sync-mgr.cpp). Records handed to other threads are copies.
+ *
+ * DESIGN
+ * - Started after the transfer manager: a pulse timer and a rate timer (1 s
+ *   each) on the loop, the two transfer-end signal handlers and the
+ *   head-commit thread of the server checks.
+ * - The pulse runs the pro servers' permission and lock checks, then walks
+ *   the libraries by last_sync_time (oldest first): folder check, protocol
+ *   check, locked-file retry, notification ping, then one decision per
+ *   library: resume "download-head", upload when "local" differs from
+ *   "master", commit once changes have settled for 2 s (the first pulse after
+ *   watching, and after a partial commit, at once; a library without a change
+ *   queue gets a full-scan commit when due), else a head check when the
+ *   cached server head is missing, stale or different. At most 5 automatic
+ *   tasks run; one commit job runs at a time (the others wait on a 1 s
+ *   timer).
+ * - Task steps are asynchronous (worker jobs, the head-check request,
+ *   transfer tasks), so the pulse never waits. An upload that would delete at
+ *   least the session's threshold of files waits for the user's answer
+ *   ("sync.del_confirmation", task error 33); answers live only in memory,
+ *   keyed by the head of "local", so a restart asks again with the same id.
+ *   Byte counters are atomic.
+ * - Retries: a library whose sync task ended is taken up again by the pulse
+ *   once its sync_interval (30 s) has passed since its last sync; the clone
+ *   manager, the download job and the connection pool keep their own retry
+ *   rules (clone-mgr.h, http-tx-job.h, http-tx-mgr.h). */
 #ifndef NIMB_SYNC_MGR_H
 #define NIMB_SYNC_MGR_H
 

@@ -4,7 +4,13 @@
  * status follows from what lies below it without a walk over its files.
  * Trees and tables are owned by their creator and freed with their _free.
  * A tree is not thread-safe; an ActivePaths table guards itself and may be
- * used from any thread. */
+ * used from any thread.
+ *
+ * The tree keeps, per library, one node per path component (name, parent, the
+ * status reported for the path, whether and how it is in the syncing and the
+ * synced tree), found by (parent, name) in one open-addressing table; a node
+ * goes once nothing is known of it or below it. Paths not in their plain form
+ * keep their status in a side table under their text. */
 #ifndef NIMB_SYNC_STATUS_TREE_H
 #define NIMB_SYNC_STATUS_TREE_H
 

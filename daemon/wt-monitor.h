@@ -2,7 +2,24 @@
  * monitor fills with WtEvents and the commit consumes. WtStatus is reference
  * counted (atomic); events taken off the queue belong to the taker
  * (wt_event_free). Any thread may call these; the queues have their own
- * mutexes. */
+ * mutexes.
+ *
+ * The monitor itself (wt-monitor-watch.cpp, design there) runs on
+ * platform/watch/nimb-watch.h. Libraries with auto_sync on, a valid folder and
+ * sync_interval 0 are watched: at the repository manager's start, and when
+ * those settings, the folder's validity or its name change. Links to folders
+ * are not followed below the library folder. Events: create, change, metadata
+ * and close-after-write are create/update (a repeat of the queue's last event
+ * is dropped), removal is delete; a first half of a move waits until 200 ms
+ * after the read that brought it; a folder that moved out is a delete either
+ * way, and its watches are dropped. The last-change time is set once per read.
+ * The commit takes a delete or a move-away of a file the index knows, while a
+ * file stands at that path again, as no change of that path: the entry stays
+ * and is compared with the newcomer (the checkout's new version where a local
+ * edit left for its conflict copy keeps the other user's name). At the watch
+ * limit (ENOSPC/ENOMEM) sync error 40 is recorded on "/" and the watch answers
+ * -1; the sync manager schedules full-scan commits for an auto-sync library
+ * without a WtStatus. A refresh meeting the limit also drops the library. */
 #ifndef NIMB_WT_MONITOR_H
 #define NIMB_WT_MONITOR_H
 

@@ -5,7 +5,16 @@
  * letter-case clashes and conflict copies. No state of their own: the
  * checkout calls them from its own thread, `compare_file_content` also from
  * its workers. Returned strings are the caller's (g_free). Paths named
- * "relative" are library paths ("/"-separated, no leading "/"). */
+ * "relative" are library paths ("/"-separated, no leading "/").
+ *
+ * Whether a local file is still the version last synced goes by its stat data
+ * only when mtime and size both match its index entry (an entry whose server
+ * time is the current second or later keeps no time); otherwise by its content:
+ * the last synced version (touched only) is replaced or deleted as the server
+ * says, anything else is the user's. Deleting keeps what the user changed: a
+ * file goes only while it is the version last synced, a folder's remaining
+ * content moves to "recycle-bin" in the worktree folder (name, name(1),
+ * name(1)(2), ...; sync error 30). */
 #ifndef NIMB_WT_OPS_H
 #define NIMB_WT_OPS_H
 

@@ -10,6 +10,13 @@
 // (a late reply dies with it). The owner is held weakly: a post that runs
 // after the owner went does nothing. Sends and receives are bounded, so a
 // client that stops reading cannot stall the queue for long.
+//
+// The end (over NimbFmPeer) is allocated once and looks the service up on each
+// call until it is there, so "no ports", "receive port only" and "connected"
+// stay distinct; a reply too large for 4088 bytes stays queued for a second
+// receive of its size. Exchanges are bounded by 100 ms each way, one-way
+// commands by 1 s; a path that does not fit its field with its zero is logged
+// and not sent.
 #pragma once
 
 #include "finder-sync-controller.h"

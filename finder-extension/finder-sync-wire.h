@@ -2,6 +2,9 @@
 // builds, the two replies it reads, and the records of a watch set. Pure
 // functions over bytes; any thread. The client's side of the same format
 // lives in src/finder-sync/ (on Qt); both follow the layout below.
+//
+// In a watch-set record the internal-link flag is the text after the last tab,
+// so a work tree whose name holds a tab is read whole.
 #pragma once
 
 #include <cstddef>

@@ -13,6 +13,13 @@
 // queue holds at most one status batch: a tick while the previous batch
 // still waits queues nothing, so a slow client cannot make it grow without
 // bound. The destructor stops the queue before it frees the client.
+//
+// The extension is C++17 and GLib, no Qt, since it runs inside Nautilus;
+// everything is in namespace fmext, so that a program holding the client too
+// has no second LocalRepo. The core asks the file manager and its process
+// through FinderSyncController (directory filter, badge images and identifiers,
+// selection, isDirectory, texts, the switch's flag, main-thread posts and
+// timers); menus come back as a list of items.
 #pragma once
 
 #include "finder-sync-client.h"

@@ -2,7 +2,10 @@
  * parameters, walk rows and read single values. Every failure is logged as a
  * warning with SQLite's text and reported by the return value. Stateless:
  * a connection may be used from any thread; callers that share one across
- * threads guard it themselves. Strings returned are freed with g_free(). */
+ * threads guard it themselves. Strings returned are freed with g_free().
+ *
+ * Every handle opened here waits 500 ms for another connection's lock; failures
+ * are returned as -1/NULL/FALSE. */
 #ifndef NIMB_DB_H
 #define NIMB_DB_H
 

@@ -3,7 +3,11 @@
  * with free: strdup, dovel_expand_path, json_dumps; JsonRef a JSON value's
  * reference, GStrvPtr a string array), a holder of a pthread
  * mutex and the two halves of a string field shared under one. Header only;
- * no state. */
+ * no state.
+ *
+ * The scope holders of a record type sit beside it: RepoRef in repo-mgr.h;
+ * CommitRef, BranchRef, NimbDirPtr, NimbDirentPtr and NimbFileRef in the store
+ * headers. */
 #ifndef NIMB_OWNED_H
 #define NIMB_OWNED_H
 

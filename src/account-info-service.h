@@ -7,6 +7,8 @@
 //   token and the server is 4.2.0 or newer; otherwise, and when the token
 //   request fails, the page opens without login.
 // One instance each (instance()). GUI thread only.
+//
+// A relative page with no account opens nothing.
 #pragma once
 
 #include <QObject>

@@ -27,6 +27,22 @@
 // "%Q" (a quoted literal), every value as text. When start() fails on a
 // schema step the handle is closed and the manager runs on without a
 // database: operations change the list only.
+//
+// More: "accounts.db" is made 0600 before SQLite opens it (tokens are stored
+// there as they are); a file that cannot be opened ends the client. The list
+// keeps logged-in accounts first, each group newest first. Server information:
+// one ServerInfoRequest per account (at start-up, and when an account is made
+// current or replaced); its five rows are always written, but only a reply that
+// differs from what the account had when it asked tells the daemon "is_pro" and
+// changes the entry (signals for the current account only, after the mutex is
+// released); updateAccountInfo stores profile and quota the same way. After an
+// accepted re-login, getSyncedReposToken asks the server for the tokens of the
+// account's libraries (same host, the daemon's "username" unreadable, empty or
+// the display name) that have none, 50 ids a batch, and hands them to the
+// daemon in ascending id order; each failure shows a box before the next of
+// three further tries. The manager owns its requests while they run (deleted
+// later once they report), so one in flight at quit goes with the manager.
+// Daemon calls read nimbApplet->rpcClient() at each call.
 #pragma once
 
 #include "account.h"

@@ -3,6 +3,8 @@
 // quota (`AccountInfo`), and the device parameters a login sends. Plain value
 // types, copied freely; any thread, except getNimbrelLoginParams (GUI thread:
 // it reads the application object's client id).
+//
+// The account's signature is the key of its caches.
 #pragma once
 
 #include <QHash>

@@ -2,6 +2,9 @@
 // command-line actions reach a running client. Made by
 // NimbrelAppletRpcServer::getClient(); owned by its caller; used on one
 // thread. Each call waits at most the RPC library's call time-out.
+//
+// Users: a second start, -K, -P, -X and -f. A socket nobody serves, or one the
+// system cannot address, is a failed connect().
 #pragma once
 
 #include "applet-rpc-server.h"

@@ -17,6 +17,11 @@
 // - Both ends find the socket the same way: the configuration is checked
 //   (Configurator::checkInit, which may create the folders on a first run)
 //   and the socket joined to the data folder.
+//
+// - Started once the daemon answers; a failed start ends the client with
+//   "failed to initialize". The commands' work: "activate" shows the main
+//   window, "exit" calls QCoreApplication::exit(0), "open_nimbrel_url" opens
+//   the link.
 #pragma once
 
 #include <QObject>

@@ -14,6 +14,11 @@
 // the MD5 of the account's server host, the e-mail and "/256"; lookups use
 // the current account, and a fetched avatar is saved under the account of
 // its request. One instance (instance()). GUI thread only.
+//
+// The queue, the fetch in flight and the memory cache are dropped only when
+// another account, or the same with another token, becomes current. Tests run
+// the ticks and set the clock of the five-minute guard. The test server's media
+// files carry "Last-Modified" so that the cache keeps them.
 #pragma once
 
 #include "account.h"

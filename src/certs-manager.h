@@ -12,6 +12,9 @@
 // and a port the URL names), so every address of one server shares it; in
 // the file its PEM text is kept as one line of standard Base64, the form the
 // daemon decodes.
+//
+// Table Certs(url, cert); writes use bound values. A file that cannot be opened
+// ends the client; an unparsable row is skipped and kept.
 #pragma once
 
 #include <QCoreApplication>

@@ -4,6 +4,9 @@
 // the daemon's -c) and not only the folder an uninstall removes; the one-shot
 // actions, which need the application object, run after it is built.
 // GUI thread, once, from main.
+//
+// The first step reads -c, -d, -l and -D's pause; the one-shot actions are -K,
+// -P and -X, and -f hands a link over.
 #pragma once
 
 #include <QStringList>

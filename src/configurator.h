@@ -5,6 +5,16 @@
 // more than once in a process. Its fatal errors and boxes go through the
 // hooks it is built with; only the first-run dialog needs the application
 // object.
+//
+// The configuration folder is DOVEL_CONF_DIR or ~/.dovel; the data folder is
+// read from "amberstrand.ini" (or NIMBREL_DATA_DIR) and on first use created as
+// <parent>/Amberstrand/.amberstrand-data in the preconfigured parent or the one
+// picked in the first-run dialog; the worktree is the data folder's parent (or
+// an older "nimbrel" folder beside it). A data folder whose sockets could not
+// be reached (a path near the system's 4,096-byte limit) is refused by the
+// first-run dialog and the preconfigured path with a message, before anything
+// is made or written; when "amberstrand.ini" cannot be written during the
+// first-use check the client ends through errorAndExit.
 #pragma once
 
 #include "core-hooks.h"

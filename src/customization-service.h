@@ -10,6 +10,9 @@
 // and is only its parent until a manager takes it. Until start() has set its
 // folder the cache stores and returns nothing. One instance (instance()).
 // GUI thread only.
+//
+// The cache folder is "customization". A logo given as an absolute http or
+// https address is fetched there; any other text on the account's server.
 #pragma once
 
 #include <QHash>

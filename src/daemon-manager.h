@@ -34,6 +34,23 @@
 //   own (one at a time, joined by the destructor) asks the daemon once a
 //   second until it answers, and so does a start that answers. Calls a user
 //   starts keep the long time-out.
+//
+// - Details: the daemon program is taken from the client program's own folder
+//   (the build writes both into one folder; there is no application bundle)
+//   and run with -c <config> -d <data> -w <worktree>. Until the daemon first
+//   answers, each start first stops a stray daemon whose -d names the same
+//   data folder (shutdown_process_in_data_dir), never those of other folders.
+//   A probe is a short-lived NimbrelRpcClient (connect, then
+//   nimbrel_get_config("use_proxy")); a program that cannot be started is
+//   QProcess::errorOccurred(FailedToStart), which brings neither started nor
+//   finished. The manager's end kills the daemon with signal 9; the child
+//   gets SIGKILL as its parent-death signal.
+// - Background calls: the timers' refreshes (library tree, footer rates, tray
+//   tool tip, notification poller, sync-errors model, library details,
+//   system-proxy writes), the selection's read of the library tree and the
+//   painting of a transferring row. They give up after 2 s (ThreadCallBound
+//   over bramix_client_set_thread_call_timeout; after one time-out the rest
+//   of the batch fails at once); calls a user starts keep the library's 30 s.
 #pragma once
 
 #include "core-hooks.h"

@@ -9,6 +9,8 @@
 // are dropped. refresh(true) clears a flag left by a request whose answer
 // never came. Each request reports exactly once: refreshSuccess or
 // refreshFailed.
+//
+// A page holds 25 events.
 #pragma once
 
 #include "server-api/api-error.h"

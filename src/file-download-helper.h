@@ -4,6 +4,15 @@
 // (asking for the library password when the server wants it) and opens it.
 // Its creator's parent object owns it. GUI thread only; the progress and
 // password dialogs run nested event loops.
+//
+// Its boxes stand over the main window. One listing; the first entry of the
+// exact name is taken: a folder goes to RepoService::openFolder, a file to the
+// cache check, else a download task with the progress dialog, and the password
+// dialog and a new attempt on 400 in an encrypted library. A helper made
+// without a parent frees itself when done. Texts are in the empty (global)
+// translation context. The file browser's parts it uses (transfer manager and
+// tasks, progress dialog, browser manager) are the real ones; an opened file
+// is reported to the image-file work-around (mac-image-files-work-around.h).
 #pragma once
 
 #include "account.h"

@@ -4,6 +4,10 @@
 // folder at its start, so there is nothing to register: the switch is a flag
 // file the extension obeys (platform/desktop/file-manager-extension.h).
 // Static functions; GUI thread.
+//
+// installed = bundled = the Nautilus module exists; enabled = installed and no
+// disable flag; turning it on or off removes or writes the flag; reinstall
+// registers nothing.
 #pragma once
 
 class FinderSyncExtensionHelper

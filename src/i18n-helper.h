@@ -3,6 +3,20 @@
 // and the two translators installed before any window exists, Qt's own texts
 // and the client's (":/i18n/nimbrel_<name>.qm"). One instance
 // (processInstance), owning both translators. GUI thread.
+//
+// Qt's translator is qt_<locale> from Qt's folder (Debian's
+// qt6-translations-l10n). A name the table lacks means the system's language. A
+// language of the table loads its own ":/i18n/nimbrel_<name>.qm" (Qt's lookup
+// by locale would give es_AR the file of "es"); the system's language goes
+// through Qt's lookup by locale, then ":/i18n/nimbrel_<locale name>.qm";
+// English loads none. The 29 nimbrel_<name>.ts files (resources/i18n/) are
+// built by lrelease into nimb_client's resources at every build; the
+// update_translations target refreshes them from the client's sources and forms
+// with lupdate (-locations none -no-obsolete; placeholder texts of forms are
+// notr). Every text is translated in all 28 languages besides English;
+// client_translations (tests/client/check_translations.py) checks that. The
+// screenshot program draws every scene in the language named by
+// AMBERSTRAND_SCREENSHOTS_LANGUAGE.
 #pragma once
 
 #include <QList>

@@ -7,6 +7,10 @@
 // Before the first start() nothing is stored: writes are skipped and reads
 // give their defaults. A failing statement is logged and otherwise ignored;
 // only a database that cannot be opened ends the client.
+//
+// Statements are made with sqlite3_mprintf and %Q. The tray's start() opens it
+// (through its sync-errors dialog's model); before that reads give 0 and -1; a
+// repeated start() replaces (and closes) the connection.
 #pragma once
 
 #include <QCoreApplication>

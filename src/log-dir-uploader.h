@@ -10,6 +10,13 @@
 // archive is removed; after a failure it stays beside the logs folder for
 // the user to send by other means. A step that reports after a cancel
 // finds the dialog gone and stops.
+//
+// The archive is zipped with QuaZip beside the logs folder ("/" in the user
+// name replaced); the upload address comes from NIMBREL_LOG_UPLOAD_LINK or the
+// build's AMBERSTRAND_LOG_UPLOAD_LINK (a CMake cache setting whose default
+// names the unresolvable host "log-upload.invalid"); the archive is posted from
+// the GUI thread. An archive finished after a cancel is removed; an archive
+// gone before the upload ends it with the failure box.
 #pragma once
 
 #include <QObject>

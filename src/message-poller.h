@@ -13,6 +13,10 @@
 //   starts the timer anew and that timer fires in the box's event loop: a
 //   busy flag makes such a check return at once. The answer to the box goes
 //   through the poller's current client, which the restart may have replaced.
+//
+// - The client comes from newRpcClient() at its start. Tray messages go to
+//   NimbrelTrayIcon::showMessage (a hook tests set takes them instead of the
+//   desktop).
 #pragma once
 
 #include <QObject>

@@ -1,6 +1,12 @@
 // Every modal box and dialog the client shows runs through runModal, so that
 // a test can answer it with one hook (setModalAnswerer) instead of a nested
 // event loop. GUI thread only.
+//
+// Users: the application object's boxes, getText, the first-run and login
+// dialogs, the folder chooser and main's "already running" box; the uninstall
+// prompt, not modal, goes through runAsOnlyWindow. A new dialog is run with
+// runModal(&dialog), never exec() or a static
+// QMessageBox/QInputDialog/QFileDialog function.
 #pragma once
 
 #include <functional>

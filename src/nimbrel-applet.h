@@ -19,6 +19,37 @@
 //   (coreHooks()), the RPC clients their socket path and the fatal-error exit
 //   (newRpcClient()): neither needs this object, so a test can build them
 //   alone.
+//
+// - Start-up: main builds Application (a QApplication that keeps or opens
+//   links of the "amberstrand" scheme from file-open events), names the
+//   application, installs the style and reads the command line
+//   (command-line.h); this object creates the core managers in a fixed order,
+//   and start() runs the configurator, the log, the client id, the managers'
+//   start, "ca-bundle.pem", the proxy file, the file cache and the daemon.
+//   The RPC client is made in start() once the folders are known (null
+//   before). After a one-shot action main returns 0, so the application
+//   object is torn down as at any end.
+// - Files written for secrets: the configuration and data folders are 0700
+//   and this object's own files in them ("amberstrand.ini", "id",
+//   "ca-bundle.pem") 0600, all written atomically; the worktree and the
+//   parent the user picks keep ordinary modes. The client id is 20 bytes of
+//   the system's random source as 40 lower-case hex digits; an id adopted
+//   from "dovel.conf" must be 40 hexadecimal digits, else a new one is made.
+//   "ca-bundle.pem" holds each system certificate once.
+// - SIGTERM, SIGINT and SIGHUP end the event loop as the user's quit does
+//   (nimb_quit_on_termination_signals, installed by main), so the daemon is
+//   stopped as at any exit.
+// - The boxes show plain text (informative text too); a caller with markup of
+//   its own passes Qt::RichText and escapes every outside part, and labels
+//   fed with names from servers, links or files are plain text.
+// - Account steps at start: the current account's server for the proxy file,
+//   a preconfigured account made current, else removeNonautoLoginSyncTokens
+//   and validateAndUseAccount of the first account.
+//   updateReposPropertyForHttpSync lists the libraries and, with no record
+//   naming the server of a library without "server-url", changes nothing.
+//   InitVirtualDriveDialog (no parent, centred, deleted on close or with this
+//   object) is offered on a first use once an account exists, after the login
+//   step of onDaemonStarted.
 #pragma once
 
 #include "core-hooks.h"

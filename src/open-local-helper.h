@@ -4,6 +4,17 @@
 // already runs. One process-wide instance (instance()); GUI thread only.
 // The repository list service opens the pending link after each successful
 // refresh of the library list, so a link waits until that list is known.
+//
+// A -f link is sent to the running copy and the process then ends with 0; with
+// no copy running it becomes the pending link. openLocalFile checks scheme,
+// command and a library id of 36 characters or more and hands library and path
+// to RepoService::openLocalFile; the links made here percent-encode every
+// value, "%" included, so a name comes back exactly. The desktop entry
+// src/amberstrand-client.desktop (installed to share/applications, its icon
+// "amberstrand" to the hicolor theme) lists the client among the applications
+// and registers the scheme with Exec=amberstrand-client %u: a first argument of
+// the scheme counts as -f's link, and a start without one brings a running
+// copy's window forward (the way back to it on a desktop without tray).
 #pragma once
 
 #include <QObject>

@@ -22,6 +22,20 @@
 //   the client's and the daemon's own databases with it.
 // - Database failures switch only the sub-folder feature off; the list
 //   refresh goes on without it.
+//
+// - A replaced list request is disconnected before it is freed. 401 ends the
+//   login, "X-Nimbrel-Wiped" starts one wipe, other failures one retry after
+//   10 s (retryTimer). Rows are pruned only when both the daemon's library
+//   list and clone tasks were read. The libraries tab starts the service
+//   while shown.
+// - The wipe (WipeFilesThread on the global pool) also never deletes what the
+//   uninstall's guard (may_remove_user_folder: "/", the home folder and its
+//   ancestors) refuses; delete_dir_recursively fails when any entry stayed,
+//   naming each. Pruning the cache deletes the row of each unedited copy by
+//   (library, path), not by file id, so an edited copy of the same version
+//   elsewhere keeps its row.
+// - A path inside a library becomes a key (file cache, transfers) or a text
+//   in one form, normalizedLibraryPath (one leading "/", no empty component).
 #pragma once
 
 #include "account.h"

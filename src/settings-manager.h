@@ -20,6 +20,15 @@
 //   that one (it overwrote what the polls had written). A poll's writes are
 //   the daemon manager's background calls: unanswered ones are made again
 //   at the next poll.
+//
+// - The RPC client reads a key the daemon never stored as a null string,
+//   which is how a new daemon's proxy choice becomes "system". Choice
+//   "system": the process follows the system configuration (Debian's Qt asks
+//   libproxy, which without a desktop setting reads http_proxy and kin) and
+//   the shared managers get a DefaultProxy (so a proxy chosen earlier in the
+//   run no longer holds); the poller runs for the current account's server
+//   while that account is logged in. HTTP, SOCKS and none go to
+//   NetworkManager::applyProxy.
 #pragma once
 
 #include <QNetworkProxy>

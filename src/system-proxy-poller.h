@@ -3,6 +3,12 @@
 // at its start, and the background lookup the settings manager runs while
 // the user's proxy choice is "system". The free functions run on any thread
 // (the lookup may block on the desktop's proxy configuration).
+//
+// "system-proxy.txt" (data folder, read by the daemon at its start when
+// "use_system_proxy" is "true"): one JSON line, {"type": "none"} or type,
+// address, port, user name and password (JSON-escaped), written with
+// writeFileAtomically, mode 0600 (it holds a password); a failed write is only
+// logged.
 #pragma once
 
 #include <QByteArray>

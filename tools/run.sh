@@ -12,6 +12,17 @@
 # build tree (default build in the checkout; a relative one is taken from the
 # folder the command is typed in): a new tree is configured for a release
 # build without tests, an existing one is built as it is configured.
+#
+# tools/run-demo.py does the rest. The account's API token is issued for a
+# fixed device, so every run gets the same, and ~/.nimbrelrc is written only
+# before the client's first start. The script clones the demo library through
+# the daemon's socket as the client's sync dialog does; on Ctrl-C, SIGTERM or
+# the client's end it stops the client (its daemon follows it; one left behind
+# is stopped) and the server. client_run_demo (tests/client/test_run_demo.py,
+# on run-desktop-test.sh) types this command in a checkout of links to this
+# one, twice, each run in a process namespace of its own where one can be
+# made, so that the user's own client and the test's do not count each other
+# as a second copy.
 set -euo pipefail
 typed_in=$PWD
 cd "$(dirname "$0")/.."

@@ -10,6 +10,16 @@
 # pictures, which show the extension's texts, only when named.
 # (nautilus-badged-folder and nautilus-context-menu are pictures of the real
 # Nautilus with the extension, taken together.)
+#
+# The program is amberstrand-screenshots (tools/screenshots/, one file of scenes
+# per area), built with the tests only. It runs with the xcb platform and Mesa's
+# software GL, sets up the style, icon font and sheets as main does, with one
+# fixed font, gives every scene a clean client (its own home and settings store,
+# new process singletons and application object), and grabs each scene's window
+# from the screen. Scenes marked desktop (the tray's) run in a second pass under
+# dbus-run-session with a tray panel (trayer) and a notification server (dunst)
+# started by tools/screenshots/desktop-session.sh; a scene's area grabs a part
+# of the screen instead of its window. CI runs it after the tests.
 set -euo pipefail
 if [ $# -lt 1 ]; then
   echo "usage: $0 OUTDIR [SCENE...]" >&2

@@ -2,7 +2,17 @@
  * boundaries and hands each block to the descriptor's write callback.
  * The caller owns the descriptor and frees blk_sha1s with g_free().
  * cdc_init() runs once at start-up; then any number of threads may cut
- * files at once, each with its own descriptor. */
+ * files at once, each with its own descriptor.
+ *
+ * Each cutting thread reads into one buffer of block_max_sz bytes. Blocks leave
+ * only through the descriptor's write_block callback: on the cutting thread in
+ * file order, or, with parallel_blocks set (indexing sets it), for a file of at
+ * least two maximum blocks on a pool of 3 threads per file, from at most 4
+ * reused copies per file and 2 per processor in the process (beyond that a
+ * block is handled on the cutting thread). The boundary rule is a stored format
+ * shared with servers: a block ends where (checksum ^ 0x13) & (block_sz-1) == 0
+ * at or after block_min_sz - 1, or at block_max_sz. The rolling step uses one
+ * folded 32-bit table and reads 1 MiB at a time; neither changes a boundary. */
 #ifndef NIMB_CDC_H
 #define NIMB_CDC_H
 

@@ -2,7 +2,36 @@
  * folder as last seen, with stat data, file-object ids and modifiers, and its
  * on-disk form ("DIRC", big-endian, trailing SHA-1). Entries handed to a state
  * belong to it; lookups return borrowed entries. No locks: one thread owns a
- * state at a time. */
+ * state at a time.
+ *
+ * DESIGN
+ * - One in-memory IndexState per operation, without locks or threads:
+ *   indexing, commit and checkout each load the library's index, change it
+ *   and write it back. Entries are sorted by name bytes, then length, then
+ *   stage, with an exact and a letter-case-blind name table: the exact one
+ *   borrows each entry's name as its key, the other is made from the array
+ *   when first needed (a lookup ignoring case, or the first change after
+ *   reading), which is what inserting the entries in file order gives.
+ * - On disk: "DIRC", big-endian version-4 entries padded to a multiple of 8,
+ *   the modifiers extension (id 1, one line per file entry), then the SHA-1
+ *   of everything before it (through libcrypto, the processor's SHA
+ *   instructions). Reading maps the file; an index without the modifiers
+ *   extension read for a library that keeps modifiers gets empty ones, so
+ *   that it can be written back. Writing streams through 8 KiB and fsyncs,
+ *   and the caller renames the file into place.
+ * - Whether the work tree ignores letter case is the caller's input
+ *   (ignore_case), from the file-system layer's probe.
+ * - An entry matches its file when mode, size, mtime (whole seconds) and
+ *   inode agree: another file moved or written into its place with the same
+ *   size in the same second is read again. A commit also reads again every
+ *   file whose mtime is not older than the index file's (racily clean:
+ *   rewritten in place within that second, after a checkout wrote it and the
+ *   index, it would look unchanged). An entry the indexing makes keeps its
+ *   file's time only when the file was written before the clock tick in which
+ *   its reading began and the stat that checks it afterwards came in a later
+ *   second (the coarse real-time clock, the one file times come from);
+ *   otherwise it keeps none and the next pass reads the file again. A large
+ *   file written just before a commit is so read once. */
 #ifndef NIMB_INDEX_H
 #define NIMB_INDEX_H
 

@@ -22,6 +22,20 @@
 // and only choosing it sets the selection the core's command reads.
 // Invalidations run from an idle source, never inside a call of the core.
 // While the switch's flag exists nothing is shown and the core sends nothing.
+//
+// Build and install: Nautilus 43, extension API 4; only the three module entry
+// points are exported (exports.map). Installed into libnautilus-extension-4's
+// extensiondir; its six emblems as emblem-amberstrand-<identifier> and the menu
+// icon amberstrand into the hicolor theme. A sanitizer build also makes
+// libamberstrand-nautilus-plain.so from the same sources without the
+// sanitizers: Nautilus hangs at its start with their run time preloaded. A
+// renamed item moves its record; a library's root and an observed folder stay
+// among the polled keys. Posts are idle sources on the default main context
+// (g_main_context_invoke would run a result on the worker whenever nobody
+// iterates the loop); timers are g_timeout_add.
+// AMBERSTRAND_FM_EXTENSION_INTERVALS_MS ("<watch set>,<status>") shortens the 5
+// s and 2 s polls for tests; debug lines (log domain "amberstrand-nautilus")
+// name each emblem added, invalidation and menu.
 #define G_LOG_DOMAIN "amberstrand-nautilus"
 
 #include "file-manager-extension.h"

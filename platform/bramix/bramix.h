@@ -32,7 +32,16 @@
  * - Socket paths: a path longer than a socket address holds still works where
  *   the platform can reach it through the open folder (Linux);
  *   bramix_named_pipe_path_usable says whether a path can serve.
- * - Writes never raise SIGPIPE. */
+ * - Writes never raise SIGPIPE.
+ *
+ * - More: at most 128 connections per server. A stale socket is replaced; a
+ *   live one or a non-socket file refuses the start. The call time-out is 30
+ *   s by default (shorter in tests); a thread may set a shorter bound of its
+ *   own (bramix_client_set_thread_call_timeout), which one time-out spends.
+ *   Connecting never blocks (a full queue fails it). A long socket path is
+ *   bound and reached as /proc/self/fd/<open folder>/<name>, so a data folder
+ *   of any depth below the path limit serves. Only bramix-transport-posix.cpp
+ *   touches the OS. */
 #ifndef BRAMIX_H
 #define BRAMIX_H
 

@@ -2,6 +2,11 @@
 // implementation answers "on" only for an entry that runs `program` and
 // removes only such an entry. Plain functions; any thread, one caller at a
 // time.
+//
+// Linux: the login item is
+// $XDG_CONFIG_HOME/autostart/amberstrand-client.desktop (Name "Nimbrel Client",
+// the program path quoted in Exec), written atomically; it reads as on only
+// when present, not hidden and naming our program.
 #pragma once
 
 #include <string>

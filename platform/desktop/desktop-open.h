@@ -1,5 +1,9 @@
 // Opening files with the desktop: in their default program, and revealing
 // them in the file manager. Neither waits for the program it starts.
+//
+// Linux: QDesktopServices::openUrl; revealing posts to the GUI thread an
+// asynchronous org.freedesktop.FileManager1.ShowItems call and opens the parent
+// folder when it fails.
 #pragma once
 
 #include <QString>

@@ -8,6 +8,12 @@
 // manager loads extensions from its own folder, not the user's) and a flag
 // file in the user's configuration folder. Nothing here registers anything:
 // the file manager finds the module at its own start.
+//
+// Linux: the module path is libnautilus-extension-4's extensiondir (Debian's
+// folder when its pkg-config file is missing) + "libamberstrand-nautilus.so",
+// fixed at configure time (nimb_fm_extension_set_module_path moves it for
+// tests); the disable flag is
+// $XDG_CONFIG_HOME/amberstrand/file-manager-extension-disabled.
 #pragma once
 
 #include <string>

@@ -8,6 +8,11 @@
 // becomes a link or a format; the capabilities are asked once, before the
 // first notification goes out (later ones wait for the answer, in order),
 // and asked again after a server that did not answer.
+//
+// NimbDesktopNotifications calls the server itself (plain D-Bus, asynchronous
+// Notify) and reports clicked(id) only for ids it sent, from signals of the
+// name's owner. A server that gives no answer to the capabilities is taken to
+// read markup.
 #pragma once
 
 #include <QList>

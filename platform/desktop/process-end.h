@@ -1,6 +1,12 @@
 // How the client's process ends when someone outside asks it to, and how the
 // processes it starts end with it. Plain functions; the thread each may run
 // on is given with it.
+//
+// Linux: the termination signals become a byte on a pipe that a QSocketNotifier
+// reads on the GUI thread, which ends the event loop with
+// QCoreApplication::exit(0) (not quit(), which a window that only hides could
+// refuse); a child is tied to the client with PR_SET_PDEATHSIG (SIGKILL),
+// checked against a parent that ended before the call.
 #pragma once
 
 // Termination requests from outside the program (a log-out, `kill`, Ctrl-C

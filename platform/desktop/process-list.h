@@ -3,6 +3,14 @@
 // implementation must skip processes that end while it reads them and must
 // never fail as a whole on one unreadable process. Plain functions; any
 // thread.
+//
+// Linux: walks /proc; a process matches a name when it belongs to the real uid
+// ("Uid:" of status), its comm equals the name cut to 15 characters and the
+// base name of its argv[0] equals the name cut to 16. count_process counts the
+// caller too; shutdown_process never signals the caller;
+// shutdown_process_in_data_dir stops only processes whose -d/--nimbdir names
+// the given folder (both made canonical, a relative one taken from
+// /proc/<pid>/cwd), the form the daemon manager uses.
 #pragma once
 
 #include <string>

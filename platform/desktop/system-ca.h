@@ -1,4 +1,7 @@
 // The certificate authorities the system trusts for TLS. Any thread.
+//
+// Qt's system CA list, each certificate once (Debian's store holds every one
+// twice); the client drops expired ones with OpenSSL.
 #pragma once
 
 #include <QByteArray>

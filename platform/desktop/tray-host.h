@@ -3,6 +3,9 @@
 // connection, so that a caller re-checks the tray only when it changed
 // instead of asking on a timer (each of Qt's tray checks opens a bus
 // connection of its own). GUI thread only.
+//
+// The name watched is "org.kde.StatusNotifierWatcher", through one
+// QDBusServiceWatcher.
 #pragma once
 
 #include <QObject>

@@ -1,5 +1,8 @@
 // Bringing a top-level window in front of other programs' windows. GUI
 // thread.
+//
+// Show, raise and activate 100 ms later; a window hidden now or by then only
+// when forced.
 #pragma once
 
 #include <QtGlobal>

@@ -19,7 +19,11 @@
  *
  * Linux: a SOCK_SEQPACKET socket "$XDG_RUNTIME_DIR/<kFinderSyncMachPortName>"
  * under the start rule of our RPC socket (folder ours and 0700, socket 0600,
- * a stale socket replaced, a live one or a non-socket refused). */
+ * a stale socket replaced, a live one or a non-socket refused).
+ *
+ * Linux details: at most 64 connections; the reply-handle bits are 0x12;
+ * replies go back on the request's connection with MSG_DONTWAIT. No runtime
+ * folder, or too long a path, fails the start. */
 #ifndef NIMB_FM_HOST_H
 #define NIMB_FM_HOST_H
 

@@ -19,7 +19,29 @@
  * - Letter case: nimb_fs_is_case_insensitive() answers for a folder's file
  *   system, probing once and remembering the answer per folder.
  *   nimb_fs_stored_path() gives a path as the file system stores its
- *   spelling (letter case and Unicode form), as found on disk. */
+ *   spelling (letter case and Unicode form), as found on disk.
+ *
+ * Where the layer is bypassed: calls that go straight to the system remain
+ * where its name resolution has nothing to add or would be wrong: paths the
+ * daemon makes itself in its data and configuration folders, all ASCII (ids,
+ * fixed names: the stores, the index folder flushed after a commit, the logs,
+ * SQLite files and their modes, the identity, proxy and certificate files, the
+ * folder sizes of fs-util); work-tree names exactly as a listing or the kernel
+ * gave them, where resolving another Unicode form after ENOENT would find a
+ * different file (the descriptor-relative stats and opens of indexing, the
+ * monitor's listings and lstats, the link target read while indexing); and one
+ * mode change of the checkout, on the path as the index spells it.
+ *
+ * Linux specifics: a name that is not valid UTF-8 is equivalent only to itself
+ * (checked before normalising: GLib would turn an overlong NUL into a cut-short
+ * name); the table of resolved prefixes is process-wide and emptied past 32
+ * MiB. Letter-case rules of the index, change sets, checkout and monitor apply
+ * only where the probe (nimb_worktree_is_case_insensitive, per work tree)
+ * answers TRUE, and all of them compare names by one key, nimb_name_case_key
+ * (lib/case-key.h). A full flush is fsync; starting a file's writeback without
+ * waiting is sync_file_range(SYNC_FILE_RANGE_WRITE); a rename that never
+ * replaces is renameat2(RENAME_NOREPLACE) (ENOTSUP where the kernel lacks it or
+ * the target's name is not ASCII). */
 #ifndef NIMB_FS_H
 #define NIMB_FS_H
 

@@ -2,6 +2,11 @@
 // account's row takes the new address and the daemon points the account's
 // synchronised libraries to it; token and libraries stay. Run modally by its
 // caller, who owns it. GUI thread only.
+//
+// A changed address goes to the account store, then to the daemon
+// (updateReposServerHost, both roots "/"); when the daemon call fails the
+// account is put back on the old address, so account and libraries stay on one
+// server.
 #pragma once
 
 #include "account.h"

@@ -2,6 +2,11 @@
 // (encrypted on request, on the server or on this computer by the server's
 // version) and has the daemon sync it with that folder. Shown non-modal and
 // deleted on close; nobody waits for it. GUI thread only.
+//
+// It keeps the server's answer once the library exists: a refused sync is
+// retried with OK on its own (folder checked again), never with a second
+// library; closing it releases a running request unheard. A plain library goes
+// to the daemon with a null password.
 #pragma once
 
 #include "account.h"

@@ -2,6 +2,15 @@
 // into a local folder: a new folder under a chosen parent, or an existing
 // folder merged with it. Created on the caller's stack for one modal run;
 // accepted once the daemon took the clone task. GUI thread only.
+//
+// The library dialogs (SetRepoPasswordDialog, DownloadRepoDialog,
+// CreateRepoDialog, CheckRepoRootDirPermDialog, InitVirtualDriveDialog) each
+// keep their REST request in a QPointer, released with deleteLater before a new
+// one and by the destructor; their daemon calls are synchronous. A plain
+// library is handed to the daemon with a null password: the daemon takes any
+// password, even an empty one, as an encrypted library's. This dialog refuses a
+// library name that is empty, "." or ".." or holds a "/" before anything is
+// made or sent: the name becomes a folder below the chosen one.
 #pragma once
 
 #include "account.h"

@@ -1,6 +1,10 @@
 // First-run dialog: the user picks an existing folder, in which the brand
 // folder and, inside it, the client's data folder are created. Built and run
 // modally by the configurator on the GUI thread.
+//
+// It checks an empty field, then a missing folder, then a path too deep for the
+// sockets; a folder it cannot make is reported and it stays open; the data
+// folder is 0700.
 #pragma once
 
 #include <QDialog>

@@ -16,6 +16,16 @@
 // The poll timer is stopped before any box opens, and answers arriving while
 // it is stopped are dropped, so overlapping failures give one box, not one
 // per tick nested in each other.
+//
+// The dialogs of logging in (this, TwoFactorDialog, SslConfirmDialog asked by
+// the API client when a server's certificate differs from the remembered one,
+// ShibLoginDialog, LogoutView) all run through runModal. The requests it does
+// not keep (server information, sign-on link and status) delete themselves once
+// they report. The second-factor code and the trust flag are spent by the login
+// they rode on. The new login starts with the CMake cache setting
+// AMBERSTRAND_DEFAULT_LOGIN_SERVER (default "cloud.amberstrand.org"). Browser
+// sign-on: the link opens through openUrl (logged with its token as "***"); a
+// 3000 ms timer sends status requests without waiting for answers.
 #pragma once
 
 #include "account.h"

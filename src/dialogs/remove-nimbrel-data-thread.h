@@ -9,6 +9,9 @@
 // name any folder). The walk follows no symbolic link: a folder that is
 // itself a link loses the link only. The data folder counts as the daemon's
 // only while it holds "repo.db".
+//
+// Refusals are logged; the walk does not cross into another mounted file
+// system.
 #pragma once
 
 #include <QThread>

@@ -1,6 +1,8 @@
 // The list of the account servers with whether each one can be reached,
 // opened modally by the cloud view. It shows the server status service's
 // table as it is and follows every change of it while open. GUI thread only.
+//
+// The table is rebuilt from the status service's on every change.
 #pragma once
 
 #include <QDialog>

@@ -3,6 +3,11 @@
 // copy of the preferences: every show fills the controls from the managers,
 // OK writes them back, and closing only hides it. One instance, made and
 // deleted by the application object. GUI thread only.
+//
+// The dock box is hidden (no dock here) but still round-trips; the file-manager
+// extension box is enabled only while its module is installed. The last
+// validated HTTP and SOCKS proxy addresses stay in the settings group
+// "SettingsDialog".
 #pragma once
 
 #include <QDialog>

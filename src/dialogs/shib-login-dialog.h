@@ -3,6 +3,13 @@
 // sets once the user has logged in carries the e-mail and an API token and
 // becomes the new current account. Run modally by the login dialog, which
 // owns it on its stack. GUI thread only.
+//
+// Qt WebEngine widgets; main sets Qt::AA_ShareOpenGLContexts before the
+// application. The profile has no storage name and no parent, the page none
+// either; the page is released before the profile. The cookie counts when the
+// server's host domain-matches its domain (RFC 6265) and its value splits at
+// the last "@" into a non-empty e-mail and token; a value without "@" is
+// refused.
 #pragma once
 
 #include "account.h"

@@ -3,6 +3,10 @@
 // thread it owns and joins. Any answer ends the application's event loop
 // with 0. The application has not started when it runs, so it applies the
 // style sheets itself. GUI thread only.
+//
+// It runs as the process's only window through runAsOnlyWindow (modal.h), so
+// the answer hook reaches it too. The window's close button and Escape act as
+// "No" while it asks.
 #pragma once
 
 #include <QDialog>

@@ -28,6 +28,15 @@
 //   ignored (the folder status keeps that set current); the copy keeps them
 //   and shows as changed.
 // - After aboutToQuit, ending uploads change nothing.
+//
+// - The watcher is a QFileSystemWatcher (inotify). An upload goes with no
+//   Retry/Skip prompt. Touches within 10 s of opening a picture or PDF file
+//   are no edits (mac-image-files-work-around.h). cleanCachedFile (start,
+//   log-out) cancels the downloads, forgets and unwatches the current
+//   account's records, deletes its unedited copies and removes
+//   "<data>/file-cache-tmp" (no link followed). Tests set the re-creation
+//   delay and drive its checks, and step over the picture window with the
+//   browser clock.
 #pragma once
 
 #include "account.h"

@@ -27,6 +27,16 @@
 //   Library ids and paths come from servers and links: an id or path that
 //   could leave that folder has no local copy (the empty path), so nothing
 //   outside the cache folder is read, written or deleted through it.
+//
+// - Listing signals carry the folder; DataManagerNotify relays the eleven
+//   success signals of one library (copies and moves by their destination);
+//   failures name no library and reach every listener. A finished download is
+//   recorded in the file cache (head commit, or an empty one when the library
+//   fetch fails) and watched; a finished upload expires its folder's listing;
+//   a row names the file id the download link carried. A local folder uploads
+//   as a folder task; a path that does not exist is a file upload (it fails).
+//   Every task made here is cancelled when the data manager announces its
+//   end.
 #pragma once
 
 #include "account.h"

@@ -3,6 +3,9 @@
 // going back and forth between folders does not ask the server each time.
 // One per process (instance()); a pointer from getCachedDirents points into
 // the cache and is valid until the cache is next changed. GUI thread only.
+//
+// It keeps up to 100 folders, each trusted for 60 s on fileBrowserNowMs, the
+// clock tests set.
 #pragma once
 
 #include "server-api/nimb-dirent.h"

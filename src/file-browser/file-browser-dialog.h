@@ -30,6 +30,18 @@
 //   chosen folder, the synced file, the cache folder of the folder shown)
 //   are refused when they would leave their folder; a file the user picked
 //   in a save dialog is taken as picked.
+//
+// - Files: the commands that change entries on the server (new folder, lock,
+//   rename, delete, links, paste, sub-library) live in
+//   file-browser-actions.cpp: successes change only rows of the folder still
+//   shown, failures box in every open window, link requests are children of
+//   the window until they answer, and a move pauses 500 ms on purpose before
+//   listing again. The commands that move contents (open, save as, uploads,
+//   the cached copy's commands) live in file-browser-transfers.cpp: downloads
+//   go through the transfer queue, uploads are tasks with a progress dialog
+//   of their own, file choosers run through runModal. The search asks one
+//   page of 10000 and shows only the current request's answer. Drops from
+//   outside the application land on the page stack.
 #pragma once
 
 #include "account.h"

@@ -4,6 +4,9 @@
 // closes an account's windows when it logs in again or out, and every
 // window when the current account changes. The windows delete themselves
 // when closed and leave the list as they close. GUI thread only.
+//
+// One process singleton. A window leaves the list through aboutToClose() from
+// done().
 #pragma once
 
 #include "account.h"

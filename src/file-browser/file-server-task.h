@@ -21,6 +21,13 @@
 // apart. Only http and https links are ever requested: a "file:" link would
 // make a download copy a local file, or an upload read one, on a server's
 // word.
+//
+// A 2xx answer whose body is shorter than announced is a network failure. A
+// download streams into an unnamed temporary file in "fcachetmp" that is
+// renamed into place at the end (get-file-task.h). A post shares its open file
+// with its maker (openFileForPost: a shared owner, no thread affinity) and
+// sends it whole or as one chunk copied from a map; a list upload runs one
+// reliable upload per file (post-files-task.h).
 #pragma once
 
 #include "file-browser/tasks.h"

@@ -1,6 +1,11 @@
 // The pieces the link dialogs share: their window set-up, the read-only line
 // edit that shows a link and the empty widgets that push a row's buttons to
 // the right. GUI thread only; widgets belong to the parent given.
+//
+// The link dialogs (shared-link-dialog, nimbrel-link-dialog,
+// upload-link-dialog) are parentless whatever parent is given; the share form's
+// request is a child of the dialog, so a window closed before the answer takes
+// it along.
 #pragma once
 
 #include <QString>

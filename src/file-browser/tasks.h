@@ -16,6 +16,12 @@
 // signals, and is read only after its finished has arrived. An upload's
 // server task stays on the GUI thread; only its single posts run on the
 // worker thread.
+//
+// A cancel emits finished at once; later reports of the server task are
+// dropped. A folder upload walks the folder (hidden entries left out) and, on
+// servers from 4.1.0, creates the empty folders one by one after the files. The
+// download helper cancels a download whose progress dialog closed before the
+// end; the dialog's question about a failed file runs through runModal.
 #pragma once
 
 #include "account.h"

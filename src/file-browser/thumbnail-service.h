@@ -10,6 +10,11 @@
 // off (ThumbnailRequestQueue). Previews live in QPixmapCache under its own
 // limit, so an evicted one is fetched again on a later paint; nothing is
 // written to disk. A failed fetch is silent: the row keeps the icon.
+//
+// Keys: the MD5 of the current account's host and user with the key's four
+// fields; the key hashes with seed 0, as the table's seed is ignored. Failures
+// back off 2, 4, 8 ... ticks, at most an hour. Tests run the ticks and set the
+// queue's clock.
 #pragma once
 
 #include "file-browser/thumbnail-request-queue.h"

@@ -16,6 +16,15 @@
 //   then asks the server without waiting. One request of each kind is held;
 //   a new command of that kind releases the held one with deleteLater, so a
 //   replaced request never reports. Results show in boxes and dialogs.
+//
+// - A path field without a zero byte, or with "." or ".." parts, is refused
+//   ("[FinderSync] invalid path %s": status NONE, command dropped); so is a
+//   path outside the watch set or whose library's account holds no token. A
+//   lock success marks the daemon's lock state through the host's RPC client
+//   under the watch-set mutex. The link dialogs and the share dialog open
+//   parentless, deleted on close (the library tree runs the share dialog
+//   modally); history pages open through AutoLoginService. The host's
+//   destructor releases every held request.
 #pragma once
 
 #include "finder-sync/finder-sync-protocol.h"

@@ -13,6 +13,12 @@
 //   at hand (each daemon call is bounded by the RPC time-out).
 // - A request of the wrong protocol version runs the same stop from the
 //   listener thread itself.
+//
+// - The thread polls the listening socket, its connections and a wake-up
+//   pipe; it reaches the host's core through a shared pointer held for the
+//   request at hand and queues the other commands to the host's slots by
+//   name, holding the host-pointer mutex while it posts. The flag is lowered
+//   once (compare-and-swap); the host is parented to the application.
 #pragma once
 
 #include <QByteArray>

@@ -7,6 +7,14 @@
 # object library that every program linking it takes whole; a plain .qrc
 # compiled into the static library would be dropped at link time, since
 # nothing refers to it.
+#
+# Every picture is our own SVG drawing (the Tiny profile QtSvg renders), listed
+# once in images.txt (path, size, "@2x" size or "-", optional source SVG);
+# render-svg is a host tool on Qt's SVG module that fails on a warning or an
+# empty picture; make-spinner.py runs on Debian's python3 with PIL.
+# ":/qt-custom.css" holds a site's own rules, ":/qt-mac.css" this platform's
+# (none yet). The resources go in on nimb_client. Adding a picture: one SVG and
+# one line.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Svg LinguistTools)
 
 set(_res_dir ${CMAKE_CURRENT_LIST_DIR})

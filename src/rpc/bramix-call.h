@@ -4,6 +4,8 @@
 // by the daemon's RPC client, the daemon manager and the single-instance
 // service's client. Any thread; each value belongs to the one call that made
 // it.
+//
+// openConnection is shared by both RPC clients.
 #pragma once
 
 #include "bramix.h"

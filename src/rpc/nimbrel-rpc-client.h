@@ -17,6 +17,11 @@
 // The lowest part of the client's core: it knows the daemon's socket path and
 // an error sink, handed in by its owner, and nothing of the application
 // object, the folders or the accounts.
+//
+// A connect makes 22 attempts half a second apart. The owner also hands in the
+// account lookup of listLocalRepos. Each owner (application object, poller,
+// file-manager host, probe) has its own instance; owners other than the probe
+// get theirs from NimbrelApplet::newRpcClient().
 #pragma once
 
 #include "account.h"

@@ -1,6 +1,10 @@
 // Reading the daemon's RPC records (the GObject record types of lib/) by
 // property name, as the client's value types do. A name may join its words
 // with "_" or "-". The record is borrowed; any thread.
+//
+// A missing property or one of another kind reads as empty or 0. The value
+// types built this way: LocalRepo, CloneTask, SyncError (rpc/) and
+// CommitDetails (server-api/, from the diff entries).
 #pragma once
 
 #include <QString>

@@ -5,6 +5,8 @@
 // thread, its success(...) or failed(...) connected, sent, and released by
 // its creator with deleteLater() once it has reported. A reply that is no
 // JSON reports failed with HTTP 500 after the class's warning.
+//
+// Search hits are named from RepoService's list of libraries.
 #pragma once
 
 #include "account.h"

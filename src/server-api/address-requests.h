@@ -11,6 +11,8 @@
 // status its class gives for a reply it cannot use, and reports from the
 // event loop as a reply would, never inside send(). Images and logos stop at
 // the picture cap (NimbrelApiClient::kMaxPictureReplyBytes).
+//
+// The refused scheme fails with 400 for images, 500 for the upload link.
 #pragma once
 
 #include "server-api/api-request.h"

@@ -27,6 +27,24 @@
 //   after the slot returned, so neither Qt nor the slot touches freed
 //   memory, and an answer for a reply or client that is gone changes no
 //   reply.
+//
+// - Numbers: the shared manager's parent is the application object's core;
+//   transfer time-out 30000 ms; the customization service's disk cache is
+//   reparented to each new manager. Redirects only to http or https; for a
+//   request with a token or a body only to the same host (same scheme and
+//   port, or http to https); anything else fails with HTTP 500. Caps: 16 MiB
+//   for JSON and text, 8 MiB for avatars, logos and thumbnails, with the
+//   reply's read buffer at twice the cap so that Qt's network thread cannot
+//   read far ahead; a cut body fails as HTTP 500 (or its own 4xx/5xx). Every
+//   send ends within 300 s, else it fails with the network error
+//   TimeoutError.
+// - Certificates: a certificate the user trusted earlier passes silently only
+//   when trusting it settles every TLS error (its issuer unknown, self-signed
+//   or untrusted, its host name, its dates); otherwise the user is asked with
+//   every error in the detail, and the first error's certificate is the one
+//   kept. A certificate other than the kept one goes to the
+//   untrusted-connection dialog. An answer for a reply or client that is gone
+//   only stores the user's trust.
 #pragma once
 
 #include <QByteArray>

@@ -6,6 +6,13 @@
 // the GUI thread, its success(...) and failed(...) connected, sent, and
 // released by its creator with deleteLater() once it has reported. A class
 // that reads nothing from its reply succeeds for every status below 400.
+//
+// Decided beyond the plain rules: a listing whose "oid" header is not 40
+// characters long or whose body is no JSON reports through the listing's own
+// failed(error, repo_id); the task starts and QueryAsyncOperationProgress fail
+// with the JSON error on a body that is no JSON (a task that never answers
+// would leave the browser waiting); GetFileLockInfoRequest relays both failures
+// of its inner listing. Download and upload addresses come back quoted.
 #pragma once
 
 #include "account.h"

@@ -1,6 +1,11 @@
 // Reading rules the server data models share beyond those of Json: a flag
 // that only the JSON value true sets, an ISO 8601 time as seconds, and a
 // list of models from an array. Free functions without state; any thread.
+//
+// The models (server-repo, nimb-event, starred-item, commit-details, and plain
+// headers for users, groups, shares and search hits) read texts only from JSON
+// strings, numbers only from JSON integers, flags only from JSON true, and an
+// ISO time that does not parse as 0.
 #pragma once
 
 #include <QDateTime>

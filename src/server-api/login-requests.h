@@ -3,6 +3,9 @@
 // None carries a token. Each request is created with new by its caller,
 // which connects success(...) and failed(const ApiError&), calls send() and
 // releases it with deleteLater() once it has reported. GUI thread only.
+//
+// Texts from a caller or a server that go into a path (an e-mail, a library id,
+// a sign-on token) are one percent-encoded segment.
 #pragma once
 
 #include "server-api/api-request.h"

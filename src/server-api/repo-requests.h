@@ -5,6 +5,11 @@
 // has reported. A reply that is no JSON reports failed with HTTP 500 after
 // the class's warning; members a reply lacks read as empty texts or 0
 // unless a class says otherwise.
+//
+// The download information carries the more_info the daemon keeps per clone
+// task (the server's root address, salt, display name); besides the list and
+// one library there are the three create forms, sub-libraries and the default
+// library.
 #pragma once
 
 #include "account.h"

@@ -6,6 +6,9 @@
 // deleteLater() once it has reported. A reply that is no JSON reports
 // failed with HTTP 500 after the class's warning, except where a class says
 // otherwise.
+//
+// Folder shares go as PUT, POST or DELETE; leaving a shared library succeeds on
+// any body.
 #pragma once
 
 #include "account.h"

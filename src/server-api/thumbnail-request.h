@@ -4,6 +4,8 @@
 // has reported. The reply goes through the REST client's network cache, so
 // a thumbnail asked again comes from the disk when the server allows it. Its
 // body stops at the picture cap (NimbrelApiClient::kMaxPictureReplyBytes).
+//
+// A body that is no image fails with 400.
 #pragma once
 
 #include "account.h"

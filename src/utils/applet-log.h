@@ -9,6 +9,9 @@
 // it is recursive because rotation logs through the same handler. While no
 // file is open (before init, or after a failed rotation) messages go to
 // standard output.
+//
+// Qt debug messages pass only when NIMBREL_CLIENT_DEBUG is set to something
+// other than "", "false" or "0". The rotation check is hourly.
 #pragma once
 
 #include <QString>

@@ -5,6 +5,10 @@
 // from the translators installed at that moment, and kept for the process;
 // its callers (the activity parser, the notification poller) run on the GUI
 // thread.
+//
+// Descriptions are translated whole (reverts, recoveries, library changes,
+// merges) or line by line ('Verb "name"' with an optional "and N more
+// files|directories").
 #pragma once
 
 #include <QString>

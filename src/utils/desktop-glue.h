@@ -3,6 +3,9 @@
 // folder and the system's certificate authorities. The desktop calls run on
 // the GUI thread; showInGraphicalShell, isCertExpired and
 // getSystemCaCertificates may run on any thread.
+//
+// The dock icon has no equivalent here: the setting is kept and nothing
+// changes.
 #pragma once
 
 #include <QByteArray>

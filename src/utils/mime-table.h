@@ -1,6 +1,9 @@
 // File-name extension to MIME type, by a built-in table: no content sniffing
 // and no system MIME database. The table is built by the first lookup and
 // lives, unchanged, until the process ends. Results belong to the caller.
+//
+// mimeTypeFromFileName looks the lower-cased QFileInfo::suffix() up in a table
+// of 545 extensions; file-type-icons.h derives its classes from the answer.
 #pragma once
 
 #include <QString>

@@ -11,6 +11,14 @@
 // if the manager is gone by then); a manager leaves the registry from its
 // destroyed() signal on the destroying thread, under the mutex, so no
 // pointer to a destroyed manager is ever used.
+//
+// The TLS defaults: the cipher list through isCipherAllowed (a pure function of
+// the cipher's name and method texts) and the system's CA certificates, each
+// once. One retry after a proxy error is allowed per application of the proxy.
+// A DefaultProxy handed to applyProxy means the system's configuration
+// (setUseSystemConfiguration(true)): Qt's application proxy of that type would
+// switch it off, and the retry after a proxy error would leave a "system"
+// choice with no proxy.
 #pragma once
 
 #include <QList>

@@ -1,6 +1,9 @@
 // Messages for the user of the daemon's sync error ids (0 to 40; 29 is "no
 // error"), translated in the context "QObject". Free functions without
 // state; safe on any thread.
+//
+// The texts are the client's own, not the daemon's English ones; 29 (no error)
+// and unknown ids give an empty text and the warning "Unknown sync error".
 #pragma once
 
 #include <QString>

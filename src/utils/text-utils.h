@@ -2,6 +2,10 @@
 // names and MD5 keys. Free functions without state; results belong to the
 // caller. Safe on any thread; texts are translated in the context "QObject"
 // with the translators installed at the time of the call.
+//
+// digitalCompare orders names naturally (runs of decimal digits by value, as
+// unsigned 32-bit numbers) and returns -1, 0 or 1. The helpers of this folder
+// that use fonts, screens and pixel ratios run on the GUI thread only.
 #pragma once
 
 #include <QString>

@@ -5,6 +5,8 @@
 // and "-._~" left as they are, so a space travels as %20, "+" as %2B and "&"
 // as %26: a server that decodes the query or form gets back exactly the text
 // the caller passed. The order of the parameters is the QHash's.
+//
+// urlJoin leaves one "/" at the seam.
 #pragma once
 
 #include <QByteArray>

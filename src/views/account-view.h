@@ -4,6 +4,13 @@
 // them the settings button, the sort menu of the library list and the
 // refresh icon. The accounts belong to the account manager; each menu entry
 // carries a copy of the account it acts on. GUI thread only.
+//
+// The cloud view calls onAccountChanged() (the view listens to the account
+// manager only for requireAddAccount). Each entry's account travels as QVariant
+// data; the slots read it back from the sending QAction and do nothing for any
+// other sender. A release over an account's own entry (which only opens its
+// submenu) triggers it; plain entries are left to the menu, which triggers them
+// itself.
 #pragma once
 
 #include <QWidget>

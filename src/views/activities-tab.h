@@ -1,6 +1,10 @@
 // The activities tab: the current account's activity feed, page by page from
 // EventsService, with loading, failure and logged-out pages. Built once by
 // the cloud view; owns its pages and list. GUI thread only.
+//
+// events-list-view holds its model, rows and delegate. Rows are painted by
+// their delegates; context menus open with popup(), so no nested event loop
+// runs.
 #pragma once
 
 #include "tab-view.h"

@@ -4,6 +4,13 @@
 // rates. Owned by the main window; the tab pages are owned by the view (the
 // activities and search pages also while they are out of the tab widget).
 // GUI thread only.
+//
+// The view is a designer form. The activities and search pages move in and out
+// of the tab widget with the current server's features. The storage bar keeps
+// its range in 64-bit until it scales both ends into the bar's int together,
+// and clamps the value to the maximum (an account over its quota shows a full
+// bar rather than the last account's value). Rates are read only while the main
+// window is visible, both or none.
 #pragma once
 
 #include "ui_cloud-view.h"

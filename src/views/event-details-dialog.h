@@ -2,6 +2,8 @@
 // of the server, with the library password asked for first when an
 // encrypted library needs it. Non-modal; its opener sets WA_DeleteOnClose.
 // GUI thread only.
+//
+// The rows are event-details-list; the password is asked on a 400 answer.
 #pragma once
 
 #include "server-api/api-error.h"

@@ -3,6 +3,11 @@
 // back on a screen when the stored place is gone, and only hides when closed
 // (the client goes on in the tray). Created and kept by the application
 // object; GUI thread only.
+//
+// The geometry it reads at every show is worked out by
+// fitStoredGeometry/defaultPositionOn, pure functions of the stored values and
+// the screens; whether this process read it already is a process singleton, so
+// each test starts as a new process would.
 #pragma once
 
 #include <QList>

@@ -1,6 +1,9 @@
 // The main window's tab widget: a NimbrelTabBar above a pane of pages. Tabs
 // are added and removed by the cloud view; pages stay owned by the pane while
 // they are in it and are never deleted by a removal. GUI thread only.
+//
+// The tabs are icon-only (NimbrelTabBar), the text as tooltip, so a tab is as
+// wide as the style sheet says whatever its text.
 #pragma once
 
 #include <QWidget>

@@ -1,6 +1,10 @@
 // What the hand-painted rows of the activity, search and starred-files
 // lists share: the background, the separator line, the tool tip of server
 // text and the width of the text column. GUI thread only.
+//
+// Server text in tool tips is HTML-escaped. The text column of the search and
+// starred rows is textColumnWidth(): 210 pixels at the main window's minimum
+// width, growing with it.
 #pragma once
 
 #include <QString>

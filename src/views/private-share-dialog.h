@@ -7,6 +7,9 @@
 // disabled until the shares have arrived; a failed load closes the dialog.
 // Run modally by its opener, or shown parentless with Qt::WA_DeleteOnClose.
 // GUI thread only.
+//
+// It holds its three requests as children (one per kind, a new one releases the
+// old).
 #pragma once
 
 #include "account.h"

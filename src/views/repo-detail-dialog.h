@@ -6,6 +6,12 @@
 // the status shown, while the daemon does not answer). Created per request
 // and run modally by its opener, which destroys it. GUI thread only; the
 // daemon calls are synchronous.
+//
+// Its reads go through one StatusReader, so pictures hand it fixed records. The
+// two forms of the views (this and the sync-errors window) are designer files
+// (.ui, AUTOUIC); nimb_client's generated headers are public because this
+// header includes its form. The help link's hosts are the cache settings
+// AMBERSTRAND_CLOUD_SITE and AMBERSTRAND_HELP_SITE.
 #pragma once
 
 #include "rpc/clone-task.h"

@@ -6,6 +6,9 @@
 // Both kinds answer data() for Qt::DisplayRole only (the library name or
 // the category title), besides the flags QStandardItem keeps as data;
 // nothing given to setData comes back.
+//
+// RepoItem is type 1000, RepoCategoryItem 1001; making a RepoItem is one
+// getLocalRepo call.
 #pragma once
 
 #include "rpc/clone-task.h"

@@ -19,6 +19,12 @@
 //   later ticks do nothing until it answers again.
 // - "Shared with all" exists with every rebuild but joins the tree only once
 //   a library is placed in it; until then the model owns it.
+//
+// - The tree holds categories, groups and the ten most recent, keeping the
+//   daemon's "is-readonly" in step. A library of an unknown type word lands
+//   in a group category of id 0, which counts its own rows.
+//   RepoFilterProxyModel filters by the search words taken as a regular
+//   expression (an invalid one hides every library).
 #pragma once
 
 #include "rpc/clone-task.h"

@@ -15,6 +15,14 @@
 //   the target, so a failed copy leaves the old file and indexes nothing
 //   half-written. The job posts its report to the application object, which
 //   drops it when the view is gone: a copy may outlive the view at quit.
+//
+// - Sixteen library commands. Expanded categories are kept per account in
+//   QSettings "RepoTreeView/expandedCategories-<signature>". A file dropped
+//   on a library not synced here becomes a FileUploadTask with its progress
+//   dialog; on a synced one the temporary name is a unique "<name>.XXXXXX~"
+//   beside the target; the report travels through the application object and
+//   a QPointer. "View on cloud" percent-encodes the library name as one path
+//   segment.
 #pragma once
 
 #include "rpc/local-repo.h"

@@ -3,6 +3,9 @@
 // the list loads, when it failed and when no account is logged in. The cloud
 // view owns the tab; the tab owns the tree, its models and its pages. GUI
 // thread only.
+//
+// Four pages: loading, failed with a "retry" link, logged out, tree. It starts
+// and stops RepoService's periodic list while shown.
 #pragma once
 
 #include "views/tab-view.h"

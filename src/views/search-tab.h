@@ -4,6 +4,10 @@
 // characters has rested for 300 ms; at most one request is in flight and a
 // new search, hiding the tab or an edit that cancels the search drops it.
 // Built once by the cloud view. GUI thread only.
+//
+// The list is search-result-list. A shorter edit also clears a due search and
+// drops the one in flight; a dropped request is disconnected first, so a late
+// answer changes nothing.
 #pragma once
 
 #include "tab-view.h"

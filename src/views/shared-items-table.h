@@ -5,6 +5,9 @@
 // optimistic: the model tells the dialog through a signal (which sends the
 // request) and then changes its rows; the list from before the last change
 // is kept so that a failed request can put it back. GUI thread only.
+//
+// The model reads the dialog's in-progress flag through its parent; the view
+// sizes its columns from the model's widths after every resize and reset.
 #pragma once
 
 #include "server-api/share-info.h"

@@ -2,6 +2,9 @@
 // reloaded every five minutes while shown. One request at a time; the form
 // of the request follows the server's version. Built once by the cloud
 // view. GUI thread only.
+//
+// The list is starred-files-list; the first request form is used below server
+// 7.0.0. The items' web addresses percent-encode each name part.
 #pragma once
 
 #include "tab-view.h"

@@ -4,6 +4,10 @@
 // a newer error appears; showing the window takes the tray's warning back.
 // The window is created without a parent and kept by its creator; closing
 // only hides it. GUI thread only; the daemon calls are synchronous.
+//
+// The model keeps its rows when a call fails, changes only differing rows when
+// the count is the same, and calls the tray's slotSyncErrorUpdate on a
+// different newest id.
 #pragma once
 
 #include "rpc/sync-error.h"

@@ -17,6 +17,15 @@
 //   context menu's actions, checked at start and again whenever the panel's
 //   tray host name comes or goes on the session bus (Qt's own check opens a
 //   bus connection each time, so it is not asked on a timer).
+//
+// - Details: icons cached by path. The notification server's action, time-out
+//   and ids are those of platform/desktop/notifications.h; the balloon shows
+//   10 s, and its messageClicked counts only then, since Qt's tray reports
+//   any click of the server as its own. "&Online help" opens
+//   AMBERSTRAND_HELP_SITE. A click on a finished sync's notification reads
+//   the commit diff on the global pool (its own copy of the RPC client, taken
+//   on the GUI thread before the job starts) and reveals the path
+//   trayPathToReveal picks.
 #pragma once
 
 #include "server-api/commit-details.h"

@@ -5,6 +5,9 @@
 // Choosing an entry puts the user's name into the field, keeps the user as
 // the selected user and raises the field's returnPressed(). The account's
 // own user is never offered. GUI thread only.
+//
+// The cache clock is replaceable (setClock) for tests; the pop-up is a
+// parentless Qt::Popup released with the completer.
 #pragma once
 
 #include "account.h"

@@ -4,6 +4,54 @@
 // - TestHooks: the application's services for a manager built alone;
 // - TestApplet: the whole application object, running this build's daemon;
 // - waits on the event loop that end a broken run instead of hanging.
+//
+// How to use it:
+// - TestHome home(rc): build it first in each test case. HOME, the XDG
+//   folders and DOVEL_CONF_DIR point into a fresh folder, NIMBREL_DATA_DIR is
+//   unset, QSettings default paths (which Qt keeps per process whatever HOME
+//   says later) are pointed below it with QSettings::setPath, and
+//   resetProcessSingletons() runs at its start and end, so settings and
+//   services never leak between cases. rc becomes ~/.nimbrelrc's group
+//   "preconfigure"; kPreconfigure puts the folders below ~/sync and keeps the
+//   first-run and login dialogs closed.
+// - BoxAnswers boxes: installs the one answer hook while it lives. Boxes:
+//   texts gets the text (icons, formats and parents the rest), the button
+//   named next in answers is clicked (else the first). Input dialogs: the
+//   next answer is entered and accepted (else rejected). Other dialogs: texts
+//   gets the title and boxes.dialogs (a function) answers them, else they are
+//   rejected. For anything finer, set setModalAnswerer directly, e.g. to run
+//   an event loop "inside" a box.
+// - TestHooks hooks: hooks.hooks() are CoreHooks that record fatal errors
+//   (fatal) and warnings; the first fatal error makes closingDown true and
+//   ends the event loop with 1. With it a manager is built alone, e.g.
+//   Configurator cfg(hooks.hooks()); cfg.checkInit(); DaemonManager mgr(&cfg,
+//   hooks.hooks(), [] { return false; });.
+// - TestApplet applet(&boxes): the whole application object, published in
+//   nimbApplet, running this build's daemon. runEventLoopOnce() and
+//   runEventLoopUntilExit(limit) return the client's exit status. The started
+//   application shows its main window, whose libraries tab asks the server
+//   for the list by itself (and unsyncs planted libraries the list lacks).
+//   Tests that count or fault list requests first wait for it:
+//   mainWindowLibrariesLoaded(limit), or LibraryFixture::settle(), which also
+//   makes a round trip and clears the test server's faults, counters and log.
+// - waitUntil(done, limit, nudge) runs the event loop until a condition holds
+//   (the limit only bounds a broken run); daemonsOf(data_dir) finds the
+//   daemon of a test's folders. The tray's setMessageHook collects the tray
+//   messages.
+// - A short call time-out for a test: bramix_client_set_call_timeout(ms), and
+//   0 afterwards.
+// - A start counts the user's programs of its own name (count_own_copies:
+//   "amberstrand-client" when installed), so tests run real client programs
+//   under a name of the test process's own (testClientProgram, a link in the
+//   test's home; real_nautilus.py and test_run_demo.py make such links too):
+//   the user's own client and other test runs never count as copies of them,
+//   while a second start of that name counts the first
+//   (test_single_instance.cpp, beside an idle program playing the user's
+//   client). A client that counts a copy it cannot reach shows "already
+//   running" and never starts its daemon.
+// - The poller's and the dialogs' tests run the real daemon against the test
+//   server (accounts, libraries and tokens through its control API);
+//   sync-world.h holds that world and clones libraries into it.
 #pragma once
 
 #include "account-manager.h"

@@ -3,6 +3,11 @@
 # DOVEL_CONF_DIR and NIMBREL_DATA_DIR all lie in a folder removed afterwards;
 # Qt runs offscreen (or on CLIENT_TEST_QPA), in UTC, with no desktop session bus
 # (or a private one, CLIENT_TEST_KEEP_BUS).
+#
+# Programs are declared with amberstrand_client_test(NAME SOURCES...) in
+# CMakeLists.txt. The home holds a ~/.nimbrelrc with a PreconfigureDirectory, so
+# no first-run dialog opens by itself; within a program, client-test-support.h
+# isolates the cases.
 set -u
 root=$(mktemp -d "${TMPDIR:-/tmp}/amberstrand-client-test.XXXXXX")
 export TMPDIR="$root/tmp"

@@ -4,6 +4,14 @@
 # plays itself: the panel's tray watcher, the notification server, the file
 # manager. No OpenGL: Mesa's GLX keeps an allocation past its unloading, where
 # no suppression can name it; fontconfig's are suppressed (lsan-web.supp).
+#
+# session-bus.conf has no activatable services; the test answers the bus on a
+# second connection served by a thread of its own (Qt's tray asks with blocking
+# calls). Qt picks its kind of tray once per process, so each desktop (with and
+# without tray host) is its own program. client_test_window_back (the
+# single-instance test built again) closes a running client program's window
+# there the way a window manager does (xcb) and starts the desktop entry's
+# command line.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 export CLIENT_TEST_QPA=xcb

@@ -3,6 +3,11 @@
 # display, with the screenshot script's settings for machines without a GPU:
 # Mesa's software GL, no GPU process, and no Chromium sandbox for root. Leaks
 # inside the web engine and Mesa are theirs (lsan-web.supp); ours still count.
+#
+# Used by the tests with a web view (client_test_shib_login): xvfb-run, xcb,
+# --disable-gpu; ASan's new/delete size check is off. The test pins Mesa's
+# driver so its frames keep a name for the suppressions. The web engine refuses
+# the test server's certificate, so those tests use http.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 export CLIENT_TEST_QPA=xcb

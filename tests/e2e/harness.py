@@ -5,6 +5,8 @@ their RPC socket, and the invariants every scenario ends with.
 Nothing here imports daemon code: the daemon is a program found at
 $AMBERSTRAND_DAEMON, the server tools/test-server/server.py. Every wait polls
 for a condition with a generous bound and never assumes how long a step takes.
+Each library's user operations, kills and rounds go to operations-<id>.log in
+the run's folder. rpc_client.py speaks the RPC wire format without daemon code.
 """
 
 import hashlib

@@ -3,6 +3,13 @@
 // misbehave), a controller that records what the core asks of the file
 // manager and runs its posts and timers by hand, and a fixture that gives
 // each test its own runtime folder and captures the extension's log.
+//
+// The built module is loaded with g_module_open and driven as Nautilus drives
+// it (file infos asked once, and again on the next main-loop turn after an
+// invalidation; G_SLICE=always-malloc so the sanitizer sees a freed info).
+// client_test_finder_extension (tests/client/) runs the core against the real
+// client and daemon; real_nautilus.py runs it in the real Nautilus;
+// fuzz_finder_watch_set fuzzes the watch-set parser.
 #pragma once
 
 #include "extension-log.h"

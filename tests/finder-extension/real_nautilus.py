@@ -20,6 +20,12 @@ holds one image per emblem).
 
 AMBERSTRAND_CLIENT and AMBERSTRAND_NAUTILUS_MODULE name the programs (the
 build tree's by default).
+
+The display is Xvfb with openbox; the client runs under a name of its own
+(so it never counts the user's client as a copy); the selected item's context
+menu is opened with xdotool. tools/screenshots.sh takes its pictures through
+--screenshots (scenes nautilus-*, on a screen composited by xcompmgr so that
+menus keep their look).
 """
 
 import os

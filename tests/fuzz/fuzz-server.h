@@ -3,7 +3,11 @@
  * worker pool and event loop run as in the daemon, and a file server inside
  * the process that takes every request through the transfer manager's
  * transport seam and answers it from the input. The handler runs under one
- * mutex, whichever worker thread asks. */
+ * mutex, whichever worker thread asks.
+ *
+ * The seam is http_tx_set_transport; answers come from the input whole, in
+ * pieces, cut off, redirected or without end. The target runs the loop until
+ * every job's done step ran. */
 #ifndef NIMB_FUZZ_SERVER_H
 #define NIMB_FUZZ_SERVER_H
 

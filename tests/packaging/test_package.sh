@@ -4,6 +4,18 @@
 # declares: dpkg-deb's file list and control fields, and lintian's verdict
 # where lintian is installed.
 #   test_package.sh SOURCE_DIR BUILD_DIR [COMPILER_LAUNCHER]
+#
+# ctest's package_deb runs it on tests/packaging/release below the test tree,
+# kept between runs (a later run builds only what changed, with the test tree's
+# compiler launcher). Checks: dpkg-deb -c (every file, owner and mode), dpkg-deb
+# -f (name, version, architecture, maintainer, dependencies), that the unpacked
+# files are exactly what cmake --install --prefix /usr puts into a DESTDIR, that
+# the programs are stripped and carry no library path, the one desktop entry
+# (listed, link scheme, %u), that its icon, the client's autostart entry and the
+# Nautilus menu name are installed, and lintian --fail-on error. Its Release
+# build costs about 13 minutes of two processors from nothing without ccache, so
+# tools/test.sh leaves its label "package" out and .ci/run runs it as a step of
+# its own after the tests.
 set -euo pipefail
 src=$1
 build=$2

@@ -1,5 +1,9 @@
 /* Helpers shared by the tests: temporary folders and running programs.
- * Not thread-safe; each test owns the objects it creates. */
+ * Not thread-safe; each test owns the objects it creates.
+ *
+ * Every test makes its folders under $TMPDIR and removes them, also when an
+ * assertion fails; a death test whose child ends inside the call removes its
+ * folder before that call. */
 #ifndef TEST_SUPPORT_H
 #define TEST_SUPPORT_H
 
