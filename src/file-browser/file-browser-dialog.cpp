@@ -541,13 +541,9 @@ void FileBrowserDialog::updateFileCount()
         model = table_model_;
     else if (currentPage() == SEARCH_VIEW)
         model = search_model_;
-    // The loading, failed and logged-out pages list nothing: a count there
-    // would be that of a listing no longer shown.
-    if (!model) {
-        details_label_->clear();
-        return;
-    }
-    const int n = model->rowCount();
+    // The loading, failed and logged-out pages list nothing: they count 0,
+    // never the rows of a listing no longer shown.
+    const int n = model ? model->rowCount() : 0;
     details_label_->setText(n == 1 ? tr("1 item") : tr("%n items", "", n));
 }
 

@@ -334,13 +334,13 @@ void FileBrowserTest::listingFailures()
     QVERIFY(waitPage(FileBrowserDialog::LOGOUT_VIEW));
     // A page without a list counts nothing, and the logged-out page offers
     // to log the window's account in again.
-    QCOMPARE(w->itemCountLabel()->text(), QString());
+    QCOMPARE(w->itemCountLabel()->text(), QString("0 items"));
     QVERIFY(w->pageStack()->currentWidget()->findChild<QLabel *>()->text().contains(">login</a>"));
 
     f_->server.fault(compact({{"endpoint", "dir-list"}, {"status", 500}, {"times", 1}}));
     w->refreshButton()->click();
     QVERIFY(waitPage(FileBrowserDialog::LOADING_FAILED_VIEW));
-    QCOMPARE(w->itemCountLabel()->text(), QString());
+    QCOMPARE(w->itemCountLabel()->text(), QString("0 items"));
     QVERIFY(w->loadingFailedPage()->text().contains(">retry</a>"));
     Q_EMIT w->loadingFailedPage()->linkActivated("#");
     QVERIFY(waitForTable(w));
