@@ -6,9 +6,12 @@
 // folder requests and their failures) and the queue's order and cancels.
 #include "transfer-test-support.h"
 
+#include "file-browser/get-file-task.h"
 #include "file-browser/transfer-worker.h"
 #include "server-api/api-client.h"
 #include "server-api/file-browser-requests.h"
+
+#include <QSemaphore>
 
 #include <memory>
 
@@ -29,6 +32,55 @@ void drainWorker()
     QCoreApplication::processEvents();
 }
 
+// Where a held download's worker thread stands: at the end of the reply
+// (reached), let go (go), past putting the file in place (done).
+struct Gate {
+    QSemaphore reached, go, done;
+};
+
+// A download whose server task stops its thread, the file-transfer worker
+// thread, once the whole reply has come and before the file goes in place,
+// until the test lets it go.
+class HeldGetFileTask : public GetFileTask
+{
+public:
+    HeldGetFileTask(const QUrl &url, const QString &local_path, Gate *gate)
+        : GetFileTask(url, local_path), gate_(gate)
+    {
+    }
+
+protected:
+    void onHttpRequestFinished() override
+    {
+        gate_->reached.release();
+        gate_->go.acquire();
+        GetFileTask::onHttpRequestFinished();
+        gate_->done.release();
+    }
+
+private:
+    Gate *gate_;
+};
+
+class HeldDownload : public FileDownloadTask
+{
+public:
+    HeldDownload(const Account &account, const QString &repo_id, const QString &path,
+                 const QString &local_path, Gate *gate)
+        : FileDownloadTask(account, repo_id, path, local_path, false), gate_(gate)
+    {
+    }
+
+protected:
+    FileServerTask *createFileServerTask(const QString &link) override
+    {
+        return new HeldGetFileTask(QUrl(link), localFilePath(), gate_);
+    }
+
+private:
+    Gate *gate_;
+};
+
 } // namespace
 
 class TransferTasksTest : public QObject
@@ -45,6 +97,8 @@ private Q_SLOTS:
     void downloads();
     void cancelDuringLink();
     void cancelMidBody();
+    void cancelRacesThePlacing_data();
+    void cancelRacesThePlacing();
     void uploads_data();
     void uploads();
     void failingFileRetriedOnNewLink();
@@ -267,6 +321,61 @@ void TransferTasksTest::cancelMidBody()
     delete task;
     QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
     QCOMPARE(TestHome::readFile(target), kOld.toUtf8());
+}
+
+void TransferTasksTest::cancelRacesThePlacing_data()
+{
+    QTest::addColumn<bool>("placed_first");
+    // The mark a cancel leaves stops the worker short of the file.
+    QTest::newRow("cancel first") << false;
+    // Too late: the task ends with the file it put in place, and its
+    // success, from which the cache row is written.
+    QTest::newRow("file placed first") << true;
+}
+
+// The cancel meets the worker thread at the end of the body, the race the
+// thread's own order would only rarely show.
+void TransferTasksTest::cancelRacesThePlacing()
+{
+    QFETCH(bool, placed_first);
+    const QString target = g_->home.path("cache/a.txt");
+    g_->home.writeFile("cache/a.txt", kOld.toUtf8());
+    Gate gate;
+    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate);
+    task->setAutoDelete(false);
+    TransferRecord out;
+    recordTransfer(task.get(), &out);
+    task->start();
+    QVERIFY(waitUntil([&] { return gate.reached.tryAcquire(); }, kReplyLimitMs));
+    if (placed_first) {
+        gate.go.release();
+        // A wait outside this thread's event loop: the worker's report stays
+        // queued here.
+        QVERIFY(gate.done.tryAcquire(1, kReplyLimitMs));
+        QCOMPARE(TestHome::readFile(target), s_->content);
+        task->cancel();
+        QCOMPARE(out.finished, 0);
+        QVERIFY(!task->isCanceled());
+    } else {
+        task->cancel();
+        QCOMPARE(out.finished, 1);
+        gate.go.release();
+        QVERIFY(gate.done.tryAcquire(1, kReplyLimitMs));
+    }
+    QVERIFY(ends(out));
+    drainWorker();
+    QCOMPARE(out.finished, 1);
+    QCOMPARE(out.success, placed_first);
+    QCOMPARE(out.error, placed_first ? FileNetworkTask::NoError : FileNetworkTask::TaskCanceled);
+    if (placed_first)
+        QCOMPARE(out.file_id, s_->files(s_->lib).value("a.txt").toObject().value("id").toString());
+    QCOMPARE(TestHome::readFile(target), placed_first ? s_->content : kOld.toUtf8());
+    // Nothing left beside the target, nor in the temporary folder once the
+    // task went.
+    QCOMPARE(QDir(g_->home.path("cache")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"a.txt"});
+    task.reset();
+    QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
 }
 
 void TransferTasksTest::uploads_data()
