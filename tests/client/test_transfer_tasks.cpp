@@ -299,22 +299,26 @@ void TransferTasksTest::cancelDuringLink()
     QVERIFY(!QFileInfo::exists(target));
 }
 
+// The server holds its answer until the cancel was reported, then lets go
+// of a body that breaks off after 4 MiB; its end on the worker thread is
+// ignored. (An aborted connection is drained to the end of its body: a
+// body flowing at the cancel, of any length that outlasts the cancel, would
+// go on loading the machine through the next tests.)
 void TransferTasksTest::cancelMidBody()
 {
-    s_->server.fault(compact({{"endpoint", "file-download"}, {"endless", 1 << 30}}));
+    s_->server.fault(compact(
+        {{"endpoint", "file-download"}, {"delay", 60}, {"times", 1}, {"endless", 4 << 20}}));
     const QString target = g_->home.path("cache/a.txt");
     g_->home.writeFile("cache/a.txt", kOld.toUtf8());
     TransferRecord out;
     FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
     task->setAutoDelete(false);
-    // At the first bytes, before the endless body could break off.
-    QVERIFY(s_->server.endlessBodyFlowing("file-download", kReplyLimitMs));
+    QVERIFY(waitUntil([&] { return s_->count("file-download") == 1; }, kReplyLimitMs));
     task->cancel();
-    QVERIFY(ends(out));
     QCOMPARE(out.finished, 1);
     QVERIFY(!out.success);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
-    // The server task's own end on the worker thread is ignored.
+    s_->server.control("DELETE", "/faults");
     drainWorker();
     QCOMPARE(out.finished, 1);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
@@ -632,6 +636,10 @@ void TransferTasksTest::queueCancelRunning()
     TransferRecord running, waiting;
     download(s_->lib, "/a.txt", g_->home.path("run"), &running);
     download(s_->lib, "/docs/b.txt", g_->home.path("wait"), &waiting);
+    // The held answer is the first one's: a request cancelled before it went
+    // out would leave the hold to the second, for as long as this test may
+    // wait.
+    QVERIFY(waitUntil([&] { return s_->count("file-link") == 1; }, kReplyLimitMs));
     TransferManager::instance()->cancelDownload(s_->lib, "/a.txt");
     QCOMPARE(running.finished, 1);
     QCOMPARE(running.error, FileNetworkTask::TaskCanceled);
