@@ -275,9 +275,9 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
 {
     if (dirents.isEmpty())
         return;
-    // Checked before the target is touched: the queue would hand back the
-    // running download of the file, which writes the cached copy, and the
-    // chosen file would be removed and never written.
+    // Checked first: the queue would hand back the running download of the
+    // file, which writes the cached copy, and the chosen file would never be
+    // written.
     auto downloading = [this](const NimbDirent &dirent) {
         if (!TransferManager::instance()->getDownloadTask(repo_.id, entryPath(dirent)))
             return false;
@@ -285,8 +285,12 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
             tr("File \"%1\" is being downloaded, please try again later").arg(dirent.name), this);
         return true;
     };
-    auto removeOld = [this](const QString &target, const NimbDirent &dirent) {
-        if (!QFileInfo::exists(target) || QFile::remove(target))
+    // The download replaces the target only once it has arrived whole: the
+    // user's file stays until then, and for good when the download fails.
+    // Refused here is only a target that no download could replace.
+    auto canReplace = [this](const QString &target, const NimbDirent &dirent) {
+        const QFileInfo old(target);
+        if (!old.exists() || (!old.isDir() && QFileInfo(old.absolutePath()).isWritable()))
             return true;
         nimbApplet->warningBox(tr("Unable to remove file \"%1\"").arg(dirent.name), this);
         return false;
@@ -305,7 +309,7 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
         if (target.isEmpty())
             return;
         folder.setPath(QFileInfo(target).absolutePath());
-        if (downloading(dirent) || !removeOld(target, dirent))
+        if (downloading(dirent) || !canReplace(target, dirent))
             return;
         save(dirent, target);
         return;
@@ -333,7 +337,7 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
                     tr("Do you want to overwrite the existing file \"%1\"?").arg(dirent->name),
                     nullptr, true))
                 return;
-            if (!removeOld(target, *dirent))
+            if (!canReplace(target, *dirent))
                 return;
         }
         save(*dirent, target);

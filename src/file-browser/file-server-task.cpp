@@ -139,9 +139,23 @@ void FileServerTask::prepareAndSend()
         sendRequest();
 }
 
+bool FileServerTask::markCanceled()
+{
+    int stage = kRunning;
+    stage_.compare_exchange_strong(stage, kCanceled);
+    return stage != kClaimed;
+}
+
+bool FileServerTask::claimResult()
+{
+    int stage = kRunning;
+    return stage_.compare_exchange_strong(stage, kClaimed);
+}
+
 void FileServerTask::cancel()
 {
-    canceled_ = true;
+    if (!markCanceled())
+        return;
     // The abort ends in httpRequestFinished, which reports the cancellation.
     if (reply_ && reply_->isRunning())
         reply_->abort();
@@ -151,7 +165,7 @@ void FileServerTask::continueWithFailedFile(bool, const QString &) {}
 
 bool FileServerTask::maybeRetry()
 {
-    if (canceled_ || !retryEnabled() || retry_count_ >= kMaxRetries)
+    if (isCanceled() || !retryEnabled() || retry_count_ >= kMaxRetries)
         return false;
     ++retry_count_;
     qDebug("[file server task] schedule file server task retry for the %d time\n", retry_count_);
@@ -161,7 +175,7 @@ bool FileServerTask::maybeRetry()
 
 void FileServerTask::retry()
 {
-    if (canceled_) {
+    if (isCanceled()) {
         qWarning("[file server task] stop retrying because task is cancelled\n");
         return;
     }
@@ -239,7 +253,7 @@ void FileServerTask::finish(bool success)
 
 void FileServerTask::onSslErrors(const QList<QSslError> &)
 {
-    if (canceled_ || !reply_)
+    if (isCanceled() || !reply_)
         return;
     const QSslCertificate cert = reply_->sslConfiguration().peerCertificate();
     // Only a certificate the user trusted earlier lets the transfer go on;
@@ -258,7 +272,7 @@ void FileServerTask::httpRequestFinished()
         releaseReply();
         return;
     }
-    if (canceled_) {
+    if (isCanceled()) {
         releaseReply();
         finishCanceled();
         return;
@@ -377,7 +391,7 @@ void FileServerTask::doAbort()
         return;
     }
     in_flight_ = false;
-    if (canceled_) {
+    if (isCanceled()) {
         finishCanceled();
         return;
     }

@@ -57,12 +57,14 @@ public:
     FileNetworkTask::TaskError error() const { return error_; }
     const QString &errorString() const { return error_string_; }
     int httpErrorCode() const { return http_error_code_; }
-    bool isCanceled() const { return canceled_.load(); }
+    bool isCanceled() const { return stage_.load() == kCanceled; }
     // Any thread: marks the task cancelled at once, so a task running on
     // another thread stops short of putting its result in place even
     // before its queued cancel() arrives. cancel() still has to run on the
-    // task's own thread to abort the reply.
-    void markCanceled() { canceled_.store(true); }
+    // task's own thread to abort the reply. False when the task had already
+    // begun to put its result in place (claimResult): the cancel came too
+    // late, and the task ends with the outcome of that step.
+    bool markCanceled();
     // The base name of the file that failed last (a list upload only).
     const QString &failedPath() const { return failed_path_; }
     // The object id the server answered with; empty before success.
@@ -122,6 +124,10 @@ protected:
     void failCutShort();
     // Ends the task as cancelled (TaskCanceled, "task cancelled").
     void finishCanceled();
+    // Called once, on the task's own thread, just before it puts its result
+    // in place: from then on no cancel stops it. False when a cancel came
+    // first; the task then puts nothing in place.
+    bool claimResult();
 
     // Schedules retry() after the retry delay when the task is not
     // cancelled, retries are enabled and fewer than 3 were scheduled in its
@@ -174,7 +180,9 @@ private:
     // be gone already when its manager took it along).
     bool in_flight_ = false;
     QPointer<QNetworkAccessManager> manager_;
-    std::atomic<bool> canceled_{false};
+    // Whether a cancel or the task's result came first.
+    enum Stage { kRunning, kCanceled, kClaimed };
+    std::atomic<int> stage_{kRunning};
     bool ended_ = false;
     int redirect_count_ = 0;
     int retry_count_ = 0;

@@ -5,15 +5,21 @@
 #include "utils/paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace
 {
 
 // A download may take hours; only a transfer that stalls this long fails.
 const int kGetTransferTimeoutMs = 36000000;
+// What a copy to another file system holds in memory at a time.
+const qint64 kCopyChunkBytes = qint64(1) << 20;
 
 bool isSuccess(int status)
 {
@@ -101,8 +107,11 @@ void GetFileTask::httpReadyRead()
 
 void GetFileTask::onHttpRequestFinished()
 {
-    if (isCanceled())
+    // Marked from the owner's thread while the body came in.
+    if (isCanceled()) {
+        finishCanceled();
         return;
+    }
     // What arrived with the end of the reply.
     httpReadyRead();
     if (hasEnded())
@@ -116,13 +125,11 @@ void GetFileTask::onHttpRequestFinished()
         fail(tr("Failed to create folders"));
         return;
     }
-    tmp_file_->close();
-    // A cancel marked from the owner's thread while the body came in: the
-    // copy in place stays as it is.
-    if (isCanceled()) {
-        finishCanceled();
-        return;
-    }
+    moveIntoPlace();
+}
+
+void GetFileTask::moveIntoPlace()
+{
     const QString target = localPath();
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
@@ -130,16 +137,63 @@ void GetFileTask::onHttpRequestFinished()
                                           : tr("Failed to write file to disk"));
         return;
     }
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        fail(tr("Failed to remove the older version of the downloaded file"));
+    // The new file is made whole beside the target, so that one rename on
+    // that file system replaces the old file: moved there from the
+    // temporary folder when both share a file system, else copied. The
+    // name is taken from the temporary file made there, which goes with
+    // this scope unless the rename took it.
+    QTemporaryFile staged(pathJoin(parent, ".nimb-XXXXXX.tmp"));
+    if (!staged.open()) {
+        fail(tr("Failed to write file to disk"));
         return;
     }
-    if (!tmp_file_->rename(target)) {
-        fail(hasInvalidCharInPath(target) ? tr("Invalid characters in file path")
-                                          : tr("Failed to move file"));
+    const QString staged_path = staged.fileName();
+    // An unnamed temporary file gets its name here.
+    const QString data_path = tmp_file_->fileName();
+    if (std::rename(QFile::encodeName(data_path).constData(),
+                    QFile::encodeName(staged_path).constData()) == 0) {
+        tmp_file_.reset();
+    } else if (errno != EXDEV || !copyInto(&staged)) {
+        if (!hasEnded())
+            fail(tr("Failed to write file to disk"));
+        return;
+    }
+    staged.close();
+    // A cancel marked from the owner's thread until now leaves the file in
+    // place as it is; from here on the cancel comes too late.
+    if (!claimResult()) {
+        finishCanceled();
+        return;
+    }
+    if (std::rename(QFile::encodeName(staged_path).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        if (QFileInfo::exists(target))
+            fail(tr("Failed to remove the older version of the downloaded file"));
+        else
+            fail(hasInvalidCharInPath(target) ? tr("Invalid characters in file path")
+                                              : tr("Failed to move file"));
         return;
     }
     // The file lives at the local path now.
-    tmp_file_.reset();
+    staged.setAutoRemove(false);
+    dropTemporaryFile();
     finish(true);
+}
+
+bool GetFileTask::copyInto(QFile *staged)
+{
+    if (!tmp_file_->seek(0))
+        return false;
+    QByteArray chunk;
+    while (!tmp_file_->atEnd()) {
+        // A long copy to a slow disk stops at a cancel.
+        if (isCanceled()) {
+            finishCanceled();
+            return false;
+        }
+        chunk = tmp_file_->read(kCopyChunkBytes);
+        if (chunk.isEmpty() || staged->write(chunk) != chunk.size())
+            return false;
+    }
+    return staged->flush();
 }

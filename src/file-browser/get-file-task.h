@@ -1,8 +1,8 @@
 // The download of a file-server link into a local file: the body streams
 // into a temporary file in "<data folder>/fcachetmp" and replaces the local
-// file only once it has arrived whole. Lives on the thread it was started
-// on (the file-transfer worker thread for the browser's downloads), like
-// every FileServerTask.
+// file only once it has arrived whole, also on another file system. Lives
+// on the thread it was started on (the file-transfer worker thread for the
+// browser's downloads), like every FileServerTask.
 #pragma once
 
 #include "file-browser/file-server-task.h"
@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QFile;
 class QTemporaryFile;
 
 class GetFileTask : public FileServerTask
@@ -33,6 +34,14 @@ private Q_SLOTS:
 private:
     void fail(const QString &text);
     void dropTemporaryFile();
+    // Replaces the file at the local path with the finished download, in
+    // one rename on the target's file system; the old file stays until
+    // then, and stays for good after any failure or a cancel that came
+    // first. Ends the task.
+    void moveIntoPlace();
+    // The temporary file's bytes appended to `staged`; false on a failure
+    // or a cancel (which has then ended the task).
+    bool copyInto(QFile *staged);
 
     std::unique_ptr<QTemporaryFile> tmp_file_;
     // Bytes of the current request's body written so far.

@@ -1,5 +1,6 @@
 #include "file-browser/post-file-task.h"
 
+#include "server-api/api-client.h"
 #include "utils/paths.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@ namespace
 
 // Uploads may take hours; only a transfer that stalls this long fails.
 const int kPostTransferTimeoutMs = 36000000;
+const qint64 kMaxReplyBytes = NimbrelApiClient::kMaxJsonReplyBytes;
 
 QHttpPart textPart(const char *name, const QString &value)
 {
@@ -160,11 +162,36 @@ void PostFileTask::sendRequest()
     chunk_ = std::move(chunk);
     watchReply(reply);
     connect(reply, &QNetworkReply::uploadProgress, this, &FileServerTask::progressUpdate);
+    // The answer is an object id: it is held only up to the cap of a REST
+    // answer (the reply's buffer bounds what Qt reads ahead).
+    reply->setReadBufferSize(2 * kMaxReplyBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &PostFileTask::checkReplySize);
+    connect(reply, &QNetworkReply::readyRead, this, &PostFileTask::checkReplySize);
+}
+
+void PostFileTask::checkReplySize()
+{
+    QNetworkReply *r = reply();
+    if (!r || hasEnded() || isCanceled())
+        return;
+    const QVariant announced = r->header(QNetworkRequest::ContentLengthHeader);
+    if ((!announced.isValid() || announced.toLongLong() <= kMaxReplyBytes) &&
+        r->bytesAvailable() <= kMaxReplyBytes)
+        return;
+    qWarning("[file server task] the answer to the post of %s is larger than %lld bytes\n",
+             qUtf8Printable(name_), static_cast<long long>(kMaxReplyBytes));
+    setHttpError(500);
+    finish(false);
+    // The end of the aborted reply finds the task ended.
+    r->abort();
 }
 
 void PostFileTask::onHttpRequestFinished()
 {
     if (isCanceled())
+        return;
+    checkReplySize();
+    if (hasEnded())
         return;
     const QByteArray body = reply()->readAll();
     if (isCutShort(body.size())) {

@@ -50,6 +50,11 @@ protected:
     void sendRequest() override;
     void onHttpRequestFinished() override;
 
+private Q_SLOTS:
+    // Ends the task (RequestError, 500) once the answer is announced or
+    // found larger than a REST answer may be.
+    void checkReplySize();
+
 private:
     bool isChunked() const { return chunk_size_ > 0; }
     // The chunk in a new buffer, or null when the file does not reach that

@@ -60,7 +60,9 @@ void FileBrowserProgressDialog::initUI()
     int left, top, right, bottom;
     layout->getContentsMargins(&left, &top, &right, &bottom);
     layout->setContentsMargins(left, 0, right, kBottomMargin);
+    // Names come from the server or the disk: text, never markup.
     description_label_ = new QLabel;
+    description_label_->setTextFormat(Qt::PlainText);
     progress_bar_ = new QProgressBar;
     layout->addWidget(description_label_);
     layout->addWidget(progress_bar_);
@@ -70,6 +72,7 @@ void FileBrowserProgressDialog::initUI()
     row->getContentsMargins(&left, &top, &right, &bottom);
     row->setContentsMargins(left, 0, right, kBottomMargin);
     more_details_label_ = new QLabel(QProgressDialog::tr("Pending"));
+    more_details_label_->setTextFormat(Qt::PlainText);
     auto *spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cancel_button_ = new QPushButton(QProgressDialog::tr("Cancel"));
@@ -127,10 +130,14 @@ void FileBrowserProgressDialog::onProgressUpdate(qint64 processed_bytes, qint64 
 void FileBrowserProgressDialog::onTaskFinished(bool success)
 {
     task_finished_ = true;
-    if (!task_ || task_->isCanceled())
+    // Closed already by its own cancel, after which a download past stopping
+    // still ends with its own outcome.
+    if (cancel_sent_)
         return;
     cancel_button_->hide();
-    if (success)
+    // A cancel from elsewhere (log-out, quit, the data manager's end) closes
+    // it too: its Cancel would do nothing any more.
+    if (success && task_ && !task_->isCanceled())
         accept();
     else
         reject();
@@ -138,8 +145,9 @@ void FileBrowserProgressDialog::onTaskFinished(bool success)
 
 void FileBrowserProgressDialog::cancel()
 {
-    if (task_finished_ || !task_ || task_->isCanceled())
+    if (task_finished_ || cancel_sent_ || !task_ || task_->isCanceled())
         return;
+    cancel_sent_ = true;
     if (task_->type() == FileNetworkTask::Download)
         TransferManager::instance()->cancelDownload(task_->repoId(), task_->path());
     else
@@ -171,6 +179,7 @@ FileBrowserProgressDialog::ActionOnFailure
 FileBrowserProgressDialog::retryOrSkipOrAbort(const QString &message, bool single_file)
 {
     QMessageBox box(this);
+    box.setTextFormat(Qt::PlainText);
     box.setText(message);
     box.setWindowTitle(getBrand());
     box.setIcon(QMessageBox::Question);

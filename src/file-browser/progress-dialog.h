@@ -3,7 +3,8 @@
 // with a file that failed. Not modal. The caller shows the dialog, starts
 // the task and keeps it alive; the dialog watches and steers the task and
 // never deletes it. It closes itself when the task ends: accepted on
-// success, rejected on failure or cancel. Its texts are translated in the
+// success, rejected on failure or cancel, also a cancel from elsewhere
+// (log-out, quit). File names are shown as plain text. Its texts are translated in the
 // context QProgressDialog. GUI thread only.
 #pragma once
 
@@ -65,4 +66,6 @@ private:
     QLabel *more_details_label_ = nullptr;
     QProgressBar *progress_bar_ = nullptr;
     bool task_finished_ = false;
+    // This dialog's own cancel ran (and closed it).
+    bool cancel_sent_ = false;
 };

@@ -172,6 +172,11 @@ void FileNetworkTask::cancel()
 {
     if (canceled_ || finished_)
         return;
+    // A download whose worker already began to put the file in place is
+    // past stopping: it ends with the outcome of that step, so that its
+    // report (and the cache row written from it) matches the file in place.
+    if (server_task_ && type() == Download && !server_task_->markCanceled())
+        return;
     canceled_ = true;
     if (link_req_) {
         link_req_->disconnect(this);
@@ -180,9 +185,8 @@ void FileNetworkTask::cancel()
     }
     if (server_task_) {
         if (type() == Download) {
-            // The worker may be about to move the file into place: the mark
-            // stops it there; the queued call aborts the transfer.
-            server_task_->markCanceled();
+            // Marked above, which stops the worker short of putting the file
+            // in place; the queued call aborts the transfer.
             QMetaObject::invokeMethod(server_task_, "cancel", Qt::QueuedConnection);
         } else {
             server_task_->cancel();

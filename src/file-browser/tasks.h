@@ -89,7 +89,8 @@ public Q_SLOTS:
     virtual void start();
     // Ends the task at once with finished(false) and TaskCanceled; whatever
     // the server task reports afterwards is ignored. Nothing once the task
-    // has finished.
+    // has finished, nor for a download whose file is already going into
+    // place: that one ends shortly with its own outcome.
     virtual void cancel();
 
 protected Q_SLOTS:

@@ -21,6 +21,9 @@ FileDownloadTask *TransferManager::addDownloadTask(const Account &account, const
         return task;
     auto *task = new FileDownloadTask(account, repo_id, path, local_path, is_save_as);
     connect(task, &FileNetworkTask::finished, this, &TransferManager::onDownloadTaskFinished);
+    // A cancel that comes too late lets a download end a moment later; an
+    // owner may delete it before that.
+    connect(task, &QObject::destroyed, this, [this, task] { taskEnded(task); });
     if (current_task_) {
         queue_.append(task);
     } else {
@@ -83,9 +86,13 @@ QList<FileDownloadTask *> TransferManager::getDownloadTasks(const QString &repo_
 
 void TransferManager::onDownloadTaskFinished(bool)
 {
-    auto *task = static_cast<FileDownloadTask *>(sender());
+    taskEnded(sender());
+}
+
+void TransferManager::taskEnded(QObject *task)
+{
     if (task != current_task_) {
-        queue_.removeOne(task);
+        queue_.removeIf([task](const FileDownloadTask *queued) { return queued == task; });
         return;
     }
     current_task_ = nullptr;

@@ -4,7 +4,8 @@
 // id and its path in the library, both compared exactly; at most one runs
 // or waits per pair. The manager does not own the tasks: each deletes
 // itself after finished unless its owner switched auto-delete off, and
-// leaves the manager's records when it emits finished. When the application
+// leaves the manager's records when it emits finished (or, deleted by its
+// owner before it ended, when it goes). When the application
 // is about to quit, every download is cancelled; while it closes, none is
 // started. GUI thread only.
 #pragma once
@@ -46,6 +47,10 @@ private Q_SLOTS:
     void onDownloadTaskFinished(bool success);
 
 private:
+    // Takes `task` out of the records; the next waiting download starts
+    // when it was the running one.
+    void taskEnded(QObject *task);
+
     FileDownloadTask *current_task_ = nullptr;
     QList<FileDownloadTask *> queue_;
 };

@@ -1,6 +1,6 @@
 // The file-server post against the test server's upload links: the
 // multipart body the server stores, the reply handling (redirects, HTTP
-// errors, cancel) and the replacement of the shared manager under a running
+// errors, an answer past the cap, cancel) and the replacement of the shared manager under a running
 // post.
 #include "api-test-support.h"
 #include "rest-test-server.h"
@@ -174,6 +174,9 @@ void FileServerTaskTest::replies_data()
     QTest::newRow("304 without target fails")
         << QJsonObject{{"status", 304}, {"body", "not an id"}, {"times", 1}} << false << 304
         << QString() << 1;
+    // The id goes on with 64 MiB of spaces: cut at the cap of a REST answer.
+    QTest::newRow("answer past the cap") << QJsonObject{{"endless", 64 << 20}, {"times", 1}}
+                                         << false << 500 << "Internal Server Error" << 1;
     QTest::newRow("redirect from http to a data link refused")
         << QJsonObject{{"location", "data:text/plain,x"}, {"times", 1}} << false << 500
         << "Internal Server Error" << 1;

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void saveSeveral_data();
     void saveSeveral();
     void saveWhileTheFileDownloads();
+    void failedSaveKeepsTheTarget_data();
+    void failedSaveKeepsTheTarget();
     void uploadOverwriteQuestion_data();
     void uploadOverwriteQuestion();
     void uploadSeveral();
@@ -611,6 +613,39 @@ void FileTransfersTest::saveWhileTheFileDownloads()
     QCOMPARE(opened_->paths, QStringList{cached(lib, "/a.txt")});
     QCOMPARE(TestHome::readFile(target), QByteArray("old"));
     QCOMPARE(f_->endpointCount("file-link"), 0);
+}
+
+void FileTransfersTest::failedSaveKeepsTheTarget_data()
+{
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("404") << QJsonObject{{"status", 404}} << false;
+    QTest::newRow("body cut short") << QJsonObject{{"drop_after", 3}} << false;
+    QTest::newRow("Cancel Download") << QJsonObject{{"delay", 600}} << true;
+}
+
+// The chosen file is replaced only by a download that arrived whole.
+void FileTransfersTest::failedSaveKeepsTheTarget()
+{
+    QFETCH(QJsonObject, fault);
+    QFETCH(bool, cancel);
+    const QString lib = library({{{"a.txt"}, "server a"}});
+    FileBrowserDialog *w = open(lib, "/");
+    QTemporaryDir target_dir;
+    const QString target = tempFile(target_dir, "saved.txt", "my old work");
+    fault["endpoint"] = "file-download";
+    f_->server.fault(compact(fault));
+    picks_ = {{target}};
+    const NimbDirent a = row(w, "a.txt");
+    Q_EMIT w->tableView()->direntSaveAs({&a});
+    QVERIFY(waitUntil([&] { return f_->endpointCount("file-download") >= 1; }, kAnswerLimitMs));
+    if (cancel)
+        Q_EMIT w->tableView()->cancelDownload(a);
+    QVERIFY(waitUntil([&] { return !TransferManager::instance()->getDownloadTask(lib, "/a.txt"); },
+                      kAnswerLimitMs));
+    QCOMPARE(TestHome::readFile(target), QByteArray("my old work"));
+    QCOMPARE(QDir(target_dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"saved.txt"});
 }
 
 void FileTransfersTest::uploadOverwriteQuestion_data()

@@ -1,9 +1,10 @@
 // Downloads of file-server links against the test server, each run as the
 // browser runs it, on the file-transfer worker thread: what lands at the
-// local path (and what stays there when a download fails), the reply
-// handling (statuses, redirects, retries, network failures), cancel and the
-// replacement of the shared manager in the middle of a body, links that are
-// no web address, and TLS with the stored and another certificate.
+// local path (also on another file system, and what stays there when a
+// download fails), the reply handling (statuses, redirects, retries,
+// network failures), cancel and the replacement of the shared manager in
+// the middle of a body, links that are no web address, and TLS with the
+// stored and another certificate.
 #include "api-test-support.h"
 #include "client-test-support.h"
 #include "rest-test-server.h"
@@ -20,6 +21,8 @@
 #include <QSslCertificate>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -48,6 +51,15 @@ bool receiving(GetFileTask *task)
     QObject::connect(task, &FileServerTask::progressUpdate, &context,
                      [&got](qint64 done, qint64) { got = got || done > 0; });
     return QTest::qWaitFor([&got] { return got; }, kReplyLimitMs);
+}
+
+// The file system `path` lies on; -1 when it cannot be read.
+long long deviceOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<long long>(st.st_dev)
+                                                                 : -1;
 }
 
 struct Outcome : TaskOutcome {
@@ -82,6 +94,7 @@ private Q_SLOTS:
     void redirects_data();
     void redirects();
     void nonWebLinkRefusedBeforeAnyWrite();
+    void ontoAnotherFileSystem();
     void cancelMidBody();
     void managerReplacedMidBody();
     void tlsWithStoredAndOtherCertificate();
@@ -254,6 +267,10 @@ void GetFileTaskTest::downloads()
     if (!fault.contains("drop_after"))
         QCOMPARE(downloadRequests(), 1);
     QVERIFY(out.tmp_cleaned);
+    // Nothing of the download is left beside the target either.
+    const QFileInfo placed(target);
+    QCOMPARE(QDir(placed.absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             placed.isFile() ? QStringList{"a.txt"} : QStringList());
     if (success)
         QCOMPARE(TestHome::readFile(target), content());
     else if (before == "folder")
@@ -332,6 +349,25 @@ void GetFileTaskTest::nonWebLinkRefusedBeforeAnyWrite()
     QCOMPARE(out.text, QString("Internal Server Error"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(!QFile::exists(tmpDir()));
+}
+
+// The temporary file cannot be linked across file systems: the download is
+// copied beside the target, which it replaces whole.
+void GetFileTaskTest::ontoAnotherFileSystem()
+{
+    QTemporaryDir other("/dev/shm/nimb-get-XXXXXX");
+    if (!other.isValid() ||
+        deviceOf(other.path()) == deviceOf((*applet_)->configurator()->nimbrelDir()))
+        QSKIP("no file system apart from the data folder's at /dev/shm");
+    const QString target = other.filePath("a.txt");
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old copy") == 8);
+    old.close();
+    const Outcome out = run(new GetFileTask(link(server_, token_, lib_, "/a.txt"), target));
+    QVERIFY2(out.success, qPrintable(out.text));
+    QCOMPARE(TestHome::readFile(target), content());
+    QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+    QVERIFY(out.tmp_cleaned);
 }
 
 void GetFileTaskTest::cancelMidBody()

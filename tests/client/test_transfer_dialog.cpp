@@ -2,7 +2,8 @@
 // server: what the bar and the sizes show (no length, above the bar's
 // range), a retry taking it back to busy, the question about a failed file
 // (its buttons, and the answers Retry, Skip and Abort through the answer
-// hook), and a cancel after the end.
+// hook), a cancel after the end, a cancel from elsewhere closing it, and
+// names shown as plain text.
 #include "transfer-test-support.h"
 
 #include "file-browser/progress-dialog.h"
@@ -24,6 +25,7 @@ struct Question {
     QString default_button;
     QString text;
     QString title;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int asked = 0;
 };
@@ -44,6 +46,7 @@ void answerQuestions(Question *q)
         q->default_button = box->defaultButton() ? box->defaultButton()->text() : QString();
         q->text = box->text();
         q->title = box->windowTitle();
+        q->format = box->textFormat();
         q->icon = box->icon();
         for (QAbstractButton *b : box->buttons())
             if (b->text() == q->answer)
@@ -90,6 +93,9 @@ private Q_SLOTS:
     void question();
     void abortCancelsAndRejects();
     void cancelAfterTheEnd();
+    void closesWhenCancelledElsewhere_data();
+    void closesWhenCancelledElsewhere();
+    void namesArePlainText();
 
 private:
     std::unique_ptr<TransferServer> s_;
@@ -214,6 +220,7 @@ void TransferDialogTest::question()
     QCOMPARE(q.buttons, buttons);
     QCOMPARE(q.default_button, QString("Retry"));
     QCOMPARE(q.title, getBrand());
+    QCOMPARE(q.format, Qt::PlainText);
     QCOMPARE(q.icon, QMessageBox::Question);
     QCOMPARE(q.text, QString("Failed to upload file \"%1\", do you want to retry?")
                          .arg(list ? "missing.txt" : name));
@@ -263,6 +270,58 @@ void TransferDialogTest::cancelAfterTheEnd()
     QCOMPARE(task->error(), FileNetworkTask::NoError);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(TestHome::readFile(g_->home.path("cache/a.txt")), s_->content);
+}
+
+void TransferDialogTest::closesWhenCancelledElsewhere_data()
+{
+    QTest::addColumn<bool>("download");
+    // As log-out and quit end the downloads.
+    QTest::newRow("download, by the queue") << true;
+    // As the data manager's end does.
+    QTest::newRow("upload, by its owner") << false;
+}
+
+// A task that somebody else cancels leaves no dialog whose Cancel does
+// nothing.
+void TransferDialogTest::closesWhenCancelledElsewhere()
+{
+    QFETCH(bool, download);
+    s_->server.fault(compact(
+        {{"endpoint", download ? "file-link" : "upload-link"}, {"delay", 60}, {"times", 1}}));
+    g_->home.writeFile("u.txt", "u");
+    std::unique_ptr<FileNetworkTask> owned;
+    FileNetworkTask *task = nullptr;
+    if (download) {
+        task = TransferManager::instance()->addDownloadTask(s_->account, s_->lib, "/a.txt",
+                                                            g_->home.path("cache/a.txt"), false);
+    } else {
+        task = new FileUploadTask(s_->account, s_->lib, "/docs", g_->home.path("u.txt"), "",
+                                  "u.txt", true, true);
+        task->start();
+    }
+    owned.reset(task);
+    task->setAutoDelete(false);
+    FileBrowserProgressDialog dialog(task);
+    dialog.show();
+    QVERIFY(waitUntil([&] { return s_->count(download ? "file-link" : "upload-link") == 1; },
+                      kReplyLimitMs));
+    if (download)
+        TransferManager::instance()->cancelAllDownloadTasks();
+    else
+        task->cancel();
+    QVERIFY(closed(&dialog));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(task->isCanceled());
+}
+
+void TransferDialogTest::namesArePlainText()
+{
+    FileDownloadTask task(s_->account, s_->lib, "/a.txt", g_->home.path("cache/<b>bold&amp;.txt"),
+                          false);
+    FileBrowserProgressDialog dialog(&task);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(description(&dialog), QString("Downloading <b>bold&amp;.txt"));
 }
 
 QTEST_MAIN(TransferDialogTest)

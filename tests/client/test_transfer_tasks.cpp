@@ -6,9 +6,12 @@
 // folder requests and their failures) and the queue's order and cancels.
 #include "transfer-test-support.h"
 
+#include "file-browser/get-file-task.h"
 #include "file-browser/transfer-worker.h"
 #include "server-api/api-client.h"
 #include "server-api/file-browser-requests.h"
+
+#include <QSemaphore>
 
 #include <memory>
 
@@ -29,6 +32,55 @@ void drainWorker()
     QCoreApplication::processEvents();
 }
 
+// Where a held download's worker thread stands: at the end of the reply
+// (reached), let go (go), past putting the file in place (done).
+struct Gate {
+    QSemaphore reached, go, done;
+};
+
+// A download whose server task stops its thread, the file-transfer worker
+// thread, once the whole reply has come and before the file goes in place,
+// until the test lets it go.
+class HeldGetFileTask : public GetFileTask
+{
+public:
+    HeldGetFileTask(const QUrl &url, const QString &local_path, Gate *gate)
+        : GetFileTask(url, local_path), gate_(gate)
+    {
+    }
+
+protected:
+    void onHttpRequestFinished() override
+    {
+        gate_->reached.release();
+        gate_->go.acquire();
+        GetFileTask::onHttpRequestFinished();
+        gate_->done.release();
+    }
+
+private:
+    Gate *gate_;
+};
+
+class HeldDownload : public FileDownloadTask
+{
+public:
+    HeldDownload(const Account &account, const QString &repo_id, const QString &path,
+                 const QString &local_path, Gate *gate)
+        : FileDownloadTask(account, repo_id, path, local_path, false), gate_(gate)
+    {
+    }
+
+protected:
+    FileServerTask *createFileServerTask(const QString &link) override
+    {
+        return new HeldGetFileTask(QUrl(link), localFilePath(), gate_);
+    }
+
+private:
+    Gate *gate_;
+};
+
 } // namespace
 
 class TransferTasksTest : public QObject
@@ -45,6 +97,8 @@ private Q_SLOTS:
     void downloads();
     void cancelDuringLink();
     void cancelMidBody();
+    void cancelRacesThePlacing_data();
+    void cancelRacesThePlacing();
     void uploads_data();
     void uploads();
     void failingFileRetriedOnNewLink();
@@ -245,28 +299,87 @@ void TransferTasksTest::cancelDuringLink()
     QVERIFY(!QFileInfo::exists(target));
 }
 
+// The server holds its answer until the cancel was reported, then lets go
+// of a body that breaks off after 4 MiB; its end on the worker thread is
+// ignored. (An aborted connection is drained to the end of its body: a
+// body flowing at the cancel, of any length that outlasts the cancel, would
+// go on loading the machine through the next tests.)
 void TransferTasksTest::cancelMidBody()
 {
-    s_->server.fault(compact({{"endpoint", "file-download"}, {"endless", 1 << 30}}));
+    s_->server.fault(compact(
+        {{"endpoint", "file-download"}, {"delay", 60}, {"times", 1}, {"endless", 4 << 20}}));
     const QString target = g_->home.path("cache/a.txt");
     g_->home.writeFile("cache/a.txt", kOld.toUtf8());
     TransferRecord out;
     FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
     task->setAutoDelete(false);
-    // At the first bytes, before the endless body could break off.
-    QVERIFY(s_->server.endlessBodyFlowing("file-download", kReplyLimitMs));
+    QVERIFY(waitUntil([&] { return s_->count("file-download") == 1; }, kReplyLimitMs));
     task->cancel();
-    QVERIFY(ends(out));
     QCOMPARE(out.finished, 1);
     QVERIFY(!out.success);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
-    // The server task's own end on the worker thread is ignored.
+    s_->server.control("DELETE", "/faults");
     drainWorker();
     QCOMPARE(out.finished, 1);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
     delete task;
     QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
     QCOMPARE(TestHome::readFile(target), kOld.toUtf8());
+}
+
+void TransferTasksTest::cancelRacesThePlacing_data()
+{
+    QTest::addColumn<bool>("placed_first");
+    // The mark a cancel leaves stops the worker short of the file.
+    QTest::newRow("cancel first") << false;
+    // Too late: the task ends with the file it put in place, and its
+    // success, from which the cache row is written.
+    QTest::newRow("file placed first") << true;
+}
+
+// The cancel meets the worker thread at the end of the body, the race the
+// thread's own order would only rarely show.
+void TransferTasksTest::cancelRacesThePlacing()
+{
+    QFETCH(bool, placed_first);
+    const QString target = g_->home.path("cache/a.txt");
+    g_->home.writeFile("cache/a.txt", kOld.toUtf8());
+    Gate gate;
+    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate);
+    task->setAutoDelete(false);
+    TransferRecord out;
+    recordTransfer(task.get(), &out);
+    task->start();
+    QVERIFY(waitUntil([&] { return gate.reached.tryAcquire(); }, kReplyLimitMs));
+    if (placed_first) {
+        gate.go.release();
+        // A wait outside this thread's event loop: the worker's report stays
+        // queued here.
+        QVERIFY(gate.done.tryAcquire(1, kReplyLimitMs));
+        QCOMPARE(TestHome::readFile(target), s_->content);
+        task->cancel();
+        QCOMPARE(out.finished, 0);
+        QVERIFY(!task->isCanceled());
+    } else {
+        task->cancel();
+        QCOMPARE(out.finished, 1);
+        gate.go.release();
+        QVERIFY(gate.done.tryAcquire(1, kReplyLimitMs));
+    }
+    QVERIFY(ends(out));
+    drainWorker();
+    QCOMPARE(out.finished, 1);
+    QCOMPARE(out.success, placed_first);
+    QCOMPARE(out.error, placed_first ? FileNetworkTask::NoError : FileNetworkTask::TaskCanceled);
+    if (placed_first)
+        QCOMPARE(out.file_id, s_->files(s_->lib).value("a.txt").toObject().value("id").toString());
+    QCOMPARE(TestHome::readFile(target), placed_first ? s_->content : kOld.toUtf8());
+    // Nothing left beside the target, nor in the temporary folder once the
+    // task went.
+    QCOMPARE(QDir(g_->home.path("cache")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"a.txt"});
+    task.reset();
+    QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
 }
 
 void TransferTasksTest::uploads_data()
@@ -523,6 +636,10 @@ void TransferTasksTest::queueCancelRunning()
     TransferRecord running, waiting;
     download(s_->lib, "/a.txt", g_->home.path("run"), &running);
     download(s_->lib, "/docs/b.txt", g_->home.path("wait"), &waiting);
+    // The held answer is the first one's: a request cancelled before it went
+    // out would leave the hold to the second, for as long as this test may
+    // wait.
+    QVERIFY(waitUntil([&] { return s_->count("file-link") == 1; }, kReplyLimitMs));
     TransferManager::instance()->cancelDownload(s_->lib, "/a.txt");
     QCOMPARE(running.finished, 1);
     QCOMPARE(running.error, FileNetworkTask::TaskCanceled);
