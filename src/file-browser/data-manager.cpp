@@ -120,9 +120,10 @@ bool DataManager::getDirents(const QString &repo_id, const QString &path,
 void DataManager::getDirentsFromServer(const QString &repo_id, const QString &path)
 {
     auto *req = new GetDirentsRequest(account_, repo_id, path);
+    const quint64 mark = DirentsCache::instance()->expiryMark(repo_id, path);
     connect(req, &GetDirentsRequest::success, this,
-            [this, req](bool readonly, const QList<NimbDirent> &dirents) {
-                onGetDirentsSuccess(req->repoId(), req->path(), readonly, dirents);
+            [this, req, mark](bool readonly, const QList<NimbDirent> &dirents) {
+                onGetDirentsSuccess(req->repoId(), req->path(), mark, readonly, dirents);
                 forget(req);
             });
     // A reply the listing cannot read comes on its own signal, network and
@@ -138,7 +139,8 @@ void DataManager::getDirentsFromServer(const QString &repo_id, const QString &pa
     track(req)->send();
 }
 
-void DataManager::onGetDirentsSuccess(const QString &repo_id, const QString &path, bool readonly,
+void DataManager::onGetDirentsSuccess(const QString &repo_id, const QString &path,
+                                      quint64 expiry_mark, bool readonly,
                                       const QList<NimbDirent> &dirents)
 {
     QList<NimbDirent> kept;
@@ -154,7 +156,11 @@ void DataManager::onGetDirentsSuccess(const QString &repo_id, const QString &pat
                  static_cast<long long>(dirents.size() - kept.size()), utf8(path, &a),
                  utf8(repo_id, &b));
     }
-    DirentsCache::instance()->saveCachedDirents(repo_id, path, readonly, kept);
+    // A change since the question may be missing from this answer: shown,
+    // it is corrected by the next listing; cached, it would last a minute.
+    DirentsCache *cache = DirentsCache::instance();
+    if (cache->expiryMark(repo_id, path) == expiry_mark)
+        cache->saveCachedDirents(repo_id, path, readonly, kept);
     Q_EMIT getDirentsSuccess(readonly, kept, repo_id, path);
 }
 

@@ -192,8 +192,9 @@ private:
     // An upload made here: its end expires the folder's listing, and the
     // data manager's end cancels it.
     void watchUpload(FileUploadTask *task);
-    void onGetDirentsSuccess(const QString &repo_id, const QString &path, bool readonly,
-                             const QList<NimbDirent> &dirents);
+    // `expiry_mark`: the folder's listing-cache mark when it was asked for.
+    void onGetDirentsSuccess(const QString &repo_id, const QString &path, quint64 expiry_mark,
+                             bool readonly, const QList<NimbDirent> &dirents);
 
     void startTransfer(Transfer kind, const QString &src_repo_id, const QString &src_dir,
                        const QMap<QString, int> &items, const QString &dst_repo_id,
