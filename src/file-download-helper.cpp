@@ -1,6 +1,7 @@
 #include "file-download-helper.h"
 
 #include "dialogs/set-repo-password-dialog.h"
+#include "file-browser/auto-update-manager.h"
 #include "file-browser/data-manager.h"
 #include "file-browser/mac-image-files-work-around.h"
 #include "file-browser/progress-dialog.h"
@@ -104,6 +105,10 @@ void FileDownloadHelper::downloadFile(const QString &file_id)
         // is left to run.
         if (TransferManager::instance()->getDownloadTask(repo_.id, path_))
             return;
+        // Watched, the replacement would go back up as a new version; the
+        // finished download watches the new copy.
+        AutoUpdateManager::instance()->removeWatch(
+            DataManager::getLocalCacheFilePath(repo_.id, path_));
         FileDownloadTask *task = data->createDownloadTask(repo_.id, path_);
         task->setAutoDelete(false);
         int result;

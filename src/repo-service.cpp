@@ -477,9 +477,9 @@ void RepoService::openFolder(const QString &repo_id, const QString &path)
     });
 }
 
-void RepoService::removeCloudFileBrowserCache()
+void RepoService::removeCloudFileBrowserCache(const Account &account)
 {
-    const QString signature = nimbApplet->accountManager()->currentAccount().getSignature();
+    const QString signature = account.getSignature();
     FileCache *cache = FileCache::instance();
     for (const FileCache::CacheEntry &entry : cache->getAllCachedFiles()) {
         if (entry.account_sig != signature)

@@ -117,8 +117,9 @@ public:
     // browser, else a warning box.
     void openFolder(const QString &repo_id, const QString &path);
 
-    // Deletes the current account's cached copies that were not edited.
-    void removeCloudFileBrowserCache();
+    // Deletes the account's cached copies that were not edited, with their
+    // index rows.
+    void removeCloudFileBrowserCache(const Account &account);
     // Unsyncs the libraries of the current account's server and deletes
     // their folders and the account's cached files, then reports the wipe
     // and ends the login.

@@ -107,40 +107,56 @@ AutoUpdateManager::~AutoUpdateManager() = default;
 
 void AutoUpdateManager::start()
 {
-    cleanCachedFile();
+    if (nimbApplet)
+        cleanCachedFile(nimbApplet->accountManager()->currentAccount());
 }
 
-void AutoUpdateManager::cleanCachedFile()
+void AutoUpdateManager::cleanCachedFile(const Account &account)
 {
     qWarning("[AutoUpdateManager] cancel all download tasks");
     TransferManager::instance()->cancelAllDownloadTasks();
 
     if (!nimbApplet)
         return;
-    const Account account = nimbApplet->accountManager()->currentAccount();
-    for (auto it = watch_infos_.begin(); it != watch_infos_.end();) {
-        if (it.value().account == account) {
-            // Its events would be ignored anyway; unwatched, the path costs
-            // no inotify watch.
-            removePath(it.key());
-            it = watch_infos_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    forgetAccount(account);
 
     qWarning("[AutoUpdateManager] clean file caches db");
-    RepoService::instance()->removeCloudFileBrowserCache();
+    RepoService::instance()->removeCloudFileBrowserCache(account);
 
     qWarning("[AutoUpdateManager] clean file caches");
     QThreadPool::globalInstance()->start(new CachedFilesCleaner(
         pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache-tmp")));
 }
 
+void AutoUpdateManager::forgetAccount(const Account &account)
+{
+    for (auto it = watch_infos_.begin(); it != watch_infos_.end();) {
+        if (it.value().account == account) {
+            // Its events would be ignored anyway; unwatched, the path costs
+            // no inotify watch.
+            removePath(it.key());
+            remote_changed_paths_.remove(it.key());
+            fetching_.remove(it.key());
+            it = watch_infos_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Each queued record has its check on a timer, oldest first: a forgotten
+    // one keeps its place, empty, so that the others are not checked early.
+    for (WatchInfo &queued : removed_watches_) {
+        if (queued.account == account)
+            queued = WatchInfo();
+    }
+}
+
 void AutoUpdateManager::watchCachedFile(const Account &account, const QString &repo_id,
                                         const QString &path)
 {
     const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
+    // Watched means the copy's saves count again; a file still changed on
+    // the server is marked anew by the next folder status.
+    remote_changed_paths_.remove(local);
     const QFileInfo info(local);
     if (local.isEmpty() || !info.exists())
         return;
@@ -165,7 +181,20 @@ void AutoUpdateManager::watchCachedFile(const Account &account, const QString &r
 void AutoUpdateManager::removeWatch(const QString &local_path)
 {
     watch_infos_.remove(local_path);
+    remote_changed_paths_.remove(local_path);
     removePath(local_path);
+}
+
+void AutoUpdateManager::uploadEditedCopy(const Account &account, const QString &repo_id,
+                                         const QString &path)
+{
+    watchCachedFile(account, repo_id, path);
+    const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
+    const auto it = watch_infos_.constFind(local);
+    // A copy waiting for its re-creation check goes up from there.
+    if (it == watch_infos_.constEnd() || it.value().repo_id != repo_id || it.value().path != path)
+        return;
+    uploadFile(local, false);
 }
 
 bool AutoUpdateManager::watchInfo(const QString &local_path, WatchInfo *info) const
@@ -214,16 +243,19 @@ void AutoUpdateManager::onFileChanged(const QString &local_path)
     if (remote_changed_paths_.contains(local_path)) {
         qInfo("[AutoUpdateManager] remote changed file %s is not synced yet, skip this event",
               local);
+        keepWatching(local_path);
         return;
     }
     const QFileInfo info(local_path);
     const qint64 mtime = mtimeOf(info);
-    if (mtime == it.value().mtime) {
+    if (info.exists() && mtime == it.value().mtime) {
         qInfo("[AutoUpdateManager] the mtime of file %s has not changed, skip this event", local);
+        keepWatching(local_path);
         return;
     }
     if (MacImageFilesWorkAround::instance()->isRecentOpenedImage(local_path)) {
         qInfo("[AutoUpdateManager] skip the image file updates on mac for %s", local);
+        keepWatching(local_path);
         return;
     }
 
@@ -236,7 +268,28 @@ void AutoUpdateManager::onFileChanged(const QString &local_path)
     }
 
     qInfo("[AutoUpdateManager] file renamed or removed %s", local);
-    const WatchInfo record = it.value();
+    queueRecreateCheck(local_path);
+}
+
+void AutoUpdateManager::keepWatching(const QString &local_path)
+{
+    // inotify drops the path of a file deleted or renamed away (a save
+    // through a new file) whatever this event decides: added again, the new
+    // file is watched; with none there yet, the check after a removal
+    // looks again.
+    if (QFileInfo::exists(local_path))
+        addPath(local_path);
+    else
+        queueRecreateCheck(local_path);
+}
+
+void AutoUpdateManager::queueRecreateCheck(const QString &local_path)
+{
+    const auto it = watch_infos_.find(local_path);
+    if (it == watch_infos_.end())
+        return;
+    WatchInfo record = it.value();
+    record.uploading = false;
     watch_infos_.erase(it);
     removePath(local_path);
     QTimer::singleShot(recreate_check_delay_ms_, this, &AutoUpdateManager::checkFileRecreated);
@@ -248,6 +301,9 @@ void AutoUpdateManager::checkFileRecreated()
     if (removed_watches_.isEmpty())
         return;
     const WatchInfo record = removed_watches_.takeFirst();
+    // The place of a record forgotten at a log-out.
+    if (record.repo_id.isEmpty())
+        return;
     const QString local = DataManager::getLocalCacheFilePath(record.repo_id, record.path);
     if (local.isEmpty() || !QFileInfo::exists(local))
         return;
@@ -263,12 +319,23 @@ void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached
     if (!nimbApplet)
         return;
     WatchInfo &record = watch_infos_[local_path];
+    // One update per copy: a second one would read the copy while the
+    // first goes up and record that as uploaded. The save that asked for
+    // it is seen once the running one has ended (watchAfterUpload).
+    if (record.uploading || fetching_.contains(local_path)) {
+        QByteArray p;
+        qInfo("[AutoUpdateManager] an upload of %s runs already, not starting another",
+              utf8(local_path, &p));
+        return;
+    }
+    // Out of the watcher until the upload and the fetch after it ended.
+    removePath(local_path);
     FileCache::CacheEntry row;
     FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row);
     const QString parent_commit = ignore_cached_commit ? QString() : row.commit_id;
 
     FileUploadTask *task = nimbApplet->dataManager()->createUploadTask(
-        record.repo_id, getParentPath(record.path), local_path, parent_commit,
+        record.account, record.repo_id, getParentPath(record.path), local_path, parent_commit,
         getBaseName(local_path), true);
     task->setAcceptUserConfirmation(false);
     // What this upload reads, as it is now: a save written while it runs
@@ -293,6 +360,9 @@ void AutoUpdateManager::onUpdateTaskFinished(bool success)
     QByteArray p;
     if (!QFileInfo::exists(local)) {
         qWarning("[AutoUpdateManager] file %s not exists anymore", utf8(local, &p));
+        // Deleted while it went up, maybe to be written again: removed, as
+        // if the watcher had seen it go.
+        queueRecreateCheck(local);
         return;
     }
     const auto it = watch_infos_.find(local);
@@ -324,6 +394,7 @@ void AutoUpdateManager::onUpdateTaskFinished(bool success)
                     return;
                 // The upload went up all the same: the copy is what the
                 // server has now, based on the commit it was before.
+                remote_changed_paths_.remove(local);
                 record.value().mtime = uploaded.mtime;
                 record.value().fsize = uploaded.fsize;
                 FileCache::instance()->saveCachedFileId(repo_id, path, account_sig, file_id,
@@ -395,6 +466,8 @@ void AutoUpdateManager::onGetRepoSuccess(const ServerRepo &repo, QString repo_id
     }
     it.value().mtime = uploaded.mtime;
     it.value().fsize = uploaded.fsize;
+    // The row names the version just uploaded: the copy is current again.
+    remote_changed_paths_.remove(local_path);
     showTrayMessage(QObject::tr("Upload Success"),
                     QObject::tr("File \"%1\"\nuploaded successfully.").arg(getBaseName(local_path)),
                     repo_id);

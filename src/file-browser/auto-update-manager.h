@@ -4,9 +4,9 @@
 // based on the commit the copy was downloaded from; the user learns the
 // outcome from a tray message. It also tells the file table which cached
 // files of a folder are unchanged, uploading or different from the server,
-// and clears the unmodified copies of the current account (start-up,
-// log-out). One instance (instance()); GUI thread only, except the clean-up
-// of "<data>/file-cache-tmp" on a thread of the global pool.
+// and clears the unmodified copies of an account (the current one at
+// start-up, the one logged out at a log-out). One instance (instance()); GUI thread only, except
+// the clean-up of "<data>/file-cache-tmp" on a thread of the global pool.
 //
 // DESIGN
 // - A copy is watched (record + path in the watcher), uploading (record,
@@ -15,8 +15,14 @@
 //   5000 ms later, oldest first). The watcher follows the file, not the name:
 //   an editor that saves by rename or by delete-then-write makes the copy
 //   vanish, and the later check finds the new file.
+// - A copy goes up as the account recorded with it (the one whose browser
+//   opened it), whichever account is current by then.
 // - The path is out of the watcher from the change event until the upload
-//   and the library fetch after it have ended, so one save is one upload.
+//   and the library fetch after it have ended, so one save is one upload;
+//   one update per copy runs at a time. A copy deleted while it goes up is
+//   taken as removed and looked at again like any other.
+// - inotify drops a path when its file is deleted or renamed away; every
+//   event that leaves a copy watched adds its path again.
 //   The time and size of the copy are taken when its upload starts; they,
 //   not the copy's state when the answer comes, become the record and the
 //   index row, so a save written meanwhile is uploaded once the path is
@@ -26,7 +32,8 @@
 //   file id, and the copy is watched again all the same.
 // - Saves of a copy whose server file changed since the download are
 //   ignored (the folder status keeps that set current); the copy keeps them
-//   and shows as changed.
+//   and shows as changed. The mark goes when the copy is watched, unwatched
+//   or its row written, so that it never outlives what it was about.
 // - After aboutToQuit, ending uploads change nothing.
 //
 // - The watcher is a QFileSystemWatcher (inotify). An upload goes with no
@@ -73,19 +80,25 @@ public:
     AutoUpdateManager();
     ~AutoUpdateManager() override;
 
-    // The same as cleanCachedFile(); once the daemon answers.
+    // cleanCachedFile() for the current account; once the daemon answers.
     void start();
-    // Cancels every download, forgets (and unwatches) the current account's
-    // records, deletes that account's unmodified cached copies with their
-    // index rows, and removes "<data>/file-cache-tmp" on a pool thread.
-    void cleanCachedFile();
+    // Cancels every download, forgets (and unwatches) the account's records,
+    // those waiting for a re-creation check too, deletes its unmodified
+    // cached copies with their index rows, and removes
+    // "<data>/file-cache-tmp" on a pool thread. Called for the account that
+    // logs out.
+    void cleanCachedFile(const Account &account);
     // Watches the cached copy of (library, path) when it exists and is
     // neither watched nor waiting for its re-creation check.
     void watchCachedFile(const Account &account, const QString &repo_id, const QString &path);
     // Forgets the copy's record and stops watching it.
     void removeWatch(const QString &local_path);
-    // Uploads a watched copy over its library file, based on the commit in
-    // the file index (none with `ignore_cached_commit`).
+    // Watches the copy, as `account`'s, and uploads it as an edit: a
+    // download kept it because it was edited while a newer version came.
+    void uploadEditedCopy(const Account &account, const QString &repo_id, const QString &path);
+    // Uploads a watched copy over its library file as the record's account,
+    // based on the commit in the file index (none with
+    // `ignore_cached_commit`). Nothing while an update of the copy runs.
     void uploadFile(const QString &local_path, bool ignore_cached_commit);
     // File name -> 0 (unchanged), 1 (uploading), 2 (changed here or on the
     // server) for the cached files of `parent_dir` still in `dirents`.
@@ -127,6 +140,13 @@ private:
 
     void addPath(const QString &local_path);
     void removePath(const QString &local_path);
+    void forgetAccount(const Account &account);
+    // After an event that leaves the copy watched: its path in the watcher
+    // again, or, with no file there, the removed state.
+    void keepWatching(const QString &local_path);
+    // The record of the copy goes to the queue of vanished copies, with its
+    // check due in recreate_check_delay_ms_.
+    void queueRecreateCheck(const QString &local_path);
     // Watches the copy again after its upload went up and, when it was saved
     // again meanwhile, takes that save as a change event.
     void watchAfterUpload(const QString &local_path);

@@ -120,9 +120,10 @@ bool DataManager::getDirents(const QString &repo_id, const QString &path,
 void DataManager::getDirentsFromServer(const QString &repo_id, const QString &path)
 {
     auto *req = new GetDirentsRequest(account_, repo_id, path);
+    const quint64 mark = DirentsCache::instance()->expiryMark(repo_id, path);
     connect(req, &GetDirentsRequest::success, this,
-            [this, req](bool readonly, const QList<NimbDirent> &dirents) {
-                onGetDirentsSuccess(req->repoId(), req->path(), readonly, dirents);
+            [this, req, mark](bool readonly, const QList<NimbDirent> &dirents) {
+                onGetDirentsSuccess(req->repoId(), req->path(), mark, readonly, dirents);
                 forget(req);
             });
     // A reply the listing cannot read comes on its own signal, network and
@@ -138,7 +139,8 @@ void DataManager::getDirentsFromServer(const QString &repo_id, const QString &pa
     track(req)->send();
 }
 
-void DataManager::onGetDirentsSuccess(const QString &repo_id, const QString &path, bool readonly,
+void DataManager::onGetDirentsSuccess(const QString &repo_id, const QString &path,
+                                      quint64 expiry_mark, bool readonly,
                                       const QList<NimbDirent> &dirents)
 {
     QList<NimbDirent> kept;
@@ -154,7 +156,11 @@ void DataManager::onGetDirentsSuccess(const QString &repo_id, const QString &pat
                  static_cast<long long>(dirents.size() - kept.size()), utf8(path, &a),
                  utf8(repo_id, &b));
     }
-    DirentsCache::instance()->saveCachedDirents(repo_id, path, readonly, kept);
+    // A change since the question may be missing from this answer: shown,
+    // it is corrected by the next listing; cached, it would last a minute.
+    DirentsCache *cache = DirentsCache::instance();
+    if (cache->expiryMark(repo_id, path) == expiry_mark)
+        cache->saveCachedDirents(repo_id, path, readonly, kept);
     Q_EMIT getDirentsSuccess(readonly, kept, repo_id, path);
 }
 
@@ -597,6 +603,7 @@ FileDownloadTask *DataManager::createDownloadTask(const QString &repo_id, const 
             Qt::UniqueConnection);
     connect(this, &DataManager::aboutToDestroy, task, &FileNetworkTask::cancel,
             Qt::UniqueConnection);
+    keepEditsOf(task);
     qInfo("[DataManager] download task created, repo_id = %s, path = %s, local_path = %s%s",
           repo_id.toUtf8().constData(), path.toUtf8().constData(), local.toUtf8().constData(),
           sizeAndMtime(local).toUtf8().constData());
@@ -613,6 +620,21 @@ FileDownloadTask *DataManager::createSaveAsTask(const QString &repo_id, const QS
     return task;
 }
 
+void DataManager::keepEditsOf(FileDownloadTask *task)
+{
+    // What the index knows of the copy: a copy that differs from it when
+    // the new version is in is an edit, and stays. A copy without a row is
+    // taken as it is now; no copy, as none.
+    const QFileInfo info(task->localFilePath());
+    FileCache::CacheEntry row;
+    if (FileCache::instance()->getCacheEntry(task->repoId(), task->path(), &row))
+        task->replaceOnlyIf(row.nimbrel_mtime, row.nimbrel_size);
+    else if (info.exists())
+        task->replaceOnlyIf(info.lastModified().toMSecsSinceEpoch(), info.size());
+    else
+        task->replaceOnlyIf(0, -1);
+}
+
 void DataManager::onFileDownloadFinished(bool success)
 {
     auto *task = qobject_cast<FileDownloadTask *>(sender());
@@ -621,58 +643,75 @@ void DataManager::onFileDownloadFinished(bool success)
     qInfo("[DataManager] download task finished, success = %s, repo_id = %s, path = %s",
           success ? "true" : "false", task->repoId().toUtf8().constData(),
           task->path().toUtf8().constData());
-    if (!success)
+    if (!success) {
+        if (task->keptChangedFile()) {
+            qWarning("[DataManager] kept the edited cached copy %s, uploading it",
+                     task->localFilePath().toUtf8().constData());
+            AutoUpdateManager::instance()->uploadEditedCopy(task->account(), task->repoId(),
+                                                            task->path());
+        }
         return;
-    recordDownload(task->repoId(), task->path(), task->fileId(), task->localFilePath());
+    }
+    recordDownload(task->account(), task->repoId(), task->path(), task->fileId(),
+                   task->localFilePath());
 }
 
-void DataManager::recordDownload(const QString &repo_id, const QString &path,
-                                 const QString &file_id, const QString &local_path)
+void DataManager::recordDownload(const Account &account, const QString &repo_id,
+                                 const QString &path, const QString &file_id,
+                                 const QString &local_path)
 {
-    auto *req = track(new GetRepoRequest(account_, repo_id));
+    auto *req = track(new GetRepoRequest(account, repo_id));
     connect(req, &GetRepoRequest::success, this,
-            [this, req, repo_id, path, file_id, local_path](const ServerRepo &repo) {
+            [this, req, account, repo_id, path, file_id, local_path](const ServerRepo &repo) {
                 forget(req);
-                onGetRepoSuccess(repo, repo_id, path, file_id, local_path);
+                onGetRepoSuccess(repo, account, repo_id, path, file_id, local_path);
             });
     connect(req, &NimbrelApiRequest::failed, this,
-            [this, repo_id, path, file_id, local_path](const ApiError &error) {
-                onGetRepoFailed(error, repo_id, path, file_id, local_path);
+            [this, account, repo_id, path, file_id, local_path](const ApiError &error) {
+                onGetRepoFailed(error, account, repo_id, path, file_id, local_path);
             });
     req->send();
 }
 
-void DataManager::onGetRepoSuccess(const ServerRepo &repo, QString repo_id, QString path,
-                                   QString file_id, QString local_path)
+void DataManager::onGetRepoSuccess(const ServerRepo &repo, const Account &account, QString repo_id,
+                                   QString path, QString file_id, QString local_path)
 {
-    FileCache::instance()->saveCachedFileId(repo_id, path, account_.getSignature(), file_id,
+    FileCache::instance()->saveCachedFileId(repo_id, path, account.getSignature(), file_id,
                                             repo.head_commit_id, local_path);
-    AutoUpdateManager::instance()->watchCachedFile(account_, repo_id, path);
+    AutoUpdateManager::instance()->watchCachedFile(account, repo_id, path);
 }
 
-void DataManager::onGetRepoFailed(const ApiError &error, QString repo_id, QString path,
-                                  QString file_id, QString local_path)
+void DataManager::onGetRepoFailed(const ApiError &error, const Account &account, QString repo_id,
+                                  QString path, QString file_id, QString local_path)
 {
     qWarning("onGetRepoFailed %s", error.toString().toUtf8().constData());
     // Without a row the next open would take the copy for unknown and a new
     // download would replace it, edits and all; an empty commit only means
     // the automatic upload does not know the version it replaces.
-    FileCache::instance()->saveCachedFileId(repo_id, path, account_.getSignature(), file_id,
+    FileCache::instance()->saveCachedFileId(repo_id, path, account.getSignature(), file_id,
                                             QString(), local_path);
-    AutoUpdateManager::instance()->watchCachedFile(account_, repo_id, path);
+    AutoUpdateManager::instance()->watchCachedFile(account, repo_id, path);
 }
 
 FileUploadTask *DataManager::createUploadTask(const QString &repo_id, const QString &parent_dir,
                                               const QString &local_path, const QString &commit_id,
                                               const QString &name, bool overwrite)
 {
+    return createUploadTask(account_, repo_id, parent_dir, local_path, commit_id, name, overwrite);
+}
+
+FileUploadTask *DataManager::createUploadTask(const Account &account, const QString &repo_id,
+                                              const QString &parent_dir, const QString &local_path,
+                                              const QString &commit_id, const QString &name,
+                                              bool overwrite)
+{
     // A path that does not exist is a file upload, which then fails with
     // "File does not exist", not an empty folder named like the file.
     FileUploadTask *task = nullptr;
     if (QFileInfo(local_path).isDir())
-        task = new FileUploadDirectoryTask(account_, repo_id, parent_dir, local_path, name);
+        task = new FileUploadDirectoryTask(account, repo_id, parent_dir, local_path, name);
     else
-        task = new FileUploadTask(account_, repo_id, parent_dir, local_path, commit_id, name,
+        task = new FileUploadTask(account, repo_id, parent_dir, local_path, commit_id, name,
                                   !overwrite, true);
     watchUpload(task);
     qInfo("[DataManager] upload task created, repo_id = %s, parent_dir = %s, local_path = %s, "

@@ -144,6 +144,11 @@ public:
     FileUploadTask *createUploadTask(const QString &repo_id, const QString &parent_dir,
                                      const QString &local_path, const QString &commit_id,
                                      const QString &name, bool overwrite);
+    // The same, sent as `account` (a cached copy goes up as the account
+    // that opened it, whichever is current).
+    FileUploadTask *createUploadTask(const Account &account, const QString &repo_id,
+                                     const QString &parent_dir, const QString &local_path,
+                                     const QString &commit_id, const QString &name, bool overwrite);
     // The upload of the files `names` of the local folder `local_path` into
     // `parent_dir` (not started), ending as createUploadTask's does.
     FileUploadMultipleTask *createUploadMultipleTask(const QString &repo_id,
@@ -179,14 +184,15 @@ Q_SIGNALS:
 public Q_SLOTS:
     void onFileUploadFinished(bool success);
     void onFileDownloadFinished(bool success);
-    // The library fetched after a download: the copy's row gets its head
-    // commit, and the automatic upload watches the copy.
-    void onGetRepoSuccess(const ServerRepo &repo, QString repo_id, QString path, QString file_id,
-                          QString local_path);
+    // The library fetched after a download as the download's account: the
+    // copy's row gets its head commit and that account, and the automatic
+    // upload watches the copy for it.
+    void onGetRepoSuccess(const ServerRepo &repo, const Account &account, QString repo_id,
+                          QString path, QString file_id, QString local_path);
     // The fetch failed: the row is written with an empty commit, so that the
     // copy is known (and a later edit kept) and still watched.
-    void onGetRepoFailed(const ApiError &error, QString repo_id, QString path, QString file_id,
-                         QString local_path);
+    void onGetRepoFailed(const ApiError &error, const Account &account, QString repo_id,
+                         QString path, QString file_id, QString local_path);
 
 private Q_SLOTS:
     void onAccountChanged();
@@ -202,8 +208,9 @@ private:
     // An upload made here: its end expires the folder's listing, and the
     // data manager's end cancels it.
     void watchUpload(FileUploadTask *task);
-    void onGetDirentsSuccess(const QString &repo_id, const QString &path, bool readonly,
-                             const QList<NimbDirent> &dirents);
+    // `expiry_mark`: the folder's listing-cache mark when it was asked for.
+    void onGetDirentsSuccess(const QString &repo_id, const QString &path, quint64 expiry_mark,
+                             bool readonly, const QList<NimbDirent> &dirents);
 
     void startTransfer(Transfer kind, const QString &src_repo_id, const QString &src_dir,
                        const QMap<QString, int> &items, const QString &dst_repo_id,
@@ -225,8 +232,11 @@ private:
     void onCreateSubrepoRefreshSuccess(const ServerRepo &repo);
     void emitSubrepo(ServerRepo repo);
 
-    void recordDownload(const QString &repo_id, const QString &path, const QString &file_id,
-                        const QString &local_path);
+    void recordDownload(const Account &account, const QString &repo_id, const QString &path,
+                        const QString &file_id, const QString &local_path);
+    // A download into a cached copy keeps the copy when it was edited
+    // meanwhile (then sent up as the edit it is).
+    void keepEditsOf(FileDownloadTask *task);
 
     Account account_;
     QPointer<CreateSubrepoRequest> create_subrepo_req_;

@@ -2,6 +2,7 @@
 
 #include "file-browser/browser-clock.h"
 #include "process-singletons.h"
+#include "utils/paths.h"
 
 namespace
 {
@@ -11,9 +12,11 @@ namespace
 const int kMaxCachedFolders = 100;
 const qint64 kExpireMs = 60000;
 
+// The folder in its one form: the browser opens folders as "/docs/" while a
+// change expires the parent of "/docs/d.txt" as "/docs".
 QString keyOf(const QString &repo_id, const QString &path)
 {
-    return repo_id + path;
+    return repo_id + normalizedLibraryPath(path);
 }
 
 } // namespace
@@ -43,5 +46,12 @@ void DirentsCache::saveCachedDirents(const QString &repo_id, const QString &path
 
 void DirentsCache::expireCachedDirents(const QString &repo_id, const QString &path)
 {
-    cache_.remove(keyOf(repo_id, path));
+    const QString key = keyOf(repo_id, path);
+    cache_.remove(key);
+    expired_at_.insert(key, ++expiries_);
+}
+
+quint64 DirentsCache::expiryMark(const QString &repo_id, const QString &path) const
+{
+    return expired_at_.value(keyOf(repo_id, path));
 }

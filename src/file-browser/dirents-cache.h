@@ -11,6 +11,7 @@
 #include "server-api/nimb-dirent.h"
 
 #include <QCache>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -29,9 +30,10 @@ public:
     static DirentsCache *instance();
 
     // (read-only flag, listing) of the folder, or (false, null) when there
-    // is none or it was saved 60000 ms ago or earlier. The path is a key as
-    // given: "/docs" and "/docs/" are two folders here. A look-up counts as
-    // a use for the eviction order.
+    // is none or it was saved 60000 ms ago or earlier. A folder is one key in
+    // any spelling of its path (normalizedLibraryPath): "/docs", "/docs/"
+    // and "docs" are one folder. A look-up counts as a use for the eviction
+    // order.
     std::pair<bool, const QList<NimbDirent> *> getCachedDirents(const QString &repo_id,
                                                                 const QString &path);
     // Stores the listing with the current time, replacing the folder's
@@ -39,6 +41,10 @@ public:
     void saveCachedDirents(const QString &repo_id, const QString &path, bool current_readonly,
                            const QList<NimbDirent> &dirents);
     void expireCachedDirents(const QString &repo_id, const QString &path);
+    // Changes whenever the folder's listing is expired. A listing asked for
+    // before an expiry may describe the folder before the change: its answer
+    // is cached only while the mark is what it was when it was asked for.
+    quint64 expiryMark(const QString &repo_id, const QString &path) const;
 
     DirentsCache();
     DirentsCache(const DirentsCache &) = delete;
@@ -46,4 +52,9 @@ public:
 
 private:
     QCache<QString, CacheEntry> cache_;
+    // By folder key, the count of expiries (of any folder) at its last one.
+    // One number per folder changed in this run: small, and kept so that a
+    // folder evicted from the cache still has its mark.
+    QHash<QString, quint64> expired_at_;
+    quint64 expiries_ = 0;
 };

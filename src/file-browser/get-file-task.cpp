@@ -38,6 +38,13 @@ GetFileTask::~GetFileTask()
     dropTemporaryFile();
 }
 
+void GetFileTask::replaceOnlyIf(qint64 mtime_ms, qint64 size)
+{
+    guarded_ = true;
+    expected_mtime_ = mtime_ms;
+    expected_size_ = size;
+}
+
 void GetFileTask::dropTemporaryFile()
 {
     if (!tmp_file_)
@@ -131,6 +138,17 @@ void GetFileTask::onHttpRequestFinished()
 void GetFileTask::moveIntoPlace()
 {
     const QString target = localPath();
+    if (guarded_) {
+        // As late as it can be: an edit saved while the body came in is
+        // seen here.
+        const QFileInfo info(target);
+        if (info.exists() && (info.lastModified().toMSecsSinceEpoch() != expected_mtime_ ||
+                              info.size() != expected_size_)) {
+            kept_changed_file_ = true;
+            fail(tr("The local copy was changed during the download and has been kept"));
+            return;
+        }
+    }
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
         fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")

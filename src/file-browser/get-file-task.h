@@ -23,6 +23,14 @@ public:
     // cancel); the file at the local path is left as it is.
     ~GetFileTask() override;
 
+    // A cached copy is the user's to edit: the file at the local path is
+    // replaced only when it is absent or still has this modification time
+    // (ms since the epoch) and size; otherwise the task keeps it and fails.
+    // Set before the task starts; a size of -1 expects no file.
+    void replaceOnlyIf(qint64 mtime_ms, qint64 size);
+    // The task failed because the local file differed from that.
+    bool keptChangedFile() const { return kept_changed_file_; }
+
 protected:
     void prepare() override;
     void sendRequest() override;
@@ -46,4 +54,8 @@ private:
     std::unique_ptr<QTemporaryFile> tmp_file_;
     // Bytes of the current request's body written so far.
     qint64 received_ = 0;
+    bool guarded_ = false;
+    qint64 expected_mtime_ = 0;
+    qint64 expected_size_ = -1;
+    bool kept_changed_file_ = false;
 };

@@ -219,7 +219,24 @@ void FileDownloadTask::onLinkGet(const QString &link)
 
 FileServerTask *FileDownloadTask::createFileServerTask(const QString &link)
 {
-    return new GetFileTask(QUrl(link), localFilePath());
+    auto *task = new GetFileTask(QUrl(link), localFilePath());
+    if (replace_only_if_)
+        task->replaceOnlyIf(replace_only_if_->first, replace_only_if_->second);
+    return task;
+}
+
+void FileDownloadTask::replaceOnlyIf(qint64 mtime_ms, qint64 size)
+{
+    replace_only_if_ = std::make_pair(mtime_ms, size);
+}
+
+void FileDownloadTask::onFileServerTaskFinished(bool success)
+{
+    // Read once the worker reported: it set the mark before.
+    if (!success)
+        if (auto *task = qobject_cast<GetFileTask *>(fileServerTask()))
+            kept_changed_file_ = task->keptChangedFile();
+    FileNetworkTask::onFileServerTaskFinished(success);
 }
 
 // ---- FileUploadTask ---------------------------------------------------------

@@ -30,6 +30,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 class ApiError;
 class CreateDirectoryRequest;
 class FileServerTask;
@@ -162,9 +165,16 @@ public:
     // The version the link named (its "oid" header); empty before the link.
     const QString &fileId() const { return file_id_; }
     bool isSaveAsTask() const { return is_save_as_; }
+    // The download replaces the local file only while it is absent or has
+    // this modification time (ms) and size (GetFileTask::replaceOnlyIf);
+    // the owner of a cached copy sets what its index row recorded.
+    void replaceOnlyIf(qint64 mtime_ms, qint64 size);
+    // It failed because the local file had changed: that file is kept.
+    bool keptChangedFile() const { return kept_changed_file_; }
 
 protected Q_SLOTS:
     void onLinkGet(const QString &link) override;
+    void onFileServerTaskFinished(bool success) override;
 
 protected:
     NimbrelApiRequest *createGetLinkRequest() override;
@@ -173,6 +183,8 @@ protected:
 private:
     bool is_save_as_;
     QString file_id_;
+    std::optional<std::pair<qint64, qint64>> replace_only_if_;
+    bool kept_changed_file_ = false;
 };
 
 // The upload of one local file into the library folder `path` under

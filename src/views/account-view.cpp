@@ -340,7 +340,7 @@ void AccountView::toggleAccount()
         return;
     }
     qWarning("Logging out current account %s", account.username.toUtf8().constData());
-    AutoUpdateManager::instance()->cleanCachedFile();
+    AutoUpdateManager::instance()->cleanCachedFile(account);
     FileBrowserManager::getInstance()->closeAllDialogByAccount(account);
     nimbApplet->accountManager()->logoutDevice(account);
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs/login-dialog.h"
 #include "dialogs/settings-dialog.h"
+#include "file-browser/auto-update-manager.h"
 #include "file-browser/data-manager.h"
 #include "file-browser/file-browser-dialog.h"
 #include "file-browser/file-browser-manager.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void menuOfTheAccounts();
     void switchingAndRelogin();
     void logout();
+    void logoutOfAnotherAccount();
     void deleteWhenUnsyncFails();
     void notFromAMenuDoesNothing();
     void sortMenu();
@@ -311,6 +313,41 @@ void AccountViewTest::logout()
     // The account stays, shown as not logged in.
     view.onAccountChanged();
     QVERIFY(entry(view, kAlice, "")->text().endsWith(", not logged in"));
+}
+
+// Bob's "Logout" while Alice is current cleans Bob's copies and records:
+// Alice's unedited copy stays, watched, so her next save goes up.
+void AccountViewTest::logoutOfAnotherAccount()
+{
+    LibraryFixture f;
+    QVERIFY(f.start({f.planted(kLibrary, "docs", kAlice)}));
+    QCOMPARE(f.manager()->currentAccount().username, kAlice);
+    AutoUpdateManager *updates = AutoUpdateManager::instance();
+    const QList<std::pair<QString, Account>> copies = {{"/alices.txt", f.alice},
+                                                       {"/bobs.txt", f.bob}};
+    for (const auto &[path, account] : copies) {
+        const QString local = DataManager::getLocalCacheFilePath(kLibrary, path);
+        writeLocalFile(local, "cached");
+        FileCache::instance()->saveCachedFileId(kLibrary, path, account.getSignature(), "id", "",
+                                                local);
+        updates->watchCachedFile(account, kLibrary, path);
+    }
+
+    AccountView view;
+    entry(view, kBob, "Logout")->trigger();
+    for (const auto &[path, account] : copies) {
+        const bool alices = account.username == kAlice;
+        const QString local = DataManager::getLocalCacheFilePath(kLibrary, path);
+        FileCache::CacheEntry row;
+        AutoUpdateManager::WatchInfo info;
+        QCOMPARE(QFile::exists(local), alices);
+        QCOMPARE(FileCache::instance()->getCacheEntry(kLibrary, path, &row), alices);
+        QCOMPARE(updates->watchInfo(local, &info), alices);
+        QCOMPARE(updates->isWatching(local), alices);
+    }
+    QCOMPARE(f.manager()->currentAccount().username, kAlice);
+    QVERIFY(!f.manager()->currentAccount().token.isEmpty());
+    updates->removeWatch(DataManager::getLocalCacheFilePath(kLibrary, "/alices.txt"));
 }
 
 void AccountViewTest::deleteWhenUnsyncFails()

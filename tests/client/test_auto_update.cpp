@@ -19,6 +19,7 @@
 #include "views/tray-icon.h"
 
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <atomic>
@@ -94,6 +95,17 @@ QString describe(const TrayMessage &m)
     return m.title + " | " + m.message;
 }
 
+// Writes the file with a modification time of its own, so that no edit
+// passes for another by falling on the same millisecond.
+void writeWithTime(const QString &path, const QByteArray &bytes, qint64 mtime_ms)
+{
+    writeLocalFile(path, bytes);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(mtime_ms),
+                             QFileDevice::FileModificationTime));
+}
+
 } // namespace
 
 class AutoUpdateTest : public QObject
@@ -112,7 +124,14 @@ private Q_SLOTS:
     void serverVersionChanged();
     void libraryFetchFailsAfterUpload();
     void saveWhileItsUploadRuns();
+    void oneUpdatePerCopy();
+    void editWhileANewerVersionDownloads();
+    void editGoesUpAsTheAccountThatOpenedIt();
+    void deletedWhileItGoesUp();
+    void serverChangeMarkEnds();
+    void watchedAgainAfterTheWatcherDropsIt();
     void cleanForgetsTheCurrentAccountOnly();
+    void logOutForgetsQueuedCopies();
     void nothingChangesAfterQuit();
 
 private:
@@ -149,6 +168,17 @@ private:
         return entry;
     }
     // The update posts the server got, by their "head".
+    // The "Authorization" of each request of an endpoint.
+    QStringList tokensOf(const QString &endpoint)
+    {
+        QStringList tokens;
+        for (const QJsonValue &v : f_->server.requests()) {
+            const QJsonObject entry = v.toObject();
+            if (entry.value("endpoint").toString() == endpoint)
+                tokens << receivedHeader(entry, "Authorization");
+        }
+        return tokens;
+    }
     QStringList updateHeads()
     {
         QStringList heads;
@@ -453,7 +483,7 @@ void AutoUpdateTest::saveWhileItsUploadRuns()
         if (messages_.size() != 1)
             return;
         // What the next start does with the copy.
-        RepoService::instance()->removeCloudFileBrowserCache();
+        RepoService::instance()->removeCloudFileBrowserCache(f_->alice);
         survived = QFile::exists(local("/d.txt"));
     });
     f_->server.control("DELETE", "/faults");
@@ -465,6 +495,147 @@ void AutoUpdateTest::saveWhileItsUploadRuns()
     QCOMPARE(manager()->getFileStatusForDirectory(f_->alice.getSignature(), lib_, "/",
                                                   {serverFile("/d.txt")}),
              (QHash<QString, int>{{"d.txt", 0}}));
+}
+
+// A Retry Upload while the automatic upload of the copy runs starts no
+// second update, which would take a save made meanwhile for uploaded.
+void AutoUpdateTest::oneUpdatePerCopy()
+{
+    LogLines log;
+    QVERIFY(open("/d.txt"));
+    f_->server.fault(compact({{"endpoint", "update-post"}, {"delay", 60}, {"times", 1}}));
+    writeLocalFile(local("/d.txt"), "automatic");
+    QVERIFY(waitUntil([&] { return f_->endpointCount("update-post") == 1; }, kAnswerLimitMs));
+    manager()->uploadFile(local("/d.txt"), true);
+    QCOMPARE(log.matching("runs already, not starting another", local("/d.txt")).size(), 1);
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"d.txt\"\nuploaded successfully."});
+    QCOMPARE(f_->endpointCount("update-link"), 1);
+    QVERIFY(manager()->isWatching(local("/d.txt")));
+}
+
+// A save made while a newer version downloads into the copy (the download
+// link held by the server): the copy keeps the edit, the download fails
+// saying so, and the edit goes up.
+void AutoUpdateTest::editWhileANewerVersionDownloads()
+{
+    QVERIFY(open("/a.txt"));
+    f_->commitTree(lib_, {{{"a.txt"}, "newer a on the server"}});
+    // What the browser does before it downloads a newer version.
+    manager()->removeWatch(local("/a.txt"));
+    const int links = f_->endpointCount("file-link");
+    f_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    FileDownloadTask *download = data()->createDownloadTask(lib_, "/a.txt");
+    download->setAutoDelete(false);
+    QSignalSpy ended(download, &FileNetworkTask::finished);
+    QVERIFY(waitUntil([&] { return f_->endpointCount("file-link") == links + 1; }, kAnswerLimitMs));
+    writeLocalFile(local("/a.txt"), "my edit");
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(waitUntil([&] { return !ended.isEmpty(); }, kAnswerLimitMs));
+    QCOMPARE(ended[0][0].toBool(), false);
+    QVERIFY(download->keptChangedFile());
+    QCOMPARE(download->errorString(),
+             QString("The local copy was changed during the download and has been kept"));
+    delete download;
+    QCOMPARE(TestHome::readFile(local("/a.txt")), QByteArray("my edit"));
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"a.txt\"\nuploaded successfully."});
+    QCOMPARE(serverSize("a.txt"), 7);
+    QVERIFY(manager()->isWatching(local("/a.txt")));
+}
+
+// Alice's copy saved after Bob became the current account goes up as
+// Alice: her token asks for the link and the library, and the row stays
+// hers.
+void AutoUpdateTest::editGoesUpAsTheAccountThatOpenedIt()
+{
+    QVERIFY(open("/b.txt"));
+    f_->manager()->setCurrentAccount(f_->bob);
+    const auto back = qScopeGuard([this] { f_->manager()->setCurrentAccount(f_->alice); });
+    writeLocalFile(local("/b.txt"), "alice's edit");
+    QVERIFY(waitForMessages(1));
+    // Bob may not read the library: the fetch after the upload, which the
+    // success message follows, went as Alice too.
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"b.txt\"\nuploaded successfully."});
+    QCOMPARE(tokensOf("update-link"), QStringList{"Token " + f_->alice.token});
+    QCOMPARE(row("/b.txt").account_sig, f_->alice.getSignature());
+    QCOMPARE(serverSize("b.txt"), 12);
+}
+
+// A copy deleted while its upload runs and written again afterwards is
+// taken as removed: its check finds it and it goes up, and so do later
+// saves.
+void AutoUpdateTest::deletedWhileItGoesUp()
+{
+    LogLines log;
+    QVERIFY(open("/c.txt"));
+    f_->server.fault(compact({{"endpoint", "update-post"}, {"delay", 60}, {"times", 1}}));
+    writeLocalFile(local("/c.txt"), "first");
+    QVERIFY(waitUntil([&] { return f_->endpointCount("update-post") == 1; }, kAnswerLimitMs));
+    QVERIFY(QFile::remove(local("/c.txt")));
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(log.waitFor("not exists anymore", local("/c.txt")));
+    QCOMPARE(manager()->pendingRecreateChecks(), 1);
+    writeWithTime(local("/c.txt"), "written again", 1000);
+    manager()->checkFileRecreated();
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"c.txt\"\nuploaded successfully."});
+    QCOMPARE(serverSize("c.txt"), 13);
+    writeLocalFile(local("/c.txt"), "and saved");
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(serverSize("c.txt"), 9);
+}
+
+// A file changed on the server marks its copy, whose saves are then kept
+// local; the mark ends when the copy is watched again and when its row is
+// written, so that later saves are not dropped unseen.
+void AutoUpdateTest::serverChangeMarkEnds()
+{
+    LogLines log;
+    const QString sig = f_->alice.getSignature();
+    for (const QString &path : {"/t.txt", "/x/e.txt"}) {
+        QVERIFY(open(path));
+        NimbDirent changed = serverFile(path);
+        changed.id = "changed-on-the-server";
+        QCOMPARE(manager()->getFileStatusForDirectory(sig, lib_, getParentPath(path), {changed}),
+                 (QHash<QString, int>{{getBaseName(path), 2}}));
+    }
+    // Opened from the cache again.
+    manager()->watchCachedFile(f_->alice, lib_, "/t.txt");
+    // Uploaded by a Retry Upload: the row names the new version.
+    manager()->uploadFile(local("/x/e.txt"), true);
+    QVERIFY(waitForMessages(1));
+    for (const QString &path : {"/t.txt", "/x/e.txt"})
+        writeLocalFile(local(path), "saved again");
+    QVERIFY(waitForMessages(3));
+    QVERIFY(log.matching("is not synced yet").isEmpty());
+    QCOMPARE(serverSize("t.txt"), 11);
+    QCOMPARE(serverSize("x/e.txt"), 11);
+}
+
+// inotify drops the path of a copy replaced by a rename; a replacement
+// that the change handler ignores (the same modification time) leaves the
+// new file watched, and its next save goes up.
+void AutoUpdateTest::watchedAgainAfterTheWatcherDropsIt()
+{
+    LogLines log;
+    QVERIFY(open("/t.txt"));
+    const qint64 mtime = QFileInfo(local("/t.txt")).lastModified().toMSecsSinceEpoch();
+    const QString temp = local("/t.txt") + ".tmp";
+    writeWithTime(temp, "t.txt", mtime);
+    QCOMPARE(std::rename(temp.toUtf8().constData(), local("/t.txt").toUtf8().constData()), 0);
+    QVERIFY(log.waitFor("has not changed, skip this event", local("/t.txt")));
+    QVERIFY(waitUntil([&] { return manager()->isWatching(local("/t.txt")); }, kAnswerLimitMs));
+    writeLocalFile(local("/t.txt"), "edited t");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"t.txt\"\nuploaded successfully."});
+    QCOMPARE(serverSize("t.txt"), 8);
 }
 
 // Alice's records go, Bob's stay; Alice's unedited copies go with their
@@ -492,7 +663,7 @@ void AutoUpdateTest::cleanForgetsTheCurrentAccountOnly()
     FileDownloadTask *download = data()->createDownloadTask(lib_, "/d.txt");
     download->setAutoDelete(false);
 
-    manager()->cleanCachedFile();
+    manager()->cleanCachedFile(f_->alice);
     QThreadPool::globalInstance()->waitForDone();
     f_->server.control("DELETE", "/faults");
 
@@ -513,6 +684,35 @@ void AutoUpdateTest::cleanForgetsTheCurrentAccountOnly()
     QCOMPARE(TestHome::readFile(outside), QByteArray("keep me"));
     QVERIFY(QFileInfo::exists(data_dir + "/file-cache"));
     manager()->removeWatch(local("/c.txt"));
+}
+
+// A log-out forgets the account's copies waiting for their re-creation
+// check too, while another account's queued copy keeps its turn.
+void AutoUpdateTest::logOutForgetsQueuedCopies()
+{
+    LogLines log;
+    const QList<std::pair<QString, Account>> copies = {{"/a.txt", f_->bob}, {"/b.txt", f_->alice}};
+    for (const auto &[path, account] : copies) {
+        writeWithTime(local(path), "cached", 1000);
+        manager()->watchCachedFile(account, lib_, path);
+        QVERIFY(QFile::remove(local(path)));
+        QVERIFY(log.waitFor("file renamed or removed", local(path)));
+        writeWithTime(local(path), "written again", 2000);
+    }
+    QCOMPARE(manager()->pendingRecreateChecks(), 2);
+    manager()->cleanCachedFile(f_->bob);
+    QThreadPool::globalInstance()->waitForDone();
+    manager()->checkFileRecreated();
+    AutoUpdateManager::WatchInfo info;
+    QVERIFY(!manager()->watchInfo(local("/a.txt"), &info));
+    QVERIFY(!manager()->isWatching(local("/a.txt")));
+    QVERIFY(!manager()->watchInfo(local("/b.txt"), &info));
+    manager()->checkFileRecreated();
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"b.txt\"\nuploaded successfully."});
+    QCOMPARE(tokensOf("update-link"), QStringList{"Token " + f_->alice.token});
+    QCOMPARE(serverSize("a.txt"), 5);
 }
 
 // Once the application is about to quit, an upload that ends changes

@@ -143,6 +143,7 @@ private Q_SLOTS:
 
     void listingsGoThroughTheCache();
     void namesThatAreNoFileNamesAreDropped();
+    void listingsForgetChanges();
     void operations_data();
     void operations();
     void shareLinkPathIsEncoded();
@@ -282,6 +283,40 @@ void DataManagerTest::namesThatAreNoFileNamesAreDropped()
     bool readonly = false;
     QVERIFY(data()->getDirents(lib_, "/a", &cached, &readonly));
     QCOMPARE(cached.size(), 2);
+}
+
+// The browser lists a folder as "/docs/" while a change in it expires
+// "/docs": one folder. A listing asked for before a change and answered
+// after it is shown but not cached.
+void DataManagerTest::listingsForgetChanges()
+{
+    Signals s(data());
+    QList<NimbDirent> dirents;
+    bool readonly = false;
+    data()->getDirentsFromServer(lib_, "/docs/");
+    QVERIFY(s.waitFor(1));
+    QVERIFY(data()->getDirents(lib_, "/docs/", &dirents, &readonly));
+    data()->removeDirent(lib_, "/docs/d.txt", true);
+    QVERIFY(s.waitFor(2));
+    QCOMPARE(s.lines.last(), QString("removed /docs/d.txt"));
+    QVERIFY(!data()->getDirents(lib_, "/docs/", &dirents, &readonly));
+
+    f_->server.fault(compact({{"endpoint", "dir-list"}, {"delay", 60}, {"times", 1}}));
+    data()->getDirentsFromServer(lib_, "/a/");
+    QVERIFY(waitUntil([&] { return f_->endpointCount("dir-list") == 2; }, kAnswerLimitMs));
+    data()->renameDirent(lib_, "/a/f.txt", "f2.txt", true);
+    QVERIFY(s.waitFor(3));
+    QCOMPARE(s.lines.last(), QString("renamed /a/f.txt f2.txt"));
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(s.waitFor(4));
+    QVERIFY(s.lines.last().startsWith("listed " + lib_ + " /a/ rw "));
+    QVERIFY(!data()->getDirents(lib_, "/a", &dirents, &readonly));
+
+    // The next answer, asked for after the change, is cached.
+    data()->getDirentsFromServer(lib_, "/a/");
+    QVERIFY(s.waitFor(5));
+    QCOMPARE(s.lines.last(), "listed " + lib_ + " /a/ rw b,f2.txt,g.txt");
+    QVERIFY(data()->getDirents(lib_, "/a", &dirents, &readonly));
 }
 
 void DataManagerTest::operations_data()

@@ -110,8 +110,9 @@ void FileCachesTest::listingLastsOneMinute()
     QVERIFY(readonly);
     QCOMPARE(dirents->size(), 1);
     QCOMPARE(dirents->first().name, QString("a.txt"));
-    // The path is a key as given.
-    QVERIFY(!cache->getCachedDirents(kLib, "/docs/").second);
+    // One folder in every spelling of its path.
+    for (const QString &spelling : {"/docs/", "docs", "//docs//"})
+        QCOMPARE(cache->getCachedDirents(kLib, spelling).second, dirents);
     QVERIFY(!cache->getCachedDirents("other", "/docs").second);
 
     clock.now = t + 60000;
@@ -125,9 +126,15 @@ void FileCachesTest::listingLastsOneMinute()
     clock.now = t + 120000;
     QVERIFY(!cache->getCachedDirents(kLib, "/docs").second);
 
-    cache->saveCachedDirents(kLib, "/docs", false, {});
+    // The browser lists "/docs/"; a change in it expires "/docs". Each
+    // expiry moves the folder's mark, and only that folder's.
+    cache->saveCachedDirents(kLib, "/docs/", false, {});
+    const quint64 mark = cache->expiryMark(kLib, "/docs/");
+    const quint64 other_mark = cache->expiryMark(kLib, "/other");
     cache->expireCachedDirents(kLib, "/docs");
-    QVERIFY(!cache->getCachedDirents(kLib, "/docs").second);
+    QVERIFY(!cache->getCachedDirents(kLib, "/docs/").second);
+    QVERIFY(cache->expiryMark(kLib, "/docs/") != mark);
+    QCOMPARE(cache->expiryMark(kLib, "/other"), other_mark);
 }
 
 void FileCachesTest::listingKeepsAHundredFolders()

@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "dialogs/set-repo-password-dialog.h"
+#include "file-browser/auto-update-manager.h"
 #include "file-browser/mac-image-files-work-around.h"
 #include "file-download-helper.h"
 #include "open-local-helper.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void helperFindsTheEntry();
     void helperSkipsQueuedDownload();
     void helperOpensGoodCachedCopy();
+    void helperReplacesAWatchedCopy();
     void linkOpensTheCachedCopyOfItsPath();
     void helperDownloads_data();
     void helperDownloads();
@@ -367,6 +369,44 @@ void OpenLocalTest::helperOpensGoodCachedCopy()
     QVERIFY(f_->boxes.titles.isEmpty());
     QCOMPARE(opened_->paths, QStringList{copy});
     FileCache::instance()->removeCachedFile(cloud_, "/docs/a b.txt");
+    QFile::remove(copy);
+}
+
+// A watched, unedited copy of an older version: the helper downloads the
+// new one over it, and the replacement is no edit to send back.
+void OpenLocalTest::helperReplacesAWatchedCopy()
+{
+    const QString path = "/docs/a b.txt";
+    const QString copy = DataManager::getLocalCacheFilePath(cloud_, path);
+    writeLocalFile(copy, "older bytes");
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(1000),
+                                 QFileDevice::FileModificationTime));
+    }
+    FileCache::instance()->saveCachedFileId(cloud_, path, f_->alice.getSignature(), "older-id", "",
+                                            copy);
+    AutoUpdateManager *updates = AutoUpdateManager::instance();
+    updates->watchCachedFile(f_->alice, cloud_, path);
+    QVERIFY(updates->isWatching(copy));
+    const int posts = f_->endpointCount("update-post");
+    f_->boxes.dialogs = [](QDialog *dialog) {
+        download(qobject_cast<FileBrowserProgressDialog *>(dialog));
+    };
+    QVERIFY(runHelper(cloud_, path));
+    QCOMPARE(opened_->paths, QStringList{copy});
+    QCOMPARE(TestHome::readFile(copy), QByteArray("cloud bytes"));
+    // Watched anew as the downloaded version, not sent up as an edit of the
+    // older one.
+    const qint64 mtime = QFileInfo(copy).lastModified().toMSecsSinceEpoch();
+    AutoUpdateManager::WatchInfo info;
+    QVERIFY(waitUntil([&] { return updates->watchInfo(copy, &info) && info.mtime == mtime; },
+                      kAnswerLimitMs));
+    QCOMPARE(f_->endpointCount("update-post"), posts);
+    QVERIFY(!info.uploading);
+    updates->removeWatch(copy);
+    FileCache::instance()->removeCachedFile(cloud_, path);
     QFile::remove(copy);
 }
 

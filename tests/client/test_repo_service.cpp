@@ -376,7 +376,9 @@ void RepoServiceTest::unmodifiedCacheRemoved()
         cache->saveCachedFileId(repo, path, alice.getSignature(), "V", "", victim);
     }
 
-    RepoService::instance()->removeCloudFileBrowserCache();
+    // The account that logs out is cleaned, whichever is current.
+    applet->accountManager()->setCurrentAccount(bob);
+    RepoService::instance()->removeCloudFileBrowserCache(alice);
     for (const auto &[repo, path] : hostile)
         QVERIFY(QFileInfo::exists(QDir(data_dir).filePath(getBaseName(path))));
     for (const Copy &c : copies) {

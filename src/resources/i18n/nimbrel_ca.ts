@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>La còpia local s'ha modificat durant la baixada i s'ha conservat</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>No s&apos;han pogut crear les carpetes</translation>
     </message>

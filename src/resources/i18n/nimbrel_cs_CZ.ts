@@ -897,6 +897,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Místní kopie byla během stahování změněna a byla ponechána</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Nelze vytvořit složky</translation>
     </message>

@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Die lokale Kopie wurde während des Herunterladens geändert und wurde beibehalten</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Ordner konnten nicht erstellt werden</translation>
     </message>

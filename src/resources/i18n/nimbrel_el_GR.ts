@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Το τοπικό αντίγραφο άλλαξε κατά τη λήψη και διατηρήθηκε</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Δεν ήταν δυνατή η δημιουργία φακέλων</translation>
     </message>

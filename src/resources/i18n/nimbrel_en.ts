@@ -892,6 +892,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation type="unfinished"></translation>
     </message>

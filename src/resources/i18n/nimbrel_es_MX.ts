@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>La copia local se modificó durante la descarga y se conservó</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>No se pudieron crear las carpetas</translation>
     </message>

@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>La copie locale a été modifiée pendant le téléchargement et a été conservée</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Impossible de créer les dossiers</translation>
     </message>

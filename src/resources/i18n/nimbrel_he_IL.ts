@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>העותק המקומי שונה במהלך ההורדה ונשמר</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>לא ניתן ליצור תיקיות</translation>
     </message>

@@ -895,6 +895,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>A helyi másolat a letöltés közben megváltozott, ezért megtartottuk</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>A mappák nem hozhatók létre</translation>
     </message>

@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Staðbundna afritinu var breytt á meðan niðurhal stóð yfir og það var varðveitt</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Ekki tókst að búa til möppur</translation>
     </message>

@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>La copia locale è stata modificata durante il download ed è stata mantenuta</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Impossibile creare le cartelle</translation>
     </message>

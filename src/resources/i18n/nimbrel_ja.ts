@@ -895,6 +895,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>ダウンロード中にローカルコピーが変更されたため、ローカルコピーを保持しました</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>フォルダーを作成できませんでした</translation>
     </message>

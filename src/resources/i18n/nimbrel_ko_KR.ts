@@ -895,6 +895,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>다운로드 중에 로컬 사본이 변경되어 로컬 사본을 유지했습니다</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>폴더를 만들지 못했습니다</translation>
     </message>

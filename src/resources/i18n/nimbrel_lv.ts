@@ -897,6 +897,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Lokālā kopija lejupielādes laikā tika mainīta un tika saglabāta</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Neizdevās izveidot mapes</translation>
     </message>

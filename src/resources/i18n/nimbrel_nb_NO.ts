@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Den lokale kopien ble endret under nedlastingen og er beholdt</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Kunne ikke opprette mapper</translation>
     </message>

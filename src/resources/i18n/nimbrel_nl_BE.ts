@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>De lokale kopie is tijdens het downloaden gewijzigd en werd behouden</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Kan de mappen niet maken</translation>
     </message>

@@ -897,6 +897,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Kopia lokalna została zmieniona podczas pobierania i została zachowana</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Nie można utworzyć folderów</translation>
     </message>

@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>A cópia local foi alterada durante o download e foi mantida</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Não foi possível criar as pastas</translation>
     </message>

@@ -897,6 +897,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Локальная копия была изменена во время загрузки и сохранена</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Не удалось создать папки</translation>
     </message>

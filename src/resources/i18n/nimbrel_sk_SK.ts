@@ -897,6 +897,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Miestna kópia bola počas sťahovania zmenená a bola ponechaná</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Nemožno vytvoriť priečinky</translation>
     </message>

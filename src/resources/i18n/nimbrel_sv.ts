@@ -896,6 +896,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Den lokala kopian ändrades under nedladdningen och har behållits</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Det gick inte att skapa mappar</translation>
     </message>

@@ -895,6 +895,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Yerel kopya indirme sırasında değiştirildi ve korundu</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Klasörler oluşturulamadı</translation>
     </message>

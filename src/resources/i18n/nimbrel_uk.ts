@@ -897,6 +897,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>Локальну копію було змінено під час завантаження, її збережено</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>Не вдалося створити теки</translation>
     </message>

@@ -895,6 +895,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>本地副本在下载期间被修改，已保留</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>无法创建文件夹</translation>
     </message>

@@ -895,6 +895,10 @@
 <context>
     <name>GetFileTask</name>
     <message>
+        <source>The local copy was changed during the download and has been kept</source>
+        <translation>本機副本在下載期間被修改，已保留</translation>
+    </message>
+    <message>
         <source>Failed to create folders</source>
         <translation>無法建立資料夾</translation>
     </message>
