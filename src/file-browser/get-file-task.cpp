@@ -138,17 +138,6 @@ void GetFileTask::onHttpRequestFinished()
 void GetFileTask::moveIntoPlace()
 {
     const QString target = localPath();
-    if (guarded_) {
-        // As late as it can be: an edit saved while the body came in is
-        // seen here.
-        const QFileInfo info(target);
-        if (info.exists() && (info.lastModified().toMSecsSinceEpoch() != expected_mtime_ ||
-                              info.size() != expected_size_)) {
-            kept_changed_file_ = true;
-            fail(tr("The local copy was changed during the download and has been kept"));
-            return;
-        }
-    }
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
         fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")
@@ -182,6 +171,17 @@ void GetFileTask::moveIntoPlace()
     if (!claimResult()) {
         finishCanceled();
         return;
+    }
+    if (guarded_) {
+        // As late as it can be, after any copy from another file system:
+        // an edit saved while the body came in is seen here.
+        const QFileInfo info(target);
+        if (info.exists() && (info.lastModified().toMSecsSinceEpoch() != expected_mtime_ ||
+                              info.size() != expected_size_)) {
+            kept_changed_file_ = true;
+            fail(tr("The local copy was changed during the download and has been kept"));
+            return;
+        }
     }
     if (std::rename(QFile::encodeName(staged_path).constData(),
                     QFile::encodeName(target).constData()) != 0) {
