@@ -24,8 +24,9 @@ int runModal(QDialog *dialog)
     dialog->setResult(QDialog::Rejected);
     // A copy: the answerer may replace the hook while it runs.
     const ModalAnswerer answer = answerer();
+    const QPointer<QDialog> guard(dialog);
     answer(dialog);
-    return dialog->result();
+    return guard ? dialog->result() : int(QDialog::Rejected);
 }
 
 int runAsOnlyWindow(QDialog *dialog)

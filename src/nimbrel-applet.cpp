@@ -469,18 +469,19 @@ QAbstractButton *NimbrelApplet::runBox(QMessageBox *box)
     box->setWindowModality(Qt::ApplicationModal);
     for (QAbstractButton *button : box->buttons())
         button->setFocusPolicy(Qt::ClickFocus);
+    const QPointer<QMessageBox> guard(box);
     runModal(box);
-    return box->clickedButton();
+    return guard ? box->clickedButton() : nullptr;
 }
 
 void NimbrelApplet::warningBox(const QString &text, QWidget *parent)
 {
     qWarning("%s", text.toUtf8().constData());
-    QMessageBox box(QMessageBox::Warning, getBrand(), text, QMessageBox::NoButton,
-                    boxParent(parent));
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(tr("OK"), QMessageBox::YesRole);
-    runBox(&box);
+    ModalDialog<QMessageBox> box(QMessageBox::Warning, getBrand(), text, QMessageBox::NoButton,
+                                 boxParent(parent));
+    box->setTextFormat(Qt::PlainText);
+    box->addButton(tr("OK"), QMessageBox::YesRole);
+    runBox(box.get());
     if (!parent && main_win_)
         main_win_->showWindow();
 }
@@ -490,11 +491,11 @@ void NimbrelApplet::messageBox(const QString &text, QWidget *parent)
     qDebug("%s", text.toUtf8().constData());
     if (!parent && main_win_)
         main_win_->showWindow();
-    QMessageBox box(QMessageBox::Information, getBrand(), text, QMessageBox::NoButton,
-                    boxParent(parent));
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(tr("OK"), QMessageBox::YesRole);
-    runBox(&box);
+    ModalDialog<QMessageBox> box(QMessageBox::Information, getBrand(), text, QMessageBox::NoButton,
+                                 boxParent(parent));
+    box->setTextFormat(Qt::PlainText);
+    box->addButton(tr("OK"), QMessageBox::YesRole);
+    runBox(box.get());
 }
 
 bool NimbrelApplet::yesOrNoBox(const QString &text, QWidget *parent, bool default_yes,
@@ -513,32 +514,32 @@ bool NimbrelApplet::questionBox(const QString &text, QWidget *parent, const QStr
                                 QMessageBox::ButtonRole other_role, bool default_yes,
                                 Qt::TextFormat format)
 {
-    QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
-                    boxParent(parent));
-    box.setTextFormat(format);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(other, other_role);
-    box.setDefaultButton(default_yes ? yes : no);
-    return runBox(&box) == yes;
+    ModalDialog<QMessageBox> box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
+                                 boxParent(parent));
+    box->setTextFormat(format);
+    QPushButton *yes = box->addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(other, other_role);
+    box->setDefaultButton(default_yes ? yes : no);
+    return runBox(box.get()) == yes;
 }
 
 QMessageBox::StandardButton
 NimbrelApplet::yesNoCancelBox(const QString &text, QWidget *parent,
                               QMessageBox::StandardButton default_button, Qt::TextFormat format)
 {
-    QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
-                    boxParent(parent));
-    box.setTextFormat(format);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    ModalDialog<QMessageBox> box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
+                                 boxParent(parent));
+    box->setTextFormat(format);
+    QPushButton *yes = box->addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("No"), QMessageBox::NoRole);
+    QPushButton *cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     if (default_button == QMessageBox::Yes)
-        box.setDefaultButton(yes);
+        box->setDefaultButton(yes);
     else if (default_button == QMessageBox::No)
-        box.setDefaultButton(no);
+        box->setDefaultButton(no);
     else
-        box.setDefaultButton(cancel);
-    QAbstractButton *clicked = runBox(&box);
+        box->setDefaultButton(cancel);
+    QAbstractButton *clicked = runBox(box.get());
     if (clicked == yes)
         return QMessageBox::Yes;
     if (clicked == no)
@@ -549,32 +550,35 @@ NimbrelApplet::yesNoCancelBox(const QString &text, QWidget *parent,
 bool NimbrelApplet::detailedYesOrNoBox(const QString &text, const QString &detailed_text,
                                        QWidget *parent, bool default_yes, Qt::TextFormat format)
 {
-    QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::Yes | QMessageBox::No,
-                    boxParent(parent));
-    box.setTextFormat(format);
-    box.button(QMessageBox::Yes)->setText(tr("Yes"));
-    box.button(QMessageBox::No)->setText(tr("No"));
-    box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
-    box.setDetailedText(detailed_text);
+    ModalDialog<QMessageBox> box(QMessageBox::Question, getBrand(), text,
+                                 QMessageBox::Yes | QMessageBox::No, boxParent(parent));
+    box->setTextFormat(format);
+    box->button(QMessageBox::Yes)->setText(tr("Yes"));
+    box->button(QMessageBox::No)->setText(tr("No"));
+    box->setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
+    box->setDetailedText(detailed_text);
     // A spacer row keeps the box at least 400 pixels wide.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
         grid->addItem(new QSpacerItem(400, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    return runBox(&box) == box.button(QMessageBox::Yes);
+    QAbstractButton *clicked = runBox(box.get());
+    return box && clicked == box->button(QMessageBox::Yes);
 }
 
 bool NimbrelApplet::deletingConfirmationBox(const QString &text, const QString &informative_text)
 {
-    QMessageBox box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton, main_win_);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(informative_text);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
-    QPushButton *settings = box.addButton(tr("Settings"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setWindowFlags((box.windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint);
-    QAbstractButton *clicked = runBox(&box);
+    ModalDialog<QMessageBox> box(QMessageBox::Question, getBrand(), text, QMessageBox::NoButton,
+                                 main_win_);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(informative_text);
+    QPushButton *yes = box->addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("No"), QMessageBox::NoRole);
+    QPushButton *settings = box->addButton(tr("Settings"), QMessageBox::NoRole);
+    box->setDefaultButton(no);
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowCloseButtonHint) |
+                        Qt::CustomizeWindowHint);
+    QAbstractButton *clicked = runBox(box.get());
     if (clicked == settings) {
         settings_dialog_->setCurrentTab(1);
         settings_dialog_->show();
@@ -593,14 +597,14 @@ QString NimbrelApplet::getText(QWidget *parent, const QString &title, const QStr
                  Qt::WindowCloseButtonHint) &
                 ~Qt::WindowContextHelpButtonHint;
     // QInputDialog::getText's own steps, with the dialog run through runModal.
-    QInputDialog dialog(boxParent(parent), flags);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(label);
-    dialog.setTextValue(text);
-    dialog.setTextEchoMode(echo_mode);
-    dialog.setInputMethodHints(input_method_hints);
-    const bool accepted = runModal(&dialog) == QDialog::Accepted;
+    ModalDialog<QInputDialog> dialog(boxParent(parent), flags);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setTextValue(text);
+    dialog->setTextEchoMode(echo_mode);
+    dialog->setInputMethodHints(input_method_hints);
+    const bool accepted = dialog.run() == QDialog::Accepted && dialog;
     if (ok)
         *ok = accepted;
-    return accepted ? dialog.textValue() : QString();
+    return accepted ? dialog->textValue() : QString();
 }

@@ -60,10 +60,12 @@ bool FileBrowserDialog::hasEntryNamed(const QString &name) const
 
 void FileBrowserDialog::onMkdirButtonClicked()
 {
+    const QString folder = current_path_;
+    const QPointer<FileBrowserDialog> self(this);
     const QString name =
         nimbApplet->getText(this, tr("Create a folder"), tr("Folder name"), QLineEdit::Normal)
             .trimmed();
-    if (name.isEmpty())
+    if (!self || name.isEmpty())
         return;
     if (name.contains('/')) {
         nimbApplet->warningBox(tr("Invalid folder name!"), this);
@@ -73,7 +75,7 @@ void FileBrowserDialog::onMkdirButtonClicked()
         nimbApplet->warningBox(tr("The name \"%1\" is already taken.").arg(name), this);
         return;
     }
-    data_mgr_->createDirectory(repo_.id, ::pathJoin(current_path_, name));
+    data_mgr_->createDirectory(repo_.id, ::pathJoin(folder, name));
 }
 
 void FileBrowserDialog::onDirectoryCreateSuccess(const QString &path)
@@ -121,15 +123,21 @@ void FileBrowserDialog::onFileLockFailed(const ApiError &error)
 
 void FileBrowserDialog::onGetDirentRename(const NimbDirent &dirent, QString new_name)
 {
+    // Taken before the prompt: in its event loop the rows may change, the
+    // folder may be listed again or left, and the window may go.
+    const QString name = dirent.name;
+    const QString path = entryPath(dirent);
+    const bool is_file = dirent.type == NimbDirent::File;
     if (new_name.isEmpty()) {
+        const QPointer<FileBrowserDialog> self(this);
         new_name = nimbApplet
-                       ->getText(this, tr("Rename"), QObject::tr("Rename %1 to").arg(dirent.name),
-                                 QLineEdit::Normal, dirent.name)
+                       ->getText(this, tr("Rename"), QObject::tr("Rename %1 to").arg(name),
+                                 QLineEdit::Normal, name)
                        .trimmed();
-        if (new_name.isEmpty() || new_name == dirent.name)
+        if (!self || new_name.isEmpty() || new_name == name)
             return;
     }
-    data_mgr_->renameDirent(repo_.id, entryPath(dirent), new_name, dirent.type == NimbDirent::File);
+    data_mgr_->renameDirent(repo_.id, path, new_name, is_file);
 }
 
 void FileBrowserDialog::onDirentRenameSuccess(const QString &path, const QString &new_name)
@@ -146,23 +154,30 @@ void FileBrowserDialog::onDirentRenameFailed(const ApiError &error)
 
 void FileBrowserDialog::onGetDirentRemove(const NimbDirent &dirent)
 {
+    // Taken before the question, as for a rename.
+    const QString path = entryPath(dirent);
+    const bool is_file = dirent.type == NimbDirent::File;
     const QString question = dirent.isDir() ? tr("Do you really want to delete folder \"%1\"?")
                                             : tr("Do you really want to delete file \"%1\"?");
-    if (!nimbApplet->yesOrNoBox(question.arg(dirent.name), this, false))
+    const QPointer<FileBrowserDialog> self(this);
+    if (!nimbApplet->yesOrNoBox(question.arg(dirent.name), this, false) || !self)
         return;
-    data_mgr_->removeDirent(repo_.id, entryPath(dirent), dirent.type == NimbDirent::File);
+    data_mgr_->removeDirent(repo_.id, path, is_file);
 }
 
-void FileBrowserDialog::onGetDirentRemove(const QList<const NimbDirent *> &dirents)
+void FileBrowserDialog::onGetDirentRemove(const QList<NimbDirent> &dirents)
 {
     if (dirents.isEmpty())
         return;
-    if (!nimbApplet->yesOrNoBox(tr("Do you really want to delete these items"), this, false))
-        return;
+    const QString folder = current_path_;
     QStringList names;
-    for (const NimbDirent *dirent : dirents)
-        names << dirent->name;
-    data_mgr_->removeDirents(repo_.id, current_path_, names);
+    for (const NimbDirent &dirent : dirents)
+        names << dirent.name;
+    const QPointer<FileBrowserDialog> self(this);
+    if (!nimbApplet->yesOrNoBox(tr("Do you really want to delete these items"), this, false) ||
+        !self)
+        return;
+    data_mgr_->removeDirents(repo_.id, folder, names);
 }
 
 void FileBrowserDialog::onDirentRemoveSuccess(const QString &path)
@@ -202,8 +217,8 @@ void FileBrowserDialog::onGetDirentShare(const NimbDirent &dirent)
 void FileBrowserDialog::onDirentShareSuccess(const QString &link, const QString &repo_id,
                                              const QString &path)
 {
-    SharedLinkDialog dialog(link, repo_id, path, this);
-    runModal(&dialog);
+    ModalDialog<SharedLinkDialog> dialog(link, repo_id, path, this);
+    dialog.run();
 }
 
 void FileBrowserDialog::onDirentShareFailed(const ApiError &error)
@@ -214,8 +229,9 @@ void FileBrowserDialog::onDirentShareFailed(const ApiError &error)
 
 void FileBrowserDialog::onGetDirentShareToUserOrGroup(const NimbDirent &dirent, bool to_group)
 {
-    PrivateShareDialog dialog(account_, repo_.id, repo_.name, entryPath(dirent), to_group, this);
-    runModal(&dialog);
+    ModalDialog<PrivateShareDialog> dialog(account_, repo_.id, repo_.name, entryPath(dirent),
+                                           to_group, this);
+    dialog.run();
 }
 
 void FileBrowserDialog::onGetDirentUploadLink(const NimbDirent &dirent)
@@ -268,8 +284,8 @@ void FileBrowserDialog::onGetSmartLinkSuccess(const QString &link, const QString
 {
     if (QObject *request = sender())
         request->deleteLater();
-    NimbrelLinkDialog dialog(link, protocol_link, this);
-    runModal(&dialog);
+    ModalDialog<NimbrelLinkDialog> dialog(link, protocol_link, this);
+    dialog.run();
 }
 
 void FileBrowserDialog::onGetSmartLinkFailed(const ApiError &error)
@@ -344,15 +360,16 @@ void FileBrowserDialog::onGetSyncSubdirectory(const QString &folder_name)
     data_mgr_->createSubrepo(folder_name, repo_.id, ::pathJoin(current_path_, folder_name));
 }
 
-void FileBrowserDialog::onCreateSubrepoSuccess(const ServerRepo &repo)
+void FileBrowserDialog::onCreateSubrepoSuccess(const ServerRepo &created)
 {
+    const ServerRepo repo = created;
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
     if (!rpc || !rpc->hasLocalRepo(repo.id)) {
         QString password;
         if (repo.encrypted && data_mgr_->isRepoPasswordSet(repo_.id))
             password = DataManager::passwords_cache_.value(repo_.id).password;
-        DownloadRepoDialog dialog(account_, repo, password, this);
-        if (runModal(&dialog) != QDialog::Accepted)
+        ModalDialog<DownloadRepoDialog> dialog(account_, repo, password, this);
+        if (dialog.run() != QDialog::Accepted)
             return;
     }
     RepoService::instance()->saveSyncedSubfolder(repo);

@@ -145,9 +145,8 @@ FileBrowserDialog::FileBrowserDialog(const Account &account, const ServerRepo &r
             [this](const NimbDirent &dirent) { onGetDirentRename(dirent); });
     connect(table_view_, qOverload<const NimbDirent &>(&FileTableView::direntRemove), this,
             qOverload<const NimbDirent &>(&FileBrowserDialog::onGetDirentRemove));
-    connect(table_view_, qOverload<const QList<const NimbDirent *> &>(&FileTableView::direntRemove),
-            this,
-            qOverload<const QList<const NimbDirent *> &>(&FileBrowserDialog::onGetDirentRemove));
+    connect(table_view_, qOverload<const QList<NimbDirent> &>(&FileTableView::direntRemove), this,
+            qOverload<const QList<NimbDirent> &>(&FileBrowserDialog::onGetDirentRemove));
     connect(table_view_, &FileTableView::direntShare, this, &FileBrowserDialog::onGetDirentShare);
     connect(table_view_, &FileTableView::direntShareToUserOrGroup, this,
             &FileBrowserDialog::onGetDirentShareToUserOrGroup);
@@ -449,14 +448,14 @@ void FileBrowserDialog::enterPath(const QString &path)
 void FileBrowserDialog::fetchDirents(bool force_refresh)
 {
     if (!password_prompt_mark_ && repo_.encrypted && !data_mgr_->isRepoPasswordSet(repo_.id)) {
+        // Asked from the event loop, not from the caller's frame: the
+        // window may be closed and deleted in the prompt's own loop, and
+        // none of the callers (navigation, the manager, a double click)
+        // could survive that.
         password_prompt_mark_ = true;
-        SetRepoPasswordDialog dialog(repo_, this);
-        if (runModal(&dialog) != QDialog::Accepted) {
-            reject();
-            return;
-        }
-        password_prompt_mark_ = false;
-        data_mgr_->setRepoPasswordSet(repo_.id, dialog.password());
+        showPage(LOADING_VIEW);
+        QTimer::singleShot(0, this, [this, force_refresh] { askListingPassword(force_refresh); });
+        return;
     }
 
     if (!force_refresh) {
@@ -473,6 +472,28 @@ void FileBrowserDialog::fetchDirents(bool force_refresh)
     gohome_action_->setEnabled(false);
     showPage(LOADING_VIEW);
     data_mgr_->getDirentsFromServer(repo_.id, current_path_);
+}
+
+void FileBrowserDialog::askListingPassword(bool force_refresh)
+{
+    // Another window may have been given the password meanwhile.
+    if (data_mgr_->isRepoPasswordSet(repo_.id)) {
+        password_prompt_mark_ = false;
+        fetchDirents(force_refresh);
+        return;
+    }
+    const QPointer<FileBrowserDialog> self(this);
+    ModalDialog<SetRepoPasswordDialog> dialog(repo_, this);
+    const bool accepted = dialog.run() == QDialog::Accepted && self && dialog;
+    if (!self)
+        return;
+    if (!accepted) {
+        reject();
+        return;
+    }
+    password_prompt_mark_ = false;
+    data_mgr_->setRepoPasswordSet(repo_.id, dialog->password());
+    fetchDirents(force_refresh);
 }
 
 bool FileBrowserDialog::isCurrentFolder(const QString &path) const

@@ -100,7 +100,8 @@ public:
     void enterPath(const QString &path);
     // Lists the current folder: from the listing cache unless
     // `force_refresh`, else from the server (the loading page meanwhile).
-    // An encrypted library without a recorded password asks for it first;
+    // An encrypted library without a recorded password asks for it first,
+    // once control is back in the event loop, and lists after the answer;
     // a refused prompt closes the window.
     void fetchDirents(bool force_refresh = false);
 
@@ -187,11 +188,11 @@ private Q_SLOTS:
     // cached copy (file-browser-transfers.cpp); the changes on the server
     // (file-browser-actions.cpp). Every failure shows a box.
     void onFileClicked(const NimbDirent &dirent);
-    void onDirentSaveAs(const QList<const NimbDirent *> &dirents);
+    void onDirentSaveAs(const QList<NimbDirent> &dirents);
     void onGetDirentLock(const NimbDirent &dirent);
     void onGetDirentRename(const NimbDirent &dirent, QString new_name = QString());
     void onGetDirentRemove(const NimbDirent &dirent);
-    void onGetDirentRemove(const QList<const NimbDirent *> &dirents);
+    void onGetDirentRemove(const QList<NimbDirent> &dirents);
     void onGetDirentShare(const NimbDirent &dirent);
     void onGetDirentShareToUserOrGroup(const NimbDirent &dirent, bool to_group);
     void onGetDirentShareNimbrel(const NimbDirent &dirent);
@@ -245,6 +246,9 @@ private:
     void createFileTable();
     void createSearchView();
     void onDirClicked(const NimbDirent &dirent);
+    // The listing's library password prompt (fetchDirents): accepted, the
+    // listing goes on; refused, the window closes.
+    void askListingPassword(bool force_refresh);
     void updateTable(const QList<NimbDirent> &dirents);
     void setUnlockedFilesWritable(const QList<NimbDirent> &dirents);
     void updateFileCount();
@@ -300,9 +304,9 @@ private:
     // Transfers (open, save as, uploads, cached copy).
     // A transfer of this encrypted library failed with HTTP 400: asks for
     // the password once per window and, accepted, starts the download
-    // again or offers the upload again; true when it did. False (the
-    // caller reports the failure) for another error, a refused prompt, and
-    // once the prompt was shown.
+    // again or offers the upload again; true when it did, or when the
+    // window went in the prompt. False (the caller reports the failure) for
+    // another error, a refused prompt, and once the prompt was shown.
     bool setPasswordAndRetry(FileNetworkTask *task, bool is_locked);
     // One local file or folder into the folder shown; a file whose name is
     // taken asks whether to overwrite it.

@@ -103,18 +103,18 @@ QString sizeAndMtime(const QString &local)
 }
 
 // A chooser of the window: starts in `start`, answers the chosen paths (none
-// when cancelled).
+// when cancelled, or when it went with its window).
 QStringList choose(QWidget *parent, const QString &title, const QString &start,
                    QFileDialog::FileMode mode, QFileDialog::AcceptMode accept)
 {
-    QFileDialog chooser(parent, title, start);
-    chooser.setFileMode(mode);
-    chooser.setAcceptMode(accept);
+    ModalDialog<QFileDialog> chooser(parent, title, start);
+    chooser->setFileMode(mode);
+    chooser->setAcceptMode(accept);
     if (mode == QFileDialog::Directory)
-        chooser.setOption(QFileDialog::ShowDirsOnly);
-    if (runModal(&chooser) != QDialog::Accepted)
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+    if (chooser.run() != QDialog::Accepted || !chooser)
         return QStringList();
-    QStringList paths = chooser.selectedFiles();
+    QStringList paths = chooser->selectedFiles();
     paths.removeAll(QString());
     return paths;
 }
@@ -236,10 +236,11 @@ void FileBrowserDialog::onDownloadFinished(bool success, bool is_locked)
         return;
     if (task->error() == FileNetworkTask::TaskCanceled)
         return;
-    nimbApplet->warningBox(tr("Failed to download file: %1").arg(transferFailure(task, false)),
-                           this);
+    // The page first: the box's event loop may take the window along.
     if (task->httpErrorCode() == 401)
         showPage(LOGOUT_VIEW);
+    nimbApplet->warningBox(tr("Failed to download file: %1").arg(transferFailure(task, false)),
+                           this);
 }
 
 bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locked)
@@ -251,14 +252,10 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
     if (password_prompt_mark_)
         return false;
     password_prompt_mark_ = true;
-    SetRepoPasswordDialog dialog(repo_, this);
-    if (runModal(&dialog) != QDialog::Accepted)
-        return false;
-
-    if (task->type() == FileNetworkTask::Download) {
-        listenToDownload(data_mgr_->createDownloadTask(repo_.id, task->path()), is_locked);
-        return true;
-    }
+    // What the retry needs, taken before the prompt: the task may go in its
+    // event loop, and so may the window.
+    const bool download = task->type() == FileNetworkTask::Download;
+    const QString path = task->path();
     // The upload is offered again with the local paths it had.
     QList<QString> paths;
     if (auto *multi = qobject_cast<FileUploadMultipleTask *>(task)) {
@@ -267,19 +264,39 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
     } else {
         paths << task->localFilePath();
     }
-    uploadOrUpdateMutipleFile(paths);
+    const QPointer<FileBrowserDialog> self(this);
+    ModalDialog<SetRepoPasswordDialog> dialog(repo_, this);
+    const int result = dialog.run();
+    if (!self)
+        return true;
+    if (result != QDialog::Accepted)
+        return false;
+
+    if (download)
+        listenToDownload(data_mgr_->createDownloadTask(repo_.id, path), is_locked);
+    else
+        uploadOrUpdateMutipleFile(paths);
     return true;
 }
 
-void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
+void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
 {
-    if (dirents.isEmpty())
+    if (chosen.isEmpty())
         return;
-    // Checked first: the queue would hand back the running download of the
-    // file, which writes the cached copy, and the chosen file would never be
-    // written.
-    auto downloading = [this](const NimbDirent &dirent) {
-        if (!TransferManager::instance()->getDownloadTask(repo_.id, entryPath(dirent)))
+    // The entries and their paths are taken before the chooser: in its event
+    // loop the rows may change, the folder may be listed again or left, and
+    // the window may go.
+    const QList<NimbDirent> dirents = chosen;
+    const QString folder_shown = current_path_;
+    auto pathOf = [&folder_shown](const NimbDirent &dirent) {
+        return ::pathJoin(folder_shown, dirent.name);
+    };
+    const QPointer<FileBrowserDialog> self(this);
+    // Checked before the target is touched: the queue would hand back the
+    // running download of the file, which writes the cached copy, and the
+    // chosen file would be removed and never written.
+    auto downloading = [this, &pathOf](const NimbDirent &dirent) {
+        if (!TransferManager::instance()->getDownloadTask(repo_.id, pathOf(dirent)))
             return false;
         nimbApplet->warningBox(
             tr("File \"%1\" is being downloaded, please try again later").arg(dirent.name), this);
@@ -295,69 +312,75 @@ void FileBrowserDialog::onDirentSaveAs(const QList<const NimbDirent *> &dirents)
         nimbApplet->warningBox(tr("Unable to remove file \"%1\"").arg(dirent.name), this);
         return false;
     };
-    auto save = [this](const NimbDirent &dirent, const QString &target) {
-        listenToDownload(data_mgr_->createSaveAsTask(repo_.id, entryPath(dirent), target), false);
+    auto save = [this, &pathOf](const NimbDirent &dirent, const QString &target) {
+        listenToDownload(data_mgr_->createSaveAsTask(repo_.id, pathOf(dirent), target), false);
     };
 
     QDir &folder = entriesSaveFolder();
     if (dirents.size() == 1) {
-        const NimbDirent &dirent = *dirents.first();
+        const NimbDirent &dirent = dirents.first();
         const QString target =
             choose(this, tr("Enter name of file to save to..."), folder.filePath(dirent.name),
                    QFileDialog::AnyFile, QFileDialog::AcceptSave)
                 .value(0);
-        if (target.isEmpty())
+        if (!self || target.isEmpty())
             return;
         folder.setPath(QFileInfo(target).absolutePath());
+        // Either refusal shows a box and ends here.
         if (downloading(dirent) || !canReplace(target, dirent))
             return;
         save(dirent, target);
         return;
     }
 
-    const QString chosen = choose(this, tr("Enter the path of the folder you want to save to..."),
-                                  folder.path(), QFileDialog::Directory, QFileDialog::AcceptOpen)
-                               .value(0);
-    if (chosen.isEmpty())
+    const QString target_folder =
+        choose(this, tr("Enter the path of the folder you want to save to..."), folder.path(),
+               QFileDialog::Directory, QFileDialog::AcceptOpen)
+            .value(0);
+    if (!self || target_folder.isEmpty())
         return;
-    folder.setPath(chosen);
-    for (const NimbDirent *dirent : dirents) {
+    folder.setPath(target_folder);
+    for (const NimbDirent &dirent : dirents) {
         // The name comes from the server: joined to the folder it must name
         // a file in it.
-        if (!isEntryName(dirent->name)) {
+        if (!isEntryName(dirent.name)) {
             qWarning("[FileBrowser] not saving \"%s\": the name leads outside the folder",
-                     qUtf8Printable(dirent->name));
+                     qUtf8Printable(dirent.name));
             continue;
         }
-        if (downloading(*dirent))
+        const bool busy = downloading(dirent);
+        if (!self)
+            return;
+        if (busy)
             continue;
-        const QString target = ::pathJoin(chosen, dirent->name);
+        const QString target = ::pathJoin(target_folder, dirent.name);
         if (QFileInfo::exists(target)) {
-            if (!nimbApplet->yesOrNoBox(
-                    tr("Do you want to overwrite the existing file \"%1\"?").arg(dirent->name),
-                    nullptr, true))
-                return;
-            if (!canReplace(target, *dirent))
+            const bool replace = nimbApplet->yesOrNoBox(
+                tr("Do you want to overwrite the existing file \"%1\"?").arg(dirent.name), nullptr,
+                true);
+            if (!self || !replace || !canReplace(target, dirent))
                 return;
         }
-        save(*dirent, target);
+        save(dirent, target);
     }
 }
 
 void FileBrowserDialog::chooseFileToUpload()
 {
+    const QPointer<FileBrowserDialog> self(this);
     const QStringList files = choose(this, tr("Select a file to upload"), QDir::homePath(),
                                      QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
-    if (!files.isEmpty())
+    if (self && !files.isEmpty())
         uploadOrUpdateMutipleFile(files);
 }
 
 void FileBrowserDialog::chooseDirectoryToUpload()
 {
+    const QPointer<FileBrowserDialog> self(this);
     const QString folder = choose(this, tr("Select a directory to upload"), QDir::homePath(),
                                   QFileDialog::Directory, QFileDialog::AcceptOpen)
                                .value(0);
-    if (!folder.isEmpty())
+    if (self && !folder.isEmpty())
         uploadOrUpdateFile(folder);
 }
 
@@ -378,11 +401,14 @@ void FileBrowserDialog::uploadOrUpdateFile(const QString &path)
         uploadFile(path, name, false);
         return;
     }
+    const QPointer<FileBrowserDialog> self(this);
     const QMessageBox::StandardButton answer = nimbApplet->yesNoCancelBox(
         tr("File %1 already exists.<br/>Do you like to overwrite it?<br/><small>(Choose No to "
            "upload using an alternative name).</small>")
             .arg(name.toHtmlEscaped()),
         this, QMessageBox::Cancel, Qt::RichText);
+    if (!self)
+        return;
     if (answer == QMessageBox::Yes)
         uploadFile(path, name, true);
     else if (answer == QMessageBox::No)
@@ -436,12 +462,13 @@ void FileBrowserDialog::startUpload(FileUploadTask *task)
 
 void FileBrowserDialog::onGetDirentUpdate(const NimbDirent &dirent)
 {
-    const QString local =
-        choose(this, tr("Select a file to update %1").arg(dirent.name), QDir::homePath(),
-               QFileDialog::ExistingFile, QFileDialog::AcceptOpen)
-            .value(0);
-    if (!local.isEmpty())
-        uploadFile(local, dirent.name, true);
+    const QString name = dirent.name;
+    const QPointer<FileBrowserDialog> self(this);
+    const QString local = choose(this, tr("Select a file to update %1").arg(name), QDir::homePath(),
+                                 QFileDialog::ExistingFile, QFileDialog::AcceptOpen)
+                              .value(0);
+    if (self && !local.isEmpty())
+        uploadFile(local, name, true);
 }
 
 void FileBrowserDialog::onUploadFinished(bool success)
@@ -499,10 +526,11 @@ void FileBrowserDialog::onUploadFinished(bool success)
     if (file.isEmpty())
         file = getBaseName(task->localFilePath());
     qWarning("failed to upload %s", qUtf8Printable(file));
-    nimbApplet->warningBox(
-        tr("Failed to upload file %1: %2").arg(file, transferFailure(task, true)), this);
+    // The page first: the box's event loop may take the window along.
     if (task->httpErrorCode() == 401)
         showPage(LOGOUT_VIEW);
+    nimbApplet->warningBox(
+        tr("Failed to upload file %1: %2").arg(file, transferFailure(task, true)), this);
 }
 
 void FileBrowserDialog::onCancelDownload(const NimbDirent &dirent)
@@ -522,11 +550,12 @@ void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &dirent)
     const QString local = DataManager::getLocalCacheFilePath(repo_.id, entryPath(dirent));
     if (local.isEmpty() || !QFileInfo::exists(local))
         return;
+    const QPointer<FileBrowserDialog> self(this);
     const QString target = choose(this, tr("Enter name of file to save to..."),
                                   localVersionSaveFolder().filePath(dirent.name),
                                   QFileDialog::AnyFile, QFileDialog::AcceptSave)
                                .value(0);
-    if (target.isEmpty())
+    if (!self || target.isEmpty())
         return;
     // The user agreed to replace the target: it goes only once the whole
     // copy is written beside it.

@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSet>
 #include <QTimer>
@@ -632,9 +633,13 @@ void FileTableView::prepareMultiEntryMenu(const QList<const NimbDirent *> &selec
 
 void FileTableView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // A command of the menu may ask a question, in whose event loop the
+    // window, and this view with it, can be closed and deleted.
+    const QPointer<FileTableView> self(this);
     if (QMenu *menu = prepareContextMenu(event->pos()))
         menu->exec(viewport()->mapToGlobal(event->pos()));
-    item_.reset();
+    if (self)
+        item_.reset();
 }
 
 const NimbDirent *FileTableView::target(bool *from_selection)
@@ -642,6 +647,18 @@ const NimbDirent *FileTableView::target(bool *from_selection)
     if (from_selection)
         *from_selection = !item_;
     return item_ ? &*item_ : getSelectedItemFromSource();
+}
+
+QList<NimbDirent> FileTableView::chosenEntries()
+{
+    QList<NimbDirent> out;
+    if (item_) {
+        out.append(*item_);
+        return out;
+    }
+    for (const NimbDirent *dirent : getSelectedItemsFromSource())
+        out.append(*dirent);
+    return out;
 }
 
 void FileTableView::onAboutToReset()
@@ -680,11 +697,7 @@ void FileTableView::onLocalVersionSaveAs()
 
 void FileTableView::onSaveAs()
 {
-    QList<const NimbDirent *> dirents;
-    if (item_)
-        dirents.append(&*item_);
-    else
-        dirents = getSelectedItemsFromSource();
+    const QList<NimbDirent> dirents = chosenEntries();
     if (!dirents.isEmpty())
         Q_EMIT direntSaveAs(dirents);
 }
@@ -699,8 +712,11 @@ void FileTableView::onLock()
 void FileTableView::onRename()
 {
     const NimbDirent *dirent = target();
-    if (dirent && !dirent->readonly)
-        Q_EMIT direntRename(*dirent);
+    if (!dirent || dirent->readonly)
+        return;
+    // The window's prompt may outlive the row and the context entry.
+    const NimbDirent chosen = *dirent;
+    Q_EMIT direntRename(chosen);
 }
 
 void FileTableView::onRemove()
@@ -712,14 +728,16 @@ void FileTableView::onRemove()
             nimbApplet->warningBox(refused, this);
             return;
         }
-        Q_EMIT direntRemove(*item_);
+        // The window's question may outlive the context entry.
+        const NimbDirent chosen = *item_;
+        Q_EMIT direntRemove(chosen);
         return;
     }
-    const QList<const NimbDirent *> dirents = getSelectedItemsFromSource();
+    const QList<NimbDirent> dirents = chosenEntries();
     if (dirents.isEmpty())
         return;
-    for (const NimbDirent *dirent : dirents) {
-        if (dirent->readonly) {
+    for (const NimbDirent &dirent : dirents) {
+        if (dirent.readonly) {
             nimbApplet->warningBox(refused, this);
             return;
         }

@@ -135,7 +135,8 @@ public:
     // The entry of the one selected row, else null. Borrowed: valid until
     // the model changes.
     const NimbDirent *getSelectedItemFromSource();
-    // The entries of all selected rows, in the selection's order.
+    // The entries of all selected rows, in the selection's order. Borrowed
+    // too: a command copies them before it hands them on.
     QList<const NimbDirent *> getSelectedItemsFromSource();
 
     // Sets the actions up for a context menu at `pos` (viewport
@@ -147,15 +148,17 @@ public:
     // The entry the context menu was prepared for, or null.
     const NimbDirent *contextEntry() const { return item_ ? &*item_ : nullptr; }
 
+    // The commands hand their window copies of the entries: the window asks
+    // before it acts, and the rows may change or be listed anew meanwhile.
 Q_SIGNALS:
     void direntClicked(const NimbDirent &dirent);
-    void direntSaveAs(const QList<const NimbDirent *> &dirents);
+    void direntSaveAs(const QList<NimbDirent> &dirents);
     void deleteLocalVersion(const NimbDirent &dirent);
     void localVersionSaveAs(const NimbDirent &dirent);
     void direntLock(const NimbDirent &dirent);
     void direntRename(const NimbDirent &dirent);
     void direntRemove(const NimbDirent &dirent);
-    void direntRemove(const QList<const NimbDirent *> &dirents);
+    void direntRemove(const QList<NimbDirent> &dirents);
     void direntShare(const NimbDirent &dirent);
     void direntShareToUserOrGroup(const NimbDirent &dirent, bool to_group);
     void direntShareNimbrel(const NimbDirent &dirent);
@@ -198,6 +201,8 @@ private:
     // The context entry, else the single selected entry; `from_selection`
     // tells which. Null when there is none.
     const NimbDirent *target(bool *from_selection = nullptr);
+    // Copies of the context entry, or else of the selected entries.
+    QList<NimbDirent> chosenEntries();
     // The names of the context entry, or else of the selection, by kind (1
     // folder, 0 file); false with a box when one is read-only and
     // `refuse_readonly` is set.

@@ -161,8 +161,20 @@ void FileBrowserProgressDialog::onOneFileUploadFailed(const QString &filename, b
         return;
     const QString message =
         QProgressDialog::tr("Failed to upload file \"%1\", do you want to retry?").arg(filename);
-    auto *upload = static_cast<FileUploadTask *>(task_.data());
-    switch (retryOrSkipOrAbort(message, single_file)) {
+    // The question runs an event loop: this dialog may go with its window
+    // meanwhile, and the task may end or go.
+    const QPointer<FileUploadTask> upload = static_cast<FileUploadTask *>(task_.data());
+    const QPointer<FileBrowserProgressDialog> self(this);
+    const ActionOnFailure action = retryOrSkipOrAbort(message, single_file);
+    if (!self) {
+        // Nobody is left to ask again: the upload would wait for ever.
+        if (upload)
+            upload->cancel();
+        return;
+    }
+    if (!upload || task_finished_)
+        return;
+    switch (action) {
     case ActionRetry:
         upload->continueWithFailedFile(true);
         break;
@@ -178,19 +190,20 @@ void FileBrowserProgressDialog::onOneFileUploadFailed(const QString &filename, b
 FileBrowserProgressDialog::ActionOnFailure
 FileBrowserProgressDialog::retryOrSkipOrAbort(const QString &message, bool single_file)
 {
-    QMessageBox box(this);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
-    box.setWindowTitle(getBrand());
-    box.setIcon(QMessageBox::Question);
-    QPushButton *retry = box.addButton(QProgressDialog::tr("Retry"), QMessageBox::YesRole);
+    ModalDialog<QMessageBox> box(this);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message);
+    box->setWindowTitle(getBrand());
+    box->setIcon(QMessageBox::Question);
+    QPushButton *retry = box->addButton(QProgressDialog::tr("Retry"), QMessageBox::YesRole);
     QPushButton *skip = nullptr;
     if (!single_file)
-        skip = box.addButton(QProgressDialog::tr("Skip"), QMessageBox::NoRole);
-    box.addButton(QProgressDialog::tr("Abort"), QMessageBox::RejectRole);
-    box.setDefaultButton(retry);
-    runModal(&box);
-    QAbstractButton *clicked = box.clickedButton();
+        skip = box->addButton(QProgressDialog::tr("Skip"), QMessageBox::NoRole);
+    box->addButton(QProgressDialog::tr("Abort"), QMessageBox::RejectRole);
+    box->setDefaultButton(retry);
+    box.run();
+    // A box gone with this dialog answers Abort.
+    QAbstractButton *clicked = box ? box->clickedButton() : nullptr;
     if (clicked && clicked == retry)
         return ActionRetry;
     if (clicked && clicked == skip)

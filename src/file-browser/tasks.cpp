@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 namespace
 {
@@ -281,6 +282,15 @@ void FileUploadTask::onOneFileFailed(const QString &filename, bool single_file)
 {
     if (isCanceled() || hasFinished())
         return;
+    // The one who would answer (a progress dialog) may be gone with its
+    // window while the task runs on: with nobody listening the task would
+    // wait for ever, so the failed file ends it with its error instead.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&FileUploadTask::oneFileFailed))) {
+        qWarning("[file server task] nobody to ask about failed file %s: the upload ends",
+                 qUtf8Printable(filename));
+        onFileServerTaskFinished(false);
+        return;
+    }
     Q_EMIT oneFileFailed(filename, single_file);
 }
 

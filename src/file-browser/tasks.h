@@ -221,7 +221,8 @@ protected Q_SLOTS:
 
 Q_SIGNALS:
     // A file failed for good; the task waits for continueWithFailedFile or
-    // cancel().
+    // cancel(). With nothing connected the task ends with the file's error
+    // instead.
     void oneFileFailed(const QString &filename, bool single_file);
 
 protected:

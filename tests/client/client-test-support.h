@@ -176,7 +176,9 @@ private:
 //   when no answer is left.
 // - Any other dialog: its window title goes to `texts`; `dialogs` answers it
 //   when set (it may fill fields and click), else it is rejected.
-// Every window title goes to `titles`.
+// Every window title goes to `titles`. `before`, when set, gets every box and
+// dialog first, as something happening while it is open: it may run an
+// event loop, and a dialog it leaves deleted is not answered.
 class BoxAnswers
 {
 public:
@@ -190,6 +192,7 @@ public:
     QList<QPointer<QWidget>> parents;
     std::function<void(QDialog *dialog)> dialogs;
     std::function<void(QInputDialog *dialog)> inputs;
+    std::function<void(QDialog *dialog)> before;
 
     BoxAnswers()
     {
@@ -202,6 +205,14 @@ public:
 private:
     void answer(QDialog *dialog)
     {
+        if (before) {
+            const QPointer<QDialog> alive(dialog);
+            // A copy: the hook may replace itself.
+            const auto hook = before;
+            hook(dialog);
+            if (!alive)
+                return;
+        }
         titles << dialog->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             texts << box->text();

@@ -3,14 +3,20 @@
 // a failure boxed in every open window), locks, renames, deletes of one and
 // many, share, upload and internal links and sharing to groups, copy, cut
 // and paste between windows, and a folder made a synced sub-library, of a
-// plain and of an encrypted library. Boxes, prompts and dialogs are answered
-// through the answer hook; each test case works on libraries of its own.
+// plain and of an encrypted library; commands acting only on the entries
+// chosen while the rows change under their question, and a window closed
+// under its own prompts. Boxes, prompts and dialogs are answered through the
+// answer hook; each test case works on libraries of its own.
 #include "library-test-support.h"
 
 #include "dialogs/download-repo-dialog.h"
 #include "file-browser/data-manager.h"
 #include "file-browser/dirents-cache.h"
+#include "file-browser/file-server-task.h"
 #include "file-browser/file-table.h"
+#include "file-browser/progress-dialog.h"
+#include "file-browser/tasks.h"
+#include "file-browser/transfer-manager.h"
 #include "file-browser/nimbrel-link-dialog.h"
 #include "file-browser/shared-link-dialog.h"
 #include "file-browser/upload-link-dialog.h"
@@ -18,8 +24,13 @@
 #include "views/private-share-dialog.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -42,6 +53,26 @@ NimbDirent row(FileBrowserDialog *w, const QString &name)
         if (d.name == name)
             return d;
     return NimbDirent();
+}
+
+// The proxy index of the row named `name` in the window's table.
+QModelIndex rowIndex(FileBrowserDialog *w, const QString &name)
+{
+    QAbstractItemModel *model = w->tableView()->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 0).data().toString() == name)
+            return model->index(r, 0);
+    return QModelIndex();
+}
+
+// Selects the rows named `names` in the window's table, and nothing else.
+void select(FileBrowserDialog *w, const QStringList &names)
+{
+    QItemSelectionModel *selection = w->tableView()->selectionModel();
+    selection->clearSelection();
+    for (const QString &name : names)
+        selection->select(rowIndex(w, name),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 QString lineText(QWidget *dialog, const char *name)
@@ -74,6 +105,10 @@ private Q_SLOTS:
     void uploadAndInternalLinks();
     void subLibrary();
     void encryptedSubLibrary();
+    void chosenEntriesOnly_data();
+    void chosenEntriesOnly();
+    void closedUnderItsQuestions_data();
+    void closedUnderItsQuestions();
 
 private:
     // A plain library of Alice holding docs/a/x.txt, docs/d.txt, a/f.txt
@@ -162,6 +197,8 @@ void FileActionsTest::init()
     f_->boxes.parents.clear();
     f_->boxes.answers.clear();
     f_->boxes.dialogs = nullptr;
+    f_->boxes.inputs = nullptr;
+    f_->boxes.before = nullptr;
     f_->server.reset();
     FileBrowserDialog::file_names_to_be_pasted_.clear();
 }
@@ -311,7 +348,7 @@ void FileActionsTest::deleteOneAndMany()
 
     const NimbDirent docs = row(w, "docs"), top = row(w, "top.txt");
     f_->boxes.answers = {"Yes"};
-    Q_EMIT w->tableView()->direntRemove(QList<const NimbDirent *>{&top, &docs});
+    Q_EMIT w->tableView()->direntRemove(QList<NimbDirent>{top, docs});
     QCOMPARE(f_->boxes.texts.last(), QString("Do you really want to delete these items"));
     QVERIFY(waitUntil([&] { return w->tableModel()->rowCount() == 0; }, kAnswerLimitMs));
     QCOMPARE(w->itemCountLabel()->text(), QString("0 items"));
@@ -530,6 +567,192 @@ void FileActionsTest::encryptedSubLibrary()
     QCOMPARE(sync_password, QString("pw-secret"));
     QVERIFY(synced(parent.path(), "docs/s.txt", "sealed"));
     QVERIFY(f_->server.controlObject("GET", "/repos/" + sub).value("encrypted").toBool());
+}
+
+// A command takes the entries chosen, their names and their folder when it
+// is given; while its question is open, an earlier delete ends, a new folder
+// comes first, or the folder is listed again. The server (or the save
+// folder) ends with exactly the chosen entries acted on.
+void FileActionsTest::chosenEntriesOnly_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("change");
+    for (const char *command : {"delete one", "delete several", "rename", "save as"})
+        for (const char *change : {"earlier row removed", "row inserted", "listed again"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(command, change)))
+                << QString(command) << QString(change);
+}
+
+void FileActionsTest::chosenEntriesOnly()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, change);
+    const QStringList letters{"a", "b", "c", "d", "e", "f"};
+    const QString lib = f_->makeLibrary(kAlice, "rows");
+    QList<std::pair<QStringList, QString>> tree;
+    for (const QString &l : letters)
+        tree.append({{l + ".txt"}, l.toUpper()});
+    f_->commitTree(lib, tree);
+    FileBrowserDialog *w = open(lib, "/");
+    QCOMPARE(rowNames(w).size(), 6);
+    FileTableView *view = w->tableView();
+    QTemporaryDir saved;
+
+    // The command's own answers from the data manager, counted once the
+    // change is over.
+    int answers = 0;
+    DataManager *data = nimbApplet->dataManager();
+    for (auto signal : {&DataManager::removeDirentFailed, &DataManager::removeDirentsFailed,
+                        &DataManager::renameDirentFailed})
+        connect(data, signal, w, [&] { ++answers; });
+    connect(data, &DataManager::removeDirentSuccess, w, [&] { ++answers; });
+    connect(data, &DataManager::removeDirentsSuccess, w, [&] { ++answers; });
+    connect(data, &DataManager::renameDirentSuccess, w, [&] { ++answers; });
+
+    bool changed = false;
+    f_->boxes.before = [&](QDialog *) {
+        if (changed)
+            return;
+        changed = true;
+        if (change == "earlier row removed") {
+            data->removeDirent(lib, "/b.txt", true);
+            QVERIFY(waitUntil([&] { return !rowNames(w).contains("b.txt"); }, kAnswerLimitMs));
+        } else if (change == "row inserted") {
+            data->createDirectory(lib, "/0new");
+            QVERIFY(waitUntil([&] { return rowNames(w).contains("0new"); }, kAnswerLimitMs));
+        } else {
+            w->fetchDirents(true);
+            QVERIFY(listed(w));
+        }
+        answers = 0;
+    };
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(saved.path());
+            QMetaObject::invokeMethod(chooser, "accept");
+        }
+    };
+
+    QStringList chosen{"c.txt"};
+    if (command == "delete several" || command == "save as")
+        chosen << "d.txt";
+    select(w, chosen);
+    // Delete one from the context menu (the view's own copy of the row); the
+    // others from the selection (the rows of the model).
+    if (command == "delete one")
+        QVERIFY(view->prepareContextMenu(view->visualRect(rowIndex(w, "c.txt")).center()));
+    if (command.startsWith("delete")) {
+        f_->boxes.answers = {"Yes"};
+        view->onRemove();
+    } else if (command == "rename") {
+        f_->boxes.answers = {"renamed.txt"};
+        view->onRename();
+    } else {
+        view->onSaveAs();
+    }
+    QVERIFY(changed);
+
+    QStringList expected;
+    for (const QString &l : letters)
+        expected << l + ".txt";
+    if (change == "earlier row removed")
+        expected.removeAll("b.txt");
+    if (command == "save as") {
+        QVERIFY(waitUntil(
+            [&] {
+                return TestHome::readFile(saved.filePath("c.txt")) == "C" &&
+                       TestHome::readFile(saved.filePath("d.txt")) == "D" &&
+                       !TransferManager::instance()->getDownloadTask(lib, "/d.txt");
+            },
+            kAnswerLimitMs));
+        QCOMPARE(QDir(saved.path()).entryList(QDir::Files), (QStringList{"c.txt", "d.txt"}));
+    } else {
+        QVERIFY(waitUntil([&] { return answers > 0; }, kAnswerLimitMs));
+        for (const QString &name : chosen)
+            expected.removeAll(name);
+        if (command == "rename")
+            expected << "renamed.txt";
+    }
+    QStringList on_server = files(lib).keys();
+    on_server.sort();
+    expected.sort();
+    QCOMPARE(on_server, expected);
+    QVERIFY(!f_->boxes.texts.contains("Remove failed"));
+    QVERIFY(!f_->boxes.texts.contains("Rename failed"));
+}
+
+// A window closed (the account has to log in again) while its library
+// password prompt, its delete question or its upload's retry question is
+// open: the prompt goes with it, nothing is sent, and the upload that can
+// ask nobody any more ends cancelled.
+void FileActionsTest::closedUnderItsQuestions_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::newRow("password prompt") << "password prompt";
+    QTest::newRow("delete question") << "delete question";
+    QTest::newRow("retry question") << "retry question";
+}
+
+void FileActionsTest::closedUnderItsQuestions()
+{
+    QFETCH(QString, question);
+    FileServerTask::setRetryDelay(10);
+    const bool encrypted = question == "password prompt";
+    const QString lib = encrypted ? f_->makeLibrary(kAlice, "secret", "pw-secret") : plainLibrary();
+    ServerRepo repo;
+    repo.id = lib;
+    repo.name = "lib";
+    repo.encrypted = encrypted;
+    QPointer<FileBrowserDialog> w =
+        FileBrowserManager::getInstance()->openOrActivateDialog(f_->alice, repo, "/");
+
+    QPointer<FileNetworkTask> task;
+    FileNetworkTask::TaskError upload_error = FileNetworkTask::NoError;
+    int asked = 0;
+    f_->boxes.before = [&](QDialog *dialog) {
+        if (auto *progress = qobject_cast<FileBrowserProgressDialog *>(dialog->parentWidget())) {
+            task = progress->task();
+            connect(task, &FileNetworkTask::finished, task, [&] { upload_error = task->error(); });
+        }
+        ++asked;
+        Q_EMIT f_->manager()->accountAboutToRelogin(f_->alice);
+        QVERIFY(waitUntil([&] { return w.isNull(); }, kAnswerLimitMs));
+    };
+    // Were any of them answered, it would be with Yes.
+    f_->boxes.answers = {"Yes"};
+
+    if (question == "delete question") {
+        QVERIFY(listed(w));
+        select(w, {"top.txt"});
+        QVERIFY(w->tableView()->prepareContextMenu(
+            w->tableView()->visualRect(rowIndex(w, "top.txt")).center()));
+        w->tableView()->onRemove();
+    } else if (question == "retry question") {
+        QVERIFY(listed(w));
+        f_->server.fault(compact({{"endpoint", "upload-post"}, {"status", 500}, {"times", 4}}));
+        const QString local = f_->home.path("up/retried.txt");
+        writeLocalFile(local, "r");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(local)});
+        const QPoint at = w->pageStack()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->pageStack(), &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->pageStack(), &dropped);
+        QVERIFY(
+            waitUntil([&] { return upload_error != FileNetworkTask::NoError; }, kAnswerLimitMs));
+        QCOMPARE(upload_error, FileNetworkTask::TaskCanceled);
+        QCOMPARE(f_->endpointCount("upload-post"), 4);
+        QVERIFY(!files(lib).contains("retried.txt"));
+    }
+    QVERIFY(waitUntil([&] { return w.isNull(); }, kAnswerLimitMs));
+    QCOMPARE(asked, 1);
+    QVERIFY(FileBrowserManager::getInstance()->dialogs().isEmpty());
+    // Nothing was asked of the server after the question.
+    QCOMPARE(f_->endpointCount("file-delete"), 0);
+    QCOMPARE(f_->endpointCount("dir-list"), encrypted ? 0 : 1);
+    if (!encrypted)
+        QVERIFY(files(lib).contains("top.txt"));
 }
 
 QTEST_MAIN(FileActionsTest)

@@ -688,8 +688,7 @@ void FileTableTest::commandsRefuseReadOnly()
     ro.readonly = true;
     Browser b(account(), repo(), "/", {file("a.txt"), ro, dir("docs")});
     QSignalSpy one(b.view, qOverload<const NimbDirent &>(&FileTableView::direntRemove));
-    QSignalSpy many(b.view,
-                    qOverload<const QList<const NimbDirent *> &>(&FileTableView::direntRemove));
+    QSignalSpy many(b.view, qOverload<const QList<NimbDirent> &>(&FileTableView::direntRemove));
     b.select({"a.txt", "ro.txt"});
     b.view->onRemove();
     b.view->onMove();
@@ -702,7 +701,7 @@ void FileTableTest::commandsRefuseReadOnly()
     b.select({"a.txt", "docs"});
     b.view->onRemove();
     QCOMPARE(many.size(), 1);
-    QCOMPARE(many[0][0].value<QList<const NimbDirent *>>().size(), 2);
+    QCOMPARE(many[0][0].value<QList<NimbDirent>>().size(), 2);
 
     b.select({"ro.txt"});
     QVERIFY(b.view->prepareContextMenu(b.pointOf("ro.txt")));

@@ -522,7 +522,7 @@ void FileTransfersTest::saveOne()
     const QString target = tempFile(target_dir, "saved.txt", "old");
     picks_ = {{target}};
     const NimbDirent a = row(w, "a.txt");
-    Q_EMIT w->tableView()->direntSaveAs({&a});
+    Q_EMIT w->tableView()->direntSaveAs({a});
     QVERIFY(waitUntil([&] { return TestHome::readFile(target) == "server a"; }, kAnswerLimitMs));
     QCOMPARE(f_->boxes.texts, QStringList{"Enter name of file to save to..."});
     // Saved, not opened, and no cached copy made.
@@ -530,7 +530,7 @@ void FileTransfersTest::saveOne()
     QVERIFY(!QFileInfo::exists(cached(lib, "/a.txt")));
 
     // The next save starts where this one went.
-    Q_EMIT w->tableView()->direntSaveAs({&a});
+    Q_EMIT w->tableView()->direntSaveAs({a});
     QCOMPARE(chooser_folders_.size(), 2);
     QCOMPARE(chooser_folders_.last(), target_dir.path());
     QCOMPARE(f_->endpointCount("file-link"), 1);
@@ -568,7 +568,7 @@ void FileTransfersTest::saveSeveral()
     picks_ = {{folder}};
     if (!answer.isEmpty())
         f_->boxes.answers = {answer};
-    Q_EMIT w->tableView()->direntSaveAs({&evil, &a, &b});
+    Q_EMIT w->tableView()->direntSaveAs({evil, a, b});
 
     QStringList texts{"Enter the path of the folder you want to save to..."};
     if (first_exists)
@@ -600,7 +600,7 @@ void FileTransfersTest::saveWhileTheFileDownloads()
 
     picks_ = {{target}};
     const NimbDirent a = row(w, "a.txt");
-    Q_EMIT w->tableView()->direntSaveAs({&a});
+    Q_EMIT w->tableView()->direntSaveAs({a});
     QCOMPARE(f_->boxes.texts, (QStringList{"Enter name of file to save to...",
                                            "File \"a.txt\" is being downloaded, please try "
                                            "again later"}));

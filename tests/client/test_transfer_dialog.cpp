@@ -2,8 +2,8 @@
 // server: what the bar and the sizes show (no length, above the bar's
 // range), a retry taking it back to busy, the question about a failed file
 // (its buttons, and the answers Retry, Skip and Abort through the answer
-// hook), a cancel after the end, a cancel from elsewhere closing it, and
-// names shown as plain text.
+// hook), an upload whose dialog went before its question, a cancel after
+// the end, a cancel from elsewhere closing it, and names shown as plain text.
 #include "transfer-test-support.h"
 
 #include "file-browser/progress-dialog.h"
@@ -92,6 +92,7 @@ private Q_SLOTS:
     void question_data();
     void question();
     void abortCancelsAndRejects();
+    void nobodyLeftToAsk();
     void cancelAfterTheEnd();
     void closesWhenCancelledElsewhere_data();
     void closesWhenCancelledElsewhere();
@@ -250,6 +251,31 @@ void TransferDialogTest::abortCancelsAndRejects()
     QVERIFY(task.isCanceled());
     QCOMPARE(s_->count("upload-post"), 4);
     QVERIFY(!s_->files(s_->lib).contains("docs/aborted.txt"));
+}
+
+// The dialog goes (with its window) while the folder upload runs on; when a
+// file then fails for good there is nobody to ask: the task ends with the
+// file's error instead of waiting for ever.
+void TransferDialogTest::nobodyLeftToAsk()
+{
+    s_->server.fault(compact({{"endpoint", "upload-post"}, {"status", 500}, {"times", 4}}));
+    g_->home.writeFile("nobody/one.txt", "one");
+    FileUploadDirectoryTask task(s_->account, s_->lib, "/docs", g_->home.path("nobody"), "nobody");
+    task.setAutoDelete(false);
+    bool ended = false, success = true;
+    connect(&task, &FileNetworkTask::finished, this, [&](bool ok) {
+        ended = true;
+        success = ok;
+    });
+    delete new FileBrowserProgressDialog(&task);
+    task.start();
+    QVERIFY(waitUntil([&] { return ended; }, kReplyLimitMs));
+    QVERIFY(!success);
+    QCOMPARE(task.error(), FileNetworkTask::RequestError);
+    QCOMPARE(task.httpErrorCode(), 500);
+    QCOMPARE(task.failedPath(), QString("one.txt"));
+    QCOMPARE(s_->count("upload-post"), 4);
+    QVERIFY(!s_->files(s_->lib).contains("docs/nobody/one.txt"));
 }
 
 void TransferDialogTest::cancelAfterTheEnd()
