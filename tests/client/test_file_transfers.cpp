@@ -637,7 +637,7 @@ void FileTransfersTest::failedSaveKeepsTheTarget()
     f_->server.fault(compact(fault));
     picks_ = {{target}};
     const NimbDirent a = row(w, "a.txt");
-    Q_EMIT w->tableView()->direntSaveAs({&a});
+    Q_EMIT w->tableView()->direntSaveAs({a});
     QVERIFY(waitUntil([&] { return f_->endpointCount("file-download") >= 1; }, kAnswerLimitMs));
     if (cancel)
         Q_EMIT w->tableView()->cancelDownload(a);

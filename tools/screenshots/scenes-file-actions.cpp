@@ -109,7 +109,7 @@ void addFileActionScenes(QList<Scene> *scenes)
                         return askedBy(boxOf, [](FileBrowserDialog *w) {
                             const NimbDirent a = entry("Contracts", true);
                             const NimbDirent b = entry("Site plan.pdf", false);
-                            Q_EMIT w->tableView()->direntRemove(QList<const NimbDirent *>{&a, &b});
+                            Q_EMIT w->tableView()->direntRemove(QList<NimbDirent>{a, b});
                         });
                     },
                     {}});
