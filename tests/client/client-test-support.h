@@ -142,6 +142,9 @@ public:
     QList<QPointer<QWidget>> parents;
     std::function<void(QDialog *dialog)> dialogs;
     std::function<void(QInputDialog *dialog)> inputs;
+    // Runs while a message box is open, before it is answered: the place for
+    // what may happen in a real box's event loop.
+    std::function<void(QMessageBox *box)> whileBoxOpen;
 
     BoxAnswers()
     {
@@ -160,6 +163,9 @@ private:
             icons << box->icon();
             formats << box->textFormat();
             parents << box->parentWidget();
+            // A copy: the hook may replace itself.
+            if (const auto hook = whileBoxOpen)
+                hook(box);
             const QString want = answers.isEmpty() ? QString() : answers.takeFirst();
             const QList<QAbstractButton *> buttons = box->buttons();
             for (QAbstractButton *b : buttons) {
