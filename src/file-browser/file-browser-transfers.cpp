@@ -165,6 +165,10 @@ void FileBrowserDialog::onFileClicked(const NimbDirent &dirent)
         if (hasParentPart(path) || !resolvesWithin(local, local_repo.worktree)) {
             qWarning("[FileBrowser] not opening %s: it leads outside the folder of library %s",
                      qUtf8Printable(local), repo_.id.toUtf8().constData());
+            nimbApplet->warningBox(
+                tr("Unable to open file \"%1\": its path leads outside the library's folder")
+                    .arg(dirent.name),
+                nullptr);
             return;
         }
         if (!QFileInfo::exists(local)) {
@@ -251,12 +255,21 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
     if (password_prompt_mark_)
         return false;
     password_prompt_mark_ = true;
+    // A save as goes on as the save as it was: its target is taken before
+    // the prompt, whose event loop may see the failed task go.
+    const auto *download = qobject_cast<const FileDownloadTask *>(task);
+    const QString save_as_target =
+        download && download->isSaveAsTask() ? download->localFilePath() : QString();
+    const QString path = task->path();
     SetRepoPasswordDialog dialog(repo_, this);
     if (runModal(&dialog) != QDialog::Accepted)
         return false;
 
     if (task->type() == FileNetworkTask::Download) {
-        listenToDownload(data_mgr_->createDownloadTask(repo_.id, task->path()), is_locked);
+        listenToDownload(save_as_target.isEmpty()
+                             ? data_mgr_->createDownloadTask(repo_.id, path)
+                             : data_mgr_->createSaveAsTask(repo_.id, path, save_as_target),
+                         is_locked);
         return true;
     }
     // The upload is offered again with the local paths it had.
@@ -547,6 +560,10 @@ void FileBrowserDialog::onGetDirentReupload(const NimbDirent &dirent)
     if (!updates->watchInfo(local, &info)) {
         qWarning("[FileBrowser] not uploading %s: the copy cannot be watched now",
                  qUtf8Printable(local));
+        nimbApplet->warningBox(tr("Unable to upload file \"%1\" again: its local version is "
+                                  "being replaced, please try again later")
+                                   .arg(dirent.name),
+                               this);
         return;
     }
     updates->uploadFile(local, true);
