@@ -169,6 +169,14 @@ private:
         password_ = "pw-secret";
         return open(*secret, "/", true);
     }
+    // The library's window at "/" once the file `name` was opened from it
+    // and its cached copy is watched; null when that did not happen.
+    FileBrowserDialog *openCopy(const QString &repo_id, const QString &name)
+    {
+        FileBrowserDialog *w = open(repo_id, "/");
+        click(w, name);
+        return opened(1) && watched(cached(repo_id, "/" + name)) ? w : nullptr;
+    }
     bool listed(FileBrowserDialog *w)
     {
         return waitUntil([&] { return w->currentPage() == FileBrowserDialog::TABLE_VIEW; },
@@ -859,10 +867,8 @@ void FileTransfersTest::cachedCopyCommands()
 {
     const QString lib = library({{{"a.txt"}, "server a"}, {{"docs", "d.txt"}, "d"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
 
     // Saved over an existing file.
     QTemporaryDir dir;
@@ -894,10 +900,8 @@ void FileTransfersTest::failedLocalSaveKeepsTheTarget()
 {
     const QString lib = library({{{"a.txt"}, "server a"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
     AutoUpdateManager::instance()->removeWatch(local);
     QTemporaryDir dir;
     const QString target = tempFile(dir, "out.txt", "old");
@@ -920,10 +924,8 @@ void FileTransfersTest::reuploadAfterRestart()
 {
     const QString lib = library({{{"a.txt"}, "server a"}, {{"b.txt"}, "b"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
     // What a restart leaves: the copy and its index row, no watch.
     AutoUpdateManager::instance()->removeWatch(local);
     writeLocalFile(local, "edited here");
@@ -943,10 +945,8 @@ void FileTransfersTest::reuploadOfACopyBeingReplaced()
 {
     const QString lib = library({{{"a.txt"}, "server a"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
     AutoUpdateManager *updates = AutoUpdateManager::instance();
     updates->setRecreateCheckDelayMsForTests(kAnswerLimitMs * 10);
     QVERIFY(QFile::remove(local));
