@@ -63,8 +63,28 @@ CheckRepoRootDirPermDialog::~CheckRepoRootDirPermDialog()
     delete notify_;
 }
 
+void CheckRepoRootDirPermDialog::done(int r)
+{
+    // One outcome only: the caller uploads or refuses on every finished(),
+    // and a box it shows on the first runs an event loop in which the late
+    // root listing, or a listing of the library an open browser window
+    // asked for, would end the check a second time.
+    if (ended_)
+        return;
+    ended_ = true;
+    disconnect(notify_, nullptr, this, nullptr);
+    if (r != QDialog::Accepted)
+        has_write_perm_ = false;
+    QProgressDialog::done(r);
+}
+
 void CheckRepoRootDirPermDialog::answer(bool writable)
 {
+    if (ended_)
+        return;
+    // setValue runs events once the dialog was shown: no second answer may
+    // come in meanwhile.
+    disconnect(notify_, nullptr, this, nullptr);
     has_write_perm_ = writable;
     setValue(maximum());
     accept();
@@ -72,6 +92,8 @@ void CheckRepoRootDirPermDialog::answer(bool writable)
 
 void CheckRepoRootDirPermDialog::checkPerm()
 {
+    if (ended_)
+        return;
     QList<NimbDirent> dirents;
     bool readonly = false;
     if (data_mgr_->getDirents(repo_.id, "/", &dirents, &readonly)) {

@@ -1,8 +1,9 @@
 // Finds out whether the user may write into the top folder of a library
 // before a dropped file is uploaded there: the library list's read-only
 // flag is only a hint, the root listing tells. Shows itself only when the
-// answer is slow; the caller reads the result after finished(). GUI thread
-// only.
+// answer is slow; the caller reads the result after finished(), which comes
+// exactly once (an answer, a failure or Cancel): listings that arrive after
+// the end are not heard. GUI thread only.
 #pragma once
 
 #include "account.h"
@@ -27,6 +28,9 @@ public:
     const QString &localPath() const { return local_path_; }
     bool hasWritePerm() const { return has_write_perm_; }
 
+public Q_SLOTS:
+    void done(int r) override;
+
 private Q_SLOTS:
     void checkPerm();
     void onGetDirentsSuccess(bool readonly);
@@ -38,6 +42,7 @@ private:
     ServerRepo repo_;
     QString local_path_;
     bool has_write_perm_ = false;
+    bool ended_ = false;
     QLabel *progress_label_;
     QLabel *checking_label_;
     QProgressBar *progress_bar_;

@@ -108,6 +108,8 @@ public:
     void moveDirents(const QString &src_repo_id, const QString &src_dir,
                      const QMap<QString, int> &items, const QString &dst_repo_id,
                      const QString &dst_dir);
+    // A copy or move runs (a new one would be refused).
+    bool transferInProgress() const { return in_progress_; }
     // A library made of the folder `path` ("/docs/" as "/docs"); the answer
     // carries the new library marked as a sub-library of `repo_id`.
     void createSubrepo(const QString &name, const QString &repo_id, const QString &path);

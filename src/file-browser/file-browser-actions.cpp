@@ -67,7 +67,8 @@ void FileBrowserDialog::onMkdirButtonClicked()
             .trimmed();
     if (!self || name.isEmpty())
         return;
-    if (name.contains('/')) {
+    // "." and ".." name the folder itself and its parent, not a new one.
+    if (name.contains('/') || name == "." || name == "..") {
         nimbApplet->warningBox(tr("Invalid folder name!"), this);
         return;
     }
@@ -315,12 +316,19 @@ void FileBrowserDialog::onGetDirentsPaste()
             }
         }
     }
-    if (is_copyed_when_pasted_)
+    if (is_copyed_when_pasted_) {
         data_mgr_->copyDirents(repo_id_to_be_pasted_from_, dir_path_to_be_pasted_from_,
                                file_names_to_be_pasted_, repo_.id, current_path_);
-    else
-        data_mgr_->moveDirents(repo_id_to_be_pasted_from_, dir_path_to_be_pasted_from_,
-                               file_names_to_be_pasted_, repo_.id, current_path_);
+        return;
+    }
+    // The move keeps what it took: the clipboard may be replaced before it
+    // ends. One refused because another runs is not this window's.
+    const bool starts = !data_mgr_->transferInProgress();
+    data_mgr_->moveDirents(repo_id_to_be_pasted_from_, dir_path_to_be_pasted_from_,
+                           file_names_to_be_pasted_, repo_.id, current_path_);
+    if (starts)
+        move_ = PendingMove{account_to_be_pasted_from_, repo_id_to_be_pasted_from_,
+                            dir_path_to_be_pasted_from_, file_names_to_be_pasted_};
 }
 
 void FileBrowserDialog::onDirentsCopySuccess()
@@ -336,12 +344,21 @@ void FileBrowserDialog::onDirentsCopyFailed(const ApiError &error)
 
 void FileBrowserDialog::onDirentsMoveSuccess()
 {
-    // What was cut is gone from its folder: nothing is left to paste.
-    file_names_to_be_pasted_.clear();
-    FileBrowserDialog *source = FileBrowserManager::getInstance()->getDialog(
-        account_to_be_pasted_from_, repo_id_to_be_pasted_from_);
-    if (source && source->isCurrentFolder(dir_path_to_be_pasted_from_))
-        source->fetchDirents(true);
+    // A move this window asked for: what was cut is gone from its folder,
+    // so a clipboard still holding it has nothing left to paste (a newer
+    // cut or copy stays), and the window showing that folder lists it
+    // again. A move asked for elsewhere only lists this folder again.
+    if (move_) {
+        const PendingMove &move = *move_;
+        if (!is_copyed_when_pasted_ && account_to_be_pasted_from_ == move.account &&
+            repo_id_to_be_pasted_from_ == move.repo_id && dir_path_to_be_pasted_from_ == move.dir &&
+            file_names_to_be_pasted_ == move.names)
+            file_names_to_be_pasted_.clear();
+        FileBrowserDialog *source =
+            FileBrowserManager::getInstance()->getDialog(move.account, move.repo_id);
+        if (source && source->isCurrentFolder(move.dir))
+            source->fetchDirents(true);
+    }
     // The server may list the moved entries a moment late; the pause (it
     // blocks the window on purpose) lets it catch up before this folder is
     // asked for.
@@ -352,6 +369,7 @@ void FileBrowserDialog::onDirentsMoveSuccess()
 void FileBrowserDialog::onDirentsMoveFailed(const ApiError &error)
 {
     Q_UNUSED(error);
+    move_.reset();
     nimbApplet->warningBox(tr("Move failed"), this);
 }
 

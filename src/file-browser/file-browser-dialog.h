@@ -58,6 +58,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class DataManager;
@@ -337,6 +338,14 @@ private:
     bool isInCurrentFolder(const QString &path) const;
     // Whether a row of the table has exactly this name (letter case counts).
     bool hasEntryNamed(const QString &name) const;
+    // The move this window started last, as the clipboard held it then.
+    struct PendingMove {
+        Account account;
+        QString repo_id;
+        QString dir;
+        QMap<QString, int> names;
+    };
+    std::optional<PendingMove> move_;
     // The answers of the link requests the window made; each request is
     // released once it reported.
     void onGetUploadLinkSuccess(const QString &link);

@@ -52,8 +52,13 @@ FileBrowserDialog *FileBrowserManager::openOrActivateDialog(const Account &accou
         dialogs_.append(dialog);
         connect(dialog, &FileBrowserDialog::aboutToClose, this,
                 &FileBrowserManager::onAboutToClose);
-    } else if (!path.isEmpty()) {
-        dialog->enterPath(p);
+    } else {
+        if (!path.isEmpty())
+            dialog->enterPath(p);
+        // A minimised window comes back as it was before, maximised or not.
+        if (dialog->isMinimized())
+            dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+        dialog->show();
     }
     dialog->raise();
     dialog->activateWindow();

@@ -165,6 +165,10 @@ void FileBrowserDialog::onFileClicked(const NimbDirent &dirent)
         if (hasParentPart(path) || !resolvesWithin(local, local_repo.worktree)) {
             qWarning("[FileBrowser] not opening %s: it leads outside the folder of library %s",
                      qUtf8Printable(local), repo_.id.toUtf8().constData());
+            nimbApplet->warningBox(
+                tr("Unable to open file \"%1\": its path leads outside the library's folder")
+                    .arg(dirent.name),
+                nullptr);
             return;
         }
         if (!QFileInfo::exists(local)) {
@@ -253,8 +257,12 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
         return false;
     password_prompt_mark_ = true;
     // What the retry needs, taken before the prompt: the task may go in its
-    // event loop, and so may the window.
+    // event loop, and so may the window. A save as goes on as the save as it
+    // was, to its own target.
     const bool download = task->type() == FileNetworkTask::Download;
+    const auto *save_as = qobject_cast<const FileDownloadTask *>(task);
+    const QString save_as_target =
+        save_as && save_as->isSaveAsTask() ? save_as->localFilePath() : QString();
     const QString path = task->path();
     // The upload is offered again with the local paths it had.
     QList<QString> paths;
@@ -273,7 +281,10 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
         return false;
 
     if (download)
-        listenToDownload(data_mgr_->createDownloadTask(repo_.id, path), is_locked);
+        listenToDownload(save_as_target.isEmpty()
+                             ? data_mgr_->createDownloadTask(repo_.id, path)
+                             : data_mgr_->createSaveAsTask(repo_.id, path, save_as_target),
+                         is_locked);
     else
         uploadOrUpdateMutipleFile(paths);
     return true;
@@ -580,6 +591,10 @@ void FileBrowserDialog::onGetDirentReupload(const NimbDirent &dirent)
     if (!updates->watchInfo(local, &info)) {
         qWarning("[FileBrowser] not uploading %s: the copy cannot be watched now",
                  qUtf8Printable(local));
+        nimbApplet->warningBox(tr("Unable to upload file \"%1\" again: its local version is "
+                                  "being replaced, please try again later")
+                                   .arg(dirent.name),
+                               this);
         return;
     }
     updates->uploadFile(local, true);

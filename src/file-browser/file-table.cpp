@@ -61,6 +61,15 @@ int versionNumber(const ServerInfo &info)
     return info.majorVersion * 1048576 + info.minorVersion * 1024 + info.patchVersion;
 }
 
+// Whether Cut, Rename and Delete apply to the entry: a file locked by the
+// user may change, one locked by somebody else or read-only may not.
+bool mayChange(const NimbDirent &dirent)
+{
+    if (dirent.isDir())
+        return !dirent.readonly;
+    return dirent.locked_by_me || (!dirent.is_locked && !dirent.readonly);
+}
+
 } // namespace
 
 // ---- FileTableModel --------------------------------------------------------
@@ -434,7 +443,7 @@ void FileTableView::createActions()
     copy_action_ = addAction(QCoreApplication::translate("QTableView", "&Copy"), QKeySequence::Copy,
                              true, &FileTableView::onCopy);
     paste_action_ = addAction(QCoreApplication::translate("QTableView", "&Paste"),
-                              QKeySequence::Paste, true, &FileTableView::direntPaste);
+                              QKeySequence::Paste, true, &FileTableView::onPaste);
     lock_action_ = addAction(QCoreApplication::translate("QTableView", "&Lock"),
                              QKeySequence("Alt+L"), true, &FileTableView::onLock);
     rename_action_ = addAction(QCoreApplication::translate("QTableView", "&Rename"),
@@ -524,9 +533,8 @@ QList<const NimbDirent *> FileTableView::getSelectedItemsFromSource()
     return out;
 }
 
-QMenu *FileTableView::prepareContextMenu(const QPoint &pos)
+bool FileTableView::prepareCommonActions()
 {
-    item_.reset();
     for (QAction *action :
          {retry_upload_action_, delete_local_version_action_, local_version_save_as_action_})
         action->setVisible(false);
@@ -538,6 +546,13 @@ QMenu *FileTableView::prepareContextMenu(const QPoint &pos)
     paste_action_->setEnabled(can_paste && !parent_->currentReadonly() &&
                               clip.serverUrl == account.serverUrl &&
                               clip.username == account.username);
+    return can_paste;
+}
+
+QMenu *FileTableView::prepareContextMenu(const QPoint &pos)
+{
+    item_.reset();
+    const bool can_paste = prepareCommonActions();
 
     const QModelIndex index = indexAt(pos);
     if (!index.isValid() || !source_model_)
@@ -560,6 +575,38 @@ QMenu *FileTableView::prepareContextMenu(const QPoint &pos)
     return context_menu_;
 }
 
+void FileTableView::prepareForSelection()
+{
+    prepareCommonActions();
+    const QModelIndexList rows =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.size() == 1 && source_model_) {
+        const int row = proxy_model_->mapToSource(rows.first()).row();
+        if (const NimbDirent *dirent = source_model_->direntAt(row))
+            prepareSingleEntryMenu(*dirent, row);
+    } else if (rows.size() > 1) {
+        prepareMultiEntryMenu(getSelectedItemsFromSource());
+    }
+}
+
+bool FileTableView::offered(QAction *action)
+{
+    // Without a menu open (a key ran the command) the actions may still be
+    // as the last menu left them, for other entries.
+    if (!item_)
+        prepareForSelection();
+    return action->isVisible() && action->isEnabled();
+}
+
+bool FileTableView::event(QEvent *event)
+{
+    // Sent before the key's shortcut is looked for: the actions then offer
+    // their keys for the selection, as the menu would offer them.
+    if (event->type() == QEvent::ShortcutOverride && !item_)
+        prepareForSelection();
+    return QTableView::event(event);
+}
+
 void FileTableView::prepareSingleEntryMenu(const NimbDirent &dirent, int row)
 {
     const Account &account = parent_->account();
@@ -573,9 +620,9 @@ void FileTableView::prepareSingleEntryMenu(const NimbDirent &dirent, int row)
         action->setVisible(true);
     cancel_download_action_->setVisible(false);
 
+    for (QAction *action : {move_action_, rename_action_, remove_action_})
+        action->setEnabled(mayChange(dirent));
     if (dirent.isDir()) {
-        for (QAction *action : {move_action_, rename_action_, remove_action_})
-            action->setEnabled(!dirent.readonly);
         lock_action_->setVisible(false);
         sync_subdirectory_action_->setVisible(true);
         upload_link_action_->setVisible(true);
@@ -584,19 +631,15 @@ void FileTableView::prepareSingleEntryMenu(const NimbDirent &dirent, int row)
         share_to_user_action_->setVisible(may_share);
         share_to_group_action_->setVisible(may_share);
     } else {
-        bool may_change = true;
         if (dirent.locked_by_me) {
             lock_action_->setText(QCoreApplication::translate("QTableView", "Un&lock"));
             lock_action_->setVisible(true);
         } else if (dirent.is_locked || dirent.readonly) {
             lock_action_->setVisible(false);
-            may_change = false;
         } else {
             lock_action_->setText(QCoreApplication::translate("QTableView", "&Lock"));
             lock_action_->setVisible(true);
         }
-        for (QAction *action : {move_action_, rename_action_, remove_action_})
-            action->setEnabled(may_change);
         for (QAction *action : {sync_subdirectory_action_, share_to_user_action_,
                                 share_to_group_action_, upload_link_action_})
             action->setVisible(false);
@@ -620,8 +663,15 @@ void FileTableView::prepareSingleEntryMenu(const NimbDirent &dirent, int row)
 void FileTableView::prepareMultiEntryMenu(const QList<const NimbDirent *> &selected)
 {
     bool all_files = true;
-    for (const NimbDirent *dirent : selected)
+    bool may_change = true;
+    for (const NimbDirent *dirent : selected) {
         all_files = all_files && !dirent->isDir();
+        may_change = may_change && mayChange(*dirent);
+    }
+    // Each entry as its own menu would have it: one entry that may not
+    // change disables the command for all.
+    move_action_->setEnabled(may_change);
+    remove_action_->setEnabled(may_change);
     saveas_action_->setText(QCoreApplication::translate("QTableView", "&Save As To..."));
     saveas_action_->setVisible(true);
     saveas_action_->setEnabled(all_files);
@@ -697,6 +747,8 @@ void FileTableView::onLocalVersionSaveAs()
 
 void FileTableView::onSaveAs()
 {
+    if (!offered(saveas_action_))
+        return;
     const QList<NimbDirent> dirents = chosenEntries();
     if (!dirents.isEmpty())
         Q_EMIT direntSaveAs(dirents);
@@ -704,6 +756,8 @@ void FileTableView::onSaveAs()
 
 void FileTableView::onLock()
 {
+    if (!offered(lock_action_))
+        return;
     const NimbDirent *dirent = target();
     if (dirent && !dirent->isDir() && !dirent->readonly)
         Q_EMIT direntLock(*dirent);
@@ -711,6 +765,8 @@ void FileTableView::onLock()
 
 void FileTableView::onRename()
 {
+    if (!offered(rename_action_))
+        return;
     const NimbDirent *dirent = target();
     if (!dirent || dirent->readonly)
         return;
@@ -728,6 +784,8 @@ void FileTableView::onRemove()
             nimbApplet->warningBox(refused, this);
             return;
         }
+        if (!offered(remove_action_))
+            return;
         // The window's question may outlive the context entry.
         const NimbDirent chosen = *item_;
         Q_EMIT direntRemove(chosen);
@@ -742,11 +800,14 @@ void FileTableView::onRemove()
             return;
         }
     }
-    Q_EMIT direntRemove(dirents);
+    if (offered(remove_action_))
+        Q_EMIT direntRemove(dirents);
 }
 
 void FileTableView::onShare()
 {
+    if (!offered(share_action_))
+        return;
     bool from_selection = false;
     const NimbDirent *dirent = target(&from_selection);
     if (dirent && !(from_selection && dirent->isDir()))
@@ -755,6 +816,8 @@ void FileTableView::onShare()
 
 void FileTableView::onShareNimbrel()
 {
+    if (!offered(share_nimbrel_action_))
+        return;
     bool from_selection = false;
     const NimbDirent *dirent = target(&from_selection);
     if (dirent && !(from_selection && dirent->isDir()))
@@ -813,8 +876,14 @@ void FileTableView::onCopy()
 void FileTableView::onMove()
 {
     QMap<QString, int> names;
-    if (namesToPaste(true, &names))
+    if (namesToPaste(true, &names) && offered(move_action_))
         parent_->setFilesToBePasted(false, names);
+}
+
+void FileTableView::onPaste()
+{
+    if (offered(paste_action_))
+        Q_EMIT direntPaste();
 }
 
 void FileTableView::onCancelDownload()

@@ -184,12 +184,15 @@ public Q_SLOTS:
     void onShareNimbrel();
     void onCopy();
     void onMove();
+    // Emits direntPaste when the window may paste here (the menu's rule).
+    void onPaste();
     void onCancelDownload();
     void onSyncSubdirectory();
     void onOpenLocalCacheFolder();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void createActions();
@@ -198,6 +201,16 @@ private:
     // `row`: the entry's source row.
     void prepareSingleEntryMenu(const NimbDirent &dirent, int row);
     void prepareMultiEntryMenu(const QList<const NimbDirent *> &selected);
+    // What every menu sets first: the cached-copy commands hidden, Paste by
+    // the clipboard and the folder; whether there is something to paste.
+    bool prepareCommonActions();
+    // The actions as a menu of the selection would set them.
+    void prepareForSelection();
+    // Whether the menu offers `action` (shown and enabled) for what the
+    // command acts on: the open menu's entry, else the selection. Every
+    // command that sends something asks first, so a key does only what the
+    // menu would.
+    bool offered(QAction *action);
     // The context entry, else the single selected entry; `from_selection`
     // tells which. Null when there is none.
     const NimbDirent *target(bool *from_selection = nullptr);

@@ -77,6 +77,10 @@ SharedLinkDialog::SharedLinkDialog(const QString &link, const QString &repo_id, 
             widget->hide();
     } else {
         direct_download->hide();
+        // Enter in the password or the expiry field makes the link; the
+        // dialog would otherwise give Enter to the first button, "Copy to
+        // clipboard", which would copy the still empty link.
+        generate_btn_->setDefault(true);
     }
 
     setMinimumWidth(300);

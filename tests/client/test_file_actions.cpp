@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 namespace
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void pasteRefusals();
     void copyAcrossLibraries();
     void cutRefreshesTheSourceWindow();
+    void moveKeepsItsSourceAndNames();
     void shareLinks();
     void uploadAndInternalLinks();
     void subLibrary();
@@ -222,6 +224,13 @@ void FileActionsTest::newFolder_data()
     QTest::newRow("slash") << "x/y"
                            << "Invalid folder name!"
                            << "";
+    // The folder itself and its parent are no new folders.
+    QTest::newRow("dot") << "."
+                         << "Invalid folder name!"
+                         << "";
+    QTest::newRow("dot dot") << " .. "
+                             << "Invalid folder name!"
+                             << "";
     QTest::newRow("taken") << " docs "
                            << "The name \"docs\" is already taken."
                            << "";
@@ -418,6 +427,33 @@ void FileActionsTest::cutRefreshesTheSourceWindow()
     QVERIFY(boxes(2));
     QCOMPARE(f_->boxes.texts, (QStringList{"Move failed", "Move failed"}));
     QVERIFY(target->hasFilesToBePasted());
+}
+
+// The clipboard is replaced while a move runs: the move's end leaves the
+// newer clipboard alone and lists the window of its own source again, not
+// the window the newer clipboard came from.
+void FileActionsTest::moveKeepsItsSourceAndNames()
+{
+    const QString lib = plainLibrary(), other = plainLibrary("other"),
+                  third = plainLibrary("third");
+    FileBrowserDialog *source = open(lib, "/a/");
+    FileBrowserDialog *target = open(other, "/");
+    FileBrowserDialog *newer = open(third, "/docs/");
+    source->setFilesToBePasted(false, {{"f.txt", 0}});
+    Q_EMIT target->tableView()->direntPaste();
+    newer->setFilesToBePasted(true, {{"d.txt", 0}});
+    QSignalSpy pages(newer->pageStack(), &QStackedWidget::currentChanged);
+
+    QVERIFY(waitUntil([&] { return rowNames(target).contains("f.txt"); }, kAnswerLimitMs));
+    QVERIFY(waitUntil([&] { return rowNames(source).isEmpty(); }, kAnswerLimitMs));
+    QVERIFY(files(other).contains("f.txt") && !files(lib).contains("a/f.txt"));
+    QCOMPARE(FileBrowserDialog::file_names_to_be_pasted_, (QMap<QString, int>{{"d.txt", 0}}));
+    QCOMPARE(FileBrowserDialog::repo_id_to_be_pasted_from_, third);
+    QVERIFY(FileBrowserDialog::is_copyed_when_pasted_);
+    // The window of the newer clipboard was not listed again: it never
+    // showed its loading page.
+    QCOMPARE(pages.size(), 0);
+    QCOMPARE(f_->boxes.texts, QStringList());
 }
 
 void FileActionsTest::shareLinks()

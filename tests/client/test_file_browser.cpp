@@ -528,6 +528,18 @@ void FileBrowserTest::managerOneWindowPerLibrary()
     QCOMPARE(w->currentPath(), QString("/docs/"));
     QCOMPARE(m->getDialog(f_->alice, lib_), w);
 
+    // A minimised window comes back, as it was: maximised stays maximised.
+    for (const Qt::WindowStates before :
+         {Qt::WindowStates(Qt::WindowNoState), Qt::WindowStates(Qt::WindowMaximized)}) {
+        w->setWindowState(before | Qt::WindowMinimized);
+        QVERIFY(w->isMinimized());
+        QCOMPARE(m->openOrActivateDialog(f_->alice, w->repo(), ""), w);
+        QVERIFY(!w->isMinimized());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowState(), before);
+    }
+    w->setWindowState(Qt::WindowNoState);
+
     // Another account's window of the same library is another window; the
     // token plays no part.
     Account other_token = f_->alice;

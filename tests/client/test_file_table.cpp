@@ -266,6 +266,8 @@ private Q_SLOTS:
     void menuState_data();
     void menuState();
     void commandsRefuseReadOnly();
+    void menusInTurn();
+    void keysDoWhatTheMenuOffers();
     void copyAndCutMaps();
     void longAndOddNames();
     void searchModelAndOrder();
@@ -599,6 +601,20 @@ void FileTableTest::menuState_data()
         << "4.2.0" << true << false << false << me << QStringList{"a.txt", "mine.txt"} << ""
         << ""
         << "saveto cut copy delete !cache";
+    // One entry that its own menu would not let change holds Cut and
+    // Delete back for all.
+    QTest::newRow("several with a file locked by another")
+        << "4.2.0" << true << false << false << me << QStringList{"a.txt", "theirs.txt"} << ""
+        << ""
+        << "saveto !cut copy !delete !cache";
+    QTest::newRow("several with a read-only file")
+        << "4.2.0" << true << false << false << me << QStringList{"ro.txt", "a.txt"} << ""
+        << ""
+        << "saveto !cut copy !delete !cache";
+    QTest::newRow("several with a read-only folder")
+        << "4.2.0" << true << false << false << me << QStringList{"docs", "rodir"} << ""
+        << ""
+        << "!saveto !cut copy !delete !cache";
     QTest::newRow("file, clipboard")
         << "4.2.0" << true << false << false << me << QStringList{"a.txt"} << "same"
         << ""
@@ -716,6 +732,81 @@ void FileTableTest::commandsRefuseReadOnly()
         g_->boxes.texts.mid(2),
         QStringList({"Do you really want to delete these items", "Unable to remove readonly files",
                      "Do you really want to delete folder \"docs\"?"}));
+}
+
+// One window, menus in turn: the several-rows menu decides Cut and Delete
+// for its own rows, whatever the single-entry menu before it set.
+void FileTableTest::menusInTurn()
+{
+    Browser b(account(), repo(), "/",
+              {file("a.txt"), locked("mine.txt", true, "Me"), locked("theirs.txt", false, "Bob")});
+    const auto menu = [&b](const QStringList &names) {
+        b.select(names);
+        const QString keys = menuKeys(b.view->prepareContextMenu(b.pointOf(names.first())));
+        b.view->onAboutToReset();
+        return keys;
+    };
+    QCOMPARE(menu({"theirs.txt"}), QString("save dlink ilink !cut copy !rename !delete !cache"));
+    QCOMPARE(menu({"a.txt", "mine.txt"}), QString("saveto cut copy delete !cache"));
+    QCOMPARE(menu({"a.txt"}), QString("save dlink ilink cut copy lock rename delete !cache"));
+    QCOMPARE(menu({"a.txt", "theirs.txt"}), QString("saveto !cut copy !delete !cache"));
+}
+
+// Keys run what the menu of the selection offers, whatever menu was open
+// before: nothing on a file locked by somebody else, no paste into a
+// read-only folder or of another account's clipboard; and a plain file's
+// commands after the menu of a locked one.
+void FileTableTest::keysDoWhatTheMenuOffers()
+{
+    Browser b(account(), repo(), "/", {file("a.txt"), locked("theirs.txt", false, "Bob")});
+    b.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.window));
+    b.view->setFocus();
+    QSignalSpy renamed(b.view, &FileTableView::direntRename);
+    QSignalSpy locked_spy(b.view, &FileTableView::direntLock);
+    QSignalSpy pasted(b.view, &FileTableView::direntPaste);
+    const auto menu = [&b](const QString &name) {
+        b.select({name});
+        QVERIFY(b.view->prepareContextMenu(b.pointOf(name)));
+        b.view->onAboutToReset();
+    };
+    const auto keys = [&b](Qt::Key key, Qt::KeyboardModifier modifier) {
+        QTest::keyClick(b.view, key, modifier);
+    };
+
+    menu("a.txt");
+    b.select({"theirs.txt"});
+    keys(Qt::Key_R, Qt::AltModifier);
+    keys(Qt::Key_L, Qt::AltModifier);
+    keys(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(renamed.size(), 0);
+    QCOMPARE(locked_spy.size(), 0);
+    QVERIFY(!b.window.hasFilesToBePasted());
+
+    menu("theirs.txt");
+    b.select({"a.txt"});
+    keys(Qt::Key_R, Qt::AltModifier);
+    keys(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(renamed.size(), 1);
+    QCOMPARE(renamed[0][0].value<NimbDirent>().name, QString("a.txt"));
+    QCOMPARE(FileBrowserDialog::file_names_to_be_pasted_, (QMap<QString, int>{{"a.txt", 0}}));
+
+    // The clipboard now holds a.txt: no paste into a read-only folder, nor
+    // of another account's clipboard.
+    FileBrowserDialog::dir_path_to_be_pasted_from_ = "/elsewhere";
+    DirentsCache::instance()->saveCachedDirents(s_->lib, "/ro/", true, {file("b.txt")});
+    b.window.enterPath("/ro/");
+    QVERIFY(b.window.currentReadonly());
+    b.select({"b.txt"});
+    keys(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pasted.size(), 0);
+    DirentsCache::instance()->saveCachedDirents(s_->lib, "/rw/", false, {file("c.txt")});
+    b.window.enterPath("/rw/");
+    b.select({"c.txt"});
+    FileBrowserDialog::account_to_be_pasted_from_ =
+        Account(QUrl("https://other.example.org/"), kAlice, "t");
+    keys(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pasted.size(), 0);
 }
 
 // Copy and Cut put names by kind (1 folder, 0 file) on the clipboard, with

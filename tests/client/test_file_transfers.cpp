@@ -111,6 +111,7 @@ private Q_SLOTS:
     void downloadFailures();
     void encryptedDownloadAsksOnce();
     void encryptedUploadOfferedAgain();
+    void encryptedSaveAsGoesOn();
     void saveOne();
     void saveSeveral_data();
     void saveSeveral();
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void cachedCopyCommands();
     void failedLocalSaveKeepsTheTarget();
     void reuploadAfterRestart();
+    void reuploadOfACopyBeingReplaced();
     void cacheFolderOfLinkPath();
 
 private:
@@ -152,6 +154,30 @@ private:
         repo.name = "lib";
         repo.encrypted = encrypted;
         return FileBrowserManager::getInstance()->openOrActivateDialog(f_->alice, repo, path);
+    }
+    // The window at "/" of a new encrypted library holding `<word>.txt`
+    // with `word` in it for each word, its id in *secret. The password is
+    // known to the browser, not yet to the server: listings go, transfers
+    // want it, and the prompt is answered with it.
+    FileBrowserDialog *secretWindow(const QStringList &words, QString *secret)
+    {
+        *secret = f_->makeLibrary(kAlice, "secret", "pw-secret");
+        QTemporaryDir content;
+        for (const QString &word : words)
+            writeLocalFile(content.filePath(word + ".txt"), word.toUtf8());
+        f_->server.control("POST", "/repos/" + *secret + "/commit-folder",
+                           compact({{"folder", content.path()}, {"password", "pw-secret"}}));
+        nimbApplet->dataManager()->setRepoPasswordSet(*secret, "pw-secret");
+        password_ = "pw-secret";
+        return open(*secret, "/", true);
+    }
+    // The library's window at "/" once the file `name` was opened from it
+    // and its cached copy is watched; null when that did not happen.
+    FileBrowserDialog *openCopy(const QString &repo_id, const QString &name)
+    {
+        FileBrowserDialog *w = open(repo_id, "/");
+        click(w, name);
+        return opened(1) && watched(cached(repo_id, "/" + name)) ? w : nullptr;
     }
     bool listed(FileBrowserDialog *w)
     {
@@ -331,12 +357,16 @@ void FileTransfersTest::openSynced()
     QCOMPARE(f_->boxes.texts, QStringList{"File \"gone.txt\" haven't been synced"});
     QVERIFY(f_->boxes.parents.first() != w);
 
-    // Neither a link out of the folder nor a path climbing out of it opens.
+    // Neither a link out of the folder nor a path climbing out of it opens;
+    // each refusal says why.
     click(w, "link.txt");
     w->enterPath("/../");
     Q_EMIT w->tableView()->direntClicked(NimbDirent::file("beside.txt", 6));
     QCOMPARE(opened_->paths.size(), 1);
-    QCOMPARE(f_->boxes.texts.size(), 1);
+    const QString leaves =
+        "Unable to open file \"%1\": its path leads outside the library's folder";
+    QCOMPARE(f_->boxes.texts, (QStringList{"File \"gone.txt\" haven't been synced",
+                                           leaves.arg("link.txt"), leaves.arg("beside.txt")}));
     QCOMPARE(f_->endpointCount("file-link"), 0);
 }
 
@@ -468,17 +498,8 @@ void FileTransfersTest::downloadFailures()
 
 void FileTransfersTest::encryptedDownloadAsksOnce()
 {
-    const QString secret = f_->makeLibrary(kAlice, "secret", "pw-secret");
-    QTemporaryDir content;
-    writeLocalFile(content.filePath("one.txt"), "one");
-    writeLocalFile(content.filePath("two.txt"), "two");
-    f_->server.control("POST", "/repos/" + secret + "/commit-folder",
-                       compact({{"folder", content.path()}, {"password", "pw-secret"}}));
-    // Known to the browser, not yet to the server: the listing goes, the
-    // download link wants the password.
-    nimbApplet->dataManager()->setRepoPasswordSet(secret, "pw-secret");
-    FileBrowserDialog *w = open(secret, "/", true);
-    password_ = "pw-secret";
+    QString secret;
+    FileBrowserDialog *w = secretWindow({"one", "two"}, &secret);
     click(w, "one.txt");
     QVERIFY(opened(1));
     QCOMPARE(TestHome::readFile(cached(secret, "/one.txt")), QByteArray("one"));
@@ -495,14 +516,8 @@ void FileTransfersTest::encryptedDownloadAsksOnce()
 
 void FileTransfersTest::encryptedUploadOfferedAgain()
 {
-    const QString secret = f_->makeLibrary(kAlice, "secret", "pw-secret");
-    QTemporaryDir content;
-    writeLocalFile(content.filePath("one.txt"), "one");
-    f_->server.control("POST", "/repos/" + secret + "/commit-folder",
-                       compact({{"folder", content.path()}, {"password", "pw-secret"}}));
-    nimbApplet->dataManager()->setRepoPasswordSet(secret, "pw-secret");
-    FileBrowserDialog *w = open(secret, "/", true);
-    password_ = "pw-secret";
+    QString secret;
+    FileBrowserDialog *w = secretWindow({"one"}, &secret);
     // Refused for want of the password, then sent again with the same
     // files once it was given.
     QTemporaryDir dir;
@@ -512,6 +527,27 @@ void FileTransfersTest::encryptedUploadOfferedAgain()
     QCOMPARE(rowNames(w), (QStringList{"one.txt", "x.txt", "y.txt"}));
     QCOMPARE(f_->boxes.texts.size(), 1);
     QCOMPARE(f_->endpointCount("upload-link"), 2);
+}
+
+// A save as refused for want of the password goes on, once it is given, as
+// the save as it was: the chosen file is written, nothing cached or opened.
+void FileTransfersTest::encryptedSaveAsGoesOn()
+{
+    QString secret;
+    FileBrowserDialog *w = secretWindow({"one"}, &secret);
+    QTemporaryDir target_dir;
+    const QString target = tempFile(target_dir, "saved.txt", "old");
+    picks_ = {{target}};
+    const NimbDirent one = row(w, "one.txt");
+    Q_EMIT w->tableView()->direntSaveAs({&one});
+    QVERIFY(waitUntil([&] { return TestHome::readFile(target) == "one"; }, kAnswerLimitMs));
+    QVERIFY(
+        waitUntil([&] { return !TransferManager::instance()->getDownloadTask(secret, "/one.txt"); },
+                  kAnswerLimitMs));
+    QCOMPARE(f_->boxes.texts.size(), 2);
+    QCOMPARE(f_->endpointCount("file-link"), 2);
+    QCOMPARE(opened_->paths, QStringList());
+    QVERIFY(!QFileInfo::exists(cached(secret, "/one.txt")));
 }
 
 void FileTransfersTest::saveOne()
@@ -866,10 +902,8 @@ void FileTransfersTest::cachedCopyCommands()
 {
     const QString lib = library({{{"a.txt"}, "server a"}, {{"docs", "d.txt"}, "d"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
 
     // Saved over an existing file.
     QTemporaryDir dir;
@@ -901,10 +935,8 @@ void FileTransfersTest::failedLocalSaveKeepsTheTarget()
 {
     const QString lib = library({{{"a.txt"}, "server a"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
     AutoUpdateManager::instance()->removeWatch(local);
     QTemporaryDir dir;
     const QString target = tempFile(dir, "out.txt", "old");
@@ -927,10 +959,8 @@ void FileTransfersTest::reuploadAfterRestart()
 {
     const QString lib = library({{{"a.txt"}, "server a"}, {{"b.txt"}, "b"}});
     const QString local = cached(lib, "/a.txt");
-    FileBrowserDialog *w = open(lib, "/");
-    click(w, "a.txt");
-    QVERIFY(opened(1));
-    QVERIFY(watched(local));
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
     // What a restart leaves: the copy and its index row, no watch.
     AutoUpdateManager::instance()->removeWatch(local);
     writeLocalFile(local, "edited here");
@@ -941,6 +971,30 @@ void FileTransfersTest::reuploadAfterRestart()
     w->onGetDirentReupload(row(w, "b.txt"));
     QCOMPARE(f_->endpointCount("update-link"), 1);
     QCOMPARE(f_->boxes.texts, QStringList());
+}
+
+// An edited copy whose file was just replaced (an editor saving through a
+// new file) is not watched until the automatic upload saw it come back:
+// Retry Upload then says why it sends nothing.
+void FileTransfersTest::reuploadOfACopyBeingReplaced()
+{
+    const QString lib = library({{{"a.txt"}, "server a"}});
+    const QString local = cached(lib, "/a.txt");
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
+    AutoUpdateManager *updates = AutoUpdateManager::instance();
+    updates->setRecreateCheckDelayMsForTests(kAnswerLimitMs * 10);
+    QVERIFY(QFile::remove(local));
+    AutoUpdateManager::WatchInfo info;
+    QVERIFY(waitUntil([&] { return !updates->watchInfo(local, &info); }, kAnswerLimitMs));
+    writeLocalFile(local, "edited here");
+
+    w->onGetDirentReupload(row(w, "a.txt"));
+    QCOMPARE(f_->boxes.texts, QStringList{"Unable to upload file \"a.txt\" again: its local "
+                                          "version is being replaced, please try again later"});
+    QCOMPARE(f_->boxes.parents.last(), QPointer<QWidget>(w));
+    QCOMPARE(f_->endpointCount("update-link"), 0);
+    updates->setRecreateCheckDelayMsForTests(5000);
 }
 
 void FileTransfersTest::cacheFolderOfLinkPath()

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void generateFailures_data();
     void generateFailures();
     void generateWithoutLogin();
+    void enterInTheFormMakesTheLink();
     void internalLink();
     void uploadLink();
 
@@ -315,6 +316,29 @@ void LinkDialogsTest::generateWithoutLogin()
     child<QPushButton>(&dialog, "mGenerateBtn")->click();
     settle();
     QCOMPARE(requestsOf("share-link-create").size(), 0);
+    QVERIFY(f.boxes.texts.isEmpty());
+}
+
+// Enter in either field of the form makes a link; it never copies the
+// empty link over what the clipboard holds.
+void LinkDialogsTest::enterInTheFormMakesTheLink()
+{
+    AccountHome f;
+    f.applet->accountManager()->setCurrentAccount(account_);
+    QGuiApplication::clipboard()->setText("the user's own");
+    const QList<QPair<QString, QString>> fields = {{"mPassword", "%2Fdocs%2Fc.txt"},
+                                                   {"mExpireDays", "%2Fg.txt"}};
+    for (const auto &[field, path] : fields) {
+        SharedLinkDialog dialog(QString(), lib_, path);
+        dialog.show();
+        auto *edit = child<QLineEdit>(&dialog, field);
+        edit->setText(field == "mPassword" ? "secret-pw" : "2");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!child<QLineEdit>(&dialog, "mLink")->text().isEmpty(),
+                                 kReplyLimitMs);
+        QCOMPARE(clipboard(), QString("the user's own"));
+    }
+    QCOMPARE(requestsOf("share-link-create").size(), 2);
     QVERIFY(f.boxes.texts.isEmpty());
 }
 

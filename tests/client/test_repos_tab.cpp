@@ -17,12 +17,15 @@
 #include "views/repos-tab.h"
 #include "views/search-bar.h"
 #include "views/sync-errors-dialog.h"
+#include "file-browser/data-manager.h"
+#include "file-browser/dirents-cache.h"
 #include "file-browser/progress-dialog.h"
 #include "file-browser/tasks.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrlQuery>
 
@@ -208,6 +212,7 @@ private Q_SLOTS:
     void failedCopyKeepsTheOldFile();
     void dropUploads();
     void dropOnReadOnlyLibrary();
+    void cancelledRootCheckUploadsNothing();
     void expansion();
 
 private:
@@ -259,6 +264,7 @@ void ReposTabTest::init()
     f_->boxes.titles.clear();
     f_->boxes.answers.clear();
     f_->boxes.dialogs = nullptr;
+    f_->boxes.before = nullptr;
     f_->server.control("DELETE", "/faults");
 }
 
@@ -1025,6 +1031,61 @@ void ReposTabTest::dropOnReadOnlyLibrary()
         },
         kAnswerLimitMs));
     QVERIFY(!progressOf(t.view));
+}
+
+// The list says read-only, the root (by now) is writable. The check is
+// cancelled while the root listing is held, and the listing answers while
+// the "no permission" box is still open: one outcome, nothing uploaded.
+void ReposTabTest::cancelledRootCheckUploadsNothing()
+{
+    Tab t;
+    QVERIFY(t.loaded());
+    f_->server.control("POST", "/repos/" + readonly_ + "/share",
+                       compact({{"email", kAlice}, {"permission", "rw"}}));
+    DirentsCache::instance()->expireCachedDirents(readonly_, "/");
+    f_->server.fault(compact({{"endpoint", "dir-list"}, {"delay", 60}, {"times", 1}}));
+    const int listings = f_->endpointCount("dir-list");
+    const int uploads = f_->endpointCount("upload-link");
+    const QString source = files_.filePath("late.txt");
+    writeLocalFile(source, "late");
+    const QPoint pos = t.view->visualRect(t.row("Shared with me", "readonly")).center();
+    Drag(t.view, {QUrl::fromLocalFile(source)}, pos, true);
+    QPointer<CheckRepoRootDirPermDialog> check = t.view->findChild<CheckRepoRootDirPermDialog *>();
+    QVERIFY(check);
+    QSignalSpy finished(check.data(), &QDialog::finished);
+    QVERIFY(waitUntil([&] { return f_->endpointCount("dir-list") > listings; }, kAnswerLimitMs));
+
+    // The box's own event loop.
+    bool answered_late = false;
+    f_->boxes.before = [&](QDialog *) {
+        f_->boxes.before = nullptr;
+        QEventLoop loop;
+        connect(nimbApplet->dataManager(), &DataManager::getDirentsSuccess, &loop,
+                [&](bool, const QList<NimbDirent> &, const QString &repo_id) {
+                    answered_late = answered_late || repo_id == readonly_;
+                    if (answered_late)
+                        loop.quit();
+                });
+        QTimer::singleShot(kAnswerLimitMs, &loop, &QEventLoop::quit);
+        f_->server.control("DELETE", "/faults");
+        loop.exec();
+    };
+    // Pressed from the application's loop, as a user does: the dialog closed
+    // there stays until that loop runs again.
+    QEventLoop app_loop;
+    QTimer::singleShot(0, &app_loop, [&] {
+        check->findChild<QPushButton *>()->click();
+        app_loop.quit();
+    });
+    app_loop.exec();
+    QVERIFY(answered_late);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QCOMPARE(f_->boxes.texts, QStringList{"You do not have permission to upload to this folder"});
+    QVERIFY(!progressOf(t.view));
+    QCOMPARE(f_->endpointCount("upload-link"), uploads);
+    f_->server.control("POST", "/repos/" + readonly_ + "/share",
+                       compact({{"email", kAlice}, {"permission", "r"}}));
 }
 
 void ReposTabTest::expansion()

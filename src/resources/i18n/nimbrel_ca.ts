@@ -766,6 +766,10 @@
         <translation>El fitxer «%1» encara no s&apos;ha sincronitzat</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>No es pot obrir el fitxer «%1»: el camí surt de la carpeta de la biblioteca</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>No s&apos;ha pogut baixar el fitxer: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>No s&apos;ha pogut desar el fitxer «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>No es pot tornar a pujar el fitxer «%1»: se n&apos;està substituint la versió local, torneu-ho a provar més tard</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Soubor „%1“ ještě nebyl synchronizován</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Soubor „%1“ nelze otevřít: jeho cesta vede mimo složku knihovny</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Nelze stáhnout soubor: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Nelze uložit soubor „%1“</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Soubor „%1“ nelze znovu nahrát: jeho místní verze se právě nahrazuje, zkuste to prosím později</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Die Datei „%1“ wurde noch nicht synchronisiert</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: Ihr Pfad führt aus dem Ordner der Bibliothek hinaus</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Die Datei konnte nicht heruntergeladen werden: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Die Datei „%1“ konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Die Datei „%1“ kann nicht erneut hochgeladen werden: Ihre lokale Version wird gerade ersetzt, bitte versuchen Sie es später erneut</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Το αρχείο «%1» δεν έχει συγχρονιστεί ακόμη</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου «%1»: η διαδρομή του οδηγεί έξω από τον φάκελο της βιβλιοθήκης</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Δεν ήταν δυνατή η λήψη του αρχείου: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του αρχείου «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Δεν είναι δυνατή η εκ νέου αποστολή του αρχείου «%1»: η τοπική του έκδοση αντικαθίσταται, δοκιμάστε ξανά αργότερα</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -762,6 +762,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -807,6 +811,10 @@
     </message>
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

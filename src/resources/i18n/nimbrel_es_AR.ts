@@ -766,6 +766,10 @@
         <translation>El archivo «%1» aún no se ha sincronizado</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>No se puede abrir el archivo «%1»: su ruta sale de la carpeta de la biblioteca</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>No se pudo descargar el archivo: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>No se pudo guardar el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>No se puede volver a subir el archivo «%1»: su versión local se está reemplazando; vuelva a intentarlo más tarde</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

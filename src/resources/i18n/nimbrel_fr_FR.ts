@@ -766,6 +766,10 @@
         <translation>Le fichier « %1 » n&apos;a pas encore été synchronisé</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : son chemin sort du dossier de la bibliothèque</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Impossible de télécharger le fichier : %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Impossible d&apos;enregistrer le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Impossible d&apos;envoyer à nouveau le fichier « %1 » : sa version locale est en cours de remplacement, veuillez réessayer plus tard</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>הקובץ „%1” עדיין לא סונכרן</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>לא ניתן לפתוח את הקובץ „%1”: הנתיב שלו מוביל אל מחוץ לתיקיית הספרייה</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>לא ניתן להוריד את הקובץ: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>לא ניתן לשמור את הקובץ „%1”</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>לא ניתן להעלות שוב את הקובץ „%1”: הגרסה המקומית שלו מוחלפת כעת, נא לנסות שוב מאוחר יותר</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

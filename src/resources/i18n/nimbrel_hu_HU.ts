@@ -766,6 +766,10 @@
         <translation>A(z) „%1” fájl még nincs szinkronizálva</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>A(z) „%1” fájl nem nyitható meg: az elérési útja a könyvtár mappáján kívülre vezet</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>A fájl nem tölthető le: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>A(z) „%1” fájl nem menthető</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>A(z) „%1” fájl nem tölthető fel újra: a helyi változata éppen cserélődik, próbálja újra később</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

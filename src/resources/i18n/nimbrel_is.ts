@@ -766,6 +766,10 @@
         <translation>Skráin „%1“ hefur ekki enn verið samstillt</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Ekki er hægt að opna skrána „%1“: slóð hennar liggur út fyrir möppu safnsins</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Ekki tókst að sækja skrána: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Ekki tókst að vista skrána „%1“</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Ekki er hægt að hlaða skránni „%1“ upp aftur: verið er að skipta út staðbundinni útgáfu hennar, reyndu aftur síðar</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Il file &quot;%1&quot; non è ancora stato sincronizzato</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;: il suo percorso porta fuori dalla cartella della libreria</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Impossibile scaricare il file: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Impossibile salvare il file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Impossibile caricare di nuovo il file &quot;%1&quot;: la sua versione locale è in fase di sostituzione, riprova più tardi</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>ファイル「%1」はまだ同期されていません</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>ファイル「%1」を開けません。パスがライブラリのフォルダーの外を指しています</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>ファイルをダウンロードできませんでした: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>ファイル「%1」を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>ファイル「%1」を再アップロードできません。ローカル版が置き換え中です。しばらくしてからもう一度お試しください</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

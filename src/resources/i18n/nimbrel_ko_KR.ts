@@ -766,6 +766,10 @@
         <translation>파일 &quot;%1&quot;이(가) 아직 동기화되지 않았습니다</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>파일 &quot;%1&quot;을(를) 열 수 없습니다. 경로가 라이브러리 폴더 밖을 가리킵니다</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>파일을 다운로드하지 못했습니다: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>파일 &quot;%1&quot;을(를) 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>파일 &quot;%1&quot;을(를) 다시 업로드할 수 없습니다. 로컬 버전을 교체하는 중입니다. 나중에 다시 시도하세요</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Fails “%1” vēl nav sinhronizēts</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Nevar atvērt failu “%1”: tā ceļš ved ārpus bibliotēkas mapes</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Neizdevās lejupielādēt failu: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Neizdevās saglabāt failu “%1”</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Nevar vēlreiz augšupielādēt failu “%1”: tā lokālā versija tiek aizstāta, lūdzu, mēģiniet vēlreiz vēlāk</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

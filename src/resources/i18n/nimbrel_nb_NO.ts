@@ -766,6 +766,10 @@
         <translation>Filen «%1» er ikke synkronisert ennå</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Kan ikke åpne filen «%1»: stien fører ut av bibliotekets mappe</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Kunne ikke laste ned filen: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Kunne ikke lagre filen «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Kan ikke laste opp filen «%1» på nytt: den lokale versjonen blir erstattet nå, prøv igjen senere</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

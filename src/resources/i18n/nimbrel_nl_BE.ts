@@ -766,6 +766,10 @@
         <translation>Bestand &quot;%1&quot; is nog niet gesynchroniseerd</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen: het pad leidt buiten de map van de bibliotheek</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Kan bestand niet downloaden: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Kan bestand &quot;%1&quot; niet opslaan</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Kan bestand &quot;%1&quot; niet opnieuw uploaden: de lokale versie wordt vervangen, probeer het later opnieuw</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Plik „%1” nie został jeszcze zsynchronizowany</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Nie można otworzyć pliku „%1”: jego ścieżka prowadzi poza folder biblioteki</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Nie można pobrać pliku: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Nie można zapisać pliku „%1”</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Nie można ponownie przesłać pliku „%1”: jego lokalna wersja jest właśnie zastępowana, spróbuj ponownie później</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

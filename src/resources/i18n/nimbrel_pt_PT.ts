@@ -766,6 +766,10 @@
         <translation>O ficheiro &quot;%1&quot; ainda não foi sincronizado</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Não é possível abrir o ficheiro &quot;%1&quot;: o caminho leva para fora da pasta da biblioteca</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Não foi possível transferir o ficheiro: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Não foi possível guardar o ficheiro &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Não é possível enviar novamente o ficheiro &quot;%1&quot;: a versão local está a ser substituída, tente novamente mais tarde</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

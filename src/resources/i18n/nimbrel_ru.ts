@@ -766,6 +766,10 @@
         <translation>Файл «%1» ещё не синхронизирован</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Не удаётся открыть файл «%1»: его путь ведёт за пределы папки библиотеки</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Не удалось скачать файл: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Не удалось сохранить файл «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Не удаётся повторно отправить файл «%1»: его локальная версия сейчас заменяется, повторите попытку позже</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

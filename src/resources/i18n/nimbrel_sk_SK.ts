@@ -766,6 +766,10 @@
         <translation>Súbor „%1“ ešte nebol synchronizovaný</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Súbor „%1“ nemožno otvoriť: jeho cesta vedie mimo priečinka knižnice</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Súbor nemožno stiahnuť: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Súbor „%1“ nemožno uložiť</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Súbor „%1“ nemožno znova nahrať: jeho miestna verzia sa práve nahrádza, skúste to znova neskôr</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Filen &quot;%1&quot; har inte synkroniserats än</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Det går inte att öppna filen &quot;%1&quot;: sökvägen leder utanför bibliotekets mapp</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Det gick inte att hämta filen: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Det gick inte att spara filen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Det går inte att ladda upp filen &quot;%1&quot; igen: den lokala versionen ersätts just nu, försök igen senare</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

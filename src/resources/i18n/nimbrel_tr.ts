@@ -766,6 +766,10 @@
         <translation>&quot;%1&quot; dosyası henüz eşitlenmedi</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>&quot;%1&quot; dosyası açılamıyor: yolu kitaplık klasörünün dışına çıkıyor</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Dosya indirilemedi: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>&quot;%1&quot; dosyası kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>&quot;%1&quot; dosyası yeniden yüklenemiyor: yerel sürümü şu anda değiştiriliyor, lütfen daha sonra yeniden deneyin</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>Файл «%1» ще не синхронізовано</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>Не вдається відкрити файл «%1»: його шлях веде за межі теки бібліотеки</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>Не вдалося завантажити файл: %1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>Не вдалося зберегти файл «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>Не вдається повторно вивантажити файл «%1»: його локальна версія зараз замінюється, спробуйте пізніше</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>文件“%1”尚未同步</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>无法打开文件“%1”：其路径指向资料库文件夹之外</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>无法下载文件：%1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>无法保存文件“%1”</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>无法重新上传文件“%1”：其本地版本正在被替换，请稍后再试</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>

@@ -766,6 +766,10 @@
         <translation>檔案「%1」尚未同步</translation>
     </message>
     <message>
+        <source>Unable to open file &quot;%1&quot;: its path leads outside the library&apos;s folder</source>
+        <translation>無法開啟檔案「%1」：其路徑指向資料庫資料夾之外</translation>
+    </message>
+    <message>
         <source>Failed to download file: %1</source>
         <translation>無法下載檔案：%1</translation>
     </message>
@@ -812,6 +816,10 @@
     <message>
         <source>Failed to save file &quot;%1&quot;</source>
         <translation>無法儲存檔案「%1」</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &quot;%1&quot; again: its local version is being replaced, please try again later</source>
+        <translation>無法重新上傳檔案「%1」：其本機版本正在被取代，請稍後再試</translation>
     </message>
     <message>
         <source>Unable to create cache folder</source>
