@@ -539,7 +539,7 @@ void FileTransfersTest::encryptedSaveAsGoesOn()
     const QString target = tempFile(target_dir, "saved.txt", "old");
     picks_ = {{target}};
     const NimbDirent one = row(w, "one.txt");
-    Q_EMIT w->tableView()->direntSaveAs({&one});
+    Q_EMIT w->tableView()->direntSaveAs({one});
     QVERIFY(waitUntil([&] { return TestHome::readFile(target) == "one"; }, kAnswerLimitMs));
     QVERIFY(
         waitUntil([&] { return !TransferManager::instance()->getDownloadTask(secret, "/one.txt"); },
