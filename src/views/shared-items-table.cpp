@@ -68,7 +68,7 @@ SharePermission otherPermission(SharePermission permission)
 
 // The permission column, and so its box: 150 pixels, or as wide as the box
 // measures itself with its longest choice in the user's language.
-int permissionColumnWidth()
+int measuredPermissionColumnWidth()
 {
     QComboBox box;
     box.addItems({SharedItemDelegate::tr("Read Write"), SharedItemDelegate::tr("Read Only"),
@@ -80,7 +80,7 @@ int permissionColumnWidth()
 
 SharedItemsTableModel::SharedItemsTableModel(ShareType type, QObject *parent)
     : QAbstractTableModel(parent), share_type_(type), name_column_width_(kInitialNameColumnWidth),
-      permission_column_width_(permissionColumnWidth())
+      permission_column_width_(measuredPermissionColumnWidth())
 {
 }
 

@@ -458,15 +458,18 @@ void FileTableTest::downloadProgress()
     QCOMPARE(changed[0][0].toModelIndex(), b.model->index(0, 2));
     QCOMPARE(changed[0][1].toModelIndex(), b.model->index(1, 2));
     const QImage pending = b.paintCell("b.txt", 2);
+    // The bar's fill is the highlight colour, which stands out from the
+    // row's #fbfbfb.
+    const QRgb fill = QApplication::palette().color(QPalette::Highlight).rgb();
     QVERIFY(hasColor(pending, qRgb(0xfb, 0xfb, 0xfb)));
-    QVERIFY(!hasColor(pending, qRgb(0xf0, 0xf0, 0xf0)));
+    QVERIFY(!hasColor(pending, fill));
 
     QVERIFY(QMetaObject::invokeMethod(task, "onFileServerTaskProgressUpdate", Q_ARG(qint64, 50),
                                       Q_ARG(qint64, 100)));
     b.model->updateDownloadInfo();
     QCOMPARE(b.model->index(row, 4).data().toString(), QString("50%"));
     const QImage half = b.paintCell("b.txt", 2);
-    QVERIFY(hasColor(half, qRgb(0xf0, 0xf0, 0xf0)));
+    QVERIFY(hasColor(half, fill));
     QVERIFY(hasColor(half, qRgb(0xfb, 0xfb, 0xfb)));
 
     task->cancel();

@@ -894,7 +894,7 @@ void FileTransfersTest::uploadIntoFolderNoLongerShown()
     QVERIFY(uploadsEnded(w));
     QCOMPARE(serverFile(lib, "/late.txt"), QByteArray("late"));
     QCOMPARE(rowNames(w), QStringList{"d.txt"});
-    QCOMPARE(w->itemCountLabel()->text(), QString("1 items"));
+    QCOMPARE(w->itemCountLabel()->text(), QString("1 item"));
     QCOMPARE(f_->boxes.texts, QStringList());
 }
 
