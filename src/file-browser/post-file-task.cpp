@@ -3,6 +3,7 @@
 #include "utils/paths.h"
 
 #include "file-browser/multipart-body.h"
+#include "socket-low-delay.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -137,6 +138,17 @@ void PostFileTask::sendRequest()
     body_ = std::move(body);
     watchReply(reply);
     connect(reply, &QNetworkReply::uploadProgress, this, &FileServerTask::progressUpdate);
+    // The network stack keeps the small-segment rule on for its connections
+    // and lets no caller switch it off. With it on, the last bytes of a post
+    // wait for the server's delayed acknowledgement of the ones before (tens
+    // of ms, once per chunk of a resumable upload). Once bytes went out the
+    // connection exists; switching the rule off also sends what it holds.
+    // Through a proxy the peer port differs and nothing changes.
+    const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
+    connect(reply, &QNetworkReply::uploadProgress, this, [port](qint64 sent, qint64) {
+        if (sent > 0)
+            nimb_socket_low_delay_to_port(port);
+    });
 }
 
 void PostFileTask::onHttpRequestFinished()

@@ -22,6 +22,11 @@
 
 #include <memory>
 
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace
 {
 
@@ -52,6 +57,28 @@ QByteArray expectedBody(const QByteArray &boundary, const char *text_name, const
            "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + file_name +
            "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + data + "\r\n--" + boundary +
            "--\r\n";
+}
+
+// The low-delay option of each TCP connection of this process to `port`.
+QList<bool> lowDelayTo(int port)
+{
+    QList<bool> out;
+    DIR *dir = opendir("/proc/self/fd");
+    if (!dir)
+        return out;
+    while (const dirent *entry = readdir(dir)) {
+        const int fd = atoi(entry->d_name);
+        sockaddr_in peer = {};
+        socklen_t len = sizeof(peer);
+        int on = 0;
+        socklen_t on_len = sizeof(on);
+        if (fd > 2 && getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &len) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port &&
+            getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &on_len) == 0)
+            out << (on != 0);
+    }
+    closedir(dir);
+    return out;
 }
 
 void record(FileServerTask *task, Outcome *out,
@@ -352,6 +379,11 @@ void UploadPostsTest::chunksAsSent()
     QCOMPARE(server_->control("POST", "/repos/" + lib_ + "/read-file",
                               compact({{"path", "docs/chunks.txt"}})),
              data);
+    // The post's connection sends each small last segment at once, without
+    // waiting for the server's acknowledgement of the one before.
+    const QList<bool> low_delay = lowDelayTo(url.port());
+    QVERIFY(!low_delay.isEmpty());
+    QVERIFY(!low_delay.contains(false));
 }
 
 // A file cut short after its range was checked, while the post reads it:
