@@ -31,7 +31,7 @@ int peerPort(int fd)
 
 } // namespace
 
-int nimb_socket_low_delay_to_port(int port, bool on)
+int nimb_socket_low_delay_to_port(int port)
 {
     DIR *dir = opendir("/proc/self/fd");
     if (!dir)
@@ -43,12 +43,12 @@ int nimb_socket_low_delay_to_port(int port, bool on)
         const long fd = std::strtol(entry->d_name, &end, 10);
         if (end == entry->d_name || *end != '\0' || fd == own || peerPort(int(fd)) != port)
             continue;
-        int now = 0;
-        socklen_t now_len = sizeof(now);
-        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &now, &now_len) != 0 || (now != 0) == on)
+        int on = 0;
+        socklen_t on_len = sizeof(on);
+        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, &on_len) != 0 || on)
             continue;
-        const int want = on ? 1 : 0;
-        if (setsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &want, sizeof(want)) == 0)
+        on = 1;
+        if (setsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0)
             ++changed;
     }
     closedir(dir);

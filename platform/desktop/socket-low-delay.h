@@ -9,9 +9,8 @@
 // and must never fail as a whole on one descriptor.
 #pragma once
 
-// Switches the low-delay option (TCP_NODELAY) on or off for every connected
-// TCP socket of the calling process whose peer port is `port`; switching it
-// on also sends at once what the rule held back. Returns how many sockets
-// it changed (those that had the wanted state already are not counted), or
-// -1 when the process's descriptors cannot be listed.
-int nimb_socket_low_delay_to_port(int port, bool on);
+// Switches the low-delay option (TCP_NODELAY) on for every connected TCP
+// socket of the calling process whose peer port is `port`. Returns how many
+// sockets it switched on now (those that had it already are not counted),
+// or -1 when the process's descriptors cannot be listed.
+int nimb_socket_low_delay_to_port(int port);

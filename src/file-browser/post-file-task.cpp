@@ -138,19 +138,16 @@ void PostFileTask::sendRequest()
     body_ = std::move(body);
     watchReply(reply);
     connect(reply, &QNetworkReply::uploadProgress, this, &FileServerTask::progressUpdate);
-    // The network stack writes a body in pieces of 16 KiB and offers no
-    // way to set its connection's small-segment rule (Nagle's algorithm).
-    // While the body goes out the rule gathers those pieces into full
-    // segments; but the last, small segment would wait for the server's
-    // delayed acknowledgement of the ones before (tens of ms, once per chunk
-    // of a resumable upload). So the rule is switched off once the whole
-    // body was handed over, which also sends what it holds, and on again
-    // when the next body starts. Through a proxy the peer port differs and
-    // nothing changes.
+    // The network stack keeps the small-segment rule on for its connections
+    // and lets no caller switch it off. With it on, the last bytes of a post
+    // wait for the server's delayed acknowledgement of the ones before (tens
+    // of ms, once per chunk of a resumable upload). Once bytes went out the
+    // connection exists; switching the rule off also sends what it holds.
+    // Through a proxy the peer port differs and nothing changes.
     const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
-    connect(reply, &QNetworkReply::uploadProgress, this, [port](qint64 sent, qint64 total) {
+    connect(reply, &QNetworkReply::uploadProgress, this, [port](qint64 sent, qint64) {
         if (sent > 0)
-            nimb_socket_low_delay_to_port(port, sent == total);
+            nimb_socket_low_delay_to_port(port);
     });
 }
 

@@ -379,9 +379,8 @@ void UploadPostsTest::chunksAsSent()
     QCOMPARE(server_->control("POST", "/repos/" + lib_ + "/read-file",
                               compact({{"path", "docs/chunks.txt"}})),
              data);
-    // Once a body was handed over, the connection sends its last, small
-    // segment at once, without waiting for the server's acknowledgement of
-    // the one before.
+    // The post's connection sends each small last segment at once, without
+    // waiting for the server's acknowledgement of the one before.
     const QList<bool> low_delay = lowDelayTo(url.port());
     QVERIFY(!low_delay.isEmpty());
     QVERIFY(!low_delay.contains(false));
