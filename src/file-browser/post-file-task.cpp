@@ -127,7 +127,8 @@ void PostFileTask::sendRequest()
     request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     if (isChunked())
         setContentRangeHeader(&request);
-    // What the network stack adds to every multipart post.
+    // The header a post of a QHttpMultiPart carries: the request stays as it
+    // was.
     request.setRawHeader("MIME-Version", "1.0");
     request.setTransferTimeout(kPostTransferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
