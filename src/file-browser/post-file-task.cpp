@@ -3,9 +3,10 @@
 #include "server-api/api-client.h"
 #include "utils/paths.h"
 
-#include <QBuffer>
+#include "file-browser/multipart-body.h"
+#include "socket-low-delay.h"
+
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUuid>
@@ -16,15 +17,6 @@ namespace
 // Uploads may take hours; only a transfer that stalls this long fails.
 const int kPostTransferTimeoutMs = 36000000;
 const qint64 kMaxReplyBytes = NimbrelApiClient::kMaxJsonReplyBytes;
-
-QHttpPart textPart(const char *name, const QString &value)
-{
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QString("form-data; name=\"%1\"").arg(QLatin1String(name)));
-    part.setBody(value.toUtf8());
-    return part;
-}
 
 // The name as the text of a quoted header parameter: '"' and '\' as
 // quoted pairs, so that neither ends the text early.
@@ -86,22 +78,9 @@ void PostFileTask::prepare()
     finish(false);
 }
 
-std::unique_ptr<QBuffer> PostFileTask::readChunk() const
+bool PostFileTask::fileReaches(quint64 end) const
 {
-    // A map past the end of the file would succeed, and the copy would
-    // then die of SIGBUS: a file that shrank since the upload began ends
-    // here instead.
-    const quint64 end = offset_ + quint64(chunk_size_);
-    if (file_->size() < 0 || end > quint64(file_->size()))
-        return nullptr;
-    uchar *map = file_->map(qint64(offset_), chunk_size_);
-    if (!map)
-        return nullptr;
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(reinterpret_cast<const char *>(map), chunk_size_);
-    file_->unmap(map);
-    buffer->open(QIODevice::ReadOnly);
-    return buffer;
+    return file_->size() >= 0 && end <= quint64(file_->size());
 }
 
 void PostFileTask::setContentRangeHeader(QNetworkRequest *request) const
@@ -117,51 +96,66 @@ void PostFileTask::setContentRangeHeader(QNetworkRequest *request) const
 
 void PostFileTask::sendRequest()
 {
-    std::unique_ptr<QBuffer> chunk;
-    QIODevice *body = file_.get();
+    // The range is checked before anything is sent: a file that shrank
+    // since the upload began cannot fill the chunk. One that shrinks while
+    // the body is read ends the request as a network failure.
+    qint64 offset = 0;
+    qint64 length = file_->size();
     if (isChunked()) {
-        chunk = readChunk();
-        if (!chunk) {
+        offset = qint64(offset_);
+        length = chunk_size_;
+        if (!fileReaches(offset_ + quint64(chunk_size_))) {
             setError(FileNetworkTask::LocalFileError, "Failed to read file content");
             finish(false);
             return;
         }
-        body = chunk.get();
-    } else {
-        // A redirect sends the whole body again, from the file's start.
-        file_->seek(0);
     }
     const QByteArray boundary = ("_.Nimbrel._" + QUuid::createUuid().toString()).toUtf8();
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    multipart->setBoundary(boundary);
+    auto body = std::make_unique<MultipartBody>(boundary);
     if (use_upload_)
-        multipart->append(textPart("parent_dir", parent_dir_));
+        body->addTextPart("parent_dir", parent_dir_);
     else
-        multipart->append(textPart("target_file", pathJoin(parent_dir_, name_)));
+        body->addTextPart("target_file", pathJoin(parent_dir_, name_));
     if (!relative_path_.isEmpty())
-        multipart->append(textPart("relative_path", relative_path_));
-    QHttpPart file_part;
-    file_part.setRawHeader(
-        "Content-Disposition",
-        QString("form-data; name=\"file\"; filename=\"%1\"").arg(quotedText(name_)).toUtf8());
-    file_part.setRawHeader("Content-Type", "application/octet-stream");
-    file_part.setBodyDevice(body);
-    multipart->append(file_part);
+        body->addTextPart("relative_path", relative_path_);
+    body->setFilePart(
+        {"Content-Disposition: " +
+             QString("form-data; name=\"file\"; filename=\"%1\"").arg(quotedText(name_)).toUtf8(),
+         "Content-Type: application/octet-stream"},
+        file_.get(), offset, std::max<qint64>(length, 0));
+    body->open(QIODevice::ReadOnly);
 
     QNetworkRequest request(url());
     request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     if (isChunked())
         setContentRangeHeader(&request);
+    // The header a post of a QHttpMultiPart carries: the request stays as it
+    // was.
+    request.setRawHeader("MIME-Version", "1.0");
     request.setTransferTimeout(kPostTransferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = getQNAM()->post(request, multipart.get());
-    // The previous body and chunk (of a redirected request) are released
-    // only now: their reply has ended.
-    multipart_ = std::move(multipart);
-    chunk_ = std::move(chunk);
+    QNetworkReply *reply = getQNAM()->post(request, body.get());
+    // The previous body (of a redirected request) is released only now:
+    // its reply has ended.
+    body_ = std::move(body);
     watchReply(reply);
     connect(reply, &QNetworkReply::uploadProgress, this, &FileServerTask::progressUpdate);
+    // The network stack keeps the small-segment rule on for its connections
+    // and lets no caller switch it off. With it on, the last bytes of a post
+    // wait for the server's delayed acknowledgement of the ones before (tens
+    // of ms, once per chunk of a resumable upload). Once bytes went out the
+    // connection exists; switching the rule off also sends what it holds.
+    // Through a proxy the peer port differs and nothing changes. Once per
+    // reply: the option stays with the connection, which later posts reuse.
+    const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [port, done = false](qint64 sent, qint64) mutable {
+                if (sent > 0 && !done) {
+                    done = true;
+                    nimb_socket_low_delay_to_port(port);
+                }
+            });
     // The answer is an object id: it is held only up to the cap of a REST
     // answer (the reply's buffer bounds what Qt reads ahead).
     reply->setReadBufferSize(2 * kMaxReplyBytes);

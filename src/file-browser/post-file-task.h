@@ -11,9 +11,8 @@
 
 #include <memory>
 
-class QBuffer;
+class MultipartBody;
 class QFile;
-class QHttpMultiPart;
 
 // `path` opened read-only for posts; null when it cannot be opened. The
 // file belongs to no thread, so that whichever of its owners lets it go
@@ -23,8 +22,8 @@ std::shared_ptr<QFile> openFileForPost(const QString &path);
 
 // The body: "parent_dir" (upload) or "target_file" = parent dir joined with
 // the name (update); "relative_path" when not empty; the part "file" named
-// `name`. A whole file streams from `file`; a chunk is copied from a map of
-// the file into a buffer of the task. The server's answer (an upload's new
+// `name`. The file's bytes (all of them, or the chunk) are read from
+// `file` while the body is sent. The server's answer (an upload's new
 // object id) becomes oid(). The task shares `file` (open for reading) with
 // whoever made it, so the file outlives every request that reads it.
 class PostFileTask : public FileServerTask
@@ -57,9 +56,8 @@ private Q_SLOTS:
 
 private:
     bool isChunked() const { return chunk_size_ > 0; }
-    // The chunk in a new buffer, or null when the file does not reach that
-    // far or cannot be mapped.
-    std::unique_ptr<QBuffer> readChunk() const;
+    // Whether the file holds at least `end` bytes.
+    bool fileReaches(quint64 end) const;
     void setContentRangeHeader(QNetworkRequest *request) const;
 
     QString parent_dir_;
@@ -70,7 +68,6 @@ private:
     quint64 total_size_;
     quint64 offset_ = 0;
     int chunk_size_ = -1;
-    // The chunk of the running request; goes after the body that reads it.
-    std::unique_ptr<QBuffer> chunk_;
-    std::unique_ptr<QHttpMultiPart> multipart_;
+    // The body of the running request.
+    std::unique_ptr<MultipartBody> body_;
 };

@@ -8,6 +8,7 @@
 #include "rest-test-server.h"
 #include "server-task-test-support.h"
 
+#include "file-browser/multipart-body.h"
 #include "file-browser/post-file-task.h"
 #include "file-browser/post-files-task.h"
 #include "file-browser/reliable-post-file-task.h"
@@ -21,6 +22,11 @@
 
 #include <memory>
 
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace
 {
 
@@ -30,6 +36,50 @@ const qint64 kResumableAbove = 100 * kMiB;
 const QByteArray kTail = "0123456789";
 
 using Outcome = TaskOutcome;
+
+// `size` bytes that differ from their neighbours, so that a byte read from
+// the wrong place shows.
+QByteArray pattern(int size, bool printable)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        out[i] = printable ? char('!' + (i * 7 + i / 94) % 94) : char((i * 7 + i / 251) % 251);
+    return out;
+}
+
+// The multipart body of a file post with one text part, as it must go over
+// the wire.
+QByteArray expectedBody(const QByteArray &boundary, const char *text_name, const QByteArray &text,
+                        const QByteArray &file_name, const QByteArray &data)
+{
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + text_name +
+           "\"\r\n\r\n" + text + "\r\n--" + boundary +
+           "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + file_name +
+           "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + data + "\r\n--" + boundary +
+           "--\r\n";
+}
+
+// The low-delay option of each TCP connection of this process to `port`.
+QList<bool> lowDelayTo(int port)
+{
+    QList<bool> out;
+    DIR *dir = opendir("/proc/self/fd");
+    if (!dir)
+        return out;
+    while (const dirent *entry = readdir(dir)) {
+        const int fd = atoi(entry->d_name);
+        sockaddr_in peer = {};
+        socklen_t len = sizeof(peer);
+        int on = 0;
+        socklen_t on_len = sizeof(on);
+        if (fd > 2 && getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &len) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port &&
+            getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &on_len) == 0)
+            out << (on != 0);
+    }
+    closedir(dir);
+    return out;
+}
 
 void record(FileServerTask *task, Outcome *out,
             const std::function<void(const QString &, bool)> &on_question = {})
@@ -49,6 +99,10 @@ private Q_SLOTS:
 
     void postsAsDecoded_data();
     void postsAsDecoded();
+    void bodyReads_data();
+    void bodyReads();
+    void chunksAsSent();
+    void fileShrinksUnderARunningPost();
     void resumable_data();
     void resumable();
     void failuresRetriedThenAsked_data();
@@ -231,6 +285,129 @@ void UploadPostsTest::postsAsDecoded()
     QCOMPARE(sent.value("query").toObject().value("head").toString(),
              use_upload ? QString() : QString(40, 'c'));
     QVERIFY(receivedHeader(sent, "Content-Range").isEmpty());
+}
+
+void UploadPostsTest::bodyReads_data()
+{
+    // How many bytes each read asks for.
+    QTest::addColumn<int>("step");
+    QTest::newRow("byte by byte") << 1;
+    QTest::newRow("7 bytes") << 7;
+    QTest::newRow("the network stack's 16 KiB") << 16384;
+    QTest::newRow("all at once") << (1 << 20);
+}
+
+// The body as one device: whatever the size of the reads and wherever they
+// start (the network stack starts over after a dropped kept-alive
+// connection), it gives the same bytes; a file shorter than its range
+// fails the read instead of ending the body early.
+void UploadPostsTest::bodyReads()
+{
+    QFETCH(int, step);
+    const QByteArray data = pattern(40000, false);
+    const qint64 offset = 5, length = 30000;
+    QFile file(write("body.bin", data));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray boundary = "_.Nimbrel._{b}";
+    MultipartBody body(boundary);
+    body.addTextPart("parent_dir", "/docs");
+    body.setFilePart({"Content-Disposition: form-data; name=\"file\"; filename=\"f\"",
+                      "Content-Type: application/octet-stream"},
+                     &file, offset, length);
+    QVERIFY(body.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        expectedBody(boundary, "parent_dir", "/docs", "f", data.mid(offset, length));
+    QCOMPARE(body.size(), qint64(expected.size()));
+    const qint64 head = expected.indexOf(data.mid(offset, 16));
+    const qint64 tail = head + length;
+    for (qint64 start : {qint64(0), qint64(3), head - 1, head, head + 1, tail - 1, tail, tail + 2,
+                         qint64(expected.size()), qint64(0)}) {
+        QVERIFY(body.seek(start));
+        QByteArray got;
+        for (;;) {
+            const QByteArray piece = body.read(step);
+            if (piece.isEmpty())
+                break;
+            got += piece;
+        }
+        QCOMPARE(got.size(), expected.size() - start);
+        QVERIFY2(got == expected.mid(start), qPrintable(QString("from %1").arg(start)));
+    }
+    QVERIFY(QFile::resize(file.fileName(), offset + length - 1));
+    QVERIFY(body.seek(0));
+    QByteArray buffer(step, '\0');
+    qint64 total = 0, n = 0;
+    while ((n = body.read(buffer.data(), step)) > 0)
+        total += n;
+    QCOMPARE(n, qint64(-1));
+    QVERIFY(total < tail);
+}
+
+// Two chunks of a small file, posted as a resumable upload posts them: the
+// bytes of each post are the multipart body byte for byte, and the server
+// gathers the file.
+void UploadPostsTest::chunksAsSent()
+{
+    const QByteArray data = pattern(70000, true);
+    const QString local = write("chunks.txt", data);
+    const QUrl url(address("/docs"));
+    auto file = openFileForPost(local);
+    QVERIFY(file);
+    for (qint64 offset : {qint64(0), qint64(40000)}) {
+        const qint64 length = offset == 0 ? 40000 : data.size() - offset;
+        PostFileTask task(url, "/docs", local, file, "chunks.txt", true, quint64(data.size()),
+                          quint64(offset), unsigned(length));
+        Outcome out;
+        record(&task, &out);
+        task.start();
+        QVERIFY(waitEnd(out));
+        QVERIFY2(out.success, qPrintable(out.text));
+        const QJsonObject sent = requestsOf("upload-post").last().toObject();
+        const QString type = receivedHeader(sent, "Content-Type");
+        QVERIFY(type.startsWith("multipart/form-data; boundary=_.Nimbrel._{"));
+        const QByteArray boundary = type.section("boundary=", 1).toUtf8();
+        QCOMPARE(
+            sent.value("body").toString().toUtf8(),
+            expectedBody(boundary, "parent_dir", "/docs", "chunks.txt", data.mid(offset, length))
+                .left(16 * 1024));
+        QCOMPARE(
+            qint64(sent.value("body_size").toDouble()),
+            expectedBody(boundary, "parent_dir", "/docs", "chunks.txt", data.mid(offset, length))
+                .size());
+        QCOMPARE(receivedHeader(sent, "MIME-Version"), QString("1.0"));
+    }
+    QCOMPARE(server_->control("POST", "/repos/" + lib_ + "/read-file",
+                              compact({{"path", "docs/chunks.txt"}})),
+             data);
+    // The post's connection sends each small last segment at once, without
+    // waiting for the server's acknowledgement of the one before.
+    const QList<bool> low_delay = lowDelayTo(url.port());
+    QVERIFY(!low_delay.isEmpty());
+    QVERIFY(!low_delay.contains(false));
+}
+
+// A file cut short after its range was checked, while the post reads it:
+// the post fails as a network failure and the server stores nothing.
+void UploadPostsTest::fileShrinksUnderARunningPost()
+{
+    const QString local = writeSparse("cut.bin", 2 * kMiB);
+    auto file = openFileForPost(local);
+    QVERIFY(file);
+    PostFileTask task(QUrl(address("/docs")), "/docs", local, file, "cut.bin", true,
+                      quint64(2 * kMiB), 0, unsigned(kMiB));
+    Outcome out;
+    record(&task, &out);
+    task.start();
+    // The body is read only once the event loop runs.
+    QVERIFY(QFile(local).resize(100));
+    QVERIFY(waitEnd(out));
+    QVERIFY(!out.success);
+    QCOMPARE(out.error, FileNetworkTask::RequestError);
+    QVERIFY(!files().contains("docs/cut.bin"));
+    GetFileUploadedBytesRequest bytes(account_, lib_, "/docs", "cut.bin");
+    quint64 held = 1;
+    runRequest(&bytes, [&held](bool, quint64 b) { held = b; });
+    QCOMPARE(held, quint64(0));
 }
 
 void UploadPostsTest::resumable_data()
