@@ -1,6 +1,6 @@
 // Linux: the descriptors from /proc/self/fd. A descriptor closed or reused
-// meanwhile fails one of the checks (or is another TCP connection to the
-// same port, which is left no worse off) and is skipped.
+// meanwhile fails one of the checks and is skipped, or is another TCP
+// connection to the same port, which gets the option too.
 #include "socket-low-delay.h"
 
 #include <cstdlib>
@@ -31,7 +31,7 @@ int peerPort(int fd)
 
 } // namespace
 
-int nimb_socket_low_delay_to_port(int port)
+int nimb_socket_set_low_delay_to_port(int port, bool low)
 {
     DIR *dir = opendir("/proc/self/fd");
     if (!dir)
@@ -45,9 +45,10 @@ int nimb_socket_low_delay_to_port(int port)
             continue;
         int on = 0;
         socklen_t on_len = sizeof(on);
-        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, &on_len) != 0 || on)
+        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, &on_len) != 0 ||
+            (on != 0) == low)
             continue;
-        on = 1;
+        on = low ? 1 : 0;
         if (setsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0)
             ++changed;
     }

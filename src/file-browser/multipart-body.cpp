@@ -67,5 +67,11 @@ qint64 MultipartBody::readData(char *data, qint64 max_size)
         at += n;
     }
     copy(tail_, file_end);
+    if (edge_ && done > 0) {
+        if (at == size())
+            edge_(true);
+        else if (at == done)
+            edge_(false);
+    }
     return done;
 }

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 class MultipartBody : public QIODevice
@@ -36,6 +38,12 @@ public:
     // when the body is read, after `headers` (each line without its CR LF).
     // REQUIRES: `file` open for reading.
     void setFilePart(const QList<QByteArray> &headers, QFile *file, qint64 offset, qint64 length);
+
+    // Called on the reader's thread right before a read hands out its
+    // bytes: with false for the first piece of a body read from its start
+    // when that piece does not end it, with true for the piece that ends
+    // the body (a body read in one piece gets only true).
+    void setEdgeHandler(std::function<void(bool at_end)> handler) { edge_ = std::move(handler); }
 
     // Read-only and unbuffered (the reader has a buffer of its own); false
     // for a mode that writes.
@@ -56,4 +64,5 @@ private:
     QFile *file_ = nullptr;
     qint64 offset_ = 0;
     qint64 length_ = 0;
+    std::function<void(bool)> edge_;
 };

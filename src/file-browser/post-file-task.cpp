@@ -123,6 +123,18 @@ void PostFileTask::sendRequest()
              QString("form-data; name=\"file\"; filename=\"%1\"").arg(quotedText(name_)).toUtf8(),
          "Content-Type: application/octet-stream"},
         file_.get(), offset, std::max<qint64>(length, 0));
+    // The network stack writes a body in pieces of 16 KiB and lets no
+    // caller set its connections' options. The small-segment rule (on by
+    // default) gathers those pieces into full segments, so the server takes
+    // in a chunk in a few large packets; but with it on, the body's last
+    // piece waits for the server's delayed acknowledgement of the ones
+    // before (tens of ms, once per chunk of a resumable upload). So the
+    // rule is on while a body goes out and off from right before its last
+    // piece is handed over (which also sends what the rule holds). Through
+    // a proxy the peer port differs and nothing changes.
+    const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
+    body->setEdgeHandler(
+        [port](bool at_end) { nimb_socket_set_low_delay_to_port(port, at_end); });
     body->open(QIODevice::ReadOnly);
 
     QNetworkRequest request(url());
@@ -141,21 +153,6 @@ void PostFileTask::sendRequest()
     body_ = std::move(body);
     watchReply(reply);
     connect(reply, &QNetworkReply::uploadProgress, this, &FileServerTask::progressUpdate);
-    // The network stack keeps the small-segment rule on for its connections
-    // and lets no caller switch it off. With it on, the last bytes of a post
-    // wait for the server's delayed acknowledgement of the ones before (tens
-    // of ms, once per chunk of a resumable upload). Once bytes went out the
-    // connection exists; switching the rule off also sends what it holds.
-    // Through a proxy the peer port differs and nothing changes. Once per
-    // reply: the option stays with the connection, which later posts reuse.
-    const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
-    connect(reply, &QNetworkReply::uploadProgress, this,
-            [port, done = false](qint64 sent, qint64) mutable {
-                if (sent > 0 && !done) {
-                    done = true;
-                    nimb_socket_low_delay_to_port(port);
-                }
-            });
     // The answer is an object id: it is held only up to the cap of a REST
     // answer (the reply's buffer bounds what Qt reads ahead).
     reply->setReadBufferSize(2 * kMaxReplyBytes);

@@ -13,11 +13,13 @@
 #include "file-browser/post-files-task.h"
 #include "file-browser/reliable-post-file-task.h"
 #include "server-api/file-browser-requests.h"
+#include "socket-low-delay.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void bodyReads_data();
     void bodyReads();
     void chunksAsSent();
+    void lowDelayByPort();
     void fileShrinksUnderARunningPost();
     void resumable_data();
     void resumable();
@@ -314,6 +317,8 @@ void UploadPostsTest::bodyReads()
     body.setFilePart({"Content-Disposition: form-data; name=\"file\"; filename=\"f\"",
                       "Content-Type: application/octet-stream"},
                      &file, offset, length);
+    QList<bool> edges;
+    body.setEdgeHandler([&edges](bool at_end) { edges << at_end; });
     QVERIFY(body.open(QIODevice::ReadOnly));
     const QByteArray expected =
         expectedBody(boundary, "parent_dir", "/docs", "f", data.mid(offset, length));
@@ -323,6 +328,7 @@ void UploadPostsTest::bodyReads()
     for (qint64 start : {qint64(0), qint64(3), head - 1, head, head + 1, tail - 1, tail, tail + 2,
                          qint64(expected.size()), qint64(0)}) {
         QVERIFY(body.seek(start));
+        edges.clear();
         QByteArray got;
         for (;;) {
             const QByteArray piece = body.read(step);
@@ -332,6 +338,14 @@ void UploadPostsTest::bodyReads()
         }
         QCOMPARE(got.size(), expected.size() - start);
         QVERIFY2(got == expected.mid(start), qPrintable(QString("from %1").arg(start)));
+        // The first piece of a body read from its start, unless it ends it,
+        // and the piece that ends it.
+        QList<bool> want;
+        if (start == 0 && step < expected.size())
+            want << false;
+        if (start < expected.size())
+            want << true;
+        QCOMPARE(edges, want);
     }
     QVERIFY(QFile::resize(file.fileName(), offset + length - 1));
     QVERIFY(body.seek(0));
@@ -379,11 +393,33 @@ void UploadPostsTest::chunksAsSent()
     QCOMPARE(server_->control("POST", "/repos/" + lib_ + "/read-file",
                               compact({{"path", "docs/chunks.txt"}})),
              data);
-    // The post's connection sends each small last segment at once, without
-    // waiting for the server's acknowledgement of the one before.
+    // The post's connection is left sending each small segment at once: the
+    // end of the body did not wait for the server's acknowledgement of the
+    // pieces before.
     const QList<bool> low_delay = lowDelayTo(url.port());
     QVERIFY(!low_delay.isEmpty());
     QVERIFY(!low_delay.contains(false));
+}
+
+// The switch acts on this process's connections to the given port only,
+// both ways, and counts what it changed.
+void UploadPostsTest::lowDelayByPort()
+{
+    QTcpServer one, other;
+    QVERIFY(one.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
+    QTcpSocket a, b, c;
+    a.connectToHost(QHostAddress::LocalHost, one.serverPort());
+    b.connectToHost(QHostAddress::LocalHost, one.serverPort());
+    c.connectToHost(QHostAddress::LocalHost, other.serverPort());
+    QVERIFY(a.waitForConnected() && b.waitForConnected() && c.waitForConnected());
+    const int port = one.serverPort();
+    QCOMPARE(lowDelayTo(port), QList<bool>({false, false}));
+    QCOMPARE(nimb_socket_set_low_delay_to_port(port, true), 2);
+    QCOMPARE(nimb_socket_set_low_delay_to_port(port, true), 0);
+    QCOMPARE(lowDelayTo(port), QList<bool>({true, true}));
+    QCOMPARE(lowDelayTo(other.serverPort()), QList<bool>({false}));
+    QCOMPARE(nimb_socket_set_low_delay_to_port(port, false), 2);
+    QCOMPARE(lowDelayTo(port), QList<bool>({false, false}));
 }
 
 // A file cut short after its range was checked, while the post reads it:
