@@ -45,8 +45,7 @@ int nimb_socket_set_low_delay_to_port(int port, bool low)
             continue;
         int on = 0;
         socklen_t on_len = sizeof(on);
-        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, &on_len) != 0 ||
-            (on != 0) == low)
+        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, &on_len) != 0 || (on != 0) == low)
             continue;
         on = low ? 1 : 0;
         if (setsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0)

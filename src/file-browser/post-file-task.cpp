@@ -133,8 +133,7 @@ void PostFileTask::sendRequest()
     // piece is handed over (which also sends what the rule holds). Through
     // a proxy the peer port differs and nothing changes.
     const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
-    body->setEdgeHandler(
-        [port](bool at_end) { nimb_socket_set_low_delay_to_port(port, at_end); });
+    body->setEdgeHandler([port](bool at_end) { nimb_socket_set_low_delay_to_port(port, at_end); });
     body->open(QIODevice::ReadOnly);
 
     QNetworkRequest request(url());

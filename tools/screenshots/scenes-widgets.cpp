@@ -228,11 +228,12 @@ void addWidgetScenes(QList<Scene> *scenes)
                         return view;
                     },
                     {}});
-    scenes->append({"load-more", [] { return whiteHost(new LoadMoreButton, 320, 64, QMargins()); }, {}});
-    scenes->append({"load-more-clicked",
-                    [] { return whiteHost(new LoadMoreButton, 320, 64, QMargins()); },
-                    [](QWidget *window) {
-                        QTest::mouseClick(window->findChild<QToolButton *>("loadMoreBtn"), Qt::LeftButton);
-                    }});
+    scenes->append(
+        {"load-more", [] { return whiteHost(new LoadMoreButton, 320, 64, QMargins()); }, {}});
+    scenes->append(
+        {"load-more-clicked", [] { return whiteHost(new LoadMoreButton, 320, 64, QMargins()); },
+         [](QWidget *window) {
+             QTest::mouseClick(window->findChild<QToolButton *>("loadMoreBtn"), Qt::LeftButton);
+         }});
     scenes->append({"pictures", [] { return new PictureSheet; }, {}});
 }
