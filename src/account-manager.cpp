@@ -418,6 +418,8 @@ int AccountManager::replaceAccount(const Account &old_account, const Account &ne
                             token.constData(), nowText().constData(),
                             flag(new_account.isShibboleth), flag(new_account.isAutomaticLogin),
                             urlKey(old_account).constData(), userKey(old_account).constData()));
+    if (found)
+        Q_EMIT accountReplaced(old_account, new_account);
     Q_EMIT accountsChanged();
     return 0;
 }

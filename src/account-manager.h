@@ -102,7 +102,8 @@ public:
     // dialog, or, when none is left, the login dialog opens. Returns 0.
     int removeAccount(const Account &account);
     // Puts `new_account` in the place of `old_account`, in the list and in
-    // its row (the remembered second-factor token stays). Returns 0.
+    // its row (the remembered second-factor token stays); accountReplaced
+    // when it was listed, then accountsChanged. Returns 0.
     int replaceAccount(const Account &old_account, const Account &new_account);
 
     // clearSyncToken, then clearAccountToken; nothing goes to the server.
@@ -153,6 +154,9 @@ Q_SIGNALS:
     void accountRequireRelogin(const Account &account);
     void requireAddAccount();
     void accountInfoUpdated(const Account &account);
+    // replaceAccount put `after` in the place of `before` (before
+    // accountsChanged).
+    void accountReplaced(const Account &before, const Account &after);
 
 private Q_SLOTS:
     void onAccountsChanged();

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -73,6 +74,8 @@ void FileDownloadHelper::onGetDirentsSuccess(bool, const QList<NimbDirent> &dire
 {
     const auto found = std::find_if(dirents.cbegin(), dirents.cend(),
                                     [this](const NimbDirent &d) { return d.name == file_name_; });
+    // Its boxes and dialogs may take the helper along with its parent.
+    const QPointer<FileDownloadHelper> self(this);
     if (found == dirents.cend())
         fileMissingBox(file_name_, getParentPath(path_));
     else if (found->isDir())
@@ -80,15 +83,16 @@ void FileDownloadHelper::onGetDirentsSuccess(bool, const QList<NimbDirent> &dire
     else
         downloadFile(found->id);
     // Nothing else owns a helper made without a parent; its dialogs are over.
-    if (!parent())
+    if (self && !parent())
         deleteLater();
 }
 
 void FileDownloadHelper::onGetDirentsFailure(const ApiError &)
 {
+    const QPointer<FileDownloadHelper> self(this);
     // Without the file id no cached copy is taken as current by its id.
     downloadFile(QString());
-    if (!parent())
+    if (self && !parent())
         deleteLater();
 }
 
@@ -100,46 +104,65 @@ void FileDownloadHelper::downloadFile(const QString &file_id)
         openFile(cached);
         return;
     }
+    // The values of this download, taken before the dialogs: in their event
+    // loops the helper may go with its parent window.
+    const QString repo_id = repo_.id;
+    const QString path = path_;
+    const QPointer<FileDownloadHelper> self(this);
     for (;;) {
         // A download of this file already queued (by the file browser, say)
         // is left to run.
-        if (TransferManager::instance()->getDownloadTask(repo_.id, path_))
+        if (TransferManager::instance()->getDownloadTask(repo_id, path))
             return;
         // Watched, the replacement would go back up as a new version; the
-        // finished download watches the new copy.
-        AutoUpdateManager::instance()->removeWatch(
-            DataManager::getLocalCacheFilePath(repo_.id, path_));
-        FileDownloadTask *task = data->createDownloadTask(repo_.id, path_);
+        // finished download watches the new copy, a failed one the copy
+        // still there.
+        AutoUpdateManager::instance()->removeWatch(DataManager::getLocalCacheFilePath(repo_id, path));
+        FileDownloadTask *task = data->createDownloadTask(repo_id, path);
         task->setAutoDelete(false);
         int result;
         {
-            FileBrowserProgressDialog dialog(task, parent_);
-            result = runModal(&dialog);
+            ModalDialog<FileBrowserProgressDialog> dialog(task, parent_);
+            result = dialog.run();
         }
         // The dialog closes by itself only once the download ended; closed
-        // before (by an answer hook) it ends the download as the user's
-        // close would, so that no task deleted here stays in the queue.
-        if (TransferManager::instance()->getDownloadTask(repo_.id, path_) == task)
-            TransferManager::instance()->cancelDownload(repo_.id, path_);
+        // before (by an answer hook, or with its parent) it ends the
+        // download as the user's close would, so that no task deleted here
+        // stays in the queue.
+        if (TransferManager::instance()->getDownloadTask(repo_id, path) == task)
+            TransferManager::instance()->cancelDownload(repo_id, path);
         const FileNetworkTask::TaskError error = task->error();
         const int http_code = task->httpErrorCode();
+        const bool kept = task->keptChangedFile();
+        const QString error_text = task->errorString();
         task->deleteLater();
+        if (!self)
+            return;
 
+        const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
         if (result == QDialog::Accepted) {
-            const QString local = DataManager::getLocalCacheFilePath(repo_.id, path_);
             if (!local.isEmpty() && QFileInfo::exists(local))
                 openFile(local);
             return;
         }
         if (error == FileNetworkTask::TaskCanceled)
             return;
-        if (repo_.encrypted && http_code == 400) {
-            SetRepoPasswordDialog password(repo_, parent_);
-            if (runModal(&password) == QDialog::Accepted)
-                continue;
+        if (kept) {
+            // The copy edited meanwhile stays, and goes up: it is what the
+            // user opens.
+            warning(error_text);
+            if (self && !local.isEmpty() && QFileInfo::exists(local))
+                openFile(local);
             return;
         }
-        warning(QCoreApplication::translate("", "Unable to download item \"%1\"").arg(path_));
+        if (repo_.encrypted && http_code == 400) {
+            ModalDialog<SetRepoPasswordDialog> password(repo_, parent_);
+            const int answer = password.run();
+            if (!self || answer != QDialog::Accepted)
+                return;
+            continue;
+        }
+        warning(QCoreApplication::translate("", "Unable to download item \"%1\"").arg(path));
         return;
     }
 }

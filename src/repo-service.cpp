@@ -477,7 +477,8 @@ void RepoService::openFolder(const QString &repo_id, const QString &path)
     });
 }
 
-void RepoService::removeCloudFileBrowserCache(const Account &account)
+void RepoService::removeCloudFileBrowserCache(const Account &account,
+                                              const QSet<QString> &in_use)
 {
     const QString signature = account.getSignature();
     FileCache *cache = FileCache::instance();
@@ -486,7 +487,7 @@ void RepoService::removeCloudFileBrowserCache(const Account &account)
             continue;
         const QString local = DataManager::getLocalCacheFilePath(entry.repo_id, entry.path);
         const QFileInfo info(local);
-        if (local.isEmpty() || !info.exists() ||
+        if (local.isEmpty() || in_use.contains(local) || !info.exists() ||
             info.lastModified().toMSecsSinceEpoch() != entry.nimbrel_mtime ||
             info.size() != entry.nimbrel_size)
             continue;

@@ -46,6 +46,7 @@
 #include <QList>
 #include <QObject>
 #include <QRunnable>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -118,8 +119,9 @@ public:
     void openFolder(const QString &repo_id, const QString &path);
 
     // Deletes the account's cached copies that were not edited, with their
-    // index rows.
-    void removeCloudFileBrowserCache(const Account &account);
+    // index rows; the copies at the local paths in `in_use` stay.
+    void removeCloudFileBrowserCache(const Account &account,
+                                     const QSet<QString> &in_use = QSet<QString>());
     // Unsyncs the libraries of the current account's server and deletes
     // their folders and the account's cached files, then reports the wipe
     // and ends the login.

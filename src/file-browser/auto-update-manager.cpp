@@ -105,8 +105,76 @@ AutoUpdateManager::AutoUpdateManager()
 
 AutoUpdateManager::~AutoUpdateManager() = default;
 
+void AutoUpdateManager::followAccounts()
+{
+    AccountManager *accounts = nimbApplet ? nimbApplet->accountManager() : nullptr;
+    if (!accounts || followed_accounts_ == accounts)
+        return;
+    followed_accounts_ = accounts;
+    connect(accounts, &AccountManager::accountsChanged, this,
+            &AutoUpdateManager::onAccountsChanged);
+    connect(accounts, &AccountManager::accountReplaced, this,
+            &AutoUpdateManager::onAccountReplaced);
+}
+
+Account AutoUpdateManager::liveAccount(const Account &account) const
+{
+    if (!nimbApplet || !nimbApplet->accountManager())
+        return Account();
+    for (const Account &entry : nimbApplet->accountManager()->accounts()) {
+        if (entry == account)
+            return entry;
+    }
+    return Account();
+}
+
+void AutoUpdateManager::onAccountReplaced(const Account &before, const Account &after)
+{
+    // A new address of the same account: its copies go up there.
+    for (WatchInfo &record : watch_infos_) {
+        if (record.account == before)
+            record.account = after;
+    }
+    for (WatchInfo &queued : removed_watches_) {
+        if (!queued.repo_id.isEmpty() && queued.account == before)
+            queued.account = after;
+    }
+}
+
+void AutoUpdateManager::onAccountsChanged()
+{
+    QList<Account> removed;
+    QStringList retry;
+    for (auto it = watch_infos_.cbegin(); it != watch_infos_.cend(); ++it) {
+        const Account now = liveAccount(it.value().account);
+        if (now.serverUrl.isEmpty()) {
+            if (!removed.contains(it.value().account))
+                removed << it.value().account;
+            continue;
+        }
+        const auto waiting = awaiting_login_.constFind(it.key());
+        // Logged in again since the upload found no usable token.
+        if (waiting != awaiting_login_.cend() && now.isValid() &&
+            now.token != waiting.value().refused_token)
+            retry << it.key();
+    }
+    // A removed account's copies are forgotten as at its log-out.
+    for (const Account &account : std::as_const(removed)) {
+        QByteArray u;
+        qWarning("[AutoUpdateManager] forgetting the cached files of the removed account %s",
+                 utf8(account.username, &u));
+        forgetAccount(account);
+    }
+    for (const QString &local : std::as_const(retry)) {
+        const AwaitingLogin waiting = awaiting_login_.take(local);
+        if (watch_infos_.contains(local) && QFileInfo::exists(local))
+            uploadFile(local, waiting.ignore_cached_commit);
+    }
+}
+
 void AutoUpdateManager::start()
 {
+    followAccounts();
     if (nimbApplet)
         cleanCachedFile(nimbApplet->accountManager()->currentAccount());
 }
@@ -121,7 +189,16 @@ void AutoUpdateManager::cleanCachedFile(const Account &account)
     forgetAccount(account);
 
     qWarning("[AutoUpdateManager] clean file caches db");
-    RepoService::instance()->removeCloudFileBrowserCache(account);
+    // A copy another account has opened since stays: that account's editor
+    // may hold it.
+    QSet<QString> in_use;
+    for (auto it = watch_infos_.cbegin(); it != watch_infos_.cend(); ++it)
+        in_use.insert(it.key());
+    for (const WatchInfo &queued : std::as_const(removed_watches_)) {
+        if (!queued.repo_id.isEmpty())
+            in_use.insert(DataManager::getLocalCacheFilePath(queued.repo_id, queued.path));
+    }
+    RepoService::instance()->removeCloudFileBrowserCache(account, in_use);
 
     qWarning("[AutoUpdateManager] clean file caches");
     QThreadPool::globalInstance()->start(new CachedFilesCleaner(
@@ -137,6 +214,7 @@ void AutoUpdateManager::forgetAccount(const Account &account)
             removePath(it.key());
             remote_changed_paths_.remove(it.key());
             fetching_.remove(it.key());
+            awaiting_login_.remove(it.key());
             it = watch_infos_.erase(it);
         } else {
             ++it;
@@ -158,16 +236,8 @@ void AutoUpdateManager::watchCachedFile(const Account &account, const QString &r
     // the server is marked anew by the next folder status.
     remote_changed_paths_.remove(local);
     const QFileInfo info(local);
-    if (local.isEmpty() || !info.exists())
+    if (local.isEmpty() || !info.exists() || takenByWatch(account, repo_id, path))
         return;
-    for (const WatchInfo &queued : removed_watches_) {
-        if (queued.repo_id == repo_id && queued.path == path)
-            return;
-    }
-    for (const WatchInfo &watched : watch_infos_) {
-        if (watched.repo_id == repo_id && watched.path == path)
-            return;
-    }
     addPath(local);
     WatchInfo record;
     record.account = account;
@@ -178,9 +248,57 @@ void AutoUpdateManager::watchCachedFile(const Account &account, const QString &r
     watch_infos_.insert(local, record);
 }
 
+bool AutoUpdateManager::takenByWatch(const Account &account, const QString &repo_id,
+                                     const QString &path)
+{
+    followAccounts();
+    // Two accounts that share a library share its copies: the copy goes up
+    // as the one that opened it last.
+    bool taken = false;
+    for (WatchInfo &queued : removed_watches_) {
+        if (queued.repo_id == repo_id && queued.path == path) {
+            queued.account = account;
+            taken = true;
+        }
+    }
+    for (WatchInfo &watched : watch_infos_) {
+        if (watched.repo_id == repo_id && watched.path == path) {
+            watched.account = account;
+            taken = true;
+        }
+    }
+    return taken;
+}
+
+void AutoUpdateManager::watchFromRow(const Account &account, const QString &repo_id,
+                                     const QString &path)
+{
+    // Nothing is watched for an account that is logged out or gone.
+    const Account opener = liveAccount(account);
+    FileCache::CacheEntry row;
+    const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
+    const QFileInfo info(local);
+    if (!opener.isValid() || !FileCache::instance()->getCacheEntry(repo_id, path, &row) ||
+        local.isEmpty() || !info.exists() || takenByWatch(opener, repo_id, path))
+        return;
+    remote_changed_paths_.remove(local);
+    addPath(local);
+    WatchInfo record;
+    record.account = opener;
+    record.repo_id = repo_id;
+    record.path = path;
+    record.mtime = row.nimbrel_mtime;
+    record.fsize = row.nimbrel_size;
+    watch_infos_.insert(local, record);
+    // A save made before the watch began is an edit of the row's version.
+    if (mtimeOf(info) != row.nimbrel_mtime || info.size() != row.nimbrel_size)
+        onFileChanged(local);
+}
+
 void AutoUpdateManager::removeWatch(const QString &local_path)
 {
     watch_infos_.remove(local_path);
+    awaiting_login_.remove(local_path);
     remote_changed_paths_.remove(local_path);
     removePath(local_path);
 }
@@ -328,6 +446,24 @@ void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached
               utf8(local_path, &p));
         return;
     }
+    // The account as it is now: a re-login renews its token, the account
+    // settings may have moved it to another address.
+    followAccounts();
+    const Account account = liveAccount(record.account);
+    if (account.serverUrl.isEmpty()) {
+        QByteArray p;
+        qWarning("[AutoUpdateManager] not uploading %s: its account is gone",
+                 utf8(local_path, &p));
+        const Account gone = record.account;
+        forgetAccount(gone);
+        return;
+    }
+    if (!account.isValid()) {
+        waitForLogin(local_path, QString(), ignore_cached_commit);
+        return;
+    }
+    record.account = account;
+    awaiting_login_.remove(local_path);
     // Out of the watcher until the upload and the fetch after it ended.
     removePath(local_path);
     FileCache::CacheEntry row;
@@ -335,13 +471,14 @@ void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached
     const QString parent_commit = ignore_cached_commit ? QString() : row.commit_id;
 
     FileUploadTask *task = nimbApplet->dataManager()->createUploadTask(
-        record.account, record.repo_id, getParentPath(record.path), local_path, parent_commit,
+        account, record.repo_id, getParentPath(record.path), local_path, parent_commit,
         getBaseName(local_path), true);
     task->setAcceptUserConfirmation(false);
     // What this upload reads, as it is now: a save written while it runs
     // must not count as uploaded when the answer comes.
     const QFileInfo info(local_path);
-    uploads_.insert(task, UploadedState{mtimeOf(info), info.size(), row.commit_id});
+    uploads_.insert(task,
+                    UploadedState{mtimeOf(info), info.size(), row.commit_id, ignore_cached_commit});
     connect(task, &FileNetworkTask::finished, this, &AutoUpdateManager::onUpdateTaskFinished);
     record.uploading = true;
     task->start();
@@ -372,6 +509,11 @@ void AutoUpdateManager::onUpdateTaskFinished(bool success)
     }
     it.value().uploading = false;
     if (!success) {
+        if (task->httpErrorCode() == 401) {
+            // The token was refused: the edit goes up after the re-login.
+            waitForLogin(local, task->account().token, state.ignore_cached_commit);
+            return;
+        }
         onUploadFailed(local, it.value(), task->httpErrorCode(), task->errorString(), task->path());
         return;
     }
@@ -435,6 +577,26 @@ void AutoUpdateManager::onUploadFailed(const QString &local_path, const WatchInf
         info.repo_id);
     // The record keeps the time of the last upload, so the next save starts
     // a new one.
+    addPath(local_path);
+}
+
+void AutoUpdateManager::waitForLogin(const QString &local_path, const QString &refused_token,
+                                     bool ignore_cached_commit)
+{
+    const auto it = watch_infos_.constFind(local_path);
+    if (it == watch_infos_.cend())
+        return;
+    QByteArray p;
+    qWarning("[AutoUpdateManager] %s waits for a new login of its account",
+             utf8(local_path, &p));
+    // Told once per copy; later saves are taken along by the upload after
+    // the re-login, which reads the copy as it is then.
+    if (!awaiting_login_.contains(local_path))
+        showTrayMessage(QObject::tr("Upload Failure: %1").arg(uploadErrorText(401, QString())),
+                        QObject::tr("File \"%1\"\nwill be uploaded once you log in again.")
+                            .arg(getBaseName(local_path)),
+                        it.value().repo_id);
+    awaiting_login_.insert(local_path, AwaitingLogin{refused_token, ignore_cached_commit});
     addPath(local_path);
 }
 

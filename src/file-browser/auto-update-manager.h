@@ -16,7 +16,17 @@
 //   an editor that saves by rename or by delete-then-write makes the copy
 //   vanish, and the later check finds the new file.
 // - A copy goes up as the account recorded with it (the one whose browser
-//   opened it), whichever account is current by then.
+//   opened it last: two accounts that share a library share its copies),
+//   whichever account is current by then, and as the account manager holds
+//   that account at the upload: a re-login's token, a new address. With no
+//   usable token (logged out after a refusal, or the server answered 401)
+//   the copy waits, the user is told once, and it goes up after the
+//   re-login. A removed account's records are forgotten as at a log-out,
+//   and a log-out leaves alone the copies another account has open.
+// - A downloaded copy is watched from its index row, which holds the copy
+//   as the download placed it: a save made before the watch began is an
+//   edit and goes up. A download that fails or is cancelled watches the
+//   copy that is still there again the same way.
 // - The path is out of the watcher from the change event until the upload
 //   and the library fetch after it have ended, so one save is one upload;
 //   one update per copy runs at a time. A copy deleted while it goes up is
@@ -52,6 +62,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -89,8 +100,13 @@ public:
     // logs out.
     void cleanCachedFile(const Account &account);
     // Watches the cached copy of (library, path) when it exists and is
-    // neither watched nor waiting for its re-creation check.
+    // neither watched nor waiting for its re-creation check; one that is
+    // takes `account` as its opener.
     void watchCachedFile(const Account &account, const QString &repo_id, const QString &path);
+    // The same with the copy's index row as the state last seen, for an
+    // account still logged in: a copy that differs from its row goes up at
+    // once. Nothing without a row or a copy.
+    void watchFromRow(const Account &account, const QString &repo_id, const QString &path);
     // Forgets the copy's record and stops watching it.
     void removeWatch(const QString &local_path);
     // Watches the copy, as `account`'s, and uploads it as an edit: a
@@ -129,6 +145,8 @@ public Q_SLOTS:
                           QString account_sig, QString file_id, QString local_path);
     void checkFileRecreated();
     void systemShutDown();
+    void onAccountsChanged();
+    void onAccountReplaced(const Account &before, const Account &after);
 
 private:
     // The copy as its upload read it at the start.
@@ -136,8 +154,27 @@ private:
         qint64 mtime = 0;
         qint64 fsize = 0;
         QString base_commit_id;
+        bool ignore_cached_commit = false;
+    };
+    // A copy whose upload found no usable token: the token the server
+    // refused (empty: the account had none), and how it was to go up.
+    struct AwaitingLogin {
+        QString refused_token;
+        bool ignore_cached_commit = false;
     };
 
+    // Connects to the application's account manager, once per manager.
+    void followAccounts();
+    // The account manager's entry of `account` (same server and user) as it
+    // is now; an empty Account when it has none.
+    Account liveAccount(const Account &account) const;
+    // Whether (library, path) is watched or queued for its check; each such
+    // record takes `account` as its opener.
+    bool takenByWatch(const Account &account, const QString &repo_id, const QString &path);
+    // The copy waits for a new login of its account (tray message once),
+    // still watched.
+    void waitForLogin(const QString &local_path, const QString &refused_token,
+                      bool ignore_cached_commit);
     void addPath(const QString &local_path);
     void removePath(const QString &local_path);
     void forgetAccount(const Account &account);
@@ -161,5 +198,7 @@ private:
     // By running upload task; then by copy while its library is fetched.
     QHash<const QObject *, UploadedState> uploads_;
     QHash<QString, UploadedState> fetching_;
+    QHash<QString, AwaitingLogin> awaiting_login_;
+    QPointer<QObject> followed_accounts_;
     int recreate_check_delay_ms_ = 5000;
 };

@@ -14,6 +14,7 @@
 #include "server-api/file-browser-requests.h"
 #include "server-api/repo-requests.h"
 #include "utils/paths.h"
+#include "views/tray-icon.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -623,16 +624,15 @@ FileDownloadTask *DataManager::createSaveAsTask(const QString &repo_id, const QS
 void DataManager::keepEditsOf(FileDownloadTask *task)
 {
     // What the index knows of the copy: a copy that differs from it when
-    // the new version is in is an edit, and stays. A copy without a row is
-    // taken as it is now; no copy, as none.
-    const QFileInfo info(task->localFilePath());
+    // the new version is in is an edit, and stays. A copy the index does not
+    // know (its row went at a start or log-out while an editor held it, or
+    // the client stopped before writing it) has no version to be based on:
+    // it is moved aside, never replaced.
     FileCache::CacheEntry row;
     if (FileCache::instance()->getCacheEntry(task->repoId(), task->path(), &row))
         task->replaceOnlyIf(row.nimbrel_mtime, row.nimbrel_size);
-    else if (info.exists())
-        task->replaceOnlyIf(info.lastModified().toMSecsSinceEpoch(), info.size());
     else
-        task->replaceOnlyIf(0, -1);
+        task->moveAsideAnyLocalFile();
 }
 
 void DataManager::onFileDownloadFinished(bool success)
@@ -644,14 +644,37 @@ void DataManager::onFileDownloadFinished(bool success)
           success ? "true" : "false", task->repoId().toUtf8().constData(),
           task->path().toUtf8().constData());
     if (!success) {
+        AutoUpdateManager *updates = AutoUpdateManager::instance();
         if (task->keptChangedFile()) {
             qWarning("[DataManager] kept the edited cached copy %s, uploading it",
                      task->localFilePath().toUtf8().constData());
-            AutoUpdateManager::instance()->uploadEditedCopy(task->account(), task->repoId(),
-                                                            task->path());
+            updates->uploadEditedCopy(task->account(), task->repoId(), task->path());
+            return;
         }
+        // The watch went before the download; the copy that is still there
+        // is the user's, and its saves must still go up.
+        updates->watchFromRow(task->account(), task->repoId(), task->path());
         return;
     }
+    if (!task->movedAsideTo().isEmpty()) {
+        qWarning("[DataManager] moved the unknown local file %s aside to %s",
+                 task->localFilePath().toUtf8().constData(),
+                 task->movedAsideTo().toUtf8().constData());
+        if (nimbApplet->trayIcon())
+            nimbApplet->trayIcon()->showMessage(
+                QObject::tr("Local copy kept"),
+                QObject::tr("An earlier local copy of \"%1\" was kept as \"%2\" in the local "
+                            "cache folder")
+                    .arg(getBaseName(task->path()), getBaseName(task->movedAsideTo())),
+                task->repoId(), QString(), QString(), QSystemTrayIcon::Warning, false);
+    }
+    // The row names the copy at once, as the download left it: a save made
+    // before the library's head commit is known is an edit of that, and a
+    // later download keeps it.
+    FileCache::instance()->saveCachedFileId(task->repoId(), task->path(),
+                                            task->account().getSignature(), task->fileId(),
+                                            QString(), task->localFilePath(), task->placedMtime(),
+                                            task->placedSize());
     recordDownload(task->account(), task->repoId(), task->path(), task->fileId(),
                    task->localFilePath());
 }
@@ -676,21 +699,25 @@ void DataManager::recordDownload(const Account &account, const QString &repo_id,
 void DataManager::onGetRepoSuccess(const ServerRepo &repo, const Account &account, QString repo_id,
                                    QString path, QString file_id, QString local_path)
 {
-    FileCache::instance()->saveCachedFileId(repo_id, path, account.getSignature(), file_id,
-                                            repo.head_commit_id, local_path);
-    AutoUpdateManager::instance()->watchCachedFile(account, repo_id, path);
+    // The row keeps the copy's state as the download placed it; a newer
+    // download's row is left alone.
+    FileCache::CacheEntry row;
+    if (FileCache::instance()->getCacheEntry(repo_id, path, &row) && row.file_id == file_id)
+        FileCache::instance()->saveCachedFileId(repo_id, path, account.getSignature(), file_id,
+                                                repo.head_commit_id, local_path, row.nimbrel_mtime,
+                                                row.nimbrel_size);
+    AutoUpdateManager::instance()->watchFromRow(account, repo_id, path);
 }
 
 void DataManager::onGetRepoFailed(const ApiError &error, const Account &account, QString repo_id,
                                   QString path, QString file_id, QString local_path)
 {
+    Q_UNUSED(file_id);
+    Q_UNUSED(local_path);
     qWarning("onGetRepoFailed %s", error.toString().toUtf8().constData());
-    // Without a row the next open would take the copy for unknown and a new
-    // download would replace it, edits and all; an empty commit only means
-    // the automatic upload does not know the version it replaces.
-    FileCache::instance()->saveCachedFileId(repo_id, path, account.getSignature(), file_id,
-                                            QString(), local_path);
-    AutoUpdateManager::instance()->watchCachedFile(account, repo_id, path);
+    // The row written at the download's end stays, with an empty commit:
+    // the automatic upload then does not know the version it replaces.
+    AutoUpdateManager::instance()->watchFromRow(account, repo_id, path);
 }
 
 FileUploadTask *DataManager::createUploadTask(const QString &repo_id, const QString &parent_dir,

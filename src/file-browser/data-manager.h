@@ -187,12 +187,14 @@ public Q_SLOTS:
     void onFileUploadFinished(bool success);
     void onFileDownloadFinished(bool success);
     // The library fetched after a download as the download's account: the
-    // copy's row gets its head commit and that account, and the automatic
-    // upload watches the copy for it.
+    // copy's row, written when the download ended with the copy as it was
+    // placed, gets its head commit and that account (unless a newer
+    // download's row replaced it), and the automatic upload watches the
+    // copy from that row, so a save made meanwhile goes up.
     void onGetRepoSuccess(const ServerRepo &repo, const Account &account, QString repo_id,
                           QString path, QString file_id, QString local_path);
-    // The fetch failed: the row is written with an empty commit, so that the
-    // copy is known (and a later edit kept) and still watched.
+    // The fetch failed: the row keeps its empty commit, and the copy is
+    // watched from it all the same.
     void onGetRepoFailed(const ApiError &error, const Account &account, QString repo_id,
                          QString path, QString file_id, QString local_path);
 
@@ -237,7 +239,8 @@ private:
     void recordDownload(const Account &account, const QString &repo_id, const QString &path,
                         const QString &file_id, const QString &local_path);
     // A download into a cached copy keeps the copy when it was edited
-    // meanwhile (then sent up as the edit it is).
+    // meanwhile (then sent up as the edit it is); a copy without a row is
+    // moved aside (the user is told where), never replaced.
     void keepEditsOf(FileDownloadTask *task);
 
     Account account_;

@@ -241,6 +241,9 @@ private Q_SLOTS:
     void onCreateSubrepoFailed(const ApiError &error);
 
 private:
+    // A save target (a file, or a folder for several) in the client's data
+    // folder is refused with a box naming `name`: true then.
+    bool refuseDataFolderTarget(const QString &target, const QString &name);
     void createToolBar();
     void createStatusBar();
     void createLoadingFailedView();

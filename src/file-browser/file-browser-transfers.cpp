@@ -8,6 +8,7 @@
 // run through runModal like every other dialog. GUI thread only.
 #include "file-browser-dialog.h"
 
+#include "configurator.h"
 #include "dialogs/set-repo-password-dialog.h"
 #include "file-browser/auto-update-manager.h"
 #include "file-browser/data-manager.h"
@@ -142,7 +143,46 @@ bool replaceWithCopy(const QString &source, const QString &target)
     return out.commit();
 }
 
+// Whether `target`, which need not exist yet, lies (links followed) in the
+// client's own data folder: a file saved there could take the place of a
+// cached copy, whose watch would send it up as another file's version.
+bool insideDataFolder(const QString &target)
+{
+    const QString data = QFileInfo(nimbApplet->configurator()->nimbrelDir()).canonicalFilePath();
+    if (data.isEmpty())
+        return false;
+    // The nearest part of the path that exists, resolved, with the rest
+    // after it as typed.
+    QString existing = QFileInfo(target).absoluteFilePath();
+    QString rest;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing)
+            return false;
+        rest = rest.isEmpty() ? QFileInfo(existing).fileName()
+                              : QFileInfo(existing).fileName() + "/" + rest;
+        existing = parent;
+    }
+    const QString resolved = QFileInfo(existing).canonicalFilePath();
+    if (resolved.isEmpty())
+        return false;
+    return isPathWithin(rest.isEmpty() ? resolved : ::pathJoin(resolved, rest), data);
+}
+
 } // namespace
+
+bool FileBrowserDialog::refuseDataFolderTarget(const QString &target, const QString &name)
+{
+    if (!insideDataFolder(target))
+        return false;
+    qWarning("[FileBrowser] not saving %s: it lies in the client's data folder",
+             qUtf8Printable(target));
+    nimbApplet->warningBox(tr("Unable to save file \"%1\" into the client's own data folder, "
+                              "please choose another folder")
+                               .arg(name),
+                           this);
+    return true;
+}
 
 void FileBrowserDialog::openLocalCopy(const QString &local)
 {
@@ -337,8 +377,10 @@ void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
         if (!self || target.isEmpty())
             return;
         folder.setPath(QFileInfo(target).absolutePath());
-        // Either refusal shows a box and ends here.
-        if (downloading(dirent) || !canReplace(target, dirent))
+        // Each refusal shows a box and ends here.
+        if (refuseDataFolderTarget(target, QFileInfo(target).fileName()) || !self ||
+            downloading(dirent) ||
+            !canReplace(target, dirent))
             return;
         save(dirent, target);
         return;
@@ -351,6 +393,8 @@ void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
     if (!self || target_folder.isEmpty())
         return;
     folder.setPath(target_folder);
+    if (refuseDataFolderTarget(target_folder, dirents.first().name))
+        return;
     for (const NimbDirent &dirent : dirents) {
         // The name comes from the server: joined to the folder it must name
         // a file in it.
@@ -566,7 +610,7 @@ void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &dirent)
                                   localVersionSaveFolder().filePath(dirent.name),
                                   QFileDialog::AnyFile, QFileDialog::AcceptSave)
                                .value(0);
-    if (!self || target.isEmpty())
+    if (!self || target.isEmpty() || refuseDataFolderTarget(target, QFileInfo(target).fileName()))
         return;
     // The user agreed to replace the target: it goes only once the whole
     // copy is written beside it.

@@ -1,6 +1,7 @@
 #include "file-browser/get-file-task.h"
 
 #include "configurator.h"
+#include "nimb-fs.h"
 #include "nimbrel-applet.h"
 #include "utils/paths.h"
 
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -24,6 +26,23 @@ const qint64 kCopyChunkBytes = qint64(1) << 20;
 bool isSuccess(int status)
 {
     return status >= 200 && status <= 299;
+}
+
+// Renames `from` to `to` unless something is there (-1, EEXIST); looks
+// first where the system cannot tell in the same step.
+int renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    const int rc = nimb_fs_rename_noreplace(source.constData(), target.constData());
+    if (rc == 0 || errno != ENOTSUP)
+        return rc;
+    const QFileInfo there(to);
+    if (there.exists() || there.isSymLink()) {
+        errno = EEXIST;
+        return -1;
+    }
+    return nimb_fs_rename(source.constData(), target.constData());
 }
 
 } // namespace
@@ -172,7 +191,15 @@ void GetFileTask::moveIntoPlace()
         finishCanceled();
         return;
     }
-    if (guarded_) {
+    if (move_aside_ && QFileInfo(target).exists()) {
+        // As late as it can be: a file written there while the body came
+        // in is moved too.
+        moved_aside_to_ = moveAside(target);
+        if (moved_aside_to_.isEmpty()) {
+            fail(tr("Failed to write file to disk"));
+            return;
+        }
+    } else if (guarded_) {
         // As late as it can be, after any copy from another file system:
         // an edit saved while the body came in is seen here.
         const QFileInfo info(target);
@@ -185,6 +212,9 @@ void GetFileTask::moveIntoPlace()
     }
     if (std::rename(QFile::encodeName(staged_path).constData(),
                     QFile::encodeName(target).constData()) != 0) {
+        // The file moved aside goes back to its name.
+        if (!moved_aside_to_.isEmpty() && renameNoReplace(moved_aside_to_, target) == 0)
+            moved_aside_to_.clear();
         if (QFileInfo::exists(target))
             fail(tr("Failed to remove the older version of the downloaded file"));
         else
@@ -194,8 +224,32 @@ void GetFileTask::moveIntoPlace()
     }
     // The file lives at the local path now.
     staged.setAutoRemove(false);
+    const QFileInfo placed(target);
+    placed_mtime_ = placed.lastModified().toMSecsSinceEpoch();
+    placed_size_ = placed.size();
     dropTemporaryFile();
     finish(true);
+}
+
+QString GetFileTask::moveAside(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? QString("%1 (local copy)%2").arg(base, suffix)
+                                    : QString("%1 (local copy %2)%3").arg(base).arg(n).arg(suffix);
+        const QString aside = pathJoin(folder, name);
+        // Never over another file: the name is taken only while free.
+        if (renameNoReplace(target, aside) == 0)
+            return aside;
+        if (errno != EEXIST)
+            break;
+    }
+    qWarning("[file server task] failed to move the local file %s aside: %s",
+             target.toUtf8().constData(), std::strerror(errno));
+    return QString();
 }
 
 bool GetFileTask::copyInto(QFile *staged)

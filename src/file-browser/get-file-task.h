@@ -30,6 +30,19 @@ public:
     void replaceOnlyIf(qint64 mtime_ms, qint64 size);
     // The task failed because the local file differed from that.
     bool keptChangedFile() const { return kept_changed_file_; }
+    // A local file that no record knows is not the user's edit of a known
+    // version, nor to be replaced: with this set, any file found at the
+    // local path when the download is in is renamed to a free name beside
+    // it first (movedAsideTo), and the download takes its place. Before
+    // the task starts.
+    void moveAsideAnyLocalFile() { move_aside_ = true; }
+    // Where such a file went; empty when none was moved.
+    const QString &movedAsideTo() const { return moved_aside_to_; }
+    // The placed file's modification time (ms since the epoch) and size,
+    // read right after it took its place: what the download wrote, whatever
+    // an editor makes of it later. Valid after a success.
+    qint64 placedMtime() const { return placed_mtime_; }
+    qint64 placedSize() const { return placed_size_; }
 
 protected:
     void prepare() override;
@@ -50,6 +63,10 @@ private:
     // The temporary file's bytes appended to `staged`; false on a failure
     // or a cancel (which has then ended the task).
     bool copyInto(QFile *staged);
+    // Renames the file at `target` to "<name> (local copy)<.ext>" (or
+    // "(local copy N)") in its folder, never over another file; the new
+    // path, or empty when that failed.
+    QString moveAside(const QString &target);
 
     std::unique_ptr<QTemporaryFile> tmp_file_;
     // Bytes of the current request's body written so far.
@@ -58,4 +75,8 @@ private:
     qint64 expected_mtime_ = 0;
     qint64 expected_size_ = -1;
     bool kept_changed_file_ = false;
+    bool move_aside_ = false;
+    QString moved_aside_to_;
+    qint64 placed_mtime_ = 0;
+    qint64 placed_size_ = -1;
 };

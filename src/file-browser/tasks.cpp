@@ -223,6 +223,8 @@ FileServerTask *FileDownloadTask::createFileServerTask(const QString &link)
     auto *task = new GetFileTask(QUrl(link), localFilePath());
     if (replace_only_if_)
         task->replaceOnlyIf(replace_only_if_->first, replace_only_if_->second);
+    if (move_aside_)
+        task->moveAsideAnyLocalFile();
     return task;
 }
 
@@ -233,10 +235,16 @@ void FileDownloadTask::replaceOnlyIf(qint64 mtime_ms, qint64 size)
 
 void FileDownloadTask::onFileServerTaskFinished(bool success)
 {
-    // Read once the worker reported: it set the mark before.
-    if (!success)
-        if (auto *task = qobject_cast<GetFileTask *>(fileServerTask()))
+    // Read once the worker reported: it set them before.
+    if (auto *task = qobject_cast<GetFileTask *>(fileServerTask())) {
+        if (success) {
+            moved_aside_to_ = task->movedAsideTo();
+            placed_mtime_ = task->placedMtime();
+            placed_size_ = task->placedSize();
+        } else {
             kept_changed_file_ = task->keptChangedFile();
+        }
+    }
     FileNetworkTask::onFileServerTaskFinished(success);
 }
 

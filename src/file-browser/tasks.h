@@ -171,6 +171,15 @@ public:
     void replaceOnlyIf(qint64 mtime_ms, qint64 size);
     // It failed because the local file had changed: that file is kept.
     bool keptChangedFile() const { return kept_changed_file_; }
+    // A local file the owner knows nothing of is moved aside, not replaced
+    // (GetFileTask::moveAsideAnyLocalFile); where it went once the task
+    // succeeded.
+    void moveAsideAnyLocalFile() { move_aside_ = true; }
+    const QString &movedAsideTo() const { return moved_aside_to_; }
+    // The placed file's modification time (ms) and size as the download left
+    // it (GetFileTask::placedMtime); after a success.
+    qint64 placedMtime() const { return placed_mtime_; }
+    qint64 placedSize() const { return placed_size_; }
 
 protected Q_SLOTS:
     void onLinkGet(const QString &link) override;
@@ -185,6 +194,10 @@ private:
     QString file_id_;
     std::optional<std::pair<qint64, qint64>> replace_only_if_;
     bool kept_changed_file_ = false;
+    bool move_aside_ = false;
+    QString moved_aside_to_;
+    qint64 placed_mtime_ = 0;
+    qint64 placed_size_ = -1;
 };
 
 // The upload of one local file into the library folder `path` under

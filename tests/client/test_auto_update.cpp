@@ -132,6 +132,12 @@ private Q_SLOTS:
     void watchedAgainAfterTheWatcherDropsIt();
     void cleanForgetsTheCurrentAccountOnly();
     void logOutForgetsQueuedCopies();
+    void unknownCopyIsMovedAside();
+    void saveBeforeTheRowIsWritten();
+    void uploadsAsTheAccountIsNow();
+    void watchedAgainAfterAFailedDownload_data();
+    void watchedAgainAfterAFailedDownload();
+    void sharedCopyFollowsItsLastOpener();
     void nothingChangesAfterQuit();
 
 private:
@@ -713,6 +719,174 @@ void AutoUpdateTest::logOutForgetsQueuedCopies()
              QStringList{"Upload Success | File \"b.txt\"\nuploaded successfully."});
     QCOMPARE(tokensOf("update-link"), QStringList{"Token " + f_->alice.token});
     QCOMPARE(serverSize("a.txt"), 5);
+}
+
+// A copy the index does not know (its row went with a start's clean-up
+// while an editor held it, which then saved it again) is not replaced by
+// the next download: it is moved aside in its folder, the user is told
+// where, and it is not uploaded.
+void AutoUpdateTest::unknownCopyIsMovedAside()
+{
+    const QString aside = QFileInfo(local("/a.txt")).absolutePath() + "/a (local copy).txt";
+    const auto clean = qScopeGuard([&] { QFile::remove(aside); });
+    QVERIFY(open("/a.txt"));
+    manager()->cleanCachedFile(f_->alice);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFileInfo::exists(local("/a.txt")));
+    writeLocalFile(local("/a.txt"), "saved by the editor");
+
+    QVERIFY(open("/a.txt"));
+    QCOMPARE(TestHome::readFile(local("/a.txt")), QByteArray("a.txt"));
+    QCOMPARE(TestHome::readFile(aside), QByteArray("saved by the editor"));
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(), QStringList{"Local copy kept | An earlier local copy of \"a.txt\" "
+                                         "was kept as \"a (local copy).txt\" in the local cache "
+                                         "folder"});
+    QCOMPARE(serverSize("a.txt"), 5);
+    QCOMPARE(f_->endpointCount("update-post"), 0);
+}
+
+// The row is written as the download placed the copy, before the library's
+// head commit is known: a save made while that fetch is held is an edit,
+// and goes up once the copy is watched.
+void AutoUpdateTest::saveBeforeTheRowIsWritten()
+{
+    const int fetches = f_->endpointCount("repo-get");
+    f_->server.fault(compact({{"endpoint", "repo-get"}, {"delay", 60}, {"times", 1}}));
+    data()->createDownloadTask(lib_, "/b.txt");
+    QVERIFY(waitUntil([&] { return f_->endpointCount("repo-get") == fetches + 1; },
+                      kAnswerLimitMs));
+    const FileCache::CacheEntry placed = row("/b.txt");
+    QCOMPARE(placed.file_id, f_->fileId(lib_, "b.txt"));
+    QVERIFY(placed.commit_id.isEmpty());
+    writeWithTime(local("/b.txt"), "saved early", placed.nimbrel_mtime + 1000);
+    f_->server.control("DELETE", "/faults");
+
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"b.txt\"\nuploaded successfully."});
+    QCOMPARE(serverSize("b.txt"), 11);
+    QCOMPARE(updateHeads().size(), 1);
+    QVERIFY(!updateHeads().first().isEmpty());
+}
+
+// A copy goes up as its account is when it goes: a re-login's new token, a
+// new address; with no token it waits, the user is told, and it goes up
+// after the login.
+void AutoUpdateTest::uploadsAsTheAccountIsNow()
+{
+    AccountManager *accounts = f_->manager();
+    QVERIFY(open("/c.txt"));
+    const QString refused = f_->alice.token;
+    f_->alice.token = f_->server.newToken(kAlice);
+    f_->server.control("DELETE", "/api-tokens/" + refused);
+    accounts->setCurrentAccount(f_->alice);
+    writeLocalFile(local("/c.txt"), "after the re-login");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"c.txt\"\nuploaded successfully."});
+    QCOMPARE(tokensOf("update-link"), QStringList{"Token " + f_->alice.token});
+    QCOMPARE(serverSize("c.txt"), 18);
+
+    Account moved = f_->alice;
+    moved.serverUrl = f_->server.url("/", "localhost");
+    accounts->replaceAccount(f_->alice, moved);
+    const auto back = qScopeGuard([&] { accounts->replaceAccount(moved, f_->alice); });
+    f_->server.reset();
+    writeLocalFile(local("/c.txt"), "at the address");
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(messages_[1].title, QString("Upload Success"));
+    QJsonObject link;
+    for (const QJsonValue &v : f_->server.requests())
+        if (v.toObject().value("endpoint").toString() == "update-link")
+            link = v.toObject();
+    QVERIFY(link.value("host").toString().startsWith("localhost"));
+    QCOMPARE(serverSize("c.txt"), 14);
+    accounts->replaceAccount(moved, f_->alice);
+
+    accounts->clearAccountToken(f_->alice);
+    writeLocalFile(local("/c.txt"), "while logged out");
+    QVERIFY(waitForMessages(3));
+    QCOMPARE(describe(messages_[2]), QString("Upload Failure: Authorization expired | File "
+                                             "\"c.txt\"\nwill be uploaded once you log in "
+                                             "again."));
+    QCOMPARE(serverSize("c.txt"), 14);
+    accounts->setCurrentAccount(f_->alice);
+    QVERIFY(waitForMessages(4));
+    QCOMPARE(messages_[3].title, QString("Upload Success"));
+    QCOMPARE(serverSize("c.txt"), 16);
+}
+
+void AutoUpdateTest::watchedAgainAfterAFailedDownload_data()
+{
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("404") << QJsonObject{{"status", 404}, {"times", 1}} << false;
+    QTest::newRow("network error") << QJsonObject{{"drop_after", 2}, {"times", 1}} << false;
+    QTest::newRow("cancel") << QJsonObject{{"delay", 60}, {"times", 1}} << true;
+}
+
+// The watch goes before a download of a newer version; whatever that
+// download's end, the copy still there is watched again and saves go up.
+void AutoUpdateTest::watchedAgainAfterAFailedDownload()
+{
+    QFETCH(QJsonObject, fault);
+    QFETCH(bool, cancel);
+    QVERIFY(open("/d.txt"));
+    manager()->removeWatch(local("/d.txt"));
+    fault["endpoint"] = cancel ? "file-link" : "file-download";
+    f_->server.fault(compact(fault));
+    FileDownloadTask *download = data()->createDownloadTask(lib_, "/d.txt");
+    download->setAutoDelete(false);
+    const auto drop = qScopeGuard([&] { delete download; });
+    QSignalSpy ended(download, &FileNetworkTask::finished);
+    if (cancel) {
+        QVERIFY(waitUntil([&] { return f_->endpointCount("file-link") >= 2; }, kAnswerLimitMs));
+        download->cancel();
+    }
+    QVERIFY(waitUntil([&] { return !ended.isEmpty(); }, kAnswerLimitMs));
+    QCOMPARE(ended[0][0].toBool(), false);
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(manager()->isWatching(local("/d.txt")));
+    writeLocalFile(local("/d.txt"), "saved after");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"d.txt\"\nuploaded successfully."});
+    QCOMPARE(serverSize("d.txt"), 11);
+}
+
+// A copy Alice opened and Bob opened again (they share the library) goes up
+// as Bob; Alice's log-out leaves it alone; Bob's removal forgets it.
+void AutoUpdateTest::sharedCopyFollowsItsLastOpener()
+{
+    f_->server.control("POST", "/repos/" + lib_ + "/share",
+                       compact({{"email", kBob}, {"permission", "rw"}}));
+    AccountManager *accounts = f_->manager();
+    const auto back = qScopeGuard([&] {
+        f_->server.control("POST", "/repos/" + lib_ + "/share",
+                           QJsonDocument(QJsonObject{{"email", kBob}, {"permission", QJsonValue()}})
+                               .toJson(QJsonDocument::Compact));
+        accounts->setCurrentAccount(f_->bob);
+        accounts->setCurrentAccount(f_->alice);
+    });
+    QVERIFY(open("/t.txt"));
+    manager()->watchCachedFile(f_->bob, lib_, "/t.txt");
+    manager()->cleanCachedFile(f_->alice);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(local("/t.txt")));
+    QVERIFY(manager()->isWatching(local("/t.txt")));
+
+    writeLocalFile(local("/t.txt"), "bob's edit");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"t.txt\"\nuploaded successfully."});
+    QCOMPARE(tokensOf("update-link"), QStringList{"Token " + f_->bob.token});
+    QCOMPARE(serverSize("t.txt"), 10);
+
+    accounts->removeAccount(f_->bob);
+    AutoUpdateManager::WatchInfo info;
+    QVERIFY(!manager()->watchInfo(local("/t.txt"), &info));
+    QVERIFY(!manager()->isWatching(local("/t.txt")));
 }
 
 // Once the application is about to quit, an upload that ends changes

@@ -116,6 +116,8 @@ private Q_SLOTS:
     void saveSeveral_data();
     void saveSeveral();
     void saveWhileTheFileDownloads();
+    void saveIntoTheDataFolderIsRefused_data();
+    void saveIntoTheDataFolderIsRefused();
     void failedSaveKeepsTheTarget_data();
     void failedSaveKeepsTheTarget();
     void uploadOverwriteQuestion_data();
@@ -649,6 +651,46 @@ void FileTransfersTest::saveWhileTheFileDownloads()
     QCOMPARE(opened_->paths, QStringList{cached(lib, "/a.txt")});
     QCOMPARE(TestHome::readFile(target), QByteArray("old"));
     QCOMPARE(f_->endpointCount("file-link"), 0);
+}
+
+void FileTransfersTest::saveIntoTheDataFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("onto a cached copy") << "file";
+    QTest::newRow("several into the cache") << "folder";
+    QTest::newRow("through a link") << "link";
+}
+
+// A saved file in the client's own data folder could take the place of a
+// cached copy, whose watch would send it up as that file's new version.
+void FileTransfersTest::saveIntoTheDataFolderIsRefused()
+{
+    QFETCH(QString, how);
+    const QString lib = library({{{"a.txt"}, "server a"}, {{"b.txt"}, "server b"}});
+    FileBrowserDialog *w = openCopy(lib, "a.txt");
+    QVERIFY(w);
+    const QString copy = cached(lib, "/a.txt");
+    QTemporaryDir outside;
+    const QString link = outside.filePath("cache");
+    QVERIFY(QFile::link(QFileInfo(copy).absolutePath(), link));
+    const int links = f_->endpointCount("file-link");
+    QList<NimbDirent> chosen{row(w, "b.txt")};
+    if (how == "file") {
+        picks_ = {{copy}};
+    } else if (how == "folder") {
+        picks_ = {{QFileInfo(copy).absolutePath()}};
+        chosen.prepend(row(w, "a.txt"));
+    } else {
+        picks_ = {{link + "/a.txt"}};
+    }
+    f_->boxes.texts.clear();
+    Q_EMIT w->tableView()->direntSaveAs(chosen);
+    QCOMPARE(f_->boxes.texts.size(), 2);
+    QCOMPARE(f_->boxes.texts.last(), QString("Unable to save file \"a.txt\" into the client's own "
+                                             "data folder, please choose another folder"));
+    QCOMPARE(f_->endpointCount("file-link"), links);
+    QCOMPARE(TestHome::readFile(copy), QByteArray("server a"));
+    QCOMPARE(serverFile(lib, "/a.txt"), QByteArray("server a"));
 }
 
 void FileTransfersTest::failedSaveKeepsTheTarget_data()

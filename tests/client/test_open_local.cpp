@@ -69,6 +69,7 @@ private Q_SLOTS:
     void helperDownloads_data();
     void helperDownloads();
     void helperAsksForThePassword();
+    void helperOpensAKeptCopy();
     void openFile();
     // Last: each case builds a client of its own, which leaves the shared one
     // unpublished.
@@ -506,6 +507,52 @@ void OpenLocalTest::helperAsksForThePassword()
     const QString copy = DataManager::getLocalCacheFilePath(secret_, "/s.txt");
     QCOMPARE(opened_->paths, QStringList{copy});
     QCOMPARE(TestHome::readFile(copy), QByteArray("hidden bytes"));
+}
+
+// A copy saved while its newer version downloads is kept: the helper says
+// so and opens it, and the edit goes up.
+void OpenLocalTest::helperOpensAKeptCopy()
+{
+    const QString path = "/a/b/other.txt";
+    const QString copy = DataManager::getLocalCacheFilePath(cloud_, path);
+    writeLocalFile(copy, "older");
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(1000),
+                                 QFileDevice::FileModificationTime));
+    }
+    FileCache::instance()->saveCachedFileId(cloud_, path, f_->alice.getSignature(), "older-id", "",
+                                            copy);
+    const int links = f_->endpointCount("file-link");
+    f_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        auto *progress = qobject_cast<FileBrowserProgressDialog *>(dialog);
+        QVERIFY(progress);
+        QVERIFY(waitUntil([&] { return f_->endpointCount("file-link") == links + 1; },
+                          kAnswerLimitMs));
+        writeLocalFile(copy, "my edit");
+        f_->server.control("DELETE", "/faults");
+        download(progress);
+    };
+    QVERIFY(runHelper(cloud_, path));
+    QCOMPARE(f_->boxes.texts,
+             (QStringList{"Download",
+                          "The local copy was changed during the download and has been kept"}));
+    QCOMPARE(opened_->paths, QStringList{copy});
+    QCOMPARE(TestHome::readFile(copy), QByteArray("my edit"));
+    QVERIFY(waitUntil(
+        [&] {
+            return f_->server.controlObject("GET", "/repos/" + cloud_ + "/tree")
+                       .value("files")
+                       .toObject()
+                       .value("a/b/other.txt")
+                       .toObject()
+                       .value("size")
+                       .toInt() == 7;
+        },
+        kAnswerLimitMs));
+    AutoUpdateManager::instance()->removeWatch(copy);
 }
 
 void OpenLocalTest::openFile()
