@@ -117,7 +117,8 @@ void FileDownloadHelper::downloadFile(const QString &file_id)
         // Watched, the replacement would go back up as a new version; the
         // finished download watches the new copy, a failed one the copy
         // still there.
-        AutoUpdateManager::instance()->removeWatch(DataManager::getLocalCacheFilePath(repo_id, path));
+        AutoUpdateManager::instance()->removeWatch(
+            DataManager::getLocalCacheFilePath(repo_id, path));
         FileDownloadTask *task = data->createDownloadTask(repo_id, path);
         task->setAutoDelete(false);
         int result;

@@ -477,8 +477,7 @@ void RepoService::openFolder(const QString &repo_id, const QString &path)
     });
 }
 
-void RepoService::removeCloudFileBrowserCache(const Account &account,
-                                              const QSet<QString> &in_use)
+void RepoService::removeCloudFileBrowserCache(const Account &account, const QSet<QString> &in_use)
 {
     const QString signature = account.getSignature();
     FileCache *cache = FileCache::instance();

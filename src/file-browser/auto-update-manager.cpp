@@ -452,8 +452,7 @@ void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached
     const Account account = liveAccount(record.account);
     if (account.serverUrl.isEmpty()) {
         QByteArray p;
-        qWarning("[AutoUpdateManager] not uploading %s: its account is gone",
-                 utf8(local_path, &p));
+        qWarning("[AutoUpdateManager] not uploading %s: its account is gone", utf8(local_path, &p));
         const Account gone = record.account;
         forgetAccount(gone);
         return;
@@ -587,8 +586,7 @@ void AutoUpdateManager::waitForLogin(const QString &local_path, const QString &r
     if (it == watch_infos_.cend())
         return;
     QByteArray p;
-    qWarning("[AutoUpdateManager] %s waits for a new login of its account",
-             utf8(local_path, &p));
+    qWarning("[AutoUpdateManager] %s waits for a new login of its account", utf8(local_path, &p));
     // Told once per copy; later saves are taken along by the upload after
     // the re-login, which reads the copy as it is then.
     if (!awaiting_login_.contains(local_path))

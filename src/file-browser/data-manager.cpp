@@ -671,10 +671,9 @@ void DataManager::onFileDownloadFinished(bool success)
     // The row names the copy at once, as the download left it: a save made
     // before the library's head commit is known is an edit of that, and a
     // later download keeps it.
-    FileCache::instance()->saveCachedFileId(task->repoId(), task->path(),
-                                            task->account().getSignature(), task->fileId(),
-                                            QString(), task->localFilePath(), task->placedMtime(),
-                                            task->placedSize());
+    FileCache::instance()->saveCachedFileId(
+        task->repoId(), task->path(), task->account().getSignature(), task->fileId(), QString(),
+        task->localFilePath(), task->placedMtime(), task->placedSize());
     recordDownload(task->account(), task->repoId(), task->path(), task->fileId(),
                    task->localFilePath());
 }

@@ -379,8 +379,7 @@ void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
         folder.setPath(QFileInfo(target).absolutePath());
         // Each refusal shows a box and ends here.
         if (refuseDataFolderTarget(target, QFileInfo(target).fileName()) || !self ||
-            downloading(dirent) ||
-            !canReplace(target, dirent))
+            downloading(dirent) || !canReplace(target, dirent))
             return;
         save(dirent, target);
         return;

@@ -754,8 +754,8 @@ void AutoUpdateTest::saveBeforeTheRowIsWritten()
     const int fetches = f_->endpointCount("repo-get");
     f_->server.fault(compact({{"endpoint", "repo-get"}, {"delay", 60}, {"times", 1}}));
     data()->createDownloadTask(lib_, "/b.txt");
-    QVERIFY(waitUntil([&] { return f_->endpointCount("repo-get") == fetches + 1; },
-                      kAnswerLimitMs));
+    QVERIFY(
+        waitUntil([&] { return f_->endpointCount("repo-get") == fetches + 1; }, kAnswerLimitMs));
     const FileCache::CacheEntry placed = row("/b.txt");
     QCOMPARE(placed.file_id, f_->fileId(lib_, "b.txt"));
     QVERIFY(placed.commit_id.isEmpty());

@@ -529,8 +529,8 @@ void OpenLocalTest::helperOpensAKeptCopy()
     f_->boxes.dialogs = [&](QDialog *dialog) {
         auto *progress = qobject_cast<FileBrowserProgressDialog *>(dialog);
         QVERIFY(progress);
-        QVERIFY(waitUntil([&] { return f_->endpointCount("file-link") == links + 1; },
-                          kAnswerLimitMs));
+        QVERIFY(
+            waitUntil([&] { return f_->endpointCount("file-link") == links + 1; }, kAnswerLimitMs));
         writeLocalFile(copy, "my edit");
         f_->server.control("DELETE", "/faults");
         download(progress);
