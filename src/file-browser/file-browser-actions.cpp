@@ -58,9 +58,19 @@ bool FileBrowserDialog::hasEntryNamed(const QString &name) const
                        [&](const NimbDirent &d) { return d.name == name; });
 }
 
+FileBrowserDialog::ShownFolder FileBrowserDialog::shownFolder() const
+{
+    ShownFolder shown{current_path_, {}};
+    for (const NimbDirent &dirent : table_model_->dirents())
+        shown.names.insert(dirent.name);
+    return shown;
+}
+
 void FileBrowserDialog::onMkdirButtonClicked()
 {
-    const QString folder = current_path_;
+    // Checked against the folder the new one is made in, not the one shown
+    // after the prompt.
+    const ShownFolder folder = shownFolder();
     const QPointer<FileBrowserDialog> self(this);
     const QString name =
         nimbApplet->getText(this, tr("Create a folder"), tr("Folder name"), QLineEdit::Normal)
@@ -72,11 +82,11 @@ void FileBrowserDialog::onMkdirButtonClicked()
         nimbApplet->warningBox(tr("Invalid folder name!"), this);
         return;
     }
-    if (hasEntryNamed(name)) {
+    if (folder.names.contains(name)) {
         nimbApplet->warningBox(tr("The name \"%1\" is already taken.").arg(name), this);
         return;
     }
-    data_mgr_->createDirectory(repo_.id, ::pathJoin(folder, name));
+    data_mgr_->createDirectory(repo_.id, ::pathJoin(folder.path, name));
 }
 
 void FileBrowserDialog::onDirectoryCreateSuccess(const QString &path)
@@ -358,6 +368,9 @@ void FileBrowserDialog::onDirentsMoveSuccess()
             FileBrowserManager::getInstance()->getDialog(move.account, move.repo_id);
         if (source && source->isCurrentFolder(move.dir))
             source->fetchDirents(true);
+        // Done: a later move into this library that another asked for must
+        // not be taken for it.
+        move_.reset();
     }
     // The server may list the moved entries a moment late; the pause (it
     // blocks the window on purpose) lets it catch up before this folder is

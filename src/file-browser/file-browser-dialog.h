@@ -207,7 +207,8 @@ private Q_SLOTS:
     void chooseFileToUpload();
     void chooseDirectoryToUpload();
     void onMkdirButtonClicked();
-    // One path: uploadOrUpdateFile; several: uploadMultipleFile.
+    // Into the folder shown. One path: uploadOrUpdateFile; several:
+    // uploadMultipleFile.
     void uploadOrUpdateMutipleFile(const QList<QString> &paths);
     // The end of a download the window started: a cached copy is opened
     // (read-only when its file was locked at the click), a save-as needs
@@ -312,15 +313,27 @@ private:
     // window went in the prompt. False (the caller reports the failure) for
     // another error, a refused prompt, and once the prompt was shown.
     bool setPasswordAndRetry(FileNetworkTask *task, bool is_locked);
-    // One local file or folder into the folder shown; a file whose name is
-    // taken asks whether to overwrite it.
-    void uploadOrUpdateFile(const QString &path);
-    // Uploads `path` as `name` into the folder shown, replacing the file of
-    // that name with `overwrite`; a progress dialog shows it.
-    void uploadFile(const QString &path, const QString &name, bool overwrite);
+    // A folder of the library and the names of its entries, both as the
+    // window showed them when a command was given (no names: none known).
+    // A command that asks something first (a box, a prompt, a chooser)
+    // takes this before it asks: while it waits, the window may be sent to
+    // another folder.
+    struct ShownFolder {
+        QString path;
+        QSet<QString> names;
+    };
+    ShownFolder shownFolder() const;
+    void uploadOrUpdateMutipleFile(const QList<QString> &paths, const ShownFolder &target);
+    // One local file or folder into `target`; a file whose name is taken
+    // there asks whether to overwrite it.
+    void uploadOrUpdateFile(const QString &path, const ShownFolder &target);
+    // Uploads `path` as `name` into the library folder `folder`, replacing
+    // the file of that name with `overwrite`; a progress dialog shows it.
+    void uploadFile(const QString &path, const QString &name, bool overwrite,
+                    const QString &folder);
     // Folders each on their own; the files of the first file's folder in one
     // upload, without a question; files of other folders are skipped.
-    void uploadMultipleFile(const QList<QString> &paths, bool overwrite);
+    void uploadMultipleFile(const QList<QString> &paths, bool overwrite, const ShownFolder &target);
     // Connects the upload's end, shows its progress dialog and starts it.
     void startUpload(FileUploadTask *task);
     // Opens a local file in its program (or shows it in the file manager)

@@ -304,7 +304,10 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
     const QString save_as_target =
         save_as && save_as->isSaveAsTask() ? save_as->localFilePath() : QString();
     const QString path = task->path();
-    // The upload is offered again with the local paths it had.
+    // The upload is offered again with the local paths it had, into its
+    // own folder. The names there are known only while the window shows it;
+    // else none is taken for known, and a file of a taken name goes up under
+    // another name instead of replacing one nobody was asked about.
     QList<QString> paths;
     if (auto *multi = qobject_cast<FileUploadMultipleTask *>(task)) {
         for (const QString &name : multi->names())
@@ -312,6 +315,9 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
     } else {
         paths << task->localFilePath();
     }
+    ShownFolder upload_target{path, {}};
+    if (isCurrentFolder(path))
+        upload_target = shownFolder();
     const QPointer<FileBrowserDialog> self(this);
     ModalDialog<SetRepoPasswordDialog> dialog(repo_, this);
     const int result = dialog.run();
@@ -326,7 +332,7 @@ bool FileBrowserDialog::setPasswordAndRetry(FileNetworkTask *task, bool is_locke
                              : data_mgr_->createSaveAsTask(repo_.id, path, save_as_target),
                          is_locked);
     else
-        uploadOrUpdateMutipleFile(paths);
+        uploadOrUpdateMutipleFile(paths, upload_target);
     return true;
 }
 
@@ -419,40 +425,51 @@ void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
     }
 }
 
+// The uploads go into the folder shown when the user asked for them, which
+// the window may have left by the time the chooser or the overwrite question
+// is answered; the question is about that folder's names.
 void FileBrowserDialog::chooseFileToUpload()
 {
+    const ShownFolder target = shownFolder();
     const QPointer<FileBrowserDialog> self(this);
     const QStringList files = choose(this, tr("Select a file to upload"), QDir::homePath(),
                                      QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
     if (self && !files.isEmpty())
-        uploadOrUpdateMutipleFile(files);
+        uploadOrUpdateMutipleFile(files, target);
 }
 
 void FileBrowserDialog::chooseDirectoryToUpload()
 {
+    const ShownFolder target = shownFolder();
     const QPointer<FileBrowserDialog> self(this);
     const QString folder = choose(this, tr("Select a directory to upload"), QDir::homePath(),
                                   QFileDialog::Directory, QFileDialog::AcceptOpen)
                                .value(0);
     if (self && !folder.isEmpty())
-        uploadOrUpdateFile(folder);
+        uploadOrUpdateFile(folder, target);
 }
 
 void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &paths)
 {
-    qInfo("[FileBrowser] upload or update files: %s", qUtf8Printable(paths.join(", ")));
-    if (paths.size() == 1)
-        uploadOrUpdateFile(paths.first());
-    else
-        uploadMultipleFile(paths, false);
+    uploadOrUpdateMutipleFile(paths, shownFolder());
 }
 
-void FileBrowserDialog::uploadOrUpdateFile(const QString &path)
+void FileBrowserDialog::uploadOrUpdateMutipleFile(const QList<QString> &paths,
+                                                  const ShownFolder &target)
+{
+    qInfo("[FileBrowser] upload or update files: %s", qUtf8Printable(paths.join(", ")));
+    if (paths.size() == 1)
+        uploadOrUpdateFile(paths.first(), target);
+    else
+        uploadMultipleFile(paths, false, target);
+}
+
+void FileBrowserDialog::uploadOrUpdateFile(const QString &path, const ShownFolder &target)
 {
     qInfo("[FileBrowser] upload or update file: %s", qUtf8Printable(path));
     const QString name = getBaseName(path);
-    if (QFileInfo(path).isDir() || !hasEntryNamed(name)) {
-        uploadFile(path, name, false);
+    if (QFileInfo(path).isDir() || !target.names.contains(name)) {
+        uploadFile(path, name, false, target.path);
         return;
     }
     const QPointer<FileBrowserDialog> self(this);
@@ -464,27 +481,28 @@ void FileBrowserDialog::uploadOrUpdateFile(const QString &path)
     if (!self)
         return;
     if (answer == QMessageBox::Yes)
-        uploadFile(path, name, true);
+        uploadFile(path, name, true, target.path);
     else if (answer == QMessageBox::No)
-        uploadFile(path, name, false);
+        uploadFile(path, name, false, target.path);
 }
 
-void FileBrowserDialog::uploadFile(const QString &path, const QString &name, bool overwrite)
+void FileBrowserDialog::uploadFile(const QString &path, const QString &name, bool overwrite,
+                                   const QString &folder)
 {
     // The chosen file is no cached copy: the upload goes without a parent
     // commit.
-    startUpload(
-        data_mgr_->createUploadTask(repo_.id, current_path_, path, QString(), name, overwrite));
+    startUpload(data_mgr_->createUploadTask(repo_.id, folder, path, QString(), name, overwrite));
 }
 
-void FileBrowserDialog::uploadMultipleFile(const QList<QString> &paths, bool overwrite)
+void FileBrowserDialog::uploadMultipleFile(const QList<QString> &paths, bool overwrite,
+                                           const ShownFolder &target)
 {
     QString folder;
     QStringList names;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            uploadOrUpdateFile(path);
+            uploadOrUpdateFile(path, target);
             continue;
         }
         if (folder.isEmpty()) {
@@ -499,7 +517,7 @@ void FileBrowserDialog::uploadMultipleFile(const QList<QString> &paths, bool ove
     if (names.isEmpty())
         return;
     startUpload(
-        data_mgr_->createUploadMultipleTask(repo_.id, current_path_, folder, names, overwrite));
+        data_mgr_->createUploadMultipleTask(repo_.id, target.path, folder, names, overwrite));
 }
 
 void FileBrowserDialog::startUpload(FileUploadTask *task)
@@ -517,12 +535,13 @@ void FileBrowserDialog::startUpload(FileUploadTask *task)
 void FileBrowserDialog::onGetDirentUpdate(const NimbDirent &dirent)
 {
     const QString name = dirent.name;
+    const QString folder = current_path_;
     const QPointer<FileBrowserDialog> self(this);
     const QString local = choose(this, tr("Select a file to update %1").arg(name), QDir::homePath(),
                                  QFileDialog::ExistingFile, QFileDialog::AcceptOpen)
                               .value(0);
     if (self && !local.isEmpty())
-        uploadFile(local, name, true);
+        uploadFile(local, name, true, folder);
 }
 
 void FileBrowserDialog::onUploadFinished(bool success)

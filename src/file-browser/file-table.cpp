@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -59,6 +60,20 @@ bool hasThumbnail(const QString &name)
 int versionNumber(const ServerInfo &info)
 {
     return info.majorVersion * 1048576 + info.minorVersion * 1024 + info.patchVersion;
+}
+
+// Whether `key` types one of the shortcuts of `actions`.
+bool isShortcutOf(const QList<QAction *> &actions, const QKeyEvent *key)
+{
+    const QKeySequence typed(
+        QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction *action : actions) {
+        for (const QKeySequence &shortcut : action->shortcuts()) {
+            if (shortcut.matches(typed) == QKeySequence::ExactMatch)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether Cut, Rename and Delete apply to the entry: a file locked by the
@@ -587,6 +602,10 @@ void FileTableView::prepareForSelection()
     } else if (rows.size() > 1) {
         prepareMultiEntryMenu(getSelectedItemsFromSource());
     }
+    // The menu shows Cancel Download in place of Save As on a file being
+    // downloaded; the key still goes to the window, which tells the user
+    // why it cannot save the file now.
+    saveas_action_->setVisible(true);
 }
 
 bool FileTableView::offered(QAction *action)
@@ -601,8 +620,11 @@ bool FileTableView::offered(QAction *action)
 bool FileTableView::event(QEvent *event)
 {
     // Sent before the key's shortcut is looked for: the actions then offer
-    // their keys for the selection, as the menu would offer them.
-    if (event->type() == QEvent::ShortcutOverride && !item_)
+    // their keys for the selection, as the menu would offer them. Only for
+    // the table's own keys: the menu's state is looked up on disk and in the
+    // download queue, too much for every key typed.
+    if (event->type() == QEvent::ShortcutOverride && !item_ &&
+        isShortcutOf(actions(), static_cast<const QKeyEvent *>(event)))
         prepareForSelection();
     return QTableView::event(event);
 }
@@ -664,14 +686,18 @@ void FileTableView::prepareMultiEntryMenu(const QList<const NimbDirent *> &selec
 {
     bool all_files = true;
     bool may_change = true;
+    bool readonly = false;
     for (const NimbDirent *dirent : selected) {
         all_files = all_files && !dirent->isDir();
         may_change = may_change && mayChange(*dirent);
+        readonly = readonly || dirent->readonly;
     }
     // Each entry as its own menu would have it: one entry that may not
-    // change disables the command for all.
+    // change disables the command for all. A read-only one leaves Delete
+    // on, so that the command refuses it with the reason instead of a grey
+    // entry without one.
     move_action_->setEnabled(may_change);
-    remove_action_->setEnabled(may_change);
+    remove_action_->setEnabled(may_change || readonly);
     saveas_action_->setText(QCoreApplication::translate("QTableView", "&Save As To..."));
     saveas_action_->setVisible(true);
     saveas_action_->setEnabled(all_files);

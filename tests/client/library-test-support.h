@@ -22,8 +22,12 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QJsonArray>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <functional>
 #include <memory>
@@ -215,6 +219,23 @@ inline QStringList browserWindows()
     for (FileBrowserDialog *dialog : FileBrowserManager::getInstance()->dialogs())
         out << dialog->repo().id + " " + dialog->currentPath();
     return out;
+}
+
+// Drops local files on the window's page stack, as a file manager would;
+// whether the window took the drag and the drop.
+inline std::pair<bool, bool> dropOnBrowser(FileBrowserDialog *w, const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at = w->pageStack()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->pageStack(), &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->pageStack(), &dropped);
+    return {enter.isAccepted(), dropped.isAccepted()};
 }
 
 // Closes every cloud file browser window and lets it go.

@@ -24,13 +24,10 @@
 #include "views/private-share-dialog.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -151,6 +148,19 @@ private:
             .value("files")
             .toObject();
     }
+    QStringList dirs(const QString &repo_id)
+    {
+        QStringList out;
+        for (const QJsonValue &v :
+             f_->server.controlObject("GET", "/repos/" + repo_id + "/tree").value("dirs").toArray())
+            out << v.toString();
+        return out;
+    }
+    QByteArray serverFile(const QString &repo_id, const QString &path)
+    {
+        return f_->server.control("POST", "/repos/" + repo_id + "/read-file",
+                                  compact({{"path", path}}));
+    }
     void fault(const char *endpoint, int status = 500)
     {
         f_->server.fault(compact({{"endpoint", endpoint}, {"status", status}, {"times", 1}}));
@@ -219,38 +229,64 @@ void FileActionsTest::cleanupTestCase()
 void FileActionsTest::newFolder_data()
 {
     QTest::addColumn<QString>("answer");
+    // The folder the window goes to while the prompt is open, if any.
+    QTest::addColumn<QString>("moved_to");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("made");
     QTest::newRow("slash") << "x/y"
+                           << ""
                            << "Invalid folder name!"
                            << "";
     // The folder itself and its parent are no new folders.
     QTest::newRow("dot") << "."
+                         << ""
                          << "Invalid folder name!"
                          << "";
     QTest::newRow("dot dot") << " .. "
+                             << ""
                              << "Invalid folder name!"
                              << "";
     QTest::newRow("taken") << " docs "
+                           << ""
                            << "The name \"docs\" is already taken."
                            << "";
     // Names differ by letter case on the server.
     QTest::newRow("other case") << "Docs"
                                 << ""
+                                << ""
                                 << "Docs";
     QTest::newRow("cancelled") << ""
                                << ""
+                               << ""
                                << "";
+    // The name is checked against the folder it is made in.
+    QTest::newRow("taken, window moved") << "docs"
+                                         << "/docs/"
+                                         << "The name \"docs\" is already taken."
+                                         << "";
+    QTest::newRow("taken only where the window went") << "d.txt"
+                                                      << "/docs/"
+                                                      << ""
+                                                      << "d.txt";
 }
 
 void FileActionsTest::newFolder()
 {
     QFETCH(QString, answer);
+    QFETCH(QString, moved_to);
     QFETCH(QString, box);
     QFETCH(QString, made);
-    FileBrowserDialog *w = open(plainLibrary(), "/");
+    const QString lib = plainLibrary();
+    FileBrowserDialog *w = open(lib, "/");
     if (!answer.isEmpty())
         f_->boxes.answers = {answer};
+    if (!moved_to.isEmpty()) {
+        f_->boxes.before = [&](QDialog *) {
+            f_->boxes.before = nullptr;
+            w->enterPath(moved_to);
+            QVERIFY(listed(w));
+        };
+    }
     w->uploadMenu()->actions().at(2)->trigger();
     QStringList texts{"Folder name"};
     if (!box.isEmpty())
@@ -258,6 +294,14 @@ void FileActionsTest::newFolder()
     QCOMPARE(f_->boxes.texts, texts);
     if (made.isEmpty()) {
         QCOMPARE(f_->endpointCount("dir-change"), 0);
+        return;
+    }
+    QVERIFY(waitUntil([&] { return dirs(lib).contains(made); }, kAnswerLimitMs));
+    if (!moved_to.isEmpty()) {
+        // Made in the folder the prompt was for; the folder shown now keeps
+        // its rows.
+        QCOMPARE(rowNames(w), (QStringList{"a", "d.txt"}));
+        QCOMPARE(f_->boxes.texts, texts);
         return;
     }
     QVERIFY(waitUntil([&] { return w->tableModel()->rowCount() == 4; }, kAnswerLimitMs));
@@ -417,6 +461,14 @@ void FileActionsTest::cutRefreshesTheSourceWindow()
     QVERIFY(!files(lib).contains("a/f.txt"));
     QVERIFY(files(other).contains("f.txt"));
     QVERIFY(!source->hasFilesToBePasted() && !target->hasFilesToBePasted());
+
+    // The move's record ended with it: a later move into this library that
+    // the window did not ask for lists the folder again and leaves a file
+    // of the same name cut again from the same folder on the clipboard.
+    source->setFilesToBePasted(false, {{"f.txt", 0}});
+    nimbApplet->dataManager()->moveDirents(lib, "/docs/", {{"d.txt", 0}}, other, "/");
+    QVERIFY(waitUntil([&] { return rowNames(target).contains("d.txt"); }, kAnswerLimitMs));
+    QVERIFY(source->hasFilesToBePasted());
 
     fault("sync-batch-move");
     target->setFilesToBePasted(false, {{"top.txt", 0}});
@@ -606,17 +658,25 @@ void FileActionsTest::encryptedSubLibrary()
 }
 
 // A command takes the entries chosen, their names and their folder when it
-// is given; while its question is open, an earlier delete ends, a new folder
-// comes first, or the folder is listed again. The server (or the save
-// folder) ends with exactly the chosen entries acted on.
+// is given; while its question, prompt or chooser is open, an earlier
+// delete ends, a new folder comes first, the folder is listed again, or
+// the window goes to another folder (a link opened elsewhere). The server
+// (or the save folder) ends with exactly the chosen entries acted on: an
+// upload goes into the folder shown when it was asked for, and its
+// overwrite question is about that folder.
 void FileActionsTest::chosenEntriesOnly_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("change");
+    const char *moved = "window moved to another folder";
     for (const char *command : {"delete one", "delete several", "rename", "save as"})
-        for (const char *change : {"earlier row removed", "row inserted", "listed again"})
+        for (const char *change : {"earlier row removed", "row inserted", "listed again", moved})
             QTest::newRow(qPrintable(QString("%1, %2").arg(command, change)))
                 << QString(command) << QString(change);
+    for (const char *command : {"upload overwrite", "upload chosen file", "upload chosen folder",
+                                "update from chosen file"})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(command, moved)))
+            << QString(command) << QString(moved);
 }
 
 void FileActionsTest::chosenEntriesOnly()
@@ -625,14 +685,16 @@ void FileActionsTest::chosenEntriesOnly()
     QFETCH(QString, change);
     const QStringList letters{"a", "b", "c", "d", "e", "f"};
     const QString lib = f_->makeLibrary(kAlice, "rows");
-    QList<std::pair<QStringList, QString>> tree;
+    // "sub" holds a file of a chosen name: the window goes there.
+    QList<std::pair<QStringList, QString>> tree{{{"sub", "c.txt"}, "S"}};
     for (const QString &l : letters)
         tree.append({{l + ".txt"}, l.toUpper()});
     f_->commitTree(lib, tree);
     FileBrowserDialog *w = open(lib, "/");
-    QCOMPARE(rowNames(w).size(), 6);
+    QCOMPARE(rowNames(w).size(), 7);
     FileTableView *view = w->tableView();
-    QTemporaryDir saved;
+    QTemporaryDir saved, local;
+    const bool upload = command.startsWith("up");
 
     // The command's own answers from the data manager, counted once the
     // change is over.
@@ -656,15 +718,29 @@ void FileActionsTest::chosenEntriesOnly()
         } else if (change == "row inserted") {
             data->createDirectory(lib, "/0new");
             QVERIFY(waitUntil([&] { return rowNames(w).contains("0new"); }, kAnswerLimitMs));
-        } else {
+        } else if (change == "listed again") {
             w->fetchDirents(true);
             QVERIFY(listed(w));
+        } else {
+            w->enterPath("/sub/");
+            QVERIFY(listed(w));
+            QCOMPARE(rowNames(w), QStringList{"c.txt"});
         }
         answers = 0;
     };
+    // A chooser picks the save folder, or the local file or folder to
+    // upload.
+    QString pick = saved.path();
+    if (command == "upload chosen folder") {
+        writeLocalFile(local.filePath("up/n.txt"), "N");
+        pick = local.filePath("up");
+    } else if (upload) {
+        writeLocalFile(local.filePath("c.txt"), "new");
+        pick = local.filePath("c.txt");
+    }
     f_->boxes.dialogs = [&](QDialog *dialog) {
         if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
-            chooser->selectFile(saved.path());
+            chooser->selectFile(pick);
             QMetaObject::invokeMethod(chooser, "accept");
         }
     };
@@ -683,12 +759,23 @@ void FileActionsTest::chosenEntriesOnly()
     } else if (command == "rename") {
         f_->boxes.answers = {"renamed.txt"};
         view->onRename();
-    } else {
+    } else if (command == "save as") {
         view->onSaveAs();
+    } else if (command == "upload overwrite") {
+        f_->boxes.answers = {"Yes"};
+        dropOnBrowser(w, {pick});
+    } else if (command == "upload chosen file") {
+        f_->boxes.answers = {"Yes"};
+        w->uploadMenu()->actions().at(0)->trigger();
+    } else if (command == "upload chosen folder") {
+        w->uploadMenu()->actions().at(1)->trigger();
+    } else {
+        QVERIFY(
+            QMetaObject::invokeMethod(w, "onGetDirentUpdate", Q_ARG(NimbDirent, row(w, "c.txt"))));
     }
     QVERIFY(changed);
 
-    QStringList expected;
+    QStringList expected{"sub/c.txt"};
     for (const QString &l : letters)
         expected << l + ".txt";
     if (change == "earlier row removed")
@@ -702,6 +789,13 @@ void FileActionsTest::chosenEntriesOnly()
             },
             kAnswerLimitMs));
         QCOMPARE(QDir(saved.path()).entryList(QDir::Files), (QStringList{"c.txt", "d.txt"}));
+    } else if (upload) {
+        QVERIFY(waitUntil([&] { return w->findChildren<FileBrowserProgressDialog *>().isEmpty(); },
+                          kAnswerLimitMs));
+        if (command == "upload chosen folder")
+            expected << "up/n.txt";
+        QCOMPARE(serverFile(lib, "/c.txt"),
+                 QByteArray(command == "upload chosen folder" ? "C" : "new"));
     } else {
         QVERIFY(waitUntil([&] { return answers > 0; }, kAnswerLimitMs));
         for (const QString &name : chosen)
@@ -713,6 +807,7 @@ void FileActionsTest::chosenEntriesOnly()
     on_server.sort();
     expected.sort();
     QCOMPARE(on_server, expected);
+    QCOMPARE(serverFile(lib, "/sub/c.txt"), QByteArray("S"));
     QVERIFY(!f_->boxes.texts.contains("Remove failed"));
     QVERIFY(!f_->boxes.texts.contains("Rename failed"));
 }
@@ -768,13 +863,7 @@ void FileActionsTest::closedUnderItsQuestions()
         f_->server.fault(compact({{"endpoint", "upload-post"}, {"status", 500}, {"times", 4}}));
         const QString local = f_->home.path("up/retried.txt");
         writeLocalFile(local, "r");
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(local)});
-        const QPoint at = w->pageStack()->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->pageStack(), &enter);
-        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->pageStack(), &dropped);
+        dropOnBrowser(w, {local});
         QVERIFY(
             waitUntil([&] { return upload_error != FileNetworkTask::NoError; }, kAnswerLimitMs));
         QCOMPARE(upload_error, FileNetworkTask::TaskCanceled);

@@ -19,7 +19,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -455,19 +454,6 @@ void FileBrowserTest::noSearchWithoutPro()
 
 void FileBrowserTest::drops()
 {
-    auto drop = [](FileBrowserDialog *w, const QStringList &paths) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString &p : paths)
-            urls << QUrl::fromLocalFile(p);
-        data.setUrls(urls);
-        const QPoint at = w->pageStack()->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->pageStack(), &enter);
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->pageStack(), &dropped);
-        return std::pair{enter.isAccepted(), dropped.isAccepted()};
-    };
     const QString local = f_->home.path("dropped.txt");
     writeLocalFile(local, "d");
 
@@ -475,7 +461,7 @@ void FileBrowserTest::drops()
     DirentsCache::instance()->saveCachedDirents(lib_, "/docs/", true, {});
     FileBrowserDialog *w = open(lib_, "/docs/");
     QVERIFY(w->currentReadonly());
-    QCOMPARE(drop(w, {local}), (std::pair{true, true}));
+    QCOMPARE(dropOnBrowser(w, {local}), (std::pair{true, true}));
     QCOMPARE(f_->boxes.texts, QStringList{"You do not have permission to upload to this folder"});
 
     // While the loading page shows, drops are not taken.
@@ -483,7 +469,7 @@ void FileBrowserTest::drops()
     f_->server.fault(compact({{"endpoint", "dir-list"}, {"delay", 60}, {"times", 1}}));
     w->refreshButton()->click();
     QCOMPARE(w->currentPage(), FileBrowserDialog::LOADING_VIEW);
-    QCOMPARE(drop(w, {local}), (std::pair{false, false}));
+    QCOMPARE(dropOnBrowser(w, {local}), (std::pair{false, false}));
     QVERIFY(f_->boxes.texts.isEmpty());
     f_->server.control("DELETE", "/faults");
     QVERIFY(waitForTable(w));

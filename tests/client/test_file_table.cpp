@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -610,14 +611,16 @@ void FileTableTest::menuState_data()
         << "4.2.0" << true << false << false << me << QStringList{"a.txt", "theirs.txt"} << ""
         << ""
         << "saveto !cut copy !delete !cache";
+    // A read-only entry leaves Delete on: the command refuses it with the
+    // reason.
     QTest::newRow("several with a read-only file")
         << "4.2.0" << true << false << false << me << QStringList{"ro.txt", "a.txt"} << ""
         << ""
-        << "saveto !cut copy !delete !cache";
+        << "saveto !cut copy delete !cache";
     QTest::newRow("several with a read-only folder")
         << "4.2.0" << true << false << false << me << QStringList{"docs", "rodir"} << ""
         << ""
-        << "!saveto !cut copy !delete !cache";
+        << "!saveto !cut copy delete !cache";
     QTest::newRow("file, clipboard")
         << "4.2.0" << true << false << false << me << QStringList{"a.txt"} << "same"
         << ""
@@ -735,6 +738,17 @@ void FileTableTest::commandsRefuseReadOnly()
         g_->boxes.texts.mid(2),
         QStringList({"Do you really want to delete these items", "Unable to remove readonly files",
                      "Do you really want to delete folder \"docs\"?"}));
+
+    // The menu of several rows with a read-only one: Delete is there to
+    // click, and says why it deletes nothing.
+    b.select({"a.txt", "ro.txt"});
+    QMenu *menu = b.view->prepareContextMenu(b.pointOf("a.txt"));
+    QVERIFY(menu);
+    for (QAction *action : menu->actions())
+        if (action->isVisible() && action->isEnabled() && action->text() == "&Delete")
+            action->trigger();
+    QCOMPARE(g_->boxes.texts.mid(5), QStringList{"Unable to remove readonly files"});
+    QCOMPARE(many.size(), 1);
 }
 
 // One window, menus in turn: the several-rows menu decides Cut and Delete
@@ -757,8 +771,10 @@ void FileTableTest::menusInTurn()
 
 // Keys run what the menu of the selection offers, whatever menu was open
 // before: nothing on a file locked by somebody else, no paste into a
-// read-only folder or of another account's clipboard; and a plain file's
-// commands after the menu of a locked one.
+// read-only folder or of another account's clipboard; a plain file's
+// commands after the menu of a locked one, Save As of a file being
+// downloaded (the window tells why not), a paste into a writable folder.
+// A key that is none of the table's leaves the actions alone.
 void FileTableTest::keysDoWhatTheMenuOffers()
 {
     Browser b(account(), repo(), "/", {file("a.txt"), locked("theirs.txt", false, "Bob")});
@@ -768,6 +784,10 @@ void FileTableTest::keysDoWhatTheMenuOffers()
     QSignalSpy renamed(b.view, &FileTableView::direntRename);
     QSignalSpy locked_spy(b.view, &FileTableView::direntLock);
     QSignalSpy pasted(b.view, &FileTableView::direntPaste);
+    // What the table sends is looked at here; the server's lock and paste
+    // are the window's.
+    disconnect(b.view, &FileTableView::direntLock, &b.window, nullptr);
+    disconnect(b.view, &FileTableView::direntPaste, &b.window, nullptr);
     const auto menu = [&b](const QString &name) {
         b.select({name});
         QVERIFY(b.view->prepareContextMenu(b.pointOf(name)));
@@ -786,13 +806,44 @@ void FileTableTest::keysDoWhatTheMenuOffers()
     QCOMPARE(locked_spy.size(), 0);
     QVERIFY(!b.window.hasFilesToBePasted());
 
+    // Other keys leave the actions as the last menu set them: nothing is
+    // looked up for a key that is none of the table's.
     menu("theirs.txt");
     b.select({"a.txt"});
+    int changes = 0;
+    QObject counting;
+    for (QAction *action : b.view->actions())
+        connect(action, &QAction::changed, &counting, [&changes] { ++changes; });
+    keys(Qt::Key_F9, Qt::NoModifier);
+    keys(Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(changes, 0);
+
     keys(Qt::Key_R, Qt::AltModifier);
     keys(Qt::Key_X, Qt::ControlModifier);
+    keys(Qt::Key_L, Qt::AltModifier);
     QCOMPARE(renamed.size(), 1);
     QCOMPARE(renamed[0][0].value<NimbDirent>().name, QString("a.txt"));
     QCOMPARE(FileBrowserDialog::file_names_to_be_pasted_, (QMap<QString, int>{{"a.txt", 0}}));
+    QCOMPARE(locked_spy.size(), 1);
+    QCOMPARE(locked_spy[0][0].value<NimbDirent>().name, QString("a.txt"));
+
+    // Save As on a file being downloaded: the window says why it cannot
+    // save it now.
+    s_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
+    TransferManager::instance()->addDownloadTask(s_->account, s_->lib, "/a.txt",
+                                                 g_->home.path("a.txt"), false);
+    g_->boxes.dialogs = [this](QDialog *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(g_->home.path("saved.txt"));
+            QMetaObject::invokeMethod(chooser, "accept");
+        }
+    };
+    QSignalSpy saved(b.view, &FileTableView::direntSaveAs);
+    keys(Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(saved.size(), 1);
+    QVERIFY2(g_->boxes.texts.contains("File \"a.txt\" is being downloaded, please try again later"),
+             qPrintable(g_->boxes.texts.join('|')));
+    TransferManager::instance()->cancelAllDownloadTasks();
 
     // The clipboard now holds a.txt: no paste into a read-only folder, nor
     // of another account's clipboard.
@@ -810,6 +861,10 @@ void FileTableTest::keysDoWhatTheMenuOffers()
         Account(QUrl("https://other.example.org/"), kAlice, "t");
     keys(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(pasted.size(), 0);
+    // The window's own account's clipboard into a writable folder.
+    FileBrowserDialog::account_to_be_pasted_from_ = b.window.account();
+    keys(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pasted.size(), 1);
 }
 
 // Copy and Cut put names by kind (1 folder, 0 file) on the clipboard, with

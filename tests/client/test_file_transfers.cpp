@@ -20,7 +20,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMutex>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -221,20 +220,6 @@ private:
             .value("files")
             .toObject();
     }
-    // Drops local files on the window's table, as a file manager would.
-    static void drop(FileBrowserDialog *w, const QStringList &paths)
-    {
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        QMimeData mime;
-        mime.setUrls(urls);
-        const QPoint at = w->pageStack()->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->pageStack(), &enter);
-        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->pageStack(), &dropped);
-    }
     // Waits until the window's uploads ended (their progress dialogs close
     // after the window heard of the end) and its table shows.
     bool uploadsEnded(FileBrowserDialog *w)
@@ -303,6 +288,7 @@ void FileTransfersTest::init()
     f_->boxes.parents.clear();
     f_->boxes.formats.clear();
     f_->boxes.answers.clear();
+    f_->boxes.before = nullptr;
     f_->server.reset();
     picks_.clear();
     chooser_folders_.clear();
@@ -519,14 +505,23 @@ void FileTransfersTest::encryptedDownloadAsksOnce()
 void FileTransfersTest::encryptedUploadOfferedAgain()
 {
     QString secret;
-    FileBrowserDialog *w = secretWindow({"one"}, &secret);
+    FileBrowserDialog *w = secretWindow({"one", "sub/two"}, &secret);
     // Refused for want of the password, then sent again with the same
-    // files once it was given.
+    // files once it was given, into the folder they were dropped on though
+    // the window went elsewhere while the prompt was open.
+    f_->boxes.before = [&](QDialog *) {
+        f_->boxes.before = nullptr;
+        w->enterPath("/sub/");
+        QVERIFY(listed(w));
+    };
     QTemporaryDir dir;
-    drop(w, {tempFile(dir, "x.txt", "x"), tempFile(dir, "y.txt", "yy")});
-    QVERIFY(waitUntil([&] { return rowNames(w).contains("y.txt"); }, kAnswerLimitMs));
+    dropOnBrowser(w, {tempFile(dir, "x.txt", "x"), tempFile(dir, "y.txt", "yy")});
+    QVERIFY(waitUntil([&] { return files(secret).contains("y.txt"); }, kAnswerLimitMs));
     QVERIFY(uploadsEnded(w));
-    QCOMPARE(rowNames(w), (QStringList{"one.txt", "x.txt", "y.txt"}));
+    QStringList on_server = files(secret).keys();
+    on_server.sort();
+    QCOMPARE(on_server, (QStringList{"one.txt", "sub/two.txt", "x.txt", "y.txt"}));
+    QCOMPARE(rowNames(w), QStringList{"two.txt"});
     QCOMPARE(f_->boxes.texts.size(), 1);
     QCOMPARE(f_->endpointCount("upload-link"), 2);
 }
@@ -803,7 +798,7 @@ void FileTransfersTest::uploadSeveral()
     // Three dropped from two folders: those beside the first go up, in one
     // upload, as new rows with their sizes.
     const QString c = tempFile(two, "c.txt", "c");
-    drop(w, {tempFile(one, "b.txt", "bbb"), c, tempFile(one, "d.txt", "dddd")});
+    dropOnBrowser(w, {tempFile(one, "b.txt", "bbb"), c, tempFile(one, "d.txt", "dddd")});
     QVERIFY(uploadsEnded(w));
     QCOMPARE(log.count(QString("upload multiple files: ignore file %1 because it's not in the "
                                "same directory")
@@ -876,7 +871,7 @@ void FileTransfersTest::uploadFailures()
     for (const QString &name : names)
         paths << tempFile(dir, name, name.toUtf8());
     f_->server.fault(faults);
-    drop(w, paths);
+    dropOnBrowser(w, paths);
     QVERIFY(boxes(1));
     QCOMPARE(f_->boxes.texts, QStringList{box});
     QCOMPARE(f_->boxes.parents.first(), QPointer<QWidget>(w));
@@ -928,7 +923,7 @@ void FileTransfersTest::uploadIntoFolderNoLongerShown()
     FileBrowserDialog *w = open(lib, "/");
     QTemporaryDir dir;
     f_->server.fault(compact({{"endpoint", "upload-post"}, {"delay", 600}}));
-    drop(w, {tempFile(dir, "late.txt", "late")});
+    dropOnBrowser(w, {tempFile(dir, "late.txt", "late")});
     QVERIFY(waitUntil([&] { return f_->endpointCount("upload-post") == 1; }, kAnswerLimitMs));
     w->enterPath("/docs/");
     QVERIFY(listed(w));
