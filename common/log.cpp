@@ -8,9 +8,10 @@
  * The streams, their names and mutexes are never destroyed: a thread may log
  * while exit() runs the destructors of static objects.
  * The rotation thread belongs to this module: nimbrel_log_rotate_stop() wakes
- * it from its wait and joins it (the daemon calls it on exit). A pass that
- * has begun is finished first, and the first pass always runs, so every start
- * checks the logs once. */
+ * it from its wait and joins it (the daemon registers it with atexit, so it
+ * runs on exit(), not when the daemon leaves through _exit or a signal ends
+ * it). A pass that has begun is finished first, and the first pass always
+ * runs, so every start checks the logs once. */
 #include "log.h"
 
 #include "utils.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need. Idempotent: does
-# nothing when dpkg already knows all of them.
+# Installs every Debian package the build, the tests and the README's commands
+# need (curl for its examples and the benchmarks). Idempotent: does nothing
+# when dpkg already knows all of them.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +19,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri desktop-file-utils openbox libxcb1-dev qt6-wayland file lintian
   dbus-daemon trayer dunst
   clang-14 libclang-rt-14-dev
+  curl
 )
 
 missing=()

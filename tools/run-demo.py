@@ -12,6 +12,13 @@ server, the demo account and an API token the server hands out, so it starts
 logged in; its daemon syncs the demo library into
 RUN_DIR/home/Amberstrand/Demo. Extra arguments go to the client.
 
+The client runs as RUN_DIR/amberstrand-demo, a link to CLIENT: a client
+counts the copies of itself by the name it runs under, so the demo and a
+client the user installed (amberstrand-client) never take each other for a
+second copy. Its runtime folder, where it listens for the file-manager
+extension, is RUN_DIR/runtime, so the user's file manager keeps talking to
+the user's own client.
+
 Otherwise the daemon runs on RUN_DIR/config, RUN_DIR/data and
 RUN_DIR/worktree, logging to standard output, and syncs the demo library
 into RUN_DIR/worktree/Demo. Extra arguments go to the daemon.
@@ -50,6 +57,8 @@ DEMO_FILES = {
 # The device the client's API token is issued for: the same token on every
 # run, so the account the client keeps stays valid.
 DEMO_DEVICE = "amberstrand-run"
+# The name the demo client runs under; no installed program carries it.
+DEMO_PROGRAM = "amberstrand-demo"
 # Generous bounds that only end a broken run.
 LIMIT = 120
 
@@ -205,16 +214,43 @@ def ini_value(text):
     return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
 
 
-def client_env(home):
-    """The environment of the client: the user's display, session bus and
-    runtime folder, and a home and configuration folders of its own."""
+def demo_program(client_path, run_dir):
+    """The client program under the demo's own name: a link in `run_dir`,
+    made again on every run, so it follows the build tree of this one."""
+    link = os.path.join(run_dir, DEMO_PROGRAM)
+    made = link + ".new"
+    try:
+        os.unlink(made)
+    except FileNotFoundError:
+        pass
+    os.symlink(client_path, made)
+    os.replace(made, link)
+    return link
+
+
+def client_env(home, runtime):
+    """The environment of the client: the user's display and session bus,
+    and a home, configuration folders and runtime folder of its own. The
+    display and the bus, when the user's runtime folder holds them, are
+    named by their full paths."""
     env = dict(os.environ)
     for name in ("DOVEL_CONF_DIR", "NIMBREL_DATA_DIR"):
         env.pop(name, None)
+    users_runtime = os.environ.get("XDG_RUNTIME_DIR")
+    if users_runtime:
+        wayland = env.get("WAYLAND_DISPLAY")
+        if wayland and not os.path.isabs(wayland):
+            env["WAYLAND_DISPLAY"] = os.path.join(users_runtime, wayland)
+        bus = os.path.join(users_runtime, "bus")
+        if not env.get("DBUS_SESSION_BUS_ADDRESS") and os.path.exists(bus):
+            env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    os.chmod(runtime, 0o700)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               XDG_STATE_HOME=os.path.join(home, ".local", "state"))
+               XDG_STATE_HOME=os.path.join(home, ".local", "state"),
+               XDG_RUNTIME_DIR=runtime)
     return env
 
 
@@ -267,7 +303,8 @@ def run_client(client_path, run_dir, base, args, children):
     api_token = control(base, "POST", "/api-tokens",
                         {"email": DEMO_OWNER, "device_id": DEMO_DEVICE})["token"]
     preconfigure(home, base, api_token)
-    client = subprocess.Popen([client_path, *args], env=client_env(home), cwd=home)
+    client = subprocess.Popen([demo_program(client_path, run_dir), *args],
+                              env=client_env(home, os.path.join(run_dir, "runtime")), cwd=home)
     children.append(client)
     data_dir = None
     try:

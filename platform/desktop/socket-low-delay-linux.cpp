@@ -1,56 +1,289 @@
-// Linux: the descriptors from /proc/self/fd. A descriptor closed or reused
-// meanwhile fails one of the checks and is skipped, or is another TCP
-// connection to the same port, which gets the option too.
+// Linux: the descriptors from /proc/self/fd; a connection's two ends from
+// getsockname and getpeername; what it has sent from TCP_INFO (the bytes the
+// program wrote: those sent once plus those not sent yet, so that neither
+// the peer's acknowledgements nor retransmissions move it).
 #include "socket-low-delay.h"
 
+#include <arpa/inet.h>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
+#include <linux/tcp.h>
+#include <map>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
 
-int peerPort(int fd)
+// The server of a request: its port and, when known, its address (IPv4 in
+// its IPv6-mapped form, as an IPv6 socket sees an IPv4 peer).
+struct Server {
+    int port = 0;
+    bool has_address = false;
+    in6_addr address = {};
+};
+
+// A connection as a switch knows it: the descriptor and the bytes of both
+// its ends, so that a descriptor closed and reused meanwhile is never taken
+// for it, and its peer for matching without a system call.
+struct Conn {
+    int fd = -1;
+    std::string ends;
+    int port = 0;
+    in6_addr peer = {};
+
+    bool operator==(const Conn &o) const { return fd == o.fd && ends == o.ends; }
+};
+
+// What this thread's switches found: the connections to servers they looked
+// for, and per server (host, port) the one its last request was taken to
+// use.
+struct Seen {
+    std::vector<Conn> known;
+    std::map<std::pair<std::string, int>, Conn> last;
+    int list_reads = 0;
+    int switched = 0;
+};
+
+thread_local Seen t_seen;
+
+bool peerOf(const sockaddr_storage &sa, int *port, in6_addr *address)
 {
-    int type = 0;
-    socklen_t type_len = sizeof(type);
-    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &type_len) != 0 || type != SOCK_STREAM)
+    if (sa.ss_family == AF_INET) {
+        const auto *in = reinterpret_cast<const sockaddr_in *>(&sa);
+        *port = ntohs(in->sin_port);
+        std::memset(address, 0, sizeof(*address));
+        address->s6_addr[10] = 0xff;
+        address->s6_addr[11] = 0xff;
+        std::memcpy(&address->s6_addr[12], &in->sin_addr, 4);
+        return true;
+    }
+    if (sa.ss_family == AF_INET6) {
+        const auto *in6 = reinterpret_cast<const sockaddr_in6 *>(&sa);
+        *port = ntohs(in6->sin6_port);
+        *address = in6->sin6_addr;
+        return true;
+    }
+    return false;
+}
+
+bool serves(const Server &server, int port, const in6_addr &peer)
+{
+    return port == server.port &&
+           (!server.has_address || std::memcmp(&peer, &server.address, sizeof(peer)) == 0);
+}
+
+// The connection on `fd` when it is a connected IP socket whose peer is
+// `server`; false otherwise.
+bool connectionOn(int fd, const Server &server, Conn *conn)
+{
+    sockaddr_storage local = {}, peer = {};
+    socklen_t local_len = sizeof(local), peer_len = sizeof(peer);
+    if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &local_len) != 0 ||
+        getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peer_len) != 0)
+        return false;
+    if (!peerOf(peer, &conn->port, &conn->peer) || !serves(server, conn->port, conn->peer))
+        return false;
+    conn->fd = fd;
+    conn->ends.assign(reinterpret_cast<const char *>(&local), local_len);
+    conn->ends.append(reinterpret_cast<const char *>(&peer), peer_len);
+    return true;
+}
+
+// Whether `conn.fd` still is that connection.
+bool current(const Conn &conn)
+{
+    Server any;
+    any.port = conn.port;
+    Conn now;
+    return connectionOn(conn.fd, any, &now) && now == conn;
+}
+
+// The bytes the program has written to the TCP connection on `fd`; false
+// when it is no TCP socket or the kernel does not count them.
+bool written(int fd, uint64_t *out)
+{
+    tcp_info info = {};
+    socklen_t len = sizeof(info);
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0 ||
+        len < offsetof(tcp_info, tcpi_bytes_retrans) + sizeof(info.tcpi_bytes_retrans))
+        return false;
+    *out = info.tcpi_bytes_sent - info.tcpi_bytes_retrans + info.tcpi_notsent_bytes;
+    return true;
+}
+
+// 1 when low delay is on, 0 when off, -1 when it cannot be read.
+int lowDelay(int fd)
+{
+    int on = 0;
+    socklen_t len = sizeof(on);
+    if (getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &len) != 0)
         return -1;
-    sockaddr_storage peer = {};
-    socklen_t peer_len = sizeof(peer);
-    if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peer_len) != 0)
-        return -1;
-    if (peer.ss_family == AF_INET)
-        return ntohs(reinterpret_cast<const sockaddr_in *>(&peer)->sin_port);
-    if (peer.ss_family == AF_INET6)
-        return ntohs(reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port);
-    return -1;
+    return on != 0 ? 1 : 0;
+}
+
+bool setLowDelay(int fd, bool on)
+{
+    int value = on ? 1 : 0;
+    return setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value)) == 0;
+}
+
+// The process's connected TCP sockets whose peer is `server`.
+std::vector<Conn> listConnections(const Server &server)
+{
+    std::vector<Conn> found;
+    DIR *dir = opendir("/proc/self/fd");
+    if (!dir)
+        return found;
+    ++t_seen.list_reads;
+    const int own = dirfd(dir);
+    while (const dirent *entry = readdir(dir)) {
+        char *end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == own)
+            continue;
+        int type = 0;
+        socklen_t type_len = sizeof(type);
+        Conn conn;
+        if (getsockopt(int(fd), SOL_SOCKET, SO_TYPE, &type, &type_len) == 0 &&
+            type == SOCK_STREAM && connectionOn(int(fd), server, &conn))
+            found.push_back(std::move(conn));
+    }
+    closedir(dir);
+    return found;
+}
+
+bool contains(const std::vector<Conn> &list, const Conn &conn)
+{
+    for (const Conn &c : list) {
+        if (c == conn)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-int nimb_socket_set_low_delay_to_port(int port, bool low)
+struct NimbLowDelaySwitch::State {
+    std::pair<std::string, int> key;
+    Server server;
+    // The known connections to the server and what each had sent when the
+    // switch was made.
+    std::vector<std::pair<Conn, uint64_t>> before;
+    std::vector<Conn> switched;
+};
+
+NimbLowDelaySwitch::NimbLowDelaySwitch(const std::string &host, int port)
+    : state_(std::make_unique<State>())
 {
-    DIR *dir = opendir("/proc/self/fd");
-    if (!dir)
-        return -1;
-    const int own = dirfd(dir);
-    int changed = 0;
-    while (const dirent *entry = readdir(dir)) {
-        char *end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || fd == own || peerPort(int(fd)) != port)
-            continue;
-        int on = 0;
-        socklen_t on_len = sizeof(on);
-        if (getsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, &on_len) != 0 || (on != 0) == low)
-            continue;
-        on = low ? 1 : 0;
-        if (setsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0)
-            ++changed;
+    State &s = *state_;
+    s.key = {host, port};
+    s.server.port = port;
+    in_addr v4 = {};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+        sockaddr_storage sa = {};
+        auto *in = reinterpret_cast<sockaddr_in *>(&sa);
+        in->sin_family = AF_INET;
+        in->sin_addr = v4;
+        int ignored = 0;
+        s.server.has_address = peerOf(sa, &ignored, &s.server.address);
+    } else {
+        s.server.has_address = inet_pton(AF_INET6, host.c_str(), &s.server.address) == 1;
     }
-    closedir(dir);
-    return changed;
+    // Known connections that are gone are dropped here, where they are
+    // checked anyway.
+    std::vector<Conn> &known = t_seen.known;
+    for (auto it = known.begin(); it != known.end();) {
+        uint64_t sent = 0;
+        if (!serves(s.server, it->port, it->peer)) {
+            ++it;
+        } else if (current(*it) && written(it->fd, &sent)) {
+            s.before.emplace_back(*it, sent);
+            ++it;
+        } else {
+            it = known.erase(it);
+        }
+    }
+}
+
+NimbLowDelaySwitch::~NimbLowDelaySwitch()
+{
+    restore();
+}
+
+bool NimbLowDelaySwitch::switchOn(int64_t offset)
+{
+    State &s = *state_;
+    if (s.server.port <= 0)
+        return false;
+    // The known connections that sent bytes since the switch was made.
+    std::vector<std::pair<Conn, uint64_t>> sent;
+    for (const auto &[conn, before] : s.before) {
+        uint64_t now = 0;
+        if (current(conn) && written(conn.fd, &now) && now > before)
+            sent.emplace_back(conn, now - before);
+    }
+    Conn taken;
+    bool found = false;
+    const auto last = t_seen.last.find(s.key);
+    // The connection the server's previous request used, again: the
+    // network stack writes a piece before it asks for the next, so all but
+    // the last two pieces have gone out (less what the stack buffers).
+    if (sent.size() == 1 && last != t_seen.last.end() && sent[0].first == last->second &&
+        int64_t(sent[0].second) * 2 >= offset) {
+        taken = sent[0].first;
+        found = true;
+    } else {
+        std::vector<Conn> noted;
+        for (const auto &entry : s.before)
+            noted.push_back(entry.first);
+        std::vector<Conn> fresh;
+        for (Conn &conn : listConnections(s.server)) {
+            if (!contains(t_seen.known, conn))
+                t_seen.known.push_back(conn);
+            if (!contains(noted, conn))
+                fresh.push_back(std::move(conn));
+        }
+        // A connection that was not known may have sent anything before:
+        // it is taken only when it is the only one the request can be on.
+        if (sent.size() == 1 && fresh.empty()) {
+            taken = sent[0].first;
+            found = true;
+        } else if (sent.empty() && fresh.size() == 1) {
+            taken = fresh[0];
+            found = true;
+        }
+    }
+    if (!found)
+        return false;
+    t_seen.last[s.key] = taken;
+    if (!current(taken) || lowDelay(taken.fd) != 0 || !setLowDelay(taken.fd, true))
+        return false;
+    s.switched.push_back(taken);
+    ++t_seen.switched;
+    return true;
+}
+
+void NimbLowDelaySwitch::restore()
+{
+    State &s = *state_;
+    for (const Conn &conn : s.switched) {
+        if (current(conn))
+            setLowDelay(conn.fd, false);
+    }
+    s.switched.clear();
+}
+
+int NimbLowDelaySwitch::listReads()
+{
+    return t_seen.list_reads;
+}
+
+int NimbLowDelaySwitch::switchedOn()
+{
+    return t_seen.switched;
 }

@@ -26,8 +26,9 @@
 // download streams into an unnamed temporary file in "fcachetmp" that is
 // renamed into place at the end (get-file-task.h). A post shares its open file
 // with its maker (openFileForPost: a shared owner, no thread affinity) and
-// sends it whole or as one chunk copied from a map; a list upload runs one
-// reliable upload per file (post-files-task.h).
+// sends it whole or one chunk of it, read in place as the body goes out
+// (multipart-body.h); a list upload runs one reliable upload per file
+// (post-files-task.h).
 #pragma once
 
 #include "file-browser/tasks.h"

@@ -67,11 +67,7 @@ qint64 MultipartBody::readData(char *data, qint64 max_size)
         at += n;
     }
     copy(tail_, file_end);
-    if (edge_ && done > 0) {
-        if (at == size())
-            edge_(true);
-        else if (at == done)
-            edge_(false);
-    }
+    if (last_piece_ && done > 0 && at == size())
+        last_piece_(at - done);
     return done;
 }

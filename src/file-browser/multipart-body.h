@@ -39,11 +39,13 @@ public:
     // REQUIRES: `file` open for reading.
     void setFilePart(const QList<QByteArray> &headers, QFile *file, qint64 offset, qint64 length);
 
-    // Called on the reader's thread right before a read hands out its
-    // bytes: with false for the first piece of a body read from its start
-    // when that piece does not end it, with true for the piece that ends
-    // the body (a body read in one piece gets only true).
-    void setEdgeHandler(std::function<void(bool at_end)> handler) { edge_ = std::move(handler); }
+    // Called on the reader's thread right before a read hands out the piece
+    // that ends the body, with the offset in the body where that piece
+    // starts.
+    void setLastPieceHandler(std::function<void(qint64 offset)> handler)
+    {
+        last_piece_ = std::move(handler);
+    }
 
     // Read-only and unbuffered (the reader has a buffer of its own); false
     // for a mode that writes.
@@ -64,5 +66,5 @@ private:
     QFile *file_ = nullptr;
     qint64 offset_ = 0;
     qint64 length_ = 0;
-    std::function<void(bool)> edge_;
+    std::function<void(qint64)> last_piece_;
 };

@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QUuid>
 
+#include <memory>
+
 namespace
 {
 
@@ -129,11 +131,13 @@ void PostFileTask::sendRequest()
     // in a chunk in a few large packets; but with it on, the body's last
     // piece waits for the server's delayed acknowledgement of the ones
     // before (tens of ms, once per chunk of a resumable upload). So the
-    // rule is on while a body goes out and off from right before its last
-    // piece is handed over (which also sends what the rule holds). Through
-    // a proxy the peer port differs and nothing changes.
+    // rule is off for the post's own connection from right before its last
+    // piece is handed over (which also sends what the rule holds) until the
+    // reply ends. The switch is made before the post, so that it sees the
+    // request's head go out.
     const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
-    body->setEdgeHandler([port](bool at_end) { nimb_socket_set_low_delay_to_port(port, at_end); });
+    auto low_delay = std::make_shared<NimbLowDelaySwitch>(url().host().toStdString(), port);
+    body->setLastPieceHandler([low_delay](qint64 offset) { low_delay->switchOn(offset); });
     body->open(QIODevice::ReadOnly);
 
     QNetworkRequest request(url());
@@ -147,6 +151,9 @@ void PostFileTask::sendRequest()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = getQNAM()->post(request, body.get());
+    // Set back before the task's end is handled: the owner may send its
+    // next request on the same connection at once.
+    connect(reply, &QNetworkReply::finished, this, [low_delay] { low_delay->restore(); });
     // The previous body (of a redirected request) is released only now:
     // its reply has ended.
     body_ = std::move(body);

@@ -16,7 +16,10 @@
 //
 // The lowest part of the client's core: it knows the daemon's socket path and
 // an error sink, handed in by its owner, and nothing of the application
-// object, the folders or the accounts.
+// object or the folders. It does use two records of the layers above: the
+// account (account.h), which the account lookup answers and a listed library
+// carries, and the server API's commit details, which getCommitDetails
+// fills.
 //
 // A connect makes 22 attempts half a second apart. The owner also hands in the
 // account lookup of listLocalRepos. Each owner (application object, poller,

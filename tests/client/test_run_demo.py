@@ -5,7 +5,9 @@ dropped there reaches the server; Ctrl-C, or the client's own quit, ends
 the client, its daemon and the server, and leaves nothing running; a second
 run, typed in another folder with a relative BUILD_DIR, finds everything as
 the first left it. The client logs the language it chose at debug level
-(NIMBREL_CLIENT_DEBUG) and prints nothing of it to the terminal.
+(NIMBREL_CLIENT_DEBUG) and prints nothing of it to the terminal. The command
+configures a tree whose first configure did not finish, and its client runs
+beside a client the user installed, neither taken for a copy of the other.
 
     test_run_demo.py BUILD_TREE
 
@@ -13,10 +15,11 @@ The command runs in a checkout of its own: links to every file of this one,
 with `build` a link to BUILD_TREE (a configured tree, which the script
 builds as it is configured), so that run/ of this checkout is never touched.
 Where a user namespace can be made, each run has a process namespace of its
-own, as a fresh machine would: the client counts copies of itself by name,
-and a client the user runs on this machine must not be taken for one. The
-display and the session bus are private (run-desktop-test.sh); the window
-is read through the accessibility bus.
+own, as a fresh machine would: the client counts copies of itself by the
+name it runs under, and the demo of another run of this test on the machine
+must not be taken for one. The display, the session bus and the runtime
+folder are private (run-desktop-test.sh); the window is read through the
+accessibility bus.
 """
 
 import configparser
@@ -55,6 +58,19 @@ DEMO_USER_NAME = "Demo User"
 LIMIT = 300
 BUILD = None
 ENDED = "run-demo-test: the command ended with "
+# A project in place of the checkout's whose programs are links to those of
+# the build tree %(build)s; its configure stops while STOP_CONFIGURE is set.
+SMALL_PROJECT = """cmake_minimum_required(VERSION 3.25)
+project(small NONE)
+if(DEFINED ENV{STOP_CONFIGURE})
+  message(FATAL_ERROR "configure stopped")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/daemon)
+foreach(program amberstrand-daemon amberstrand-client)
+  add_custom_target(${program} COMMAND ${CMAKE_COMMAND} -E create_symlink
+    %(build)s/daemon/${program} ${CMAKE_BINARY_DIR}/daemon/${program})
+endforeach()
+"""
 
 
 def wait_until(cond, what, limit=LIMIT):
@@ -102,6 +118,18 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+
+def named(pid, name):
+    """Whether `pid` carries the program name `name` as the client counts
+    its copies: its comm and the base name of its argv[0]."""
+    try:
+        with open("/proc/%d/comm" % pid) as f:
+            comm = f.read().rstrip("\n")
+    except OSError:
+        return False
+    args = run_demo.process_args(pid)
+    return comm == name[:15] and bool(args) and os.path.basename(args[0]) == name
 
 
 def can_unshare():
@@ -349,6 +377,59 @@ class RunCommandTest(unittest.TestCase):
     def check_nothing_left(self, run, data_dir):
         self.assertEqual(run.ended(), 0)
         self.assertEqual(run.processes(), [])
+        self.assertEqual(daemons_of(data_dir), [])
+
+    def test_configure_left_unfinished(self):
+        # A first configure that stopped leaves a cache and no build file:
+        # the command configures the tree again and goes on. The checkout's
+        # project is a small one whose two programs are links to those of
+        # BUILD, so that the configure and build take no time.
+        os.unlink(os.path.join(self.checkout, "CMakeLists.txt"))
+        with open(os.path.join(self.checkout, "CMakeLists.txt"), "w") as f:
+            f.write(SMALL_PROJECT % {"build": BUILD})
+        tree = os.path.join(self.root, "tree")
+        stopped = subprocess.run(["cmake", "-S", self.checkout, "-B", tree, "-G", "Ninja"],
+                                 env=dict(os.environ, STOP_CONFIGURE="1"),
+                                 capture_output=True, text=True)
+        self.assertNotEqual(stopped.returncode, 0, stopped.stdout)
+        self.assertTrue(os.path.exists(os.path.join(tree, "CMakeCache.txt")))
+        self.assertFalse(os.path.exists(os.path.join(tree, "build.ninja")))
+
+        run = self.start(self.checkout, ["./tools/run.sh"], BUILD_DIR=tree)
+        run.ready()
+        run.ctrl_c()
+        self.check_nothing_left(run, self.data_dir())
+
+    def test_beside_an_installed_client(self):
+        # A program named as the installed client runs where the command
+        # runs (in its process namespace, so that the demo sees it): the
+        # demo comes up, and nothing of the run but that program carries the
+        # installed client's name, so the user's own client starts beside
+        # the demo. The demo's file-manager port is in its own runtime
+        # folder, not in the user's.
+        installed = os.path.join(self.root, "bin", "amberstrand-client")
+        os.mkdir(os.path.dirname(installed))
+        os.symlink(shutil.which("sleep"), installed)
+        run = self.start(self.checkout, ["bash", "-c", '"$0" infinity & exec ./tools/run.sh',
+                                         installed])
+        users = wait_until(lambda: [p for p in run.processes()
+                                    if named(p, "amberstrand-client")],
+                           "the installed client's stand-in")
+        self.addCleanup(subprocess.run, ["kill", "-KILL", str(users[0])],
+                        stderr=subprocess.DEVNULL)
+        base = run.ready()
+        data_dir = self.check_logged_in_and_synced(base)
+        self.assertEqual([p for p in run.processes() if named(p, "amberstrand-client")], users)
+        self.assertEqual(len([p for p in run.processes() if named(p, "amberstrand-demo")]), 1)
+        port = "org.amberstrand.client.finder-sync"
+        demos = os.path.join(self.checkout, "run", "runtime", port)
+        # A socket's path holds at most 107 bytes; a longer one is no port.
+        if len(os.fsencode(demos)) < 108:
+            wait_until(lambda: os.path.exists(demos), "the demo's file-manager port")
+            self.assertFalse(os.path.exists(os.path.join(os.environ["XDG_RUNTIME_DIR"], port)))
+        run.ctrl_c()
+        self.assertEqual(run.ended(), 0)
+        self.assertEqual(run.processes(), users)
         self.assertEqual(daemons_of(data_dir), [])
 
     def test_run_command(self):

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -104,7 +103,6 @@ private Q_SLOTS:
     void bodyReads_data();
     void bodyReads();
     void chunksAsSent();
-    void lowDelayByPort();
     void fileShrinksUnderARunningPost();
     void resumable_data();
     void resumable();
@@ -317,8 +315,8 @@ void UploadPostsTest::bodyReads()
     body.setFilePart({"Content-Disposition: form-data; name=\"file\"; filename=\"f\"",
                       "Content-Type: application/octet-stream"},
                      &file, offset, length);
-    QList<bool> edges;
-    body.setEdgeHandler([&edges](bool at_end) { edges << at_end; });
+    QList<qint64> last_pieces;
+    body.setLastPieceHandler([&last_pieces](qint64 offset) { last_pieces << offset; });
     QVERIFY(body.open(QIODevice::ReadOnly));
     const QByteArray expected =
         expectedBody(boundary, "parent_dir", "/docs", "f", data.mid(offset, length));
@@ -328,7 +326,7 @@ void UploadPostsTest::bodyReads()
     for (qint64 start : {qint64(0), qint64(3), head - 1, head, head + 1, tail - 1, tail, tail + 2,
                          qint64(expected.size()), qint64(0)}) {
         QVERIFY(body.seek(start));
-        edges.clear();
+        last_pieces.clear();
         QByteArray got;
         for (;;) {
             const QByteArray piece = body.read(step);
@@ -338,14 +336,12 @@ void UploadPostsTest::bodyReads()
         }
         QCOMPARE(got.size(), expected.size() - start);
         QVERIFY2(got == expected.mid(start), qPrintable(QString("from %1").arg(start)));
-        // The first piece of a body read from its start, unless it ends it,
-        // and the piece that ends it.
-        QList<bool> want;
-        if (start == 0 && step < expected.size())
-            want << false;
+        // Once, right before the piece that ends the body, with where that
+        // piece starts.
+        QList<qint64> want;
         if (start < expected.size())
-            want << true;
-        QCOMPARE(edges, want);
+            want << start + (expected.size() - start - 1) / step * step;
+        QCOMPARE(last_pieces, want);
     }
     QVERIFY(QFile::resize(file.fileName(), offset + length - 1));
     QVERIFY(body.seek(0));
@@ -367,6 +363,7 @@ void UploadPostsTest::chunksAsSent()
     const QUrl url(address("/docs"));
     auto file = openFileForPost(local);
     QVERIFY(file);
+    const int switched = NimbLowDelaySwitch::switchedOn();
     for (qint64 offset : {qint64(0), qint64(40000)}) {
         const qint64 length = offset == 0 ? 40000 : data.size() - offset;
         PostFileTask task(url, "/docs", local, file, "chunks.txt", true, quint64(data.size()),
@@ -393,33 +390,13 @@ void UploadPostsTest::chunksAsSent()
     QCOMPARE(server_->control("POST", "/repos/" + lib_ + "/read-file",
                               compact({{"path", "docs/chunks.txt"}})),
              data);
-    // The post's connection is left sending each small segment at once: the
-    // end of the body did not wait for the server's acknowledgement of the
-    // pieces before.
+    // Each post's connection sent its last piece with low delay (so it did
+    // not wait for the server's acknowledgement of the pieces before), and
+    // had the small-segment rule back once the post was done.
+    QCOMPARE(NimbLowDelaySwitch::switchedOn(), switched + 2);
     const QList<bool> low_delay = lowDelayTo(url.port());
     QVERIFY(!low_delay.isEmpty());
-    QVERIFY(!low_delay.contains(false));
-}
-
-// The switch acts on this process's connections to the given port only,
-// both ways, and counts what it changed.
-void UploadPostsTest::lowDelayByPort()
-{
-    QTcpServer one, other;
-    QVERIFY(one.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
-    QTcpSocket a, b, c;
-    a.connectToHost(QHostAddress::LocalHost, one.serverPort());
-    b.connectToHost(QHostAddress::LocalHost, one.serverPort());
-    c.connectToHost(QHostAddress::LocalHost, other.serverPort());
-    QVERIFY(a.waitForConnected() && b.waitForConnected() && c.waitForConnected());
-    const int port = one.serverPort();
-    QCOMPARE(lowDelayTo(port), QList<bool>({false, false}));
-    QCOMPARE(nimb_socket_set_low_delay_to_port(port, true), 2);
-    QCOMPARE(nimb_socket_set_low_delay_to_port(port, true), 0);
-    QCOMPARE(lowDelayTo(port), QList<bool>({true, true}));
-    QCOMPARE(lowDelayTo(other.serverPort()), QList<bool>({false}));
-    QCOMPARE(nimb_socket_set_low_delay_to_port(port, false), 2);
-    QCOMPARE(lowDelayTo(port), QList<bool>({false, false}));
+    QVERIFY(!low_delay.contains(true));
 }
 
 // A file cut short after its range was checked, while the post reads it:

@@ -4,8 +4,9 @@ then. Each round ends with the suite's invariants: both folders agree with
 the server, and every version a user wrote is at its path or in a conflict
 copy of it.
 
-    E2E_SEED=1234 E2E_DURATION=1800 AMBERSTRAND_DAEMON=build-test/daemon/amberstrand-daemon \\
-        /usr/bin/python3 -B -m unittest -v test_randomized      (in tests/e2e)
+    cd tests/e2e && E2E_SEED=1234 E2E_DURATION=1800 \\
+        AMBERSTRAND_DAEMON=../../build-test/daemon/amberstrand-daemon \\
+        /usr/bin/python3 -B -m unittest -v test_randomized
 
 E2E_SEED is a number (default 11) or "random"; E2E_DURATION (seconds,
 default 60) bounds the rounds started; E2E_ENCRYPTED=1 runs it on an
