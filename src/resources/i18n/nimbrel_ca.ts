@@ -840,6 +840,10 @@
             <numerusform>%n elements</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>No es pot desar el fitxer «%1» a la carpeta de dades pròpia del client; trieu una altra carpeta</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -905,7 +909,7 @@
     <name>GetFileTask</name>
     <message>
         <source>The local copy was changed during the download and has been kept</source>
-        <translation>La còpia local s'ha modificat durant la baixada i s'ha conservat</translation>
+        <translation>La còpia local s&apos;ha modificat durant la baixada i s&apos;ha conservat</translation>
     </message>
     <message>
         <source>Failed to create folders</source>
@@ -2275,6 +2279,20 @@ s&apos;ha pujat correctament.</translation>
             <numerusform>Fa %n hora</numerusform>
             <numerusform>Fa %n hores</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>El fitxer «%1»
+es pujarà quan torneu a iniciar la sessió.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>S&apos;ha conservat la còpia local</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Una còpia local anterior de «%1» s&apos;ha conservat com a «%2» a la carpeta de la memòria cau local</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
             <numerusform>%n položek</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Soubor „%1“ nelze uložit do vlastní datové složky klienta, zvolte prosím jinou složku</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2279,6 +2283,20 @@ byl úspěšně nahrán.</translation>
             <numerusform>Před %n hodinami</numerusform>
             <numerusform>Před %n hodinami</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Soubor „%1“
+bude nahrán, jakmile se znovu přihlásíte.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Místní kopie ponechána</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Dřívější místní kopie souboru „%1“ byla ponechána jako „%2“ ve složce místní mezipaměti</translation>
     </message>
 </context>
 <context>

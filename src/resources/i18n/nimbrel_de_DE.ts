@@ -840,6 +840,10 @@
             <numerusform>%n Elemente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Die Datei „%1“ kann nicht im eigenen Datenordner des Clients gespeichert werden, bitte wählen Sie einen anderen Ordner</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ wurde erfolgreich hochgeladen.</translation>
             <numerusform>vor %n Stunde</numerusform>
             <numerusform>vor %n Stunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Die Datei „%1“
+wird hochgeladen, sobald Sie sich wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Lokale Kopie behalten</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Eine frühere lokale Kopie von „%1“ wurde als „%2“ im lokalen Cache-Ordner behalten</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n στοιχεία</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του αρχείου «%1» στον φάκελο δεδομένων του ίδιου του προγράμματος, επιλέξτε άλλον φάκελο</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ uploaded successfully.</source>
             <numerusform>Πριν από %n ώρα</numerusform>
             <numerusform>Πριν από %n ώρες</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Το αρχείο «%1»
+θα μεταφορτωθεί μόλις συνδεθείτε ξανά.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Το τοπικό αντίγραφο διατηρήθηκε</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Ένα προηγούμενο τοπικό αντίγραφο του «%1» διατηρήθηκε ως «%2» στον τοπικό φάκελο προσωρινής μνήμης</translation>
     </message>
 </context>
 <context>

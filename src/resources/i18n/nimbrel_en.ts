@@ -836,6 +836,10 @@
             <numerusform>%n items</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2254,6 +2258,19 @@ uploaded successfully.</source>
             <numerusform>%n hour ago</numerusform>
             <numerusform>%n hours ago</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n elementos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>No se puede guardar el archivo «%1» en la carpeta de datos propia del cliente, elegí otra carpeta</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ se subió correctamente.</translation>
             <numerusform>hace %n hora</numerusform>
             <numerusform>hace %n horas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>El archivo «%1»
+se va a subir cuando vuelvas a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Copia local conservada</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Una copia local anterior de «%1» se conservó como «%2» en la carpeta de caché local</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n éléments</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » dans le dossier de données du client lui-même, veuillez choisir un autre dossier</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ a été envoyé avec succès.</translation>
             <numerusform>il y a %n heure</numerusform>
             <numerusform>il y a %n heures</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Le fichier « %1 »
+sera envoyé dès que vous vous reconnecterez.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Copie locale conservée</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Une copie locale antérieure de « %1 » a été conservée sous le nom « %2 » dans le dossier du cache local</translation>
     </message>
 </context>
 <context>

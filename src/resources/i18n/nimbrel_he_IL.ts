@@ -840,6 +840,10 @@
             <numerusform>%n פריטים</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>לא ניתן לשמור את הקובץ „%1” בתיקיית הנתונים של הלקוח עצמו, נא לבחור תיקייה אחרת</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ uploaded successfully.</source>
             <numerusform>לפני %n שעה</numerusform>
             <numerusform>לפני %n שעות</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>הקובץ „%1”
+יועלה ברגע שתתחברו שוב.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>העותק המקומי נשמר</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>עותק מקומי קודם של „%1” נשמר בשם „%2” בתיקיית המטמון המקומית</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@
             <numerusform>%n elem</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>A(z) „%1” fájl nem menthető a kliens saját adatmappájába, válasszon másik mappát</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2271,6 +2275,20 @@ sikeresen feltöltve.</translation>
         <translation>
             <numerusform>%n órája</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>A(z) „%1” fájl
+feltöltődik, amint újra bejelentkezik.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>A helyi másolat megmaradt</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>A(z) „%1” egy korábbi helyi másolata „%2” néven megmaradt a helyi gyorsítótár mappájában</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n atriði</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Ekki er hægt að vista skrána „%1“ í eigin gagnamöppu biðlarans, veldu aðra möppu</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ var send inn.</translation>
             <numerusform>Fyrir %n klukkustund</numerusform>
             <numerusform>Fyrir %n klukkustundum</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Skráin „%1“
+verður send inn þegar þú skráir þig aftur inn.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Staðbundið afrit geymt</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Eldra staðbundið afrit af „%1“ var geymt sem „%2“ í staðbundnu skyndiminnismöppunni</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n elementi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Impossibile salvare il file «%1» nella cartella dati del client stesso, scegli un&apos;altra cartella</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ uploaded successfully.</source>
             <numerusform>%n ora fa</numerusform>
             <numerusform>%n ore fa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Il file «%1»
+verrà caricato non appena accederai di nuovo.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Copia locale conservata</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Una copia locale precedente di «%1» è stata conservata come «%2» nella cartella della cache locale</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@
             <numerusform>%n 個の項目</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>ファイル「%1」はクライアント自身のデータフォルダーには保存できません。別のフォルダーを選んでください</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2271,6 +2275,20 @@ uploaded successfully.</source>
         <translation>
             <numerusform>%n 時間前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>ファイル「%1」は
+再度ログインするとアップロードされます。</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>ローカルコピーを保持しました</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>「%1」の以前のローカルコピーを、ローカルキャッシュフォルダーに「%2」として保持しました</translation>
     </message>
 </context>
 <context>

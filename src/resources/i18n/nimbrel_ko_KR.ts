@@ -839,6 +839,10 @@
             <numerusform>항목 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>파일 &quot;%1&quot;을(를) 클라이언트 자체의 데이터 폴더에 저장할 수 없습니다. 다른 폴더를 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2271,6 +2275,20 @@ uploaded successfully.</source>
         <translation>
             <numerusform>%n시간 전</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>파일 &quot;%1&quot;은(는)
+다시 로그인하면 업로드됩니다.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>로컬 사본을 보관함</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>&quot;%1&quot;의 이전 로컬 사본을 로컬 캐시 폴더에 &quot;%2&quot;(으)로 보관했습니다</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
             <numerusform>%n vienumu</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Failu “%1” nevar saglabāt paša klienta datu mapē, lūdzu, izvēlieties citu mapi</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2279,6 +2283,20 @@ veiksmīgi augšupielādēts.</translation>
             <numerusform>Pirms %n stundām</numerusform>
             <numerusform>Pirms %n stundām</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Fails “%1”
+tiks augšupielādēts, tiklīdz jūs atkal pieteiksieties.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Lokālā kopija saglabāta</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Iepriekšējā “%1” lokālā kopija tika saglabāta kā “%2” lokālās kešatmiņas mapē</translation>
     </message>
 </context>
 <context>

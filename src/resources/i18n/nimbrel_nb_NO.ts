@@ -840,6 +840,10 @@
             <numerusform>%n elementer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Kan ikke lagre filen «%1» i klientens egen datamappe, velg en annen mappe</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ ble lastet opp.</translation>
             <numerusform>For %n time siden</numerusform>
             <numerusform>For %n timer siden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Filen «%1»
+lastes opp så snart du logger inn igjen.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Lokal kopi beholdt</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>En tidligere lokal kopi av «%1» ble beholdt som «%2» i den lokale hurtigbuffermappen</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n items</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Kan het bestand ‘%1’ niet opslaan in de eigen gegevensmap van de client, kies een andere map</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ is geüpload.</translation>
             <numerusform>%n uur geleden</numerusform>
             <numerusform>%n uur geleden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Het bestand ‘%1’
+wordt geüpload zodra je opnieuw inlogt.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Lokale kopie bewaard</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Een eerdere lokale kopie van ‘%1’ is bewaard als ‘%2’ in de lokale cachemap</translation>
     </message>
 </context>
 <context>

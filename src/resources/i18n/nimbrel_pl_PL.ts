@@ -841,6 +841,10 @@
             <numerusform>%n elementów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Nie można zapisać pliku „%1” we własnym folderze danych klienta, wybierz inny folder</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2279,6 +2283,20 @@ został wysłany.</translation>
             <numerusform>%n godziny temu</numerusform>
             <numerusform>%n godzin temu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Plik „%1”
+zostanie wysłany po ponownym zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Zachowano kopię lokalną</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Wcześniejszą kopię lokalną „%1” zachowano jako „%2” w folderze lokalnej pamięci podręcznej</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@
             <numerusform>%n itens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Não é possível salvar o arquivo “%1” na pasta de dados do próprio cliente, escolha outra pasta</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ foi enviado com sucesso.</translation>
             <numerusform>Há %n hora</numerusform>
             <numerusform>Há %n horas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>O arquivo “%1”
+será enviado assim que você entrar novamente.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Cópia local mantida</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Uma cópia local anterior de “%1” foi mantida como “%2” na pasta de cache local</translation>
     </message>
 </context>
 <context>

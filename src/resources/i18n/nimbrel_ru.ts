@@ -841,6 +841,10 @@
             <numerusform>%n элементов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Невозможно сохранить файл «%1» в собственную папку данных клиента, выберите другую папку</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2279,6 +2283,20 @@ uploaded successfully.</source>
             <numerusform>%n часа назад</numerusform>
             <numerusform>%n часов назад</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Файл «%1»
+будет отправлен, как только вы снова войдёте.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Локальная копия сохранена</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Прежняя локальная копия «%1» сохранена как «%2» в папке локального кэша</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
             <numerusform>%n položiek</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Súbor „%1“ nemožno uložiť do vlastného dátového priečinka klienta, vyberte iný priečinok</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2279,6 +2283,20 @@ bol úspešne nahraný.</translation>
             <numerusform>Pred %n hodinami</numerusform>
             <numerusform>Pred %n hodinami</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Súbor „%1“
+sa nahrá, hneď ako sa znova prihlásite.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Miestna kópia ponechaná</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Staršia miestna kópia súboru „%1“ bola ponechaná ako „%2“ v priečinku miestnej vyrovnávacej pamäte</translation>
     </message>
 </context>
 <context>

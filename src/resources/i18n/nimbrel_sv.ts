@@ -840,6 +840,10 @@
             <numerusform>%n objekt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Det går inte att spara filen ”%1” i klientens egen datamapp, välj en annan mapp</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2275,6 +2279,20 @@ har laddats upp.</translation>
             <numerusform>För %n timme sedan</numerusform>
             <numerusform>För %n timmar sedan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Filen ”%1”
+laddas upp så snart du loggar in igen.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Lokal kopia behållen</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>En tidigare lokal kopia av ”%1” behölls som ”%2” i den lokala cachemappen</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@
             <numerusform>%n öğe</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>&quot;%1&quot; dosyası istemcinin kendi veri klasörüne kaydedilemez, lütfen başka bir klasör seçin</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2271,6 +2275,20 @@ başarıyla yüklendi.</translation>
         <translation>
             <numerusform>%n saat önce</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>&quot;%1&quot; dosyası
+yeniden oturum açtığınızda yüklenecek.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Yerel kopya saklandı</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>&quot;%1&quot; dosyasının önceki yerel kopyası, yerel önbellek klasöründe &quot;%2&quot; olarak saklandı</translation>
     </message>
 </context>
 <context>

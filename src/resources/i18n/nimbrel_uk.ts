@@ -841,6 +841,10 @@
             <numerusform>%n елементів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>Неможливо зберегти файл «%1» у власну теку даних клієнта, виберіть іншу теку</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2279,6 +2283,20 @@ uploaded successfully.</source>
             <numerusform>%n години тому</numerusform>
             <numerusform>%n годин тому</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>Файл «%1»
+буде вивантажено, щойно ви знову ввійдете.</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>Локальну копію збережено</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>Попередню локальну копію «%1» збережено як «%2» у теці локального кешу</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@
             <numerusform>%n 个项目</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>无法将文件“%1”保存到客户端自己的数据文件夹，请选择其他文件夹</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2271,6 +2275,20 @@ uploaded successfully.</source>
         <translation>
             <numerusform>%n 小时前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>文件“%1”
+将在您重新登录后上传。</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>已保留本地副本</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>“%1”之前的本地副本已在本地缓存文件夹中保留为“%2”</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@
             <numerusform>%n 個項目</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot; into the client&apos;s own data folder, please choose another folder</source>
+        <translation>無法將檔案「%1」儲存到用戶端自己的資料夾，請選擇其他資料夾</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowserSearchModel</name>
@@ -2271,6 +2275,20 @@ uploaded successfully.</source>
         <translation>
             <numerusform>%n 小時前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+will be uploaded once you log in again.</source>
+        <translation>檔案「%1」
+將在您重新登入後上傳。</translation>
+    </message>
+    <message>
+        <source>Local copy kept</source>
+        <translation>已保留本機副本</translation>
+    </message>
+    <message>
+        <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
+        <translation>「%1」先前的本機副本已在本機快取資料夾中保留為「%2」</translation>
     </message>
 </context>
 <context>
