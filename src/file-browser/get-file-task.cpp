@@ -20,6 +20,8 @@ namespace
 const int kGetTransferTimeoutMs = 36000000;
 // What a copy to another file system holds in memory at a time.
 const qint64 kCopyChunkBytes = qint64(1) << 20;
+// What the network stack reads ahead of this task.
+const qint64 kReadAheadBytes = qint64(1) << 20;
 
 bool isSuccess(int status)
 {
@@ -89,6 +91,13 @@ void GetFileTask::sendRequest()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = getQNAM()->get(request);
+    // The network stack reads the socket on a thread of its own. Unbounded,
+    // it stays in its read loop for as long as a fast link keeps data
+    // coming, so an abort queued to it waits, up to the end of the body,
+    // while it reads on; bounded, it comes back to its events at least once
+    // per buffer, and it stops reading once a cancelled task stops taking
+    // data.
+    reply->setReadBufferSize(kReadAheadBytes);
     watchReply(reply);
     connect(reply, &QNetworkReply::readyRead, this, &GetFileTask::httpReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileServerTask::progressUpdate);

@@ -2,7 +2,10 @@
 // into a temporary file in "<data folder>/fcachetmp" and replaces the local
 // file only once it has arrived whole, also on another file system. Lives
 // on the thread it was started on (the file-transfer worker thread for the
-// browser's downloads), like every FileServerTask.
+// browser's downloads), like every FileServerTask. The network stack reads
+// at most 1 MiB of the body ahead of the task: from a cancel on the task
+// takes nothing more, so reading stops within that 1 MiB, and the abort
+// closes the connection.
 #pragma once
 
 #include "file-browser/file-server-task.h"

@@ -4,14 +4,12 @@
 // retry copy, a failing file retried on a new link, a list skipping a
 // file), folder uploads (the walk, empty folders by server version, the
 // folder requests and their failures) and the queue's order and cancels.
+#include "server-task-test-support.h"
 #include "transfer-test-support.h"
 
-#include "file-browser/get-file-task.h"
 #include "file-browser/transfer-worker.h"
 #include "server-api/api-client.h"
 #include "server-api/file-browser-requests.h"
-
-#include <QSemaphore>
 
 #include <memory>
 
@@ -32,53 +30,25 @@ void drainWorker()
     QCoreApplication::processEvents();
 }
 
-// Where a held download's worker thread stands: at the end of the reply
-// (reached), let go (go), past putting the file in place (done).
-struct Gate {
-    QSemaphore reached, go, done;
-};
-
-// A download whose server task stops its thread, the file-transfer worker
-// thread, once the whole reply has come and before the file goes in place,
-// until the test lets it go.
-class HeldGetFileTask : public GetFileTask
-{
-public:
-    HeldGetFileTask(const QUrl &url, const QString &local_path, Gate *gate)
-        : GetFileTask(url, local_path), gate_(gate)
-    {
-    }
-
-protected:
-    void onHttpRequestFinished() override
-    {
-        gate_->reached.release();
-        gate_->go.acquire();
-        GetFileTask::onHttpRequestFinished();
-        gate_->done.release();
-    }
-
-private:
-    Gate *gate_;
-};
-
+// A download whose server task holds the worker thread (HeldGetFileTask).
 class HeldDownload : public FileDownloadTask
 {
 public:
     HeldDownload(const Account &account, const QString &repo_id, const QString &path,
-                 const QString &local_path, Gate *gate)
-        : FileDownloadTask(account, repo_id, path, local_path, false), gate_(gate)
+                 const QString &local_path, Gate *gate, HeldGetFileTask::Stop stop)
+        : FileDownloadTask(account, repo_id, path, local_path, false), gate_(gate), stop_(stop)
     {
     }
 
 protected:
     FileServerTask *createFileServerTask(const QString &link) override
     {
-        return new HeldGetFileTask(QUrl(link), localFilePath(), gate_);
+        return new HeldGetFileTask(QUrl(link), localFilePath(), gate_, stop_);
     }
 
 private:
     Gate *gate_;
+    HeldGetFileTask::Stop stop_;
 };
 
 } // namespace
@@ -299,30 +269,40 @@ void TransferTasksTest::cancelDuringLink()
     QVERIFY(!QFileInfo::exists(target));
 }
 
-// The server holds its answer until the cancel was reported, then lets go
-// of a body that breaks off after 4 MiB; its end on the worker thread is
-// ignored. (An aborted connection is drained to the end of its body: a
-// body flowing at the cancel, of any length that outlasts the cancel, would
-// go on loading the machine through the next tests.)
+// The user cancels while the body flows and the worker thread is busy (held
+// right after the request went out, before it took any of the body): the
+// task reports at once; the worker, once free, takes nothing more and
+// closes the connection, which carried some buffers' worth, not the body.
 void TransferTasksTest::cancelMidBody()
 {
-    s_->server.fault(compact(
-        {{"endpoint", "file-download"}, {"delay", 60}, {"times", 1}, {"endless", 4 << 20}}));
+    const qint64 body = qint64(1) << 30;
+    s_->server.fault(compact({{"endpoint", "file-download"}, {"times", 1}, {"endless", body}}));
     const QString target = g_->home.path("cache/a.txt");
     g_->home.writeFile("cache/a.txt", kOld.toUtf8());
-    TransferRecord out;
-    FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
+    Gate gate;
+    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate,
+                                               HeldGetFileTask::kSent);
     task->setAutoDelete(false);
-    QVERIFY(waitUntil([&] { return s_->count("file-download") == 1; }, kReplyLimitMs));
+    TransferRecord out;
+    recordTransfer(task.get(), &out);
+    task->start();
+    QVERIFY(waitUntil([&] { return gate.reached.tryAcquire(); }, kReplyLimitMs));
+    const bool flowing = s_->server.endlessBodyFlowing("file-download", kReplyLimitMs);
     task->cancel();
+    gate.go.release();
+    QVERIFY(flowing);
     QCOMPARE(out.finished, 1);
     QVERIFY(!out.success);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
-    s_->server.control("DELETE", "/faults");
+    const QJsonObject sent = s_->server.closedEndlessBody(kReplyLimitMs);
+    QCOMPARE(sent.value("closed").toString(), QString("client"));
+    QVERIFY2(sent.value("sent").toInteger() < body / 16,
+             qPrintable(QString::number(sent.value("sent").toInteger())));
+    // The worker's end of the task is ignored.
     drainWorker();
     QCOMPARE(out.finished, 1);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
-    delete task;
+    task.reset();
     QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
     QCOMPARE(TestHome::readFile(target), kOld.toUtf8());
 }
@@ -345,7 +325,8 @@ void TransferTasksTest::cancelRacesThePlacing()
     const QString target = g_->home.path("cache/a.txt");
     g_->home.writeFile("cache/a.txt", kOld.toUtf8());
     Gate gate;
-    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate);
+    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate,
+                                               HeldGetFileTask::kEnd);
     task->setAutoDelete(false);
     TransferRecord out;
     recordTransfer(task.get(), &out);
