@@ -2,6 +2,7 @@
 
 #include "configurator.h"
 #include "nimbrel-applet.h"
+#include "utils/file-utils.h"
 #include "utils/paths.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace
 {
@@ -26,6 +28,17 @@ const qint64 kReadAheadBytes = qint64(1) << 20;
 bool isSuccess(int status)
 {
     return status >= 200 && status <= 299;
+}
+
+// The permissions of a user's file that replaces the one at `path`: that
+// file's, else a new file's.
+mode_t userFileMode(const QString &path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return st.st_mode & 0777;
+    return newFileMode();
 }
 
 } // namespace
@@ -146,7 +159,12 @@ void GetFileTask::onHttpRequestFinished()
 
 void GetFileTask::moveIntoPlace()
 {
-    const QString target = localPath();
+    // A user's link stays as it is: the file it leads to is replaced.
+    const QString target = user_file_ ? linkEnd(localPath()) : localPath();
+    if (target.isEmpty()) {
+        fail(tr("Failed to write file to disk"));
+        return;
+    }
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
         fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")
@@ -175,6 +193,13 @@ void GetFileTask::moveIntoPlace()
         return;
     }
     staged.close();
+    // On disk before it takes the old file's place: where the file system
+    // does not order the two itself, a power cut could leave an empty file
+    // in place of both.
+    if (!syncFile(staged_path, user_file_ ? userFileMode(target) : 0600)) {
+        fail(tr("Failed to write file to disk"));
+        return;
+    }
     // A cancel marked from the owner's thread until now leaves the file in
     // place as it is; from here on the cancel comes too late.
     if (!claimResult()) {
@@ -204,6 +229,7 @@ void GetFileTask::moveIntoPlace()
     // The file lives at the local path now.
     staged.setAutoRemove(false);
     dropTemporaryFile();
+    syncFolder(parent);
     finish(true);
 }
 

@@ -33,6 +33,12 @@ public:
     void replaceOnlyIf(qint64 mtime_ms, qint64 size);
     // The task failed because the local file differed from that.
     bool keptChangedFile() const { return kept_changed_file_; }
+    // The local path is a file of the user's own (a Save As target), not a
+    // cached copy, which is 0600: a symbolic link there stays and the file
+    // goes where it leads, and the file keeps the permissions of the one it
+    // replaces or, new, gets a new file's usual ones (0666 less the umask).
+    // Set before the task starts.
+    void setUserFile(bool user_file) { user_file_ = user_file; }
 
 protected:
     void prepare() override;
@@ -46,7 +52,8 @@ private:
     void fail(const QString &text);
     void dropTemporaryFile();
     // Replaces the file at the local path with the finished download, in
-    // one rename on the target's file system; the old file stays until
+    // one rename on the target's file system, after the new file was
+    // flushed to disk (and the folder after it); the old file stays until
     // then, and stays for good after any failure or a cancel that came
     // first. Ends the task.
     void moveIntoPlace();
@@ -61,4 +68,5 @@ private:
     qint64 expected_mtime_ = 0;
     qint64 expected_size_ = -1;
     bool kept_changed_file_ = false;
+    bool user_file_ = false;
 };

@@ -11,7 +11,12 @@
 #include "server-api/api-client.h"
 #include "server-api/file-browser-requests.h"
 
+#include <QScopeGuard>
+
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -69,6 +74,8 @@ private Q_SLOTS:
     void cancelMidBody();
     void cancelRacesThePlacing_data();
     void cancelRacesThePlacing();
+    void savedFileOnDisk_data();
+    void savedFileOnDisk();
     void uploads_data();
     void uploads();
     void failingFileRetriedOnNewLink();
@@ -90,7 +97,7 @@ private Q_SLOTS:
 private:
     // A started download of the queue with its record.
     FileDownloadTask *download(const QString &repo_id, const QString &path, const QString &local,
-                               TransferRecord *out);
+                               TransferRecord *out, bool save_as = false);
     // Runs `task` (started here) to its end.
     void run(FileNetworkTask *task, TransferRecord *out,
              const std::function<void(const QString &, bool)> &on_question = {});
@@ -131,10 +138,11 @@ void TransferTasksTest::cleanup()
 }
 
 FileDownloadTask *TransferTasksTest::download(const QString &repo_id, const QString &path,
-                                              const QString &local, TransferRecord *out)
+                                              const QString &local, TransferRecord *out,
+                                              bool save_as)
 {
     FileDownloadTask *task =
-        TransferManager::instance()->addDownloadTask(s_->account, repo_id, path, local, false);
+        TransferManager::instance()->addDownloadTask(s_->account, repo_id, path, local, save_as);
     recordTransfer(task, out);
     return task;
 }
@@ -361,6 +369,68 @@ void TransferTasksTest::cancelRacesThePlacing()
              QStringList{"a.txt"});
     task.reset();
     QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
+}
+
+void TransferTasksTest::savedFileOnDisk_data()
+{
+    QTest::addColumn<bool>("save_as");
+    // What stands at the target before: "" nothing, "file" a file of mode
+    // 0755, "link" a relative link to such a file in another folder,
+    // "dangling" the same link before its file exists.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("mode");
+    // The umask is 027 meanwhile: a new file of the user's gets 0640.
+    QTest::newRow("save as, new file") << true << "" << 0640;
+    QTest::newRow("save as over a 0755 file") << true << "file" << 0755;
+    QTest::newRow("save as through a link") << true << "link" << 0755;
+    QTest::newRow("save as through a dangling link") << true << "dangling" << 0640;
+    QTest::newRow("cached copy, new") << false << "" << 0600;
+    QTest::newRow("cached copy over a 0755 file") << false << "file" << 0600;
+}
+
+// A Save As writes a file of the user's own: a link there stays and its
+// file gets the bytes, and the permissions are the replaced file's or a new
+// file's usual ones. A cached copy is the user's alone, whatever stood
+// there.
+void TransferTasksTest::savedFileOnDisk()
+{
+    QFETCH(bool, save_as);
+    QFETCH(QString, before);
+    QFETCH(int, mode);
+    const mode_t old_mask = ::umask(027);
+    const auto restore = qScopeGuard([old_mask] { ::umask(old_mask); });
+    const auto modeOf = [](const QString &path) {
+        struct stat st {
+        };
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777)
+                                                                      : -1;
+    };
+    const QString target = g_->home.path("out/a.txt");
+    const QString linked = g_->home.path("real/b.txt");
+    QVERIFY(QDir().mkpath(g_->home.path("out")) && QDir().mkpath(g_->home.path("real")));
+    const bool through_link = before == "link" || before == "dangling";
+    if (through_link)
+        QCOMPARE(::symlink("../real/b.txt", QFile::encodeName(target).constData()), 0);
+    if (before == "file" || before == "link") {
+        const QString old = before == "file" ? target : linked;
+        g_->home.writeFile(QDir(g_->home.path()).relativeFilePath(old), kOld.toUtf8());
+        QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0755), 0);
+    }
+    TransferRecord out;
+    download(s_->lib, "/a.txt", target, &out, save_as);
+    QVERIFY(ends(out));
+    QVERIFY2(out.success, qPrintable(out.text));
+    const QString written = through_link ? linked : target;
+    QCOMPARE(TestHome::readFile(written), s_->content);
+    QCOMPARE(modeOf(written), mode);
+    if (through_link)
+        QCOMPARE(QFile::symLinkTarget(target), linked);
+    // Nothing of the download is left beside the target or the linked file.
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    };
+    QCOMPARE(entries(g_->home.path("out")), QStringList{"a.txt"});
+    QCOMPARE(entries(g_->home.path("real")), through_link ? QStringList{"b.txt"} : QStringList());
 }
 
 void TransferTasksTest::uploads_data()
