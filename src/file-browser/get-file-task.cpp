@@ -3,6 +3,7 @@
 #include "configurator.h"
 #include "nimb-fs.h"
 #include "nimbrel-applet.h"
+#include "utils/file-utils.h"
 #include "utils/paths.h"
 
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -22,6 +25,8 @@ namespace
 const int kGetTransferTimeoutMs = 36000000;
 // What a copy to another file system holds in memory at a time.
 const qint64 kCopyChunkBytes = qint64(1) << 20;
+// What the network stack reads ahead of this task.
+const qint64 kReadAheadBytes = qint64(1) << 20;
 
 bool isSuccess(int status)
 {
@@ -43,6 +48,17 @@ int renameNoReplace(const QString &from, const QString &to)
         return -1;
     }
     return nimb_fs_rename(source.constData(), target.constData());
+}
+
+// The permissions of a user's file that replaces the one at `path`: that
+// file's, else a new file's.
+mode_t userFileMode(const QString &path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return st.st_mode & 0777;
+    return newFileMode();
 }
 
 } // namespace
@@ -108,6 +124,13 @@ void GetFileTask::sendRequest()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = getQNAM()->get(request);
+    // The network stack reads the socket on a thread of its own. Unbounded,
+    // it stays in its read loop for as long as a fast link keeps data
+    // coming, so an abort queued to it waits, up to the end of the body,
+    // while it reads on; bounded, it comes back to its events at least once
+    // per buffer, and it stops reading once a cancelled task stops taking
+    // data.
+    reply->setReadBufferSize(kReadAheadBytes);
     watchReply(reply);
     connect(reply, &QNetworkReply::readyRead, this, &GetFileTask::httpReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileServerTask::progressUpdate);
@@ -156,7 +179,12 @@ void GetFileTask::onHttpRequestFinished()
 
 void GetFileTask::moveIntoPlace()
 {
-    const QString target = localPath();
+    // A user's link stays as it is: the file it leads to is replaced.
+    const QString target = user_file_ ? linkEnd(localPath()) : localPath();
+    if (target.isEmpty()) {
+        fail(tr("Failed to write file to disk"));
+        return;
+    }
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
         fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")
@@ -185,6 +213,13 @@ void GetFileTask::moveIntoPlace()
         return;
     }
     staged.close();
+    // On disk before it takes the old file's place: where the file system
+    // does not order the two itself, a power cut could leave an empty file
+    // in place of both.
+    if (!syncFile(staged_path, user_file_ ? userFileMode(target) : 0600)) {
+        fail(tr("Failed to write file to disk"));
+        return;
+    }
     // A cancel marked from the owner's thread until now leaves the file in
     // place as it is; from here on the cancel comes too late.
     if (!claimResult()) {
@@ -228,6 +263,7 @@ void GetFileTask::moveIntoPlace()
     placed_mtime_ = placed.lastModified().toMSecsSinceEpoch();
     placed_size_ = placed.size();
     dropTemporaryFile();
+    syncFolder(parent);
     finish(true);
 }
 

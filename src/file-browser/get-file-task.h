@@ -2,7 +2,10 @@
 // into a temporary file in "<data folder>/fcachetmp" and replaces the local
 // file only once it has arrived whole, also on another file system. Lives
 // on the thread it was started on (the file-transfer worker thread for the
-// browser's downloads), like every FileServerTask.
+// browser's downloads), like every FileServerTask. The network stack reads
+// at most 1 MiB of the body ahead of the task: from a cancel on the task
+// takes nothing more, so reading stops within that 1 MiB, and the abort
+// closes the connection.
 #pragma once
 
 #include "file-browser/file-server-task.h"
@@ -43,6 +46,12 @@ public:
     // an editor makes of it later. Valid after a success.
     qint64 placedMtime() const { return placed_mtime_; }
     qint64 placedSize() const { return placed_size_; }
+    // The local path is a file of the user's own (a Save As target), not a
+    // cached copy, which is 0600: a symbolic link there stays and the file
+    // goes where it leads, and the file keeps the permissions of the one it
+    // replaces or, new, gets a new file's usual ones (0666 less the umask).
+    // Set before the task starts.
+    void setUserFile(bool user_file) { user_file_ = user_file; }
 
 protected:
     void prepare() override;
@@ -56,7 +65,8 @@ private:
     void fail(const QString &text);
     void dropTemporaryFile();
     // Replaces the file at the local path with the finished download, in
-    // one rename on the target's file system; the old file stays until
+    // one rename on the target's file system, after the new file was
+    // flushed to disk (and the folder after it); the old file stays until
     // then, and stays for good after any failure or a cancel that came
     // first. Ends the task.
     void moveIntoPlace();
@@ -79,4 +89,5 @@ private:
     QString moved_aside_to_;
     qint64 placed_mtime_ = 0;
     qint64 placed_size_ = -1;
+    bool user_file_ = false;
 };

@@ -221,6 +221,7 @@ void FileDownloadTask::onLinkGet(const QString &link)
 FileServerTask *FileDownloadTask::createFileServerTask(const QString &link)
 {
     auto *task = new GetFileTask(QUrl(link), localFilePath());
+    task->setUserFile(is_save_as_);
     if (replace_only_if_)
         task->replaceOnlyIf(replace_only_if_->first, replace_only_if_->second);
     if (move_aside_)

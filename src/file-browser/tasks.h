@@ -153,7 +153,9 @@ private:
 };
 
 // The download of one file of a library into `local_path`. Created by the
-// transfer manager only.
+// transfer manager only. A Save As (`is_save_as`) writes a file of the
+// user's own, whose permissions and symbolic link are kept
+// (GetFileTask::setUserFile); any other download writes a cached copy.
 class FileDownloadTask : public FileNetworkTask
 {
     Q_OBJECT

@@ -30,16 +30,57 @@ bool writeAll(int fd, const char *data, size_t len)
     return true;
 }
 
-void syncFolder(const QByteArray &folder)
+} // namespace
+
+void syncFolder(const QString &folder)
 {
-    int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-} // namespace
+bool syncFile(const QString &path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const char *step = nullptr;
+    if (fd < 0)
+        step = "open";
+    else if (::fchmod(fd, mode) < 0)
+        step = "set the mode of";
+    else if (::fsync(fd) < 0)
+        step = "flush";
+    const int err = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (step) {
+        qWarning("failed to %s %s: %s", step, name.constData(), strerror(err));
+        return false;
+    }
+    return true;
+}
+
+mode_t newFileMode()
+{
+    // Read where the kernel shows it: setting the umask to learn it would
+    // change it for every other thread meanwhile.
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return 0666 & ~mask;
+        }
+    }
+    // Kernels before 4.7 do not show it: the usual umask, 022.
+    return 0644;
+}
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, mode_t mode)
 {
@@ -74,7 +115,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, mode_t mod
         ::unlink(tmpl.constData());
         return false;
     }
-    syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+    syncFolder(QFileInfo(path).absolutePath());
     return true;
 }
 

@@ -114,6 +114,19 @@ bool resolvesWithin(const QString &local, const QString &folder)
            isPathWithin(info.canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
 }
 
+QString linkEnd(const QString &path)
+{
+    // As many links as the system follows in one path before it gives up.
+    const int kMaxLinks = 40;
+    QFileInfo info(path);
+    for (int i = 0; i <= kMaxLinks; ++i) {
+        if (!info.isSymLink())
+            return info.absoluteFilePath();
+        info.setFile(info.symLinkTarget());
+    }
+    return QString();
+}
+
 bool createDirIfNotExists(const QString &path)
 {
     QDir dir(getParentPath(path));

@@ -47,6 +47,12 @@ bool isPathWithin(const QString &path, const QString &folder);
 // it): a file reached through a link out of the folder is not.
 bool resolvesWithin(const QString &local, const QString &folder);
 
+// Where a write to `path` lands: the end of its chain of symbolic links
+// (each target taken from its link's folder), whether that exists or not,
+// or `path` itself when it is no link. Absolute; empty when the chain does
+// not end within 40 links (a loop).
+QString linkEnd(const QString &path);
+
 // Creates the folder with its missing parents; true when it exists afterwards.
 bool createDirIfNotExists(const QString &path);
 

@@ -121,6 +121,21 @@ public:
             limit_ms);
     }
 
+    // Waits until the connection of the first "endless" body since the last
+    // reset has closed; that body's {"endpoint", "sent", "closed"} (empty
+    // when it has not closed within `limit_ms`).
+    QJsonObject closedEndlessBody(int limit_ms)
+    {
+        QJsonObject body;
+        const bool closed = QTest::qWaitFor(
+            [&] {
+                body = counters().value("endless_bodies").toArray().at(0).toObject();
+                return body.value("closed").isString();
+            },
+            limit_ms);
+        return closed ? body : QJsonObject();
+    }
+
     int port = 0;
 
 private:

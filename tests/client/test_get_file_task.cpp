@@ -370,20 +370,38 @@ void GetFileTaskTest::ontoAnotherFileSystem()
     QVERIFY(out.tmp_cleaned);
 }
 
+// The owner cancels while the body flows and the worker thread is busy
+// (held right after the request went out, before it took any of the body):
+// it marks the task from its own thread, and the queued cancel aborts the
+// reply once the worker is free. Nothing more is taken, and the connection
+// closes having carried some buffers' worth, not the body.
 void GetFileTaskTest::cancelMidBody()
 {
+    const qint64 body = qint64(1) << 30;
     const QUrl url = link(server_, token_, lib_, "/a.txt");
     home_->writeFile("a.txt", "old copy");
-    server_->fault(compact(QJsonObject{{"endpoint", "file-download"}, {"endless", 1 << 30}}));
-    const Outcome out = run(new GetFileTask(url, home_->path("a.txt")), [this](GetFileTask *t) {
-        QVERIFY(server_->endlessBodyFlowing("file-download", kReplyLimitMs));
-        QMetaObject::invokeMethod(t, &FileServerTask::cancel);
-    });
+    server_->fault(compact(QJsonObject{{"endpoint", "file-download"}, {"endless", body}}));
+    Gate gate;
+    bool flowing = false;
+    const Outcome out =
+        run(new HeldGetFileTask(url, home_->path("a.txt"), &gate, HeldGetFileTask::kSent),
+            [&](GetFileTask *t) {
+                flowing = gate.reached.tryAcquire(1, kReplyLimitMs) &&
+                          server_->endlessBodyFlowing("file-download", kReplyLimitMs);
+                t->markCanceled();
+                QMetaObject::invokeMethod(t, &FileServerTask::cancel);
+                gate.go.release();
+            });
+    QVERIFY(flowing);
     QVERIFY(out.ended && !out.success);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
     QCOMPARE(out.text, QString("task cancelled"));
     QCOMPARE(TestHome::readFile(home_->path("a.txt")), QByteArray("old copy"));
     QVERIFY(out.tmp_cleaned);
+    const QJsonObject sent = server_->closedEndlessBody(kReplyLimitMs);
+    QCOMPARE(sent.value("closed").toString(), QString("client"));
+    QVERIFY2(sent.value("sent").toInteger() < body / 16,
+             qPrintable(QString::number(sent.value("sent").toInteger())));
 }
 
 // After a reset the next download on the worker thread makes a new manager;

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class PathsTest : public QObject
 {
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void createDirs();
     void downloadDirIsKept();
     void atomicWrite();
+    void linkEnds();
+    void newFileModeFollowsUmask();
     void iconFontDrawsGlyphs();
 };
 
@@ -174,6 +178,34 @@ void PathsTest::atomicWrite()
     // A failed write leaves neither a changed target nor a temporary file.
     QVERIFY(!writeFileAtomically(tmp.filePath("missing/id"), "x", 0600));
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"id"});
+}
+
+void PathsTest::linkEnds()
+{
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const auto link = [&dir](const char *target, const QString &name) {
+        return ::symlink(target, QFile::encodeName(dir.filePath(name)).constData()) == 0;
+    };
+    QVERIFY(dir.mkdir("sub"));
+    QVERIFY(link("sub/f", "one") && link("one", "chain") && link("missing/x", "dangling") &&
+            link("loop-b", "loop-a") && link("loop-a", "loop-b"));
+    // A path that is no link stands for itself, whether it exists or not.
+    QCOMPARE(linkEnd(dir.filePath("sub")), dir.filePath("sub"));
+    QCOMPARE(linkEnd(dir.filePath("none")), dir.filePath("none"));
+    QCOMPARE(linkEnd(dir.filePath("one")), dir.filePath("sub/f"));
+    QCOMPARE(linkEnd(dir.filePath("chain")), dir.filePath("sub/f"));
+    QCOMPARE(linkEnd(dir.filePath("dangling")), dir.filePath("missing/x"));
+    QCOMPARE(linkEnd(dir.filePath("loop-a")), QString());
+}
+
+void PathsTest::newFileModeFollowsUmask()
+{
+    const mode_t saved = ::umask(027);
+    const auto restore = qScopeGuard([saved] { ::umask(saved); });
+    QCOMPARE(newFileMode(), mode_t(0640));
+    ::umask(002);
+    QCOMPARE(newFileMode(), mode_t(0664));
 }
 
 void PathsTest::iconFontDrawsGlyphs()

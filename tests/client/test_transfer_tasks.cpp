@@ -4,16 +4,19 @@
 // retry copy, a failing file retried on a new link, a list skipping a
 // file), folder uploads (the walk, empty folders by server version, the
 // folder requests and their failures) and the queue's order and cancels.
+#include "server-task-test-support.h"
 #include "transfer-test-support.h"
 
-#include "file-browser/get-file-task.h"
 #include "file-browser/transfer-worker.h"
 #include "server-api/api-client.h"
 #include "server-api/file-browser-requests.h"
 
-#include <QSemaphore>
+#include <QScopeGuard>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -32,53 +35,25 @@ void drainWorker()
     QCoreApplication::processEvents();
 }
 
-// Where a held download's worker thread stands: at the end of the reply
-// (reached), let go (go), past putting the file in place (done).
-struct Gate {
-    QSemaphore reached, go, done;
-};
-
-// A download whose server task stops its thread, the file-transfer worker
-// thread, once the whole reply has come and before the file goes in place,
-// until the test lets it go.
-class HeldGetFileTask : public GetFileTask
-{
-public:
-    HeldGetFileTask(const QUrl &url, const QString &local_path, Gate *gate)
-        : GetFileTask(url, local_path), gate_(gate)
-    {
-    }
-
-protected:
-    void onHttpRequestFinished() override
-    {
-        gate_->reached.release();
-        gate_->go.acquire();
-        GetFileTask::onHttpRequestFinished();
-        gate_->done.release();
-    }
-
-private:
-    Gate *gate_;
-};
-
+// A download whose server task holds the worker thread (HeldGetFileTask).
 class HeldDownload : public FileDownloadTask
 {
 public:
     HeldDownload(const Account &account, const QString &repo_id, const QString &path,
-                 const QString &local_path, Gate *gate)
-        : FileDownloadTask(account, repo_id, path, local_path, false), gate_(gate)
+                 const QString &local_path, Gate *gate, HeldGetFileTask::Stop stop)
+        : FileDownloadTask(account, repo_id, path, local_path, false), gate_(gate), stop_(stop)
     {
     }
 
 protected:
     FileServerTask *createFileServerTask(const QString &link) override
     {
-        return new HeldGetFileTask(QUrl(link), localFilePath(), gate_);
+        return new HeldGetFileTask(QUrl(link), localFilePath(), gate_, stop_);
     }
 
 private:
     Gate *gate_;
+    HeldGetFileTask::Stop stop_;
 };
 
 } // namespace
@@ -99,6 +74,8 @@ private Q_SLOTS:
     void cancelMidBody();
     void cancelRacesThePlacing_data();
     void cancelRacesThePlacing();
+    void savedFileOnDisk_data();
+    void savedFileOnDisk();
     void uploads_data();
     void uploads();
     void failingFileRetriedOnNewLink();
@@ -120,7 +97,7 @@ private Q_SLOTS:
 private:
     // A started download of the queue with its record.
     FileDownloadTask *download(const QString &repo_id, const QString &path, const QString &local,
-                               TransferRecord *out);
+                               TransferRecord *out, bool save_as = false);
     // Runs `task` (started here) to its end.
     void run(FileNetworkTask *task, TransferRecord *out,
              const std::function<void(const QString &, bool)> &on_question = {});
@@ -161,10 +138,11 @@ void TransferTasksTest::cleanup()
 }
 
 FileDownloadTask *TransferTasksTest::download(const QString &repo_id, const QString &path,
-                                              const QString &local, TransferRecord *out)
+                                              const QString &local, TransferRecord *out,
+                                              bool save_as)
 {
     FileDownloadTask *task =
-        TransferManager::instance()->addDownloadTask(s_->account, repo_id, path, local, false);
+        TransferManager::instance()->addDownloadTask(s_->account, repo_id, path, local, save_as);
     recordTransfer(task, out);
     return task;
 }
@@ -299,30 +277,40 @@ void TransferTasksTest::cancelDuringLink()
     QVERIFY(!QFileInfo::exists(target));
 }
 
-// The server holds its answer until the cancel was reported, then lets go
-// of a body that breaks off after 4 MiB; its end on the worker thread is
-// ignored. (An aborted connection is drained to the end of its body: a
-// body flowing at the cancel, of any length that outlasts the cancel, would
-// go on loading the machine through the next tests.)
+// The user cancels while the body flows and the worker thread is busy (held
+// right after the request went out, before it took any of the body): the
+// task reports at once; the worker, once free, takes nothing more and
+// closes the connection, which carried some buffers' worth, not the body.
 void TransferTasksTest::cancelMidBody()
 {
-    s_->server.fault(compact(
-        {{"endpoint", "file-download"}, {"delay", 60}, {"times", 1}, {"endless", 4 << 20}}));
+    const qint64 body = qint64(1) << 30;
+    s_->server.fault(compact({{"endpoint", "file-download"}, {"times", 1}, {"endless", body}}));
     const QString target = g_->home.path("cache/a.txt");
     g_->home.writeFile("cache/a.txt", kOld.toUtf8());
-    TransferRecord out;
-    FileDownloadTask *task = download(s_->lib, "/a.txt", target, &out);
+    Gate gate;
+    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate,
+                                               HeldGetFileTask::kSent);
     task->setAutoDelete(false);
-    QVERIFY(waitUntil([&] { return s_->count("file-download") == 1; }, kReplyLimitMs));
+    TransferRecord out;
+    recordTransfer(task.get(), &out);
+    task->start();
+    QVERIFY(waitUntil([&] { return gate.reached.tryAcquire(); }, kReplyLimitMs));
+    const bool flowing = s_->server.endlessBodyFlowing("file-download", kReplyLimitMs);
     task->cancel();
+    gate.go.release();
+    QVERIFY(flowing);
     QCOMPARE(out.finished, 1);
     QVERIFY(!out.success);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
-    s_->server.control("DELETE", "/faults");
+    const QJsonObject sent = s_->server.closedEndlessBody(kReplyLimitMs);
+    QCOMPARE(sent.value("closed").toString(), QString("client"));
+    QVERIFY2(sent.value("sent").toInteger() < body / 16,
+             qPrintable(QString::number(sent.value("sent").toInteger())));
+    // The worker's end of the task is ignored.
     drainWorker();
     QCOMPARE(out.finished, 1);
     QCOMPARE(out.error, FileNetworkTask::TaskCanceled);
-    delete task;
+    task.reset();
     QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
     QCOMPARE(TestHome::readFile(target), kOld.toUtf8());
 }
@@ -345,7 +333,8 @@ void TransferTasksTest::cancelRacesThePlacing()
     const QString target = g_->home.path("cache/a.txt");
     g_->home.writeFile("cache/a.txt", kOld.toUtf8());
     Gate gate;
-    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate);
+    auto task = std::make_unique<HeldDownload>(s_->account, s_->lib, "/a.txt", target, &gate,
+                                               HeldGetFileTask::kEnd);
     task->setAutoDelete(false);
     TransferRecord out;
     recordTransfer(task.get(), &out);
@@ -380,6 +369,68 @@ void TransferTasksTest::cancelRacesThePlacing()
              QStringList{"a.txt"});
     task.reset();
     QVERIFY(waitUntil([&] { return QDir(g_->tmpDir()).isEmpty(); }, kReplyLimitMs));
+}
+
+void TransferTasksTest::savedFileOnDisk_data()
+{
+    QTest::addColumn<bool>("save_as");
+    // What stands at the target before: "" nothing, "file" a file of mode
+    // 0755, "link" a relative link to such a file in another folder,
+    // "dangling" the same link before its file exists.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("mode");
+    // The umask is 027 meanwhile: a new file of the user's gets 0640.
+    QTest::newRow("save as, new file") << true << "" << 0640;
+    QTest::newRow("save as over a 0755 file") << true << "file" << 0755;
+    QTest::newRow("save as through a link") << true << "link" << 0755;
+    QTest::newRow("save as through a dangling link") << true << "dangling" << 0640;
+    QTest::newRow("cached copy, new") << false << "" << 0600;
+    QTest::newRow("cached copy over a 0755 file") << false << "file" << 0600;
+}
+
+// A Save As writes a file of the user's own: a link there stays and its
+// file gets the bytes, and the permissions are the replaced file's or a new
+// file's usual ones. A cached copy is the user's alone, whatever stood
+// there.
+void TransferTasksTest::savedFileOnDisk()
+{
+    QFETCH(bool, save_as);
+    QFETCH(QString, before);
+    QFETCH(int, mode);
+    const mode_t old_mask = ::umask(027);
+    const auto restore = qScopeGuard([old_mask] { ::umask(old_mask); });
+    const auto modeOf = [](const QString &path) {
+        struct stat st {
+        };
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777)
+                                                                      : -1;
+    };
+    const QString target = g_->home.path("out/a.txt");
+    const QString linked = g_->home.path("real/b.txt");
+    QVERIFY(QDir().mkpath(g_->home.path("out")) && QDir().mkpath(g_->home.path("real")));
+    const bool through_link = before == "link" || before == "dangling";
+    if (through_link)
+        QCOMPARE(::symlink("../real/b.txt", QFile::encodeName(target).constData()), 0);
+    if (before == "file" || before == "link") {
+        const QString old = before == "file" ? target : linked;
+        g_->home.writeFile(QDir(g_->home.path()).relativeFilePath(old), kOld.toUtf8());
+        QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0755), 0);
+    }
+    TransferRecord out;
+    download(s_->lib, "/a.txt", target, &out, save_as);
+    QVERIFY(ends(out));
+    QVERIFY2(out.success, qPrintable(out.text));
+    const QString written = through_link ? linked : target;
+    QCOMPARE(TestHome::readFile(written), s_->content);
+    QCOMPARE(modeOf(written), mode);
+    if (through_link)
+        QCOMPARE(QFile::symLinkTarget(target), linked);
+    // Nothing of the download is left beside the target or the linked file.
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    };
+    QCOMPARE(entries(g_->home.path("out")), QStringList{"a.txt"});
+    QCOMPARE(entries(g_->home.path("real")), through_link ? QStringList{"b.txt"} : QStringList());
 }
 
 void TransferTasksTest::uploads_data()

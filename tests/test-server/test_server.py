@@ -506,6 +506,21 @@ class ServerTest(LibraryCase):
         self.assertEqual(len(cut.exception.partial), 1 << 20)
         self.assertEqual(self.server.control("GET", "/counters")["endless_sent"],
                          {"block-get": 1 << 20})
+        # Each body is reported with how its connection ended: by the server
+        # at the bound, or by a client that hung up in the middle.
+        fault(endpoint="block-get", endless=1 << 30)
+        quitter = http.client.HTTPConnection("127.0.0.1", self.server.port)
+        quitter.request("GET", "/nimbhttp/repo/%s/block/%s" % (self.repo, sha1(b"b0")),
+                        headers={"Nimbrel-Repo-Token": self.token})
+        self.assertEqual(len(quitter.getresponse().read(100000)), 100000)
+        quitter.close()
+        while self.server.control("GET", "/counters")["endless_bodies"][-1]["closed"] is None:
+            time.sleep(0.01)
+        first, second = self.server.control("GET", "/counters")["endless_bodies"]
+        self.assertEqual(first, {"endpoint": "block-get", "sent": 1 << 20, "closed": "server"})
+        self.assertEqual(second["closed"], "client")
+        self.assertGreaterEqual(second["sent"], 100000)
+        self.assertLess(second["sent"], 1 << 30)
         fault(endpoint="block-put", drop_request_after=10)
         with self.assertRaises((http.client.HTTPException, OSError)):
             self.repo_req("PUT", "block/" + sha1(b"z" * 100000), b"z" * 100000)

@@ -509,7 +509,8 @@ def add_routes(app, server):
                     "ids": {k: dict(v) for k, v in server.id_counters.items()},
                     "connections": len(server.connections),
                     "token_hosts": dict(server.token_hosts),
-                    "endless_sent": dict(server.endless_sent)})
+                    "endless_sent": dict(server.endless_sent),
+                    "endless_bodies": [dict(b) for b in server.endless_bodies]})
 
     async def counters_clear(request):
         server.counters.clear()
@@ -517,6 +518,7 @@ def add_routes(app, server):
         server.token_hosts.clear()
         server.connections.clear()
         server.endless_sent.clear()
+        server.endless_bodies.clear()
         return _ok()
 
     async def server_settings(request):

@@ -135,6 +135,11 @@ class SyncServer:
         # Bytes of bodies that never end, per endpoint, counted as they go
         # out: how much a client took before it hung up.
         self.endless_sent = defaultdict(int)
+        # The same per body (each on a connection of its own), in the order
+        # they began: {"endpoint", "sent", "closed"}, "closed" None while it
+        # flows, then "client" (the client hung up) or "server" (the bound
+        # went out and the server closed the connection).
+        self.endless_bodies = []
         self._endpoints = {self.h_ping: "ping"}
         self.notify = NotificationService(store)
         self.rest = rest.RestApi(self)
@@ -249,16 +254,20 @@ class SyncServer:
         await stream.prepare(request)
         filler = b" " * (256 * 1024)
         data = body
-        sent = 0
+        record = {"endpoint": endpoint, "sent": 0, "closed": None}
+        self.endless_bodies.append(record)
         try:
-            while sent < fault.endless:
-                chunk = (data or filler)[:fault.endless - sent]
+            while record["sent"] < fault.endless:
+                chunk = (data or filler)[:fault.endless - record["sent"]]
                 data = b""
                 await stream.write(chunk)
-                sent += len(chunk)
+                record["sent"] += len(chunk)
                 self.endless_sent[endpoint] += len(chunk)
+            record["closed"] = "server"
         except (ConnectionError, asyncio.CancelledError):
-            pass
+            # aiohttp cancels the handler once the client's side is gone; a
+            # write into a closing connection fails.
+            record["closed"] = "client"
         if request.transport is not None:
             request.transport.close()
         return stream
