@@ -363,7 +363,10 @@ void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
     // user's file stays until then, and for good when the download fails.
     // Refused here is only a target that no download could replace.
     auto canReplace = [this](const QString &target, const NimbDirent &dirent) {
-        const QFileInfo old(target);
+        // Through a link, the file it leads to is the one replaced, in its
+        // own folder.
+        const QString end = linkEnd(target);
+        const QFileInfo old(end.isEmpty() ? target : end);
         if (!old.exists() || (!old.isDir() && QFileInfo(old.absolutePath()).isWritable()))
             return true;
         nimbApplet->warningBox(tr("Unable to remove file \"%1\"").arg(dirent.name), this);
