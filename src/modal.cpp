@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPointer>
 
 namespace
@@ -46,6 +47,16 @@ int runAsOnlyWindow(QDialog *dialog)
             Qt::QueuedConnection);
     }
     return QApplication::exec();
+}
+
+QString chooseFolder(QWidget *parent, const QString &title, const QString &start)
+{
+    ModalDialog<QFileDialog> chooser(parent, title, start);
+    chooser->setFileMode(QFileDialog::Directory);
+    chooser->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (chooser.run() != QDialog::Accepted || !chooser)
+        return QString();
+    return chooser->selectedFiles().value(0);
 }
 
 void setModalAnswerer(ModalAnswerer answer)

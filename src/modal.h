@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <utility>
@@ -58,6 +59,12 @@ private:
 // loop runs, in place of the user, and a dialog it leaves open is rejected,
 // as a user closing it would. The dialog stays owned by the caller.
 int runAsOnlyWindow(QDialog *dialog);
+
+// A folder chooser of `parent` (folders only, links not followed) starting
+// in `start`, run through runModal on the heap as ModalDialog: the chosen
+// folder, or "" when the user cancelled or the chooser went with `parent`.
+// A chosen folder means `parent`, the chooser's parent, is still there.
+QString chooseFolder(QWidget *parent, const QString &title, const QString &start);
 
 // Sets the process's answerer; an empty function restores exec(). Tests only.
 void setModalAnswerer(ModalAnswerer answerer);

@@ -93,6 +93,9 @@ RepoService::RepoService() : refresh_timer_(new QTimer(this)), retry_timer_(new 
     retry_timer_->setSingleShot(true);
     retry_timer_->setInterval(kRetryIntervalMs);
     connect(retry_timer_, &QTimer::timeout, this, qOverload<>(&RepoService::refresh));
+    if (nimbApplet)
+        connect(nimbApplet->accountManager(), &AccountManager::accountsChanged, this,
+                &RepoService::onAccountsChanged);
 }
 
 RepoService::~RepoService()
@@ -192,8 +195,8 @@ void RepoService::refresh()
         in_refresh_ = false;
         return;
     }
+    dropRequests();
     in_refresh_ = true;
-    clearGetRequests();
 
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
     std::vector<LocalRepo> repos;
@@ -232,23 +235,55 @@ void RepoService::refresh()
         }
     }
 
-    if (list_request_) {
-        // A replaced request must not report: deleteLater waits for an event
-        // loop that a box's nested loop may not be.
-        disconnect(list_request_, nullptr, this, nullptr);
-        list_request_->deleteLater();
-    }
+    list_account_ = account;
     list_request_ = new ListReposRequest(account);
+    // A named child: the request in flight can be found and watched from
+    // outside.
+    list_request_->setParent(this);
+    list_request_->setObjectName("listRequest");
     connect(list_request_, &ListReposRequest::success, this, &RepoService::onRefreshSuccess);
     connect(list_request_, &ListReposRequest::failed, this, &RepoService::onRefreshFailed);
     list_request_->send();
 }
 
+bool RepoService::listAccountIsCurrent() const
+{
+    const Account current = nimbApplet->accountManager()->currentAccount();
+    return current.isValid() && current == list_account_;
+}
+
+void RepoService::dropRequests()
+{
+    in_refresh_ = false;
+    clearGetRequests();
+    if (list_request_) {
+        // It must not report: deleteLater waits for an event loop that a
+        // box's nested loop may not be.
+        disconnect(list_request_, nullptr, this, nullptr);
+        list_request_->deleteLater();
+        list_request_ = nullptr;
+    }
+}
+
+void RepoService::onAccountsChanged()
+{
+    if (!listAccountIsCurrent())
+        dropRequests();
+}
+
 void RepoService::onRefreshSuccess(const std::vector<ServerRepo> &repos)
 {
+    if (!listAccountIsCurrent()) {
+        qWarning("dropping a library list of an account that is no longer current\n");
+        dropRequests();
+        return;
+    }
     in_refresh_ = false;
     server_repos_ = repos;
     OpenLocalHelper::instance()->checkPendingOpenLocalRequest();
+    // Its box runs a nested loop, in which the account may have changed.
+    if (!listAccountIsCurrent())
+        return;
 
     for (const SyncedSubfolder &row : std::as_const(synced_subfolders_)) {
         auto it = std::find_if(server_repos_.begin(), server_repos_.end(),
@@ -262,9 +297,7 @@ void RepoService::onRefreshSuccess(const std::vector<ServerRepo> &repos)
     }
 
     if (db_) {
-        const Account account = nimbApplet->accountManager()->currentAccount();
-        if (!account.isValid())
-            return;
+        const Account &account = list_account_;
         const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
         for (const LocalRepo &local : local_repos_) {
             if (local.account.serverUrl != account.serverUrl ||
@@ -289,6 +322,12 @@ void RepoService::onRefreshSuccess(const std::vector<ServerRepo> &repos)
 
 void RepoService::onRefreshFailed(const ApiError &error)
 {
+    // Above all a wipe order: it names the server of the request's account.
+    if (!listAccountIsCurrent()) {
+        qWarning("dropping the failed library list of an account that is no longer current\n");
+        dropRequests();
+        return;
+    }
     in_refresh_ = false;
     auto *request = qobject_cast<ListReposRequest *>(sender());
     QNetworkReply *reply = request ? request->reply() : nullptr;
@@ -296,7 +335,7 @@ void RepoService::onRefreshFailed(const ApiError &error)
         qWarning("current device is marked to be remote wiped\n");
         if (!in_wipe_) {
             in_wipe_ = true;
-            wipeLocalFiles();
+            wipeLocalFiles(list_account_);
         }
         return;
     }
@@ -310,7 +349,7 @@ void RepoService::onRefreshFailed(const ApiError &error)
 
 void RepoService::startGetRequestFor(const QString &repo_id)
 {
-    auto *request = new GetRepoRequest(nimbApplet->accountManager()->currentAccount(), repo_id);
+    auto *request = new GetRepoRequest(list_account_, repo_id);
     const bool idle = get_requests_.isEmpty();
     get_requests_.append(request);
     connect(request, &GetRepoRequest::success, this, &RepoService::onGetRequestSuccess);
@@ -323,6 +362,10 @@ void RepoService::onGetRequestSuccess(const ServerRepo &repo)
 {
     if (!qobject_cast<GetRepoRequest *>(sender()))
         return;
+    if (!listAccountIsCurrent()) {
+        dropRequests();
+        return;
+    }
     for (const SyncedSubfolder &row : std::as_const(synced_subfolders_)) {
         if (row.repo_id == repo.id) {
             ServerRepo copy = repo;
@@ -339,6 +382,10 @@ void RepoService::onGetRequestFailed(const ApiError &)
 {
     if (!qobject_cast<GetRepoRequest *>(sender()))
         return;
+    if (!listAccountIsCurrent()) {
+        dropRequests();
+        return;
+    }
     finishGetRequest();
 }
 
@@ -498,9 +545,9 @@ void RepoService::removeCloudFileBrowserCache(const Account &account, const QSet
     }
 }
 
-void RepoService::wipeLocalFiles()
+void RepoService::wipeLocalFiles(const Account &account)
 {
-    const Account account = nimbApplet->accountManager()->currentAccount();
+    wipe_account_ = account;
     refreshLocalRepoList();
     const std::shared_ptr<NimbrelRpcClient> rpc = nimbApplet->rpcClient();
     const QString host = account.serverUrl.host(QUrl::FullyDecoded);
@@ -540,7 +587,7 @@ void RepoService::wipeLocalFiles()
 
 void RepoService::onWiperDone()
 {
-    wipe_report_ = new RemoteWipeReportRequest(nimbApplet->accountManager()->currentAccount());
+    wipe_report_ = new RemoteWipeReportRequest(wipe_account_);
     connect(wipe_report_, &RemoteWipeReportRequest::success, this,
             &RepoService::onRemoteWipeReportSuccess);
     connect(wipe_report_, &RemoteWipeReportRequest::failed, this,
@@ -564,5 +611,9 @@ void RepoService::endWipe()
     if (wipe_report_)
         wipe_report_->deleteLater();
     wipe_report_ = nullptr;
-    nimbApplet->accountManager()->invalidateCurrentLogin();
+    // The server ended the wiped account's token with the report; another
+    // account made current meanwhile keeps its login.
+    AccountManager *accounts = nimbApplet->accountManager();
+    if (accounts->currentAccount() == wipe_account_)
+        accounts->invalidateCurrentLogin();
 }

@@ -23,11 +23,19 @@
 // - Database failures switch only the sub-folder feature off; the list
 //   refresh goes on without it.
 //
+// - A list request, and the sub-folder library requests of its answer, act
+//   for the account they were sent for: a reply arriving when another
+//   account, or none, is current is dropped, and every account change drops
+//   the requests of an account no longer current. The re-login that removing
+//   the current account opens runs its nested loop before the change is
+//   announced, so a reply checks the account itself. The request in flight
+//   is the service's child "listRequest".
 // - A replaced list request is disconnected before it is freed. 401 ends the
-//   login, "X-Nimbrel-Wiped" starts one wipe, other failures one retry after
-//   10 s (retryTimer). Rows are pruned only when both the daemon's library
-//   list and clone tasks were read. The libraries tab starts the service
-//   while shown.
+//   login, "X-Nimbrel-Wiped" starts one wipe, of the libraries of the
+//   request's own server (not of the account current at its answer), other
+//   failures one retry after 10 s (retryTimer). Rows are pruned only when
+//   both the daemon's library list and clone tasks were read. The libraries
+//   tab starts the service while shown.
 // - The wipe (WipeFilesThread on the global pool) also never deletes what the
 //   uninstall's guard (may_remove_user_folder: "/", the home folder and its
 //   ancestors) refuses; delete_dir_recursively fails when any entry stayed,
@@ -122,10 +130,10 @@ public:
     // index rows; the copies at the local paths in `in_use` stay.
     void removeCloudFileBrowserCache(const Account &account,
                                      const QSet<QString> &in_use = QSet<QString>());
-    // Unsyncs the libraries of the current account's server and deletes
-    // their folders and the account's cached files, then reports the wipe
-    // and ends the login.
-    void wipeLocalFiles();
+    // Unsyncs the libraries of `account`'s server and deletes their folders
+    // and the account's cached files, then reports the wipe with the
+    // account's token and, when it is still current, ends its login.
+    void wipeLocalFiles(const Account &account);
 
 public Q_SLOTS:
     void refresh();
@@ -143,6 +151,7 @@ private Q_SLOTS:
     void onWiperDone();
     void onRemoteWipeReportSuccess();
     void onRemoteWipeReportFailed(const ApiError &error);
+    void onAccountsChanged();
 
 private:
     void openDatabase();
@@ -153,6 +162,10 @@ private:
     // The head of the queue answered: the next is sent, or refreshSuccess.
     void finishGetRequest();
     void clearGetRequests();
+    // Whether the account of the list request is the current, logged-in one.
+    bool listAccountIsCurrent() const;
+    // Drops the list request and its sub-folder library requests unheard.
+    void dropRequests();
     void endWipe();
     // False when the daemon does not sync the library; else the library's
     // folder joined with `path` is opened, unless it exists and resolves,
@@ -168,8 +181,11 @@ private:
     QList<SyncedSubfolder> synced_subfolders_;
     sqlite3 *db_ = nullptr;
     ListReposRequest *list_request_ = nullptr;
+    // The account the list request was sent for.
+    Account list_account_;
     QList<GetRepoRequest *> get_requests_;
     RemoteWipeReportRequest *wipe_report_ = nullptr;
+    Account wipe_account_;
     QTimer *refresh_timer_;
     QTimer *retry_timer_;
     bool in_refresh_ = false;

@@ -2,6 +2,7 @@
 
 #include "account-manager.h"
 #include "dialogs/download-repo-dialog.h"
+#include "modal.h"
 #include "nimbrel-applet.h"
 #include "rpc/nimbrel-rpc-client.h"
 #include "server-api/api-error.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -155,9 +155,8 @@ void CreateRepoDialog::setInputsEnabled(bool enabled)
 
 void CreateRepoDialog::chooseDirAction()
 {
-    const QString dir = QFileDialog::getExistingDirectory(
-        this, tr("Please choose a directory"), directory_->text(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // Empty too when the chooser went with this dialog.
+    const QString dir = chooseFolder(this, tr("Please choose a directory"), directory_->text());
     if (dir.isEmpty())
         return;
     directory_->setText(dir);

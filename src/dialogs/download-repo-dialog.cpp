@@ -13,7 +13,6 @@
 #include "utils/text-utils.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -231,9 +230,9 @@ void DownloadRepoDialog::switchMode()
 
 void DownloadRepoDialog::chooseDirAction()
 {
-    const QString dir = QFileDialog::getExistingDirectory(
-        this, tr("Please choose a folder"), nimbApplet->configurator()->worktreeDir(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // Empty too when the chooser went with this dialog.
+    const QString dir =
+        chooseFolder(this, tr("Please choose a folder"), nimbApplet->configurator()->worktreeDir());
     if (!dir.isEmpty())
         setDirectoryText(dir);
 }
@@ -317,8 +316,11 @@ bool DownloadRepoDialog::validateInputs()
             .arg(target.toHtmlEscaped()) +
         QString("<br/><br/><small>%1</small>")
             .arg(tr("Click No to sync with a new folder instead"));
+    const QPointer<DownloadRepoDialog> self(this);
     const QMessageBox::StandardButton answer =
         nimbApplet->yesNoCancelBox(question, this, QMessageBox::Yes, Qt::RichText);
+    if (!self)
+        return false;
     if (answer == QMessageBox::Yes)
         return true;
     if (answer != QMessageBox::No)
@@ -369,9 +371,8 @@ void DownloadRepoDialog::onDownloadRepoRequestSuccess(const RepoDownloadInfo &in
                                 info.more_info, &error);
     }
     if (ret < 0) {
-        nimbApplet->warningBox(
-            tr("Failed to add download task:\n %1").arg(translateCloneError(error, folder)), this);
-        setInputsEnabled(true);
+        warnThenEnableInputs(
+            tr("Failed to add download task:\n %1").arg(translateCloneError(error, folder)));
         return;
     }
     done(QDialog::Accepted);
@@ -379,9 +380,23 @@ void DownloadRepoDialog::onDownloadRepoRequestSuccess(const RepoDownloadInfo &in
 
 void DownloadRepoDialog::onDownloadRepoRequestFailed(const ApiError &error)
 {
-    nimbApplet->warningBox(tr("Failed to get repo download information:\n%1").arg(error.toString()),
-                           this);
-    setInputsEnabled(true);
+    warnThenEnableInputs(tr("Failed to get repo download information:\n%1").arg(error.toString()));
+}
+
+void DownloadRepoDialog::warnThenEnableInputs(const QString &text)
+{
+    // Not inside the request's signal: in the box's nested loop the window
+    // that parents this dialog may close and free it, and the request with
+    // it, which must not happen while the request is still emitting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            const QPointer<DownloadRepoDialog> self(this);
+            nimbApplet->warningBox(text, this);
+            if (self)
+                setInputsEnabled(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void DownloadRepoDialog::startResync()

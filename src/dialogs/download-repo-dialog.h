@@ -1,7 +1,9 @@
 // Starts the sync of one server library (or of a folder made a sub-library)
 // into a local folder: a new folder under a chosen parent, or an existing
-// folder merged with it. Created on the caller's stack for one modal run;
-// accepted once the daemon took the clone task. GUI thread only.
+// folder merged with it. Made for one modal run (on the heap, ModalDialog,
+// where its parent may go meanwhile); accepted once the daemon took the
+// clone task. Its boxes and chooser may outlive it: after each it goes on
+// only if it is still there. GUI thread only.
 //
 // The library dialogs (SetRepoPasswordDialog, DownloadRepoDialog,
 // CreateRepoDialog, CheckRepoRootDirPermDialog, InitVirtualDriveDialog) each
@@ -60,6 +62,8 @@ private:
     // when none could be made.
     QString makeAlternativeFolder(const QString &parent) const;
     void setInputsEnabled(bool enabled);
+    // Boxes `text` from the event loop, then enables the inputs again.
+    void warnThenEnableInputs(const QString &text);
 
     ServerRepo repo_;
     Account account_;

@@ -9,7 +9,6 @@
 #include "ui_init-nimbrel-dialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
@@ -45,12 +44,7 @@ InitNimbrelDialog::~InitNimbrelDialog() = default;
 
 void InitNimbrelDialog::chooseDir()
 {
-    QFileDialog chooser(this, tr("Please choose a directory"), QDir::homePath());
-    chooser.setFileMode(QFileDialog::Directory);
-    chooser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (runModal(&chooser) != QDialog::Accepted)
-        return;
-    const QString dir = chooser.selectedFiles().value(0);
+    const QString dir = chooseFolder(this, tr("Please choose a directory"), QDir::homePath());
     if (!dir.isEmpty())
         ui_->mDirectory->setText(dir);
 }

@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPixmap>
@@ -262,9 +261,8 @@ void CloudView::onCloseBtnClicked()
 
 void CloudView::chooseFolderToSync()
 {
-    const QString path = QFileDialog::getExistingDirectory(
-        this, tr("Please Choose a folder to sync"), QDir::homePath(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // Empty too when the chooser went with this view.
+    const QString path = chooseFolder(this, tr("Please Choose a folder to sync"), QDir::homePath());
     if (!path.isEmpty())
         showCreateRepoDialog(path);
 }

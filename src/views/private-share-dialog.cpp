@@ -176,8 +176,7 @@ void PrivateShareDialog::onFetchGroupsSuccess(const QList<NimbrelGroup> &groups)
 
 void PrivateShareDialog::onFetchContactsFailed(const ApiError &)
 {
-    showWarning(tr("Failed to get your groups and contacts information"));
-    reject();
+    warnLater(tr("Failed to get your groups and contacts information"), [this] { reject(); });
 }
 
 void PrivateShareDialog::getExistingShardItems()
@@ -203,8 +202,7 @@ void PrivateShareDialog::onGetSharedItemsSuccess(const QList<GroupShareInfo> &gr
 
 void PrivateShareDialog::onGetSharedItemsFailed(const ApiError &)
 {
-    showWarning(tr("Failed to get share information of the folder"));
-    reject();
+    warnLater(tr("Failed to get share information of the folder"), [this] { reject(); });
 }
 
 void PrivateShareDialog::onNameInputEdited()
@@ -331,9 +329,10 @@ void PrivateShareDialog::onShareSuccess()
 
 void PrivateShareDialog::onShareFailed(const ApiError &error)
 {
-    in_progress_ = false;
+    // The refused add goes at once: the box shows the shares the server holds.
     model_->shareOperationFailed(PrivateShareRequest::ADD_SHARE);
-    showWarning(tr("Share Operation Failed: %1").arg(error.toString()));
+    warnLater(tr("Share Operation Failed: %1").arg(error.toString()),
+              [this] { in_progress_ = false; });
 }
 
 void PrivateShareDialog::sendShareChange(const NimbrelUser &user, int group_id,
@@ -408,9 +407,7 @@ void PrivateShareDialog::onUpdateShareSuccess()
 
 void PrivateShareDialog::onUpdateShareFailed(const ApiError &error)
 {
-    in_progress_ = false;
-    showWarning(tr("Share Operation Failed: %1").arg(error.toString()));
-    model_->shareOperationFailed(PrivateShareRequest::UPDATE_SHARE);
+    changeFailed(error, PrivateShareRequest::UPDATE_SHARE);
 }
 
 void PrivateShareDialog::onRemoveShareSuccess()
@@ -421,14 +418,37 @@ void PrivateShareDialog::onRemoveShareSuccess()
 
 void PrivateShareDialog::onRemoveShareFailed(const ApiError &error)
 {
-    in_progress_ = false;
-    showWarning(tr("Share Operation Failed: %1").arg(error.toString()));
-    model_->shareOperationFailed(PrivateShareRequest::REMOVE_SHARE);
+    changeFailed(error, PrivateShareRequest::REMOVE_SHARE);
+}
+
+void PrivateShareDialog::changeFailed(const ApiError &error, int operation)
+{
+    // The refused change stays in the table while its box is open.
+    warnLater(tr("Share Operation Failed: %1").arg(error.toString()), [this, operation] {
+        in_progress_ = false;
+        model_->shareOperationFailed(PrivateShareRequest::ShareOperation(operation));
+    });
 }
 
 void PrivateShareDialog::showWarning(const QString &msg)
 {
     nimbApplet->warningBox(msg, this);
+}
+
+void PrivateShareDialog::warnLater(const QString &msg, const std::function<void()> &then)
+{
+    // Not inside the failed request's signal: in the box's nested loop the
+    // window that parents this dialog may close and free it, its requests
+    // with it, which must not happen while one of them is still emitting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, msg, then] {
+            const QPointer<PrivateShareDialog> self(this);
+            showWarning(msg);
+            if (self)
+                then();
+        },
+        Qt::QueuedConnection);
 }
 
 void PrivateShareDialog::enableInputs()

@@ -5,8 +5,10 @@
 // the table's editor. Every change is shown at once and put back when the
 // server refuses it; at most one change is outstanding. The inputs stay
 // disabled until the shares have arrived; a failed load closes the dialog.
-// Run modally by its opener, or shown parentless with Qt::WA_DeleteOnClose.
-// GUI thread only.
+// Run modally by its opener (on the heap, ModalDialog, where its parent may
+// go meanwhile), or shown parentless with Qt::WA_DeleteOnClose. A failed
+// request's box opens from the event loop, and what follows it runs only if
+// the dialog is still there. GUI thread only.
 //
 // It holds its three requests as children (one per kind, a new one releases the
 // old).
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+
+#include <functional>
 
 class ApiError;
 class FetchGroupsRequest;
@@ -77,6 +81,12 @@ private:
     NimbrelGroup findGroup(const QString &name) const;
     SharePermission currentPermission() const;
     void showWarning(const QString &msg);
+    // Boxes `msg` from the event loop, then runs `then` if the dialog is
+    // still there.
+    void warnLater(const QString &msg, const std::function<void()> &then);
+    // A refused change or removal (a PrivateShareRequest::ShareOperation):
+    // its box, then the table as it was.
+    void changeFailed(const ApiError &error, int operation);
     void enableInputs();
     void disableInputs();
     void toggleInputs(bool enabled);

@@ -5,8 +5,9 @@
 // and paste between windows, and a folder made a synced sub-library, of a
 // plain and of an encrypted library; commands acting only on the entries
 // chosen while the rows change under their question, and a window closed
-// under its own prompts. Boxes, prompts and dialogs are answered through the
-// answer hook; each test case works on libraries of its own.
+// under its own prompts or under those of the share and sync dialogs it
+// opened. Boxes, prompts and dialogs are answered through the answer hook;
+// each test case works on libraries of its own.
 #include "library-test-support.h"
 
 #include "dialogs/download-repo-dialog.h"
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void chosenEntriesOnly();
     void closedUnderItsQuestions_data();
     void closedUnderItsQuestions();
+    void closedUnderItsDialogsBoxes_data();
+    void closedUnderItsDialogsBoxes();
 
 private:
     // A plain library of Alice holding docs/a/x.txt, docs/d.txt, a/f.txt
@@ -878,6 +881,80 @@ void FileActionsTest::closedUnderItsQuestions()
     QCOMPARE(f_->endpointCount("dir-list"), encrypted ? 0 : 1);
     if (!encrypted)
         QVERIFY(files(lib).contains("top.txt"));
+}
+
+// A window closed (the account has to log in again) while a dialog it opened
+// shows the box of its failed request, or its folder chooser: the dialog
+// goes with the window, and nothing of it is used afterwards.
+void FileActionsTest::closedUnderItsDialogsBoxes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("share to user") << "share to user"
+                                   << "shared-items"
+                                   << "Failed to get share information of the folder";
+    QTest::newRow("share to group") << "share to group"
+                                    << "groups"
+                                    << "Failed to get your groups and contacts information";
+    QTest::newRow("sync this folder") << "sync this folder"
+                                      << "download-info"
+                                      << "Failed to get repo download information:";
+    QTest::newRow("sync this folder, its folder chooser") << "choose folder"
+                                                          << ""
+                                                          << "Please choose a folder";
+}
+
+void FileActionsTest::closedUnderItsDialogsBoxes()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, endpoint);
+    QFETCH(QString, shown);
+    const QString lib = plainLibrary();
+    QPointer<FileBrowserDialog> w = open(lib, "/");
+    QVERIFY(w);
+    QTemporaryDir parent;
+    if (!endpoint.isEmpty())
+        fault(qPrintable(endpoint), 401);
+
+    // The dialog the window opened waits for what its request brings (a sync
+    // dialog filled in, its OK or folder button pressed).
+    QStringList dialogs;
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        const QPointer<QDialog> alive(dialog);
+        dialogs << dialog->metaObject()->className();
+        if (qobject_cast<DownloadRepoDialog *>(dialog)) {
+            dialog->findChild<QLineEdit *>("mDirectory")->setText(parent.path());
+            dialog
+                ->findChild<QPushButton *>(command == "choose folder" ? "mChooseDirBtn" : "mOkBtn")
+                ->click();
+        }
+        QVERIFY(waitUntil([&] { return alive.isNull(); }, kAnswerLimitMs));
+    };
+    // Its box or chooser: the window closes while it is open.
+    QStringList asked;
+    f_->boxes.before = [&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box && !qobject_cast<QFileDialog *>(dialog))
+            return;
+        asked << (box ? box->text() : dialog->windowTitle());
+        Q_EMIT f_->manager()->accountAboutToRelogin(f_->alice);
+        QVERIFY(waitUntil([&] { return w.isNull(); }, kAnswerLimitMs));
+    };
+
+    if (command.startsWith("share"))
+        Q_EMIT w->tableView()->direntShareToUserOrGroup(row(w, "docs"), command.endsWith("group"));
+    else
+        Q_EMIT w->tableView()->syncSubdirectory("docs");
+    QVERIFY(waitUntil([&] { return w.isNull(); }, kAnswerLimitMs));
+    QCOMPARE(dialogs, QStringList{command.startsWith("share") ? "PrivateShareDialog"
+                                                              : "DownloadRepoDialog"});
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(shown), qPrintable(asked.first()));
+    QVERIFY(FileBrowserManager::getInstance()->dialogs().isEmpty());
+    if (!endpoint.isEmpty())
+        QCOMPARE(f_->endpointCount(endpoint), 1);
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(FileActionsTest)

@@ -1,7 +1,7 @@
 // The library dialogs against the test server and the real daemon: the
 // password prompt, syncing a server library into a folder and turning a
-// folder into a new library. Boxes and prompts are answered through the
-// answer hook; folder choosers are bypassed by filling the folder field.
+// folder into a new library. Boxes, prompts and folder choosers are answered
+// through the answer hook; most cases fill the folder field instead.
 #include "library-test-support.h"
 
 #include "dialogs/check-repo-root-dir-perm-dialog.h"
@@ -20,6 +20,7 @@
 #include "file-browser/dirents-cache.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void createLibrary();
     void createRefusals();
     void createRetriesOnlyTheSync();
+    void folderChoosers();
     void rootPermission_data();
     void rootPermission();
     void rootPermissionTakesAnyListingOfTheLibrary();
@@ -636,6 +638,50 @@ void LibraryDialogsTest::createRetriesOnlyTheSync()
         kAnswerLimitMs));
     f_->rpc()->unsync(synced.id);
     QCOMPARE(synced.name, QString("twice"));
+}
+
+// The folder buttons of both dialogs: a chooser of folders, links not
+// followed, starting at the folder in use; a chosen folder fills the field
+// (and names a new library), a cancelled chooser leaves it.
+void LibraryDialogsTest::folderChoosers()
+{
+    QTemporaryDir home;
+    const QString start = home.filePath("start");
+    const QString picked = home.filePath("picked");
+    QDir().mkpath(start);
+    QDir().mkpath(picked);
+    ReposTab tab;
+    DownloadRepoDialog sync(f_->alice, serverRepo(plain_, "plain"), QString());
+    CreateRepoDialog create(f_->alice, start, &tab);
+    QStringList seen;
+    QString answer;
+    f_->boxes.dialogs = [&](QDialog *dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(chooser);
+        seen << chooser->windowTitle() + " " + chooser->directory().path();
+        QCOMPARE(chooser->fileMode(), QFileDialog::Directory);
+        QVERIFY(chooser->testOption(QFileDialog::ShowDirsOnly));
+        QVERIFY(chooser->testOption(QFileDialog::DontResolveSymlinks));
+        if (!answer.isEmpty()) {
+            chooser->selectFile(answer);
+            QMetaObject::invokeMethod(chooser, "accept");
+        }
+    };
+    for (QDialog *dialog : {static_cast<QDialog *>(&sync), static_cast<QDialog *>(&create)}) {
+        const QString before = text(dialog, "mDirectory");
+        answer.clear();
+        click(dialog, "mChooseDirBtn");
+        QCOMPARE(text(dialog, "mDirectory"), before);
+        answer = picked;
+        click(dialog, "mChooseDirBtn");
+        QCOMPARE(text(dialog, "mDirectory"), picked);
+    }
+    QCOMPARE(text(&create, "mName"), QString("picked"));
+    const QString worktree = f_->cfg()->worktreeDir();
+    QCOMPARE(
+        seen,
+        (QStringList{"Please choose a folder " + worktree, "Please choose a folder " + worktree,
+                     "Please choose a directory " + start, "Please choose a directory " + start}));
 }
 
 namespace

@@ -1,7 +1,8 @@
 // The repository list service against the test server and the real daemon:
 // when a refresh runs, libraries the server dropped unsynced, sub-folder
 // rows pruned and fetched, failures (401, 500 and its retry), the remote
-// wipe, and pruning of unedited cached copies.
+// wipe, a list answering for an account no longer current, and pruning of
+// unedited cached copies.
 #include "library-test-support.h"
 
 #include "server-api/repo-requests.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void listFailures_data();
     void listFailures();
     void remoteWipe();
+    void listOfARemovedAccount_data();
+    void listOfARemovedAccount();
     void unmodifiedCacheRemoved();
 };
 
@@ -322,6 +325,81 @@ void RepoServiceTest::remoteWipe()
     QCOMPARE(f.boxes.texts, (QStringList{"Authorization expired, please re-login", "Re-login"}));
     QVERIFY(log.reports.isEmpty());
     QVERIFY(!retryTimer()->isActive());
+}
+
+// Alice's account is removed while the server holds her library list; the
+// list answers afterwards, with a wipe order or with her libraries. It acts
+// for nobody by then: the other account's synced folder stays, and no
+// library of hers is listed.
+void RepoServiceTest::listOfARemovedAccount_data()
+{
+    QTest::addColumn<bool>("other_account");
+    QTest::addColumn<bool>("wipe_order");
+    // Bob, next in the list, names the server by another host and has no
+    // automatic login: he becomes current, logged out, his re-login open.
+    QTest::newRow("another account left, wipe order") << true << true;
+    // The login dialog opens before the change is announced; the list
+    // answers while it is open.
+    QTest::newRow("no account left, her libraries") << false << false;
+}
+
+void RepoServiceTest::listOfARemovedAccount()
+{
+    QFETCH(bool, other_account);
+    QFETCH(bool, wipe_order);
+    LibraryFixture f;
+    QVERIFY(f.makeUsers());
+    const Account bob(f.server.url("/", "localhost"), kBob, f.bob.token, 0, false, false);
+    const QString bobs = f.makeLibrary(kBob, "bobs");
+    QVERIFY(f.startClient({f.planted(bobs, "bobs", kBob, "localhost")}));
+    writeLocalFile(f.worktree("bobs/b.txt"), "b");
+    if (other_account)
+        f.manager()->setCurrentAccount(bob);
+    f.manager()->setCurrentAccount(f.alice);
+    // Alice's server information arriving later would refresh the list anew.
+    QVERIFY(waitUntil([&] { return f.manager()->currentAccount().serverInfo.majorVersion > 0; },
+                      kAnswerLimitMs));
+    QVERIFY(f.settle());
+    const QString hers = f.makeLibrary(kAlice, "hers");
+
+    QJsonObject fault{{"endpoint", "repos-list"}, {"delay", 600}, {"times", 1}};
+    if (wipe_order) {
+        fault["status"] = 401;
+        fault["headers"] = QJsonObject{{"X-Nimbrel-Wiped", "true"}};
+    }
+    f.server.fault(compact(fault));
+    RepoService *service = RepoService::instance();
+    RefreshLog log;
+    service->refresh(true);
+    QVERIFY(waitUntil([&] { return f.endpointCount("repos-list") == 1; }, kAnswerLimitMs));
+    // The answered request that this one replaced goes first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<ListReposRequest *> in_flight = service->findChildren<ListReposRequest *>();
+    QCOMPARE(in_flight.size(), 1);
+    QPointer<ListReposRequest> held = in_flight.first();
+    // Connected after the service: once it is set, the service has taken the
+    // answer.
+    bool answered = false;
+    connect(held, &ListReposRequest::success, held, [&] { answered = true; });
+    connect(held, &NimbrelApiRequest::failed, held, [&] { answered = true; });
+
+    // The dialog that removing her opens lets the held list answer.
+    int dialogs = 0;
+    f.boxes.dialogs = [&](QDialog *) {
+        ++dialogs;
+        f.server.control("DELETE", "/faults");
+        QVERIFY(waitUntil([&] { return answered || held.isNull(); }, kAnswerLimitMs));
+    };
+    QCOMPARE(f.manager()->removeAccount(f.alice), 0);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(f.manager()->currentAccount(), other_account ? bob : Account());
+    QVERIFY(!f.manager()->currentAccount().isValid());
+
+    QVERIFY(f.rpc()->hasLocalRepo(bobs));
+    QCOMPARE(TestHome::readFile(f.worktree("bobs/b.txt")), QByteArray("b"));
+    QCOMPARE(f.endpointCount("device-wiped"), 0);
+    QVERIFY(service->getRepo(hers).id.isEmpty());
+    QCOMPARE(log.reports, QStringList());
 }
 
 void RepoServiceTest::unmodifiedCacheRemoved()

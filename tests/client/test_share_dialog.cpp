@@ -85,6 +85,8 @@ private Q_SLOTS:
     void changeAndRemove();
     void refusedEditOutlivesTheEarlierReply_data() { changeAndRemove_data(); }
     void refusedEditOutlivesTheEarlierReply();
+    void parentGoesUnderARefusalsBox_data();
+    void parentGoesUnderARefusalsBox();
     void tableModel();
     void completerSearches();
     void completerKeys();
@@ -685,6 +687,50 @@ void ShareDialogTest::refusedEditOutlivesTheEarlierReply()
     const QString who_key = to_group ? QString::number(groups_[who]) : kBob;
     QCOMPARE(shares.value(who_key).toString(), QString("r"));
     QCOMPARE(shares.value(other_key).toString(), QString("r"));
+}
+
+// The window that parents the dialog goes while the box of a refused add,
+// change or removal is open: the dialog goes with it, its request too, and
+// nothing of either is used afterwards.
+void ShareDialogTest::parentGoesUnderARefusalsBox_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("add") << "add";
+    QTest::newRow("change") << "change";
+    QTest::newRow("removal") << "removal";
+}
+
+void ShareDialogTest::parentGoesUnderARefusalsBox()
+{
+    QFETCH(QString, action);
+    TestHome home;
+    BoxAnswers boxes;
+    TestApplet applet(&boxes);
+    const QString path = freshPath();
+    share(path, {kBob, READ_WRITE});
+    auto *window = new QWidget;
+    const QPointer<PrivateShareDialog> dialog =
+        new PrivateShareDialog(account_, lib_, "Lib", path, false, window);
+    QVERIFY(waitUntil([&] { return dialog->mCancelBtn->isEnabled(); }, kLimitMs));
+    auto *model = dialog->findChild<SharedItemsTableModel *>();
+    QCOMPARE(rows(model), QStringList{"Bob:rw"});
+    if (action == "add")
+        chooseUser(dialog, "carol", kCarol);
+
+    QStringList seen;
+    setModalAnswerer([&](QDialog *box) {
+        seen << static_cast<QMessageBox *>(box)->text();
+        delete window;
+    });
+    server_->control("DELETE", "/requests");
+    server_->fault(compact({{"endpoint", "shared-items"}, {"status", 500}, {"times", 1}}));
+    if (action == "add")
+        QMetaObject::invokeMethod(dialog, "onOkBtnClicked");
+    else
+        QVERIFY(model->setData(model->index(0, 1), action == "change" ? 1 : 3, Qt::EditRole));
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kLimitMs));
+    QCOMPARE(seen, QStringList{"Share Operation Failed: Server Error"});
+    QCOMPARE(requestsOf("shared-items").size(), 1);
 }
 
 // The table on its own: headers, column widths, edits and their rollback,
