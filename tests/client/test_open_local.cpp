@@ -80,6 +80,9 @@ private:
     // Runs a helper for `path` of `repo` (without a parent, so it frees
     // itself) until it is done.
     bool runHelper(const QString &repo_id, const QString &path);
+    // An unedited cached copy of an older version of the cloud library's
+    // `path` holding `bytes`, with its row; its local path.
+    QString plantOlderCopy(const QString &path, const QByteArray &bytes);
 
     std::unique_ptr<LibraryFixture> f_;
     std::unique_ptr<OpenedFiles> opened_;
@@ -294,6 +297,20 @@ bool OpenLocalTest::runHelper(const QString &repo_id, const QString &path)
     return waitUntil([&] { return helper.isNull(); }, kAnswerLimitMs);
 }
 
+QString OpenLocalTest::plantOlderCopy(const QString &path, const QByteArray &bytes)
+{
+    const QString copy = DataManager::getLocalCacheFilePath(cloud_, path);
+    writeLocalFile(copy, bytes);
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime::fromMSecsSinceEpoch(1000), QFileDevice::FileModificationTime))
+        return QString();
+    file.close();
+    FileCache::instance()->saveCachedFileId(cloud_, path, f_->alice.getSignature(), "older-id", "",
+                                            copy);
+    return copy;
+}
+
 void OpenLocalTest::helperFindsTheEntry_data()
 {
     QTest::addColumn<QString>("path");
@@ -378,16 +395,8 @@ void OpenLocalTest::helperOpensGoodCachedCopy()
 void OpenLocalTest::helperReplacesAWatchedCopy()
 {
     const QString path = "/docs/a b.txt";
-    const QString copy = DataManager::getLocalCacheFilePath(cloud_, path);
-    writeLocalFile(copy, "older bytes");
-    {
-        QFile file(copy);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(1000),
-                                 QFileDevice::FileModificationTime));
-    }
-    FileCache::instance()->saveCachedFileId(cloud_, path, f_->alice.getSignature(), "older-id", "",
-                                            copy);
+    const QString copy = plantOlderCopy(path, "older bytes");
+    QVERIFY(QFileInfo::exists(copy));
     AutoUpdateManager *updates = AutoUpdateManager::instance();
     updates->watchCachedFile(f_->alice, cloud_, path);
     QVERIFY(updates->isWatching(copy));
@@ -514,16 +523,8 @@ void OpenLocalTest::helperAsksForThePassword()
 void OpenLocalTest::helperOpensAKeptCopy()
 {
     const QString path = "/a/b/other.txt";
-    const QString copy = DataManager::getLocalCacheFilePath(cloud_, path);
-    writeLocalFile(copy, "older");
-    {
-        QFile file(copy);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(1000),
-                                 QFileDevice::FileModificationTime));
-    }
-    FileCache::instance()->saveCachedFileId(cloud_, path, f_->alice.getSignature(), "older-id", "",
-                                            copy);
+    const QString copy = plantOlderCopy(path, "older");
+    QVERIFY(QFileInfo::exists(copy));
     const int links = f_->endpointCount("file-link");
     f_->server.fault(compact({{"endpoint", "file-link"}, {"delay", 60}, {"times", 1}}));
     f_->boxes.dialogs = [&](QDialog *dialog) {
