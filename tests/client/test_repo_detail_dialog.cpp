@@ -124,8 +124,12 @@ void RepoDetailDialogTest::followsTheDaemon()
                local.sync_state == LocalRepo::SYNC_STATE_SYNCHRONIZED;
     }));
     QCOMPARE(world.rpc()->setRepoProperty(held_id, "sync-interval", "30"), 0);
-    tick(&dialog);
-    QCOMPARE(dialog.mStatus->text(), QString("synchronized"));
+    // The new interval may start a sync round of its own: its state shows
+    // until the round ends.
+    QVERIFY(waitFor([&] {
+        tick(&dialog);
+        return dialog.mStatus->text() == QString("synchronized");
+    }));
     for (QWidget *w : {(QWidget *) dialog.lpathLabel, (QWidget *) dialog.mLpathLabel,
                        (QWidget *) dialog.mSyncIntervalLabel, (QWidget *) dialog.mSyncInterval})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
