@@ -101,6 +101,9 @@ void FileDownloadHelper::downloadFile(const QString &file_id)
     DataManager *data = nimbApplet->dataManager();
     const QString cached = data->getLocalCachedFile(repo_.id, path_, file_id);
     if (!cached.isEmpty()) {
+        // Opened, the copy is watched like any other: an edit made before
+        // (while logged out, say) goes up from its row now.
+        AutoUpdateManager::instance()->watchCachedFile(account_, repo_.id, path_);
         openFile(cached);
         return;
     }

@@ -26,6 +26,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace
@@ -53,6 +55,15 @@ private:
 qint64 mtimeOf(const QFileInfo &info)
 {
     return info.lastModified().toMSecsSinceEpoch();
+}
+
+// The signature the account has while logged in: the key of its rows in
+// the file index, whether or not it holds a token now.
+QString signatureOf(Account account)
+{
+    if (account.token.isEmpty())
+        account.token = QStringLiteral("-");
+    return account.getSignature();
 }
 
 const char *utf8(const QString &text, QByteArray *holder)
@@ -111,39 +122,77 @@ void AutoUpdateManager::followAccounts()
     if (!accounts || followed_accounts_ == accounts)
         return;
     followed_accounts_ = accounts;
+    tokens_seen_.clear();
+    for (const Account &entry : accounts->accounts())
+        tokens_seen_.append({AccountName::of(entry), entry.token});
     connect(accounts, &AccountManager::accountsChanged, this,
             &AutoUpdateManager::onAccountsChanged);
     connect(accounts, &AccountManager::accountReplaced, this,
             &AutoUpdateManager::onAccountReplaced);
 }
 
-Account AutoUpdateManager::liveAccount(const Account &account) const
+Account AutoUpdateManager::liveAccount(const AccountName &name) const
 {
     if (!nimbApplet || !nimbApplet->accountManager())
         return Account();
-    for (const Account &entry : nimbApplet->accountManager()->accounts()) {
-        if (entry == account)
-            return entry;
+    const std::vector<Account> entries = nimbApplet->accountManager()->accounts();
+    const auto find = [&entries](const AccountName &key) {
+        return std::find_if(entries.cbegin(), entries.cend(),
+                            [&key](const Account &entry) { return AccountName::of(entry) == key; });
+    };
+    auto it = find(name);
+    if (it == entries.cend()) {
+        for (const auto &[from, to] : renamed_) {
+            if (from == name) {
+                it = find(to);
+                break;
+            }
+        }
     }
-    return Account();
+    return it == entries.cend() ? Account() : *it;
 }
 
 void AutoUpdateManager::onAccountReplaced(const Account &before, const Account &after)
 {
-    // A new address of the same account: its copies go up there.
+    const AccountName from = AccountName::of(before);
+    const AccountName to = AccountName::of(after);
+    if (from == to)
+        return;
+    // A new address of the same account: its copies go up there, and a
+    // caller that still holds the old one means the same account.
     for (WatchInfo &record : watch_infos_) {
-        if (record.account == before)
-            record.account = after;
+        if (record.account == from)
+            record.account = to;
     }
     for (WatchInfo &queued : removed_watches_) {
-        if (!queued.repo_id.isEmpty() && queued.account == before)
-            queued.account = after;
+        if (!queued.repo_id.isEmpty() && queued.account == from)
+            queued.account = to;
     }
+    for (auto &[name, token] : tokens_seen_) {
+        if (name == from)
+            name = to;
+    }
+    // Each old name leads to the live one in one step; the new name is
+    // live, so it leads nowhere.
+    for (auto &entry : renamed_) {
+        if (entry.second == from)
+            entry.second = to;
+    }
+    renamed_.erase(std::remove_if(renamed_.begin(), renamed_.end(),
+                                  [&](const std::pair<AccountName, AccountName> &entry) {
+                                      return entry.first == to || entry.first == entry.second;
+                                  }),
+                   renamed_.end());
+    renamed_.append({from, to});
+    // The rows of the account's copies are keyed by a signature of its
+    // host: they follow it, so that its folder status and its passes find
+    // them.
+    FileCache::instance()->renameAccountSignature(signatureOf(before), signatureOf(after));
 }
 
 void AutoUpdateManager::onAccountsChanged()
 {
-    QList<Account> removed;
+    QList<AccountName> removed;
     QStringList retry;
     for (auto it = watch_infos_.cbegin(); it != watch_infos_.cend(); ++it) {
         const Account now = liveAccount(it.value().account);
@@ -158,25 +207,57 @@ void AutoUpdateManager::onAccountsChanged()
             now.token != waiting.value().refused_token)
             retry << it.key();
     }
-    // A removed account's copies are forgotten as at its log-out.
-    for (const Account &account : std::as_const(removed)) {
-        QByteArray u;
-        qWarning("[AutoUpdateManager] forgetting the cached files of the removed account %s",
-                 utf8(account.username, &u));
-        forgetAccount(account);
-    }
+    // A removed account's copies are forgotten as at its log-out, with a
+    // word for each edit that did not go up.
+    for (const AccountName &account : std::as_const(removed))
+        forgetRemovedAccount(account);
     for (const QString &local : std::as_const(retry)) {
         const AwaitingLogin waiting = awaiting_login_.take(local);
         if (watch_infos_.contains(local) && QFileInfo::exists(local))
             uploadFile(local, waiting.ignore_cached_commit);
     }
+    // The accounts logged in since they were last seen: their rows are
+    // gone over, so that an edit made while no watch ran (logged out, or
+    // before a restart) goes up now.
+    if (!nimbApplet || !nimbApplet->accountManager())
+        return;
+    QList<Account> logins;
+    QList<std::pair<AccountName, QString>> seen;
+    for (const Account &entry : nimbApplet->accountManager()->accounts()) {
+        const AccountName name = AccountName::of(entry);
+        seen.append({name, entry.token});
+        const auto before = std::find_if(
+            tokens_seen_.cbegin(), tokens_seen_.cend(),
+            [&name](const std::pair<AccountName, QString> &e) { return e.first == name; });
+        if (entry.isValid() && (before == tokens_seen_.cend() || before->second != entry.token))
+            logins << entry;
+    }
+    tokens_seen_ = seen;
+    for (const Account &account : std::as_const(logins))
+        passOverRows(account);
 }
 
 void AutoUpdateManager::start()
 {
     followAccounts();
-    if (nimbApplet)
-        cleanCachedFile(nimbApplet->accountManager()->currentAccount());
+    if (!nimbApplet)
+        return;
+    cleanCachedFile(nimbApplet->accountManager()->currentAccount());
+    for (const Account &account : nimbApplet->accountManager()->accounts()) {
+        if (account.isValid())
+            passOverRows(account);
+    }
+}
+
+void AutoUpdateManager::passOverRows(const Account &account)
+{
+    const QString sig = account.getSignature();
+    if (sig.isEmpty())
+        return;
+    for (const FileCache::CacheEntry &row : FileCache::instance()->getAllCachedFiles()) {
+        if (row.account_sig == sig)
+            watch(account, row.repo_id, row.path, true);
+    }
 }
 
 void AutoUpdateManager::cleanCachedFile(const Account &account)
@@ -186,7 +267,7 @@ void AutoUpdateManager::cleanCachedFile(const Account &account)
 
     if (!nimbApplet)
         return;
-    forgetAccount(account);
+    forgetAccount(AccountName::of(account));
 
     qWarning("[AutoUpdateManager] clean file caches db");
     // A copy another account has opened since stays: that account's editor
@@ -205,7 +286,7 @@ void AutoUpdateManager::cleanCachedFile(const Account &account)
         pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache-tmp")));
 }
 
-void AutoUpdateManager::forgetAccount(const Account &account)
+void AutoUpdateManager::forgetAccount(const AccountName &account)
 {
     for (auto it = watch_infos_.begin(); it != watch_infos_.end();) {
         if (it.value().account == account) {
@@ -228,71 +309,107 @@ void AutoUpdateManager::forgetAccount(const Account &account)
     }
 }
 
-void AutoUpdateManager::watchCachedFile(const Account &account, const QString &repo_id,
+void AutoUpdateManager::forgetRemovedAccount(const AccountName &account)
+{
+    QByteArray u;
+    qWarning("[AutoUpdateManager] forgetting the cached files of the removed account %s",
+             utf8(account.username, &u));
+    QList<WatchInfo> records;
+    for (const WatchInfo &record : std::as_const(watch_infos_))
+        records << record;
+    for (const WatchInfo &queued : std::as_const(removed_watches_))
+        records << queued;
+    for (const WatchInfo &record : std::as_const(records)) {
+        if (record.repo_id.isEmpty() || record.account != account)
+            continue;
+        const QString local = DataManager::getLocalCacheFilePath(record.repo_id, record.path);
+        FileCache::CacheEntry row;
+        const QFileInfo info(local);
+        const bool edited =
+            info.exists() &&
+            (!FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row) ||
+             mtimeOf(info) != row.nimbrel_mtime || info.size() != row.nimbrel_size);
+        if (edited)
+            showTrayMessage(QObject::tr("Upload Failure: %1").arg(QObject::tr("Account removed")),
+                            QObject::tr("File \"%1\"\nwas not uploaded: its account was removed. "
+                                        "The changed file stays in the local cache folder.")
+                                .arg(getBaseName(local)),
+                            record.repo_id);
+    }
+    forgetAccount(account);
+}
+
+bool AutoUpdateManager::watchCachedFile(const Account &account, const QString &repo_id,
                                         const QString &path)
 {
+    return watch(account, repo_id, path, true);
+}
+
+bool AutoUpdateManager::reuploadCachedFile(const Account &account, const QString &repo_id,
+                                           const QString &path)
+{
+    if (!watch(account, repo_id, path, false))
+        return false;
+    uploadFile(DataManager::getLocalCacheFilePath(repo_id, path), true);
+    return true;
+}
+
+bool AutoUpdateManager::watch(const Account &account, const QString &repo_id, const QString &path,
+                              bool send_edit)
+{
+    followAccounts();
     const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
+    // The account as the account manager holds it: an opener that names an
+    // address the account has left is the account at its new one.
+    const Account opener = liveAccount(AccountName::of(account));
+    QByteArray p;
+    if (local.isEmpty())
+        return false;
+    if (!opener.isValid()) {
+        // Nothing is watched for an account logged out or gone; the pass
+        // after its next login looks at the copy.
+        qInfo("[AutoUpdateManager] not watching %s: its account is not logged in", utf8(local, &p));
+        return false;
+    }
+    FileCache::CacheEntry row;
+    const QFileInfo info(local);
+    if (!info.exists() || !FileCache::instance()->getCacheEntry(repo_id, path, &row))
+        return false;
+    const AccountName name = AccountName::of(opener);
+    // Two accounts that share a library share its copies: the copy goes up
+    // as the one that opened it last. A vanished copy's check decides on it.
+    bool queued = false;
+    for (WatchInfo &record : removed_watches_) {
+        if (record.repo_id == repo_id && record.path == path) {
+            record.account = name;
+            queued = true;
+        }
+    }
+    if (queued)
+        return false;
     // Watched means the copy's saves count again; a file still changed on
     // the server is marked anew by the next folder status.
     remote_changed_paths_.remove(local);
-    const QFileInfo info(local);
-    if (local.isEmpty() || !info.exists() || takenByWatch(account, repo_id, path))
-        return;
-    addPath(local);
-    WatchInfo record;
-    record.account = account;
-    record.repo_id = repo_id;
-    record.path = path;
-    record.mtime = mtimeOf(info);
-    record.fsize = info.size();
-    watch_infos_.insert(local, record);
-}
-
-bool AutoUpdateManager::takenByWatch(const Account &account, const QString &repo_id,
-                                     const QString &path)
-{
-    followAccounts();
-    // Two accounts that share a library share its copies: the copy goes up
-    // as the one that opened it last.
-    bool taken = false;
-    for (WatchInfo &queued : removed_watches_) {
-        if (queued.repo_id == repo_id && queued.path == path) {
-            queued.account = account;
-            taken = true;
-        }
+    auto it = watch_infos_.find(local);
+    if (it != watch_infos_.end()) {
+        it.value().account = name;
+        // The running update compares the copy once it has ended.
+        if (it.value().uploading || fetching_.contains(local))
+            return true;
+    } else {
+        WatchInfo record;
+        record.repo_id = repo_id;
+        record.path = path;
+        it = watch_infos_.insert(local, record);
+        it.value().account = name;
     }
-    for (WatchInfo &watched : watch_infos_) {
-        if (watched.repo_id == repo_id && watched.path == path) {
-            watched.account = account;
-            taken = true;
-        }
-    }
-    return taken;
-}
-
-void AutoUpdateManager::watchFromRow(const Account &account, const QString &repo_id,
-                                     const QString &path)
-{
-    // Nothing is watched for an account that is logged out or gone.
-    const Account opener = liveAccount(account);
-    FileCache::CacheEntry row;
-    const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
-    const QFileInfo info(local);
-    if (!opener.isValid() || !FileCache::instance()->getCacheEntry(repo_id, path, &row) ||
-        local.isEmpty() || !info.exists() || takenByWatch(opener, repo_id, path))
-        return;
-    remote_changed_paths_.remove(local);
+    it.value().mtime = row.nimbrel_mtime;
+    it.value().fsize = row.nimbrel_size;
     addPath(local);
-    WatchInfo record;
-    record.account = opener;
-    record.repo_id = repo_id;
-    record.path = path;
-    record.mtime = row.nimbrel_mtime;
-    record.fsize = row.nimbrel_size;
-    watch_infos_.insert(local, record);
-    // A save made before the watch began is an edit of the row's version.
-    if (mtimeOf(info) != row.nimbrel_mtime || info.size() != row.nimbrel_size)
+    // Whatever differs from what the row records is an edit of its version.
+    if (send_edit && (mtimeOf(info) != row.nimbrel_mtime || info.size() != row.nimbrel_size))
         onFileChanged(local);
+    return true;
 }
 
 void AutoUpdateManager::removeWatch(const QString &local_path)
@@ -301,18 +418,6 @@ void AutoUpdateManager::removeWatch(const QString &local_path)
     awaiting_login_.remove(local_path);
     remote_changed_paths_.remove(local_path);
     removePath(local_path);
-}
-
-void AutoUpdateManager::uploadEditedCopy(const Account &account, const QString &repo_id,
-                                         const QString &path)
-{
-    watchCachedFile(account, repo_id, path);
-    const QString local = DataManager::getLocalCacheFilePath(repo_id, path);
-    const auto it = watch_infos_.constFind(local);
-    // A copy waiting for its re-creation check goes up from there.
-    if (it == watch_infos_.constEnd() || it.value().repo_id != repo_id || it.value().path != path)
-        return;
-    uploadFile(local, false);
 }
 
 bool AutoUpdateManager::watchInfo(const QString &local_path, WatchInfo *info) const
@@ -436,12 +541,17 @@ void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached
 {
     if (!nimbApplet)
         return;
-    WatchInfo &record = watch_infos_[local_path];
+    const auto found = watch_infos_.find(local_path);
+    QByteArray p;
+    if (found == watch_infos_.end()) {
+        qWarning("[AutoUpdateManager] no watch info for file %s", utf8(local_path, &p));
+        return;
+    }
+    WatchInfo &record = found.value();
     // One update per copy: a second one would read the copy while the
     // first goes up and record that as uploaded. The save that asked for
     // it is seen once the running one has ended (watchAfterUpload).
     if (record.uploading || fetching_.contains(local_path)) {
-        QByteArray p;
         qInfo("[AutoUpdateManager] an upload of %s runs already, not starting another",
               utf8(local_path, &p));
         return;
@@ -451,22 +561,29 @@ void AutoUpdateManager::uploadFile(const QString &local_path, bool ignore_cached
     followAccounts();
     const Account account = liveAccount(record.account);
     if (account.serverUrl.isEmpty()) {
-        QByteArray p;
         qWarning("[AutoUpdateManager] not uploading %s: its account is gone", utf8(local_path, &p));
-        const Account gone = record.account;
-        forgetAccount(gone);
+        forgetRemovedAccount(record.account);
         return;
     }
     if (!account.isValid()) {
         waitForLogin(local_path, QString(), ignore_cached_commit);
         return;
     }
-    record.account = account;
+    FileCache::CacheEntry row;
+    FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row);
+    // The version a download placed is known once the library fetch after
+    // it answers; the edit goes up from there (the door looks again).
+    if (!ignore_cached_commit && row.commit_id.isEmpty() &&
+        nimbApplet->dataManager()->isFetchingBaseOf(record.repo_id, record.path)) {
+        qInfo("[AutoUpdateManager] %s waits for the version it was downloaded from",
+              utf8(local_path, &p));
+        keepWatching(local_path);
+        return;
+    }
+    record.account = AccountName::of(account);
     awaiting_login_.remove(local_path);
     // Out of the watcher until the upload and the fetch after it ended.
     removePath(local_path);
-    FileCache::CacheEntry row;
-    FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row);
     const QString parent_commit = ignore_cached_commit ? QString() : row.commit_id;
 
     FileUploadTask *task = nimbApplet->dataManager()->createUploadTask(
@@ -509,7 +626,14 @@ void AutoUpdateManager::onUpdateTaskFinished(bool success)
     it.value().uploading = false;
     if (!success) {
         if (task->httpErrorCode() == 401) {
-            // The token was refused: the edit goes up after the re-login.
+            // The token was refused. A login that came meanwhile gave the
+            // account another one: the edit goes again at once. Otherwise it
+            // goes up after the next login.
+            const Account now = liveAccount(it.value().account);
+            if (now.isValid() && now.token != task->account().token) {
+                uploadFile(local, state.ignore_cached_commit);
+                return;
+            }
             waitForLogin(local, task->account().token, state.ignore_cached_commit);
             return;
         }

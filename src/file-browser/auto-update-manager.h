@@ -8,6 +8,34 @@
 // start-up, the one logged out at a log-out). One instance (instance()); GUI thread only, except
 // the clean-up of "<data>/file-cache-tmp" on a thread of the global pool.
 //
+// HOW A WATCH STARTS: one door, watch(), reached through watchCachedFile
+// (and reuploadCachedFile, which then sends the copy replacing the server's
+// version). Every path that opens, places or keeps a copy goes through it:
+// the browser's double click and Retry Upload, every download's end (done,
+// kept, failed, cancelled), the download helper (search results, starred
+// files, activity events, open-file links, a local copy opened), the start
+// and every login. Its rules:
+// - A watch starts from the copy's index row: the time and size the
+//   download placed (or the last upload read). Any difference of the file
+//   from that is an edit and goes up, however and whenever the copy came
+//   to be watched; a copy already watched is compared with its row again.
+//   A copy without a row, or without a file, is not watched.
+// - A record names its account (server and user), never holds a copy of
+//   it. The address and the token are the account manager's when the
+//   upload is made; an address change renames the records and the rows,
+//   and an opener that still names the old address (a window opened
+//   before the change) is taken for the account at its new one. A record
+//   is forgotten only when its account logs out or is removed; an edited
+//   copy of a removed account is never dropped without a word: the user is
+//   told, and the copy stays where it is.
+// - At start and after every login a pass goes over the rows of each
+//   account logged in (anew): each copy goes through the door, so one whose
+//   file differs from its row goes up (or is skipped as a watch would skip
+//   it), and a path that failed to watch still loses nothing. The row
+//   records what went up, so no pass sends the same bytes twice, and an
+//   upload is based on the row's commit as a watch's is; while the library
+//   fetch after a download is to give that commit, an edit waits for it.
+//
 // DESIGN
 // - A copy is watched (record + path in the watcher), uploading (record,
 //   path out of the watcher), fetching its library after the upload, or
@@ -15,18 +43,13 @@
 //   5000 ms later, oldest first). The watcher follows the file, not the name:
 //   an editor that saves by rename or by delete-then-write makes the copy
 //   vanish, and the later check finds the new file.
-// - A copy goes up as the account recorded with it (the one whose browser
-//   opened it last: two accounts that share a library share its copies),
-//   whichever account is current by then, and as the account manager holds
-//   that account at the upload: a re-login's token, a new address. With no
-//   usable token (logged out after a refusal, or the server answered 401)
-//   the copy waits, the user is told once, and it goes up after the
-//   re-login. A removed account's records are forgotten as at a log-out,
-//   and a log-out leaves alone the copies another account has open.
-// - A downloaded copy is watched from its index row, which holds the copy
-//   as the download placed it: a save made before the watch began is an
-//   edit and goes up. A download that fails or is cancelled watches the
-//   copy that is still there again the same way.
+// - A copy goes up as the account that opened it last (two accounts that
+//   share a library share its copies), whichever account is current by
+//   then. With no usable token (logged out, or the server refused the token
+//   and the account holds no other) the copy waits, the user is told once,
+//   and it goes up after the login; a refused token the account has already
+//   replaced by a new login is retried at once. A log-out leaves alone the
+//   copies another account has open.
 // - The path is out of the watcher from the change event until the upload
 //   and the library fetch after it have ended, so one save is one upload;
 //   one update per copy runs at a time. A copy deleted while it goes up is
@@ -65,6 +88,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QUrl>
+
+#include <utility>
 
 class ApiError;
 class NimbDirent;
@@ -74,13 +100,28 @@ class AutoUpdateManager : public QObject
 {
     Q_OBJECT
 public:
+    // An account of the account manager by its server and user name; the
+    // rest (token, server details) is read from the manager when used.
+    struct AccountName {
+        QUrl serverUrl;
+        QString username;
+        static AccountName of(const Account &account)
+        {
+            return AccountName{account.serverUrl, account.username};
+        }
+        bool operator==(const AccountName &other) const
+        {
+            return serverUrl == other.serverUrl && username == other.username;
+        }
+        bool operator!=(const AccountName &other) const { return !(*this == other); }
+    };
     struct WatchInfo {
-        Account account;
+        AccountName account;
         QString repo_id;
         // The file's path in the library, beginning with a slash.
         QString path;
         // The copy's modification time (ms since the epoch) and size as last
-        // seen here.
+        // seen here: its row's, from the watch's start on.
         qint64 mtime = 0;
         qint64 fsize = 0;
         bool uploading = false;
@@ -91,7 +132,8 @@ public:
     AutoUpdateManager();
     ~AutoUpdateManager() override;
 
-    // cleanCachedFile() for the current account; once the daemon answers.
+    // cleanCachedFile() for the current account, then the pass over the
+    // rows of every account logged in; once the daemon answers.
     void start();
     // Cancels every download, forgets (and unwatches) the account's records,
     // those waiting for a re-creation check too, deletes its unmodified
@@ -99,19 +141,18 @@ public:
     // "<data>/file-cache-tmp" on a pool thread. Called for the account that
     // logs out.
     void cleanCachedFile(const Account &account);
-    // Watches the cached copy of (library, path) when it exists and is
-    // neither watched nor waiting for its re-creation check; one that is
-    // takes `account` as its opener.
-    void watchCachedFile(const Account &account, const QString &repo_id, const QString &path);
-    // The same with the copy's index row as the state last seen, for an
-    // account still logged in: a copy that differs from its row goes up at
-    // once. Nothing without a row or a copy.
-    void watchFromRow(const Account &account, const QString &repo_id, const QString &path);
+    // The door (see above): watches the cached copy of (library, path) from
+    // its row, or takes a copy already watched, or waiting for its
+    // re-creation check, as `account`'s; a copy that differs from its row
+    // goes up. True when the copy is watched now (not for a copy without a
+    // row or file, one being replaced, or an account logged out or gone).
+    bool watchCachedFile(const Account &account, const QString &repo_id, const QString &path);
+    // Retry Upload: the door without its upload of an edit, then the copy
+    // goes up with no parent commit, replacing the server's version. False
+    // (nothing sent) when the copy cannot be watched now.
+    bool reuploadCachedFile(const Account &account, const QString &repo_id, const QString &path);
     // Forgets the copy's record and stops watching it.
     void removeWatch(const QString &local_path);
-    // Watches the copy, as `account`'s, and uploads it as an edit: a
-    // download kept it because it was edited while a newer version came.
-    void uploadEditedCopy(const Account &account, const QString &repo_id, const QString &path);
     // Uploads a watched copy over its library file as the record's account,
     // based on the commit in the file index (none with
     // `ignore_cached_commit`). Nothing while an update of the copy runs.
@@ -163,21 +204,27 @@ private:
         bool ignore_cached_commit = false;
     };
 
-    // Connects to the application's account manager, once per manager.
+    // The one function that starts or refreshes a watch (the door); with
+    // `send_edit`, a copy that differs from its row goes up.
+    bool watch(const Account &account, const QString &repo_id, const QString &path, bool send_edit);
+    // Each row of `account` goes through the door.
+    void passOverRows(const Account &account);
+    // Connects to the application's account manager, once per manager, and
+    // notes the tokens its accounts hold.
     void followAccounts();
-    // The account manager's entry of `account` (same server and user) as it
-    // is now; an empty Account when it has none.
-    Account liveAccount(const Account &account) const;
-    // Whether (library, path) is watched or queued for its check; each such
-    // record takes `account` as its opener.
-    bool takenByWatch(const Account &account, const QString &repo_id, const QString &path);
+    // The account manager's entry of the account named (or of the one it
+    // was renamed to) as it is now; an empty Account when it has none.
+    Account liveAccount(const AccountName &name) const;
     // The copy waits for a new login of its account (tray message once),
     // still watched.
     void waitForLogin(const QString &local_path, const QString &refused_token,
                       bool ignore_cached_commit);
     void addPath(const QString &local_path);
     void removePath(const QString &local_path);
-    void forgetAccount(const Account &account);
+    void forgetAccount(const AccountName &account);
+    // The account is gone: the user hears of each of its copies that holds
+    // an edit not uploaded, then its records are forgotten.
+    void forgetRemovedAccount(const AccountName &account);
     // After an event that leaves the copy watched: its path in the watcher
     // again, or, with no file there, the removed state.
     void keepWatching(const QString &local_path);
@@ -200,5 +247,9 @@ private:
     QHash<QString, UploadedState> fetching_;
     QHash<QString, AwaitingLogin> awaiting_login_;
     QPointer<QObject> followed_accounts_;
+    // Accounts whose address changed while the manager ran: old -> new.
+    QList<std::pair<AccountName, AccountName>> renamed_;
+    // The token each account held when last seen: a new one is a login.
+    QList<std::pair<AccountName, QString>> tokens_seen_;
     int recreate_check_delay_ms_ = 5000;
 };

@@ -644,16 +644,14 @@ void DataManager::onFileDownloadFinished(bool success)
           success ? "true" : "false", task->repoId().toUtf8().constData(),
           task->path().toUtf8().constData());
     if (!success) {
-        AutoUpdateManager *updates = AutoUpdateManager::instance();
-        if (task->keptChangedFile()) {
+        // A kept copy was edited while the newer version came, and goes up
+        // as that edit; after a failure or a cancel the copy still there is
+        // the user's. Either way it is watched again from its row.
+        if (task->keptChangedFile())
             qWarning("[DataManager] kept the edited cached copy %s, uploading it",
                      task->localFilePath().toUtf8().constData());
-            updates->uploadEditedCopy(task->account(), task->repoId(), task->path());
-            return;
-        }
-        // The watch went before the download; the copy that is still there
-        // is the user's, and its saves must still go up.
-        updates->watchFromRow(task->account(), task->repoId(), task->path());
+        AutoUpdateManager::instance()->watchCachedFile(task->account(), task->repoId(),
+                                                       task->path());
         return;
     }
     if (!task->movedAsideTo().isEmpty()) {
@@ -676,6 +674,13 @@ void DataManager::onFileDownloadFinished(bool success)
         task->localFilePath(), task->placedMtime(), task->placedSize());
     recordDownload(task->account(), task->repoId(), task->path(), task->fileId(),
                    task->localFilePath());
+    // Watched from the row at once; an edit waits for the fetch's commit.
+    AutoUpdateManager::instance()->watchCachedFile(task->account(), task->repoId(), task->path());
+}
+
+bool DataManager::isFetchingBaseOf(const QString &repo_id, const QString &path) const
+{
+    return fetching_base_.contains(getLocalCacheFilePath(repo_id, path));
 }
 
 void DataManager::recordDownload(const Account &account, const QString &repo_id,
@@ -683,13 +688,19 @@ void DataManager::recordDownload(const Account &account, const QString &repo_id,
                                  const QString &local_path)
 {
     auto *req = track(new GetRepoRequest(account, repo_id));
+    const QString key = getLocalCacheFilePath(repo_id, path);
+    ++fetching_base_[key];
     connect(req, &GetRepoRequest::success, this,
-            [this, req, account, repo_id, path, file_id, local_path](const ServerRepo &repo) {
+            [this, req, key, account, repo_id, path, file_id, local_path](const ServerRepo &repo) {
                 forget(req);
+                if (--fetching_base_[key] <= 0)
+                    fetching_base_.remove(key);
                 onGetRepoSuccess(repo, account, repo_id, path, file_id, local_path);
             });
     connect(req, &NimbrelApiRequest::failed, this,
-            [this, account, repo_id, path, file_id, local_path](const ApiError &error) {
+            [this, key, account, repo_id, path, file_id, local_path](const ApiError &error) {
+                if (--fetching_base_[key] <= 0)
+                    fetching_base_.remove(key);
                 onGetRepoFailed(error, account, repo_id, path, file_id, local_path);
             });
     req->send();
@@ -705,7 +716,7 @@ void DataManager::onGetRepoSuccess(const ServerRepo &repo, const Account &accoun
         FileCache::instance()->saveCachedFileId(repo_id, path, account.getSignature(), file_id,
                                                 repo.head_commit_id, local_path, row.nimbrel_mtime,
                                                 row.nimbrel_size);
-    AutoUpdateManager::instance()->watchFromRow(account, repo_id, path);
+    AutoUpdateManager::instance()->watchCachedFile(account, repo_id, path);
 }
 
 void DataManager::onGetRepoFailed(const ApiError &error, const Account &account, QString repo_id,
@@ -716,7 +727,7 @@ void DataManager::onGetRepoFailed(const ApiError &error, const Account &account,
     qWarning("onGetRepoFailed %s", error.toString().toUtf8().constData());
     // The row written at the download's end stays, with an empty commit:
     // the automatic upload then does not know the version it replaces.
-    AutoUpdateManager::instance()->watchFromRow(account, repo_id, path);
+    AutoUpdateManager::instance()->watchCachedFile(account, repo_id, path);
 }
 
 FileUploadTask *DataManager::createUploadTask(const QString &repo_id, const QString &parent_dir,

@@ -133,8 +133,12 @@ public:
                                const QString &file_id) const;
     // The download of the file into its local copy: the transfer manager's
     // task of (library, path) when one is queued or running, else a new one.
-    // A successful end records the copy in the file index.
+    // A successful end records the copy in the file index; every end has
+    // the automatic upload watch the copy there (watchCachedFile).
     FileDownloadTask *createDownloadTask(const QString &repo_id, const QString &path);
+    // Whether the library fetch after a download of (library, path) is still
+    // out: the copy's row gets its base commit when it answers.
+    bool isFetchingBaseOf(const QString &repo_id, const QString &path) const;
     // A download to a path the user chose; not recorded in the index.
     FileDownloadTask *createSaveAsTask(const QString &repo_id, const QString &path,
                                        const QString &local_path);
@@ -236,6 +240,8 @@ private:
     void onCreateSubrepoRefreshSuccess(const ServerRepo &repo);
     void emitSubrepo(ServerRepo repo);
 
+    // Fetches the library after a download of (library, path): its head
+    // commit becomes the base of the copy's row.
     void recordDownload(const Account &account, const QString &repo_id, const QString &path,
                         const QString &file_id, const QString &local_path);
     // A download into a cached copy keeps the copy when it was edited
@@ -244,6 +250,8 @@ private:
     void keepEditsOf(FileDownloadTask *task);
 
     Account account_;
+    // By cached copy: the library fetches after its downloads still out.
+    QHash<QString, int> fetching_base_;
     QPointer<CreateSubrepoRequest> create_subrepo_req_;
     QString create_subrepo_parent_repo_id_;
     QString create_subrepo_parent_path_;

@@ -648,12 +648,9 @@ void FileBrowserDialog::onGetDirentReupload(const NimbDirent &dirent)
     const QString local = DataManager::getLocalCacheFilePath(repo_.id, path);
     if (local.isEmpty() || !QFileInfo::exists(local))
         return;
-    // The automatic upload knows a copy's library and path only from its
-    // watch; after a restart an edited copy has none until it is watched.
-    AutoUpdateManager *updates = AutoUpdateManager::instance();
-    updates->watchCachedFile(account_, repo_.id, path);
-    AutoUpdateManager::WatchInfo info;
-    if (!updates->watchInfo(local, &info)) {
+    // The automatic upload sends it as it sends any watched copy: as the
+    // account is now, watched again after the upload.
+    if (!AutoUpdateManager::instance()->reuploadCachedFile(account_, repo_.id, path)) {
         qWarning("[FileBrowser] not uploading %s: the copy cannot be watched now",
                  qUtf8Printable(local));
         nimbApplet->warningBox(tr("Unable to upload file \"%1\" again: its local version is "
@@ -662,7 +659,6 @@ void FileBrowserDialog::onGetDirentReupload(const NimbDirent &dirent)
                                this);
         return;
     }
-    updates->uploadFile(local, true);
 }
 
 void FileBrowserDialog::onOpenLocalCacheFolder()

@@ -193,6 +193,17 @@ void FileCache::removeCachedFile(const QString &repo_id, const QString &path)
         sqlite_query_exec(db_, sql.get());
 }
 
+void FileCache::renameAccountSignature(const QString &from, const QString &to)
+{
+    if (!db_ || from.isEmpty() || to.isEmpty() || from == to)
+        return;
+    const SqlText sql =
+        sqlText(sqlite3_mprintf("UPDATE FileCacheV2 SET account_sig = %Q WHERE account_sig = %Q",
+                                to.toUtf8().constData(), from.toUtf8().constData()));
+    if (sql)
+        sqlite_query_exec(db_, sql.get());
+}
+
 QList<FileCache::CacheEntry> FileCache::getCachedFilesForDirectory(const QString &account_sig,
                                                                    const QString &repo_id,
                                                                    const QString &parent_dir) const

@@ -67,6 +67,9 @@ public:
     // Deletes the one row of (library, path): pruning an unedited copy must
     // not take the row of an edited copy of the same file version elsewhere.
     void removeCachedFile(const QString &repo_id, const QString &path);
+    // The rows of the account signed `from` become those of `to` (an
+    // account that moved to another address).
+    void renameAccountSignature(const QString &from, const QString &to);
     // The rows of `account_sig` for the files directly inside `parent_dir`
     // ("/docs" and "/docs/" alike; letter case and "%" or "_" in names
     // matter) whose cached copy exists.

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void unknownCopyIsMovedAside();
     void saveBeforeTheRowIsWritten();
     void uploadsAsTheAccountIsNow();
+    void refusalAfterTheRelogin();
+    void waitingEditOutlivesARestart();
     void watchedAgainAfterAFailedDownload_data();
     void watchedAgainAfterAFailedDownload();
     void sharedCopyFollowsItsLastOpener();
@@ -700,7 +702,9 @@ void AutoUpdateTest::logOutForgetsQueuedCopies()
     const QList<std::pair<QString, Account>> copies = {{"/a.txt", f_->bob}, {"/b.txt", f_->alice}};
     for (const auto &[path, account] : copies) {
         writeWithTime(local(path), "cached", 1000);
-        manager()->watchCachedFile(account, lib_, path);
+        FileCache::instance()->saveCachedFileId(lib_, path, account.getSignature(), "id", "",
+                                                local(path));
+        QVERIFY(manager()->watchCachedFile(account, lib_, path));
         QVERIFY(QFile::remove(local(path)));
         QVERIFY(log.waitFor("file renamed or removed", local(path)));
         writeWithTime(local(path), "written again", 2000);
@@ -817,6 +821,56 @@ void AutoUpdateTest::uploadsAsTheAccountIsNow()
     QCOMPARE(serverSize("c.txt"), 16);
 }
 
+// The server refuses the token of an upload that was sent before the user
+// logged in again: the edit goes again at once with the new token, instead
+// of waiting for a login that already happened.
+void AutoUpdateTest::refusalAfterTheRelogin()
+{
+    AccountManager *accounts = f_->manager();
+    QVERIFY(open("/a.txt"));
+    const QString refused = f_->alice.token;
+    f_->server.fault(compact({{"endpoint", "update-link"}, {"delay", 60}, {"times", 1}}));
+    writeLocalFile(local("/a.txt"), "edited a");
+    QVERIFY(waitUntil([&] { return f_->endpointCount("update-link") == 1; }, kAnswerLimitMs));
+    f_->server.control("DELETE", "/api-tokens/" + refused);
+    f_->alice.token = f_->server.newToken(kAlice);
+    accounts->setCurrentAccount(f_->alice);
+    f_->server.control("DELETE", "/faults");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messageTexts(),
+             QStringList{"Upload Success | File \"a.txt\"\nuploaded successfully."});
+    QCOMPARE(tokensOf("update-link"),
+             (QStringList{"Token " + refused, "Token " + f_->alice.token}));
+    QCOMPARE(serverSize("a.txt"), 8);
+}
+
+// An edit that waits for a login outlives the client: after a restart (the
+// manager remembers nothing, and starts again) the pass after the login
+// sends it, once, based on the version it was downloaded from.
+void AutoUpdateTest::waitingEditOutlivesARestart()
+{
+    AccountManager *accounts = f_->manager();
+    QVERIFY(open("/b.txt"));
+    const QString base = row("/b.txt").commit_id;
+    accounts->clearAccountToken(f_->alice);
+    writeLocalFile(local("/b.txt"), "while logged out");
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messages_[0].title, QString("Upload Failure: Authorization expired"));
+
+    manager()->removeWatch(local("/b.txt"));
+    manager()->start();
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestHome::readFile(local("/b.txt")), QByteArray("while logged out"));
+    accounts->setCurrentAccount(f_->alice);
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(messageTexts()[1], "Upload Success | File \"b.txt\"\nuploaded successfully.");
+    QCOMPARE(serverSize("b.txt"), 16);
+    QCOMPARE(updateHeads(), QStringList{base});
+    // Gone up, the row says so: a later pass sends nothing.
+    manager()->start();
+    QCOMPARE(f_->endpointCount("update-post"), 1);
+}
+
 void AutoUpdateTest::watchedAgainAfterAFailedDownload_data()
 {
     QTest::addColumn<QJsonObject>("fault");
@@ -856,7 +910,8 @@ void AutoUpdateTest::watchedAgainAfterAFailedDownload()
 }
 
 // A copy Alice opened and Bob opened again (they share the library) goes up
-// as Bob; Alice's log-out leaves it alone; Bob's removal forgets it.
+// as Bob; Alice's log-out leaves it alone; Bob's removal forgets it, and
+// says so of the edit that had not gone up.
 void AutoUpdateTest::sharedCopyFollowsItsLastOpener()
 {
     f_->server.control("POST", "/repos/" + lib_ + "/share",
@@ -883,7 +938,17 @@ void AutoUpdateTest::sharedCopyFollowsItsLastOpener()
     QCOMPARE(tokensOf("update-link"), QStringList{"Token " + f_->bob.token});
     QCOMPARE(serverSize("t.txt"), 10);
 
+    // An edit of Bob's that waits for his login when he is removed: he is
+    // told, and the copy keeps it.
+    accounts->clearAccountToken(f_->bob);
+    writeLocalFile(local("/t.txt"), "bob's last edit");
+    QVERIFY(waitForMessages(2));
     accounts->removeAccount(f_->bob);
+    QVERIFY(waitForMessages(3));
+    QCOMPARE(describe(messages_[2]),
+             QString("Upload Failure: Account removed | File \"t.txt\"\nwas not uploaded: its "
+                     "account was removed. The changed file stays in the local cache folder."));
+    QCOMPARE(TestHome::readFile(local("/t.txt")), QByteArray("bob's last edit"));
     AutoUpdateManager::WatchInfo info;
     QVERIFY(!manager()->watchInfo(local("/t.txt"), &info));
     QVERIFY(!manager()->isWatching(local("/t.txt")));
