@@ -13,6 +13,12 @@
  *   resolved once, not once per path below it. Calls that create a name first
  *   look for an equivalent entry (so no second, look-alike name appears) and
  *   otherwise create the name in form C. ASCII paths never pay for this.
+ * - Never replacing: renameat2(RENAME_NOREPLACE) refuses only the name as
+ *   given, so a name that is not ASCII is first looked for under every
+ *   equivalent spelling (an unreadable listing fails the call rather than
+ *   count as empty). The look and the move are two steps: a look-alike name
+ *   made in between by another process is not seen, and neither file is
+ *   replaced. The kernel offers no step that does both.
  * - Letter case: a probe per folder (a temporary name that the ignore rules
  *   always skip, then a stat of its case-flipped twin) decides whether the
  *   file system ignores case. The answer is cached per folder under a mutex;
@@ -120,7 +126,8 @@ struct DirCloser {
 };
 
 /* The entry of dir whose name is canonically equivalent to name. nullopt with
- * errno set (ENOENT when there is none). */
+ * errno set: ENOENT when the whole listing was read and none is, the error
+ * of opening or reading the folder otherwise. */
 std::optional<std::string> find_equivalent(const std::string &dir, const std::string &name)
 {
     auto want = form_c(name);
@@ -132,12 +139,17 @@ std::optional<std::string> find_equivalent(const std::string &dir, const std::st
     if (!d)
         return std::nullopt;
     struct dirent *e;
+    /* readdir answers NULL at the end and on an error alike; only an error
+     * sets errno. */
+    errno = 0;
     while ((e = readdir(d.get())) != nullptr) {
         auto c = form_c(e->d_name);
         if (c && *c == *want)
             return std::string(e->d_name);
+        errno = 0;
     }
-    errno = ENOENT;
+    if (errno == 0)
+        errno = ENOENT;
     return std::nullopt;
 }
 
@@ -271,13 +283,32 @@ std::optional<std::string> resolve_existing(const std::string &path)
     return cur;
 }
 
+/* What target_for_create found at the path it gives. */
+enum class AtTarget {
+    /* No entry under another spelling (an ASCII path is not looked at: the
+     * call itself sees its one spelling). */
+    free,
+    /* An entry is there, and the path names it. */
+    taken,
+    /* The folder's listing could not be read; errno says why. */
+    unknown,
+};
+
 /* The path under which a call that creates path should act: an existing
  * equivalent entry when there is one, otherwise the resolved parent and the
- * last component in form C. */
-std::string target_for_create(const char *path)
+ * last component in form C. *at, when given, tells which. */
+std::string target_for_create(const char *path, AtTarget *at = nullptr)
 {
-    if (!has_non_ascii(path) || lexists(path))
+    AtTarget ignored;
+    if (!at)
+        at = &ignored;
+    *at = AtTarget::free;
+    if (!has_non_ascii(path))
         return path;
+    if (lexists(path)) {
+        *at = AtTarget::taken;
+        return path;
+    }
     std::string s(path);
     size_t end = s.find_last_not_of('/');
     if (end == std::string::npos)
@@ -293,12 +324,20 @@ std::string target_for_create(const char *path)
             parent = *r;
     }
     if (has_non_ascii(last)) {
-        if (lexists(join(parent, last)))
+        if (lexists(join(parent, last))) {
+            *at = AtTarget::taken;
             return join(parent, last);
-        if (auto eq = find_equivalent(parent, last))
+        }
+        if (auto eq = find_equivalent(parent, last)) {
+            *at = AtTarget::taken;
             return join(parent, *eq);
+        }
+        if (errno != ENOENT)
+            *at = AtTarget::unknown;
+        int err = errno;
         if (auto c = form_c(last))
             last = *c;
+        errno = err;
     }
     return join(parent, last);
 }
@@ -486,13 +525,22 @@ int nimb_fs_rename(const char *from, const char *to)
 int nimb_fs_rename_noreplace(const char *from, const char *to)
 {
     std::string src = rename_source(from);
-    /* The system would miss an equivalent spelling at the target. */
-    if (has_non_ascii(to)) {
-        errno = ENOTSUP;
+    /* The system sees only the name as given: an entry under an equivalent
+     * spelling is looked for in the listing first, and the name is then
+     * claimed in the same step as the move. */
+    AtTarget at;
+    std::string dst = target_for_create(to, &at);
+    if (at == AtTarget::taken) {
+        errno = EEXIST;
         return -1;
     }
+    if (at == AtTarget::unknown)
+        return -1;
+    /* A file another process names under an equivalent spelling between the
+     * look and the move is not seen: the two names then stand side by side,
+     * and neither file is replaced. */
     int rc = retry_eintr(
-        [&] { return renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, to, RENAME_NOREPLACE); });
+        [&] { return renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE); });
     if (rc < 0 && (errno == EINVAL || errno == ENOSYS))
         errno = ENOTSUP; /* a file system or kernel without the flag */
     return rc;

@@ -40,8 +40,10 @@
  * answers TRUE, and all of them compare names by one key, nimb_name_case_key
  * (lib/case-key.h). A full flush is fsync; starting a file's writeback without
  * waiting is sync_file_range(SYNC_FILE_RANGE_WRITE); a rename that never
- * replaces is renameat2(RENAME_NOREPLACE) (ENOTSUP where the kernel lacks it or
- * the target's name is not ASCII). */
+ * replaces is renameat2(RENAME_NOREPLACE), which claims the name as given in
+ * one step, after a look through the folder's listing for an equivalent
+ * spelling of a name that is not ASCII (ENOTSUP where the kernel or the file
+ * system lacks the flag). */
 #ifndef NIMB_FS_H
 #define NIMB_FS_H
 
@@ -61,10 +63,15 @@ int nimb_fs_rmdir(const char *path);
 int nimb_fs_mkdir(const char *path, int mode);
 /* rename(2). An existing target under an equivalent spelling is replaced. */
 int nimb_fs_rename(const char *from, const char *to);
-/* Like nimb_fs_rename, but fails with EEXIST when anything is at `to`, in
- * the same step as the move. Where that cannot be told in one step (the
- * system lacks it, or `to` could be spelt differently on disk) it fails with
- * ENOTSUP and moves nothing: the caller then looks before it renames. */
+/* Like nimb_fs_rename, but never replaces: fails with EEXIST when anything
+ * (a file, a folder, a link) is at `to` under its own or an equivalent
+ * spelling, and moves nothing. The name itself is claimed in the same step
+ * as the move; equivalent spellings are looked for just before it, so a
+ * look-alike name that another process makes in that instant stands beside
+ * the moved file (neither is replaced). A new name is made in form C. Fails
+ * with ENOTSUP, moving nothing, where the system cannot refuse to replace
+ * (no such rename in the kernel or the file system), and with the folder's
+ * error when its listing cannot be read. */
 int nimb_fs_rename_noreplace(const char *from, const char *to);
 /* A regular file without a name in folder `dir`, open for writing (mode as
  * for open), that gets a name only through nimb_fs_link_unnamed: a stop
@@ -73,8 +80,8 @@ int nimb_fs_rename_noreplace(const char *from, const char *to);
 int nimb_fs_open_unnamed(const char *dir, int mode);
 /* Gives the unnamed file `fd` the name `to`, failing with EEXIST when
  * anything is there, in the same step. ENOTSUP, naming nothing, where that
- * cannot be told in one step (as for nimb_fs_rename_noreplace) or the file
- * cannot be named at all. */
+ * cannot be told in one step (`to` could be spelt differently on disk: a
+ * name that is not ASCII) or the file cannot be named at all. */
 int nimb_fs_link_unnamed(int fd, const char *to);
 /* 1 when the path exists (symbolic links followed), 0 otherwise. */
 int nimb_fs_exists(const char *path);

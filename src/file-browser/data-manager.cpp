@@ -627,12 +627,15 @@ void DataManager::keepEditsOf(FileDownloadTask *task)
     // the new version is in is an edit, and stays. A copy the index does not
     // know (its row went at a start or log-out while an editor held it, or
     // the client stopped before writing it) has no version to be based on:
-    // it is moved aside, never replaced.
+    // it is moved aside, never replaced, and never onto the path of a
+    // file whose row is here, even while that file's copy is gone.
+    FileCache *index = FileCache::instance();
     FileCache::CacheEntry row;
-    if (FileCache::instance()->getCacheEntry(task->repoId(), task->path(), &row))
+    if (index->getCacheEntry(task->repoId(), task->path(), &row))
         task->replaceOnlyIf(row.nimbrel_mtime, row.nimbrel_size);
     else
-        task->moveAsideAnyLocalFile();
+        task->moveAsideAnyLocalFile(
+            index->namesHeldIn(task->repoId(), getParentPath(normalizedLibraryPath(task->path()))));
 }
 
 void DataManager::onFileDownloadFinished(bool success)

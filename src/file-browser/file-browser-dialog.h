@@ -242,8 +242,10 @@ private Q_SLOTS:
     void onCreateSubrepoFailed(const ApiError &error);
 
 private:
-    // A save target (a file, or a folder for several) in the client's data
-    // folder is refused with a box naming `name`: true then.
+    // A save target (a file, a folder for several, and each file in it)
+    // whose write would land in the client's data folder, links followed to
+    // their end whether that exists or not, is refused with a box naming
+    // `name`: true then.
     bool refuseDataFolderTarget(const QString &target, const QString &name);
     void createToolBar();
     void createStatusBar();

@@ -143,30 +143,14 @@ bool replaceWithCopy(const QString &source, const QString &target)
     return out.commit();
 }
 
-// Whether `target`, which need not exist yet, lies (links followed) in the
-// client's own data folder: a file saved there could take the place of a
-// cached copy, whose watch would send it up as another file's version.
+// Whether a write to `target`, which need not exist yet, lands in the
+// client's own data folder (linkEnd: every link followed, a dangling one
+// too): a file saved there could take the place of a cached copy, whose
+// watch would send it up as another file's version.
 bool insideDataFolder(const QString &target)
 {
     const QString data = QFileInfo(nimbApplet->configurator()->nimbrelDir()).canonicalFilePath();
-    if (data.isEmpty())
-        return false;
-    // The nearest part of the path that exists, resolved, with the rest
-    // after it as typed.
-    QString existing = QFileInfo(target).absoluteFilePath();
-    QString rest;
-    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
-        const QString parent = QFileInfo(existing).absolutePath();
-        if (parent == existing)
-            return false;
-        rest = rest.isEmpty() ? QFileInfo(existing).fileName()
-                              : QFileInfo(existing).fileName() + "/" + rest;
-        existing = parent;
-    }
-    const QString resolved = QFileInfo(existing).canonicalFilePath();
-    if (resolved.isEmpty())
-        return false;
-    return isPathWithin(rest.isEmpty() ? resolved : ::pathJoin(resolved, rest), data);
+    return isPathWithin(linkEnd(target), data);
 }
 
 } // namespace
@@ -411,12 +395,15 @@ void FileBrowserDialog::onDirentSaveAs(const QList<NimbDirent> &chosen)
                      qUtf8Printable(dirent.name));
             continue;
         }
+        // A link of that name in the folder may lead into the data folder.
+        const QString target = ::pathJoin(target_folder, dirent.name);
+        if (refuseDataFolderTarget(target, dirent.name))
+            return;
         const bool busy = downloading(dirent);
         if (!self)
             return;
         if (busy)
             continue;
-        const QString target = ::pathJoin(target_folder, dirent.name);
         if (QFileInfo::exists(target)) {
             const bool replace = nimbApplet->yesOrNoBox(
                 tr("Do you want to overwrite the existing file \"%1\"?").arg(dirent.name), nullptr,
@@ -634,8 +621,10 @@ void FileBrowserDialog::onLocalVersionSaveAs(const NimbDirent &dirent)
     if (!self || target.isEmpty() || refuseDataFolderTarget(target, QFileInfo(target).fileName()))
         return;
     // The user agreed to replace the target: it goes only once the whole
-    // copy is written beside it.
-    if (!replaceWithCopy(local, target)) {
+    // copy is written beside it. Through a link, the file it leads to is
+    // the one written, where the check above found it.
+    const QString lands = linkEnd(target);
+    if (lands.isEmpty() || !replaceWithCopy(local, lands)) {
         qWarning("[FileBrowser] failed to save %s", qUtf8Printable(target));
         nimbApplet->warningBox(tr("Failed to save file \"%1\"").arg(QFileInfo(target).fileName()),
                                this);

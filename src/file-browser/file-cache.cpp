@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -214,9 +215,9 @@ QList<FileCache::CacheEntry> FileCache::getCachedFilesForDirectory(const QString
     return rows;
 }
 
-QList<FileCache::CachedCopy> FileCache::getCachedCopiesForDirectory(const QString &account_sig,
-                                                                    const QString &repo_id,
-                                                                    const QString &parent_dir) const
+QList<FileCache::CacheEntry> FileCache::rowsInFolder(const QString &repo_id,
+                                                     const QString &parent_dir,
+                                                     const QString *account_sig) const
 {
     QString dir = parent_dir;
     if (dir.size() >= 2 && dir.endsWith('/'))
@@ -224,11 +225,35 @@ QList<FileCache::CachedCopy> FileCache::getCachedCopiesForDirectory(const QStrin
     // Only a pre-filter: LIKE ignores ASCII case and takes "%" and "_" in
     // folder names as wildcards; the parent check below makes it exact.
     const QString pattern = QString("%1%").arg(dir == "/" ? dir : dir + "/");
+    const QByteArray repo = repo_id.toUtf8(), like = pattern.toUtf8();
     const SqlText sql =
-        sqlText(sqlite3_mprintf("SELECT * FROM FileCacheV2 WHERE repo_id = %Q "
-                                "  AND path like %Q   AND account_sig = %Q; ",
-                                repo_id.toUtf8().constData(), pattern.toUtf8().constData(),
-                                account_sig.toUtf8().constData()));
+        account_sig ? sqlText(sqlite3_mprintf("SELECT * FROM FileCacheV2 WHERE repo_id = %Q "
+                                              "  AND path like %Q   AND account_sig = %Q; ",
+                                              repo.constData(), like.constData(),
+                                              account_sig->toUtf8().constData()))
+                    : sqlText(sqlite3_mprintf("SELECT * FROM FileCacheV2 WHERE repo_id = %Q "
+                                              "  AND path like %Q; ",
+                                              repo.constData(), like.constData()));
+    QList<CacheEntry> rows = selectRows(sql.get());
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(),
+                       [&dir](const CacheEntry &row) { return getParentPath(row.path) != dir; }),
+        rows.end());
+    return rows;
+}
+
+QStringList FileCache::namesHeldIn(const QString &repo_id, const QString &parent_dir) const
+{
+    QStringList names;
+    for (const CacheEntry &row : rowsInFolder(repo_id, parent_dir, nullptr))
+        names << getBaseName(row.path);
+    return names;
+}
+
+QList<FileCache::CachedCopy> FileCache::getCachedCopiesForDirectory(const QString &account_sig,
+                                                                    const QString &repo_id,
+                                                                    const QString &parent_dir) const
+{
     QList<CachedCopy> copies;
     // The copies of a folder share their local folder: it is opened once
     // and each copy read relative to it, so the kernel walks the long path
@@ -240,9 +265,7 @@ QList<FileCache::CachedCopy> FileCache::getCachedCopiesForDirectory(const QStrin
             ::close(folder_fd);
         folder_fd = -1;
     };
-    for (const CacheEntry &row : selectRows(sql.get())) {
-        if (getParentPath(row.path) != dir)
-            continue;
+    for (const CacheEntry &row : rowsInFolder(repo_id, parent_dir, &account_sig)) {
         CachedCopy copy{row, DataManager::getLocalCacheFilePath(repo_id, row.path)};
         const qsizetype slash = copy.local_path.lastIndexOf('/');
         if (slash <= 0)

@@ -1,3 +1,14 @@
+// The rule every writer keeps: a file under the client's data folder belongs
+// to the client. A path in the file cache is the copy of exactly one library
+// file: only that file's download writes it, only its own saves go up from
+// it. So a Save As (of one entry, of each of several, and "Save local version
+// as") is checked where its write lands, links followed to their end whether
+// that exists or not, and is refused inside the data folder (the browser
+// window, and GetFileTask again when it writes a user's file); and a copy the
+// index does not know is moved aside only to a name in its folder that no row
+// here holds and nothing on disk takes under any equivalent spelling, by a
+// rename that never replaces (GetFileTask::moveAsideAnyLocalFile).
+//
 // The file index of the cloud file browser, "autoupdate-cache.db" in the data
 // folder: for each copy in the local file cache, which server version of the
 // file was downloaded (file id, the library's head commit), by which account
@@ -17,6 +28,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -70,6 +82,11 @@ public:
     // The rows of the account signed `from` become those of `to` (an
     // account that moved to another address).
     void renameAccountSignature(const QString &from, const QString &to);
+    // The names of the files directly inside `parent_dir` whose rows the
+    // library has, of any account, whether their copy is there or not:
+    // each of those paths is that file's copy, so no other file may be put
+    // there (GetFileTask::moveAsideAnyLocalFile).
+    QStringList namesHeldIn(const QString &repo_id, const QString &parent_dir) const;
     // The rows of `account_sig` for the files directly inside `parent_dir`
     // ("/docs" and "/docs/" alike; letter case and "%" or "_" in names
     // matter) whose cached copy exists.
@@ -92,6 +109,10 @@ public:
 
 private:
     QList<CacheEntry> selectRows(const char *sql) const;
+    // The rows for the files directly inside `parent_dir`, of
+    // `*account_sig` only unless that is null.
+    QList<CacheEntry> rowsInFolder(const QString &repo_id, const QString &parent_dir,
+                                   const QString *account_sig) const;
 
     sqlite3 *db_ = nullptr;
 };

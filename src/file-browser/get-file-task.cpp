@@ -33,21 +33,13 @@ bool isSuccess(int status)
     return status >= 200 && status <= 299;
 }
 
-// Renames `from` to `to` unless something is there (-1, EEXIST); looks
-// first where the system cannot tell in the same step.
+// Renames `from` to `to` unless something is there under any equivalent
+// spelling (-1, EEXIST). Never by a rename that can replace: where the
+// system cannot refuse to (ENOTSUP), nothing moves.
 int renameNoReplace(const QString &from, const QString &to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    const int rc = nimb_fs_rename_noreplace(source.constData(), target.constData());
-    if (rc == 0 || errno != ENOTSUP)
-        return rc;
-    const QFileInfo there(to);
-    if (there.exists() || there.isSymLink()) {
-        errno = EEXIST;
-        return -1;
-    }
-    return nimb_fs_rename(source.constData(), target.constData());
+    return nimb_fs_rename_noreplace(QFile::encodeName(from).constData(),
+                                    QFile::encodeName(to).constData());
 }
 
 // The permissions of a user's file that replaces the one at `path`: that
@@ -78,6 +70,14 @@ void GetFileTask::replaceOnlyIf(qint64 mtime_ms, qint64 size)
     guarded_ = true;
     expected_mtime_ = mtime_ms;
     expected_size_ = size;
+}
+
+void GetFileTask::moveAsideAnyLocalFile(const QStringList &claimed_names)
+{
+    move_aside_ = true;
+    claimed_names_.clear();
+    for (const QString &name : claimed_names)
+        claimed_names_.insert(name.normalized(QString::NormalizationForm_C));
 }
 
 void GetFileTask::dropTemporaryFile()
@@ -185,6 +185,16 @@ void GetFileTask::moveIntoPlace()
         fail(tr("Failed to write file to disk"));
         return;
     }
+    // The window refused a target in the data folder when it was chosen;
+    // a link changed since is caught here, where the write lands.
+    if (user_file_ &&
+        isPathWithin(target,
+                     QFileInfo(nimbApplet->configurator()->nimbrelDir()).canonicalFilePath())) {
+        qWarning("[file server task] not writing %s: it lands in the client's data folder at %s",
+                 localPath().toUtf8().constData(), target.toUtf8().constData());
+        fail(tr("Failed to write file to disk"));
+        return;
+    }
     const QString parent = getParentPath(target);
     if (!createDirIfNotExists(parent)) {
         fail(hasInvalidCharInPath(parent) ? tr("Invalid characters in file path")
@@ -271,11 +281,20 @@ QString GetFileTask::moveAside(const QString &target)
 {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    // Made in form C, as the file system layer makes new names.
+    const QString base = info.completeBaseName().normalized(QString::NormalizationForm_C);
+    const QString suffix = info.suffix().isEmpty()
+                               ? QString()
+                               : "." + info.suffix().normalized(QString::NormalizationForm_C);
     for (int n = 1; n < 1000; ++n) {
         const QString name = n == 1 ? QString("%1 (local copy)%2").arg(base, suffix)
                                     : QString("%1 (local copy %2)%3").arg(base).arg(n).arg(suffix);
+        // A name a row holds is that file's copy, even while no file is
+        // there; its next open would take these bytes for its own.
+        if (claimed_names_.contains(name)) {
+            errno = EEXIST;
+            continue;
+        }
         const QString aside = pathJoin(folder, name);
         // Never over another file: the name is taken only while free.
         if (renameNoReplace(target, aside) == 0)

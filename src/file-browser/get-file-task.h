@@ -10,7 +10,9 @@
 
 #include "file-browser/file-server-task.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,10 +37,13 @@ public:
     bool keptChangedFile() const { return kept_changed_file_; }
     // A local file that no record knows is not the user's edit of a known
     // version, nor to be replaced: with this set, any file found at the
-    // local path when the download is in is renamed to a free name beside
-    // it first (movedAsideTo), and the download takes its place. Before
-    // the task starts.
-    void moveAsideAnyLocalFile() { move_aside_ = true; }
+    // local path when the download is in is renamed first (movedAsideTo) to
+    // a name beside it that no other file's copy can take, and the download
+    // takes its place. That name is none of `claimed_names` (the names in
+    // that folder that the file index holds for other files, compared in
+    // Unicode form C), nor one that anything is at under any equivalent
+    // spelling; it is made in form C. Before the task starts.
+    void moveAsideAnyLocalFile(const QStringList &claimed_names);
     // Where such a file went; empty when none was moved.
     const QString &movedAsideTo() const { return moved_aside_to_; }
     // The placed file's modification time (ms since the epoch) and size,
@@ -50,7 +55,9 @@ public:
     // cached copy, which is 0600: a symbolic link there stays and the file
     // goes where it leads, and the file keeps the permissions of the one it
     // replaces or, new, gets a new file's usual ones (0666 less the umask).
-    // Set before the task starts.
+    // Where it would land in the client's data folder (linkEnd, at the
+    // moment of the write) the task fails and writes nothing: a link may
+    // have changed since the window checked it. Set before the task starts.
     void setUserFile(bool user_file) { user_file_ = user_file; }
 
 protected:
@@ -74,8 +81,9 @@ private:
     // or a cancel (which has then ended the task).
     bool copyInto(QFile *staged);
     // Renames the file at `target` to "<name> (local copy)<.ext>" (or
-    // "(local copy N)") in its folder, never over another file; the new
-    // path, or empty when that failed.
+    // "(local copy N)") in its folder, skipping claimed names, never over
+    // another file (nimb_fs_rename_noreplace); the new path, or empty when
+    // that failed.
     QString moveAside(const QString &target);
 
     std::unique_ptr<QTemporaryFile> tmp_file_;
@@ -86,6 +94,7 @@ private:
     qint64 expected_size_ = -1;
     bool kept_changed_file_ = false;
     bool move_aside_ = false;
+    QSet<QString> claimed_names_;
     QString moved_aside_to_;
     qint64 placed_mtime_ = 0;
     qint64 placed_size_ = -1;

@@ -225,7 +225,7 @@ FileServerTask *FileDownloadTask::createFileServerTask(const QString &link)
     if (replace_only_if_)
         task->replaceOnlyIf(replace_only_if_->first, replace_only_if_->second);
     if (move_aside_)
-        task->moveAsideAnyLocalFile();
+        task->moveAsideAnyLocalFile(claimed_names_);
     return task;
 }
 

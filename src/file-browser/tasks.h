@@ -173,10 +173,14 @@ public:
     void replaceOnlyIf(qint64 mtime_ms, qint64 size);
     // It failed because the local file had changed: that file is kept.
     bool keptChangedFile() const { return kept_changed_file_; }
-    // A local file the owner knows nothing of is moved aside, not replaced
-    // (GetFileTask::moveAsideAnyLocalFile); where it went once the task
-    // succeeded.
-    void moveAsideAnyLocalFile() { move_aside_ = true; }
+    // A local file the owner knows nothing of is moved aside, not replaced,
+    // never onto one of `claimed_names` (GetFileTask::moveAsideAnyLocalFile);
+    // where it went once the task succeeded.
+    void moveAsideAnyLocalFile(const QStringList &claimed_names)
+    {
+        move_aside_ = true;
+        claimed_names_ = claimed_names;
+    }
     const QString &movedAsideTo() const { return moved_aside_to_; }
     // The placed file's modification time (ms) and size as the download left
     // it (GetFileTask::placedMtime); after a success.
@@ -197,6 +201,7 @@ private:
     std::optional<std::pair<qint64, qint64>> replace_only_if_;
     bool kept_changed_file_ = false;
     bool move_aside_ = false;
+    QStringList claimed_names_;
     QString moved_aside_to_;
     qint64 placed_mtime_ = 0;
     qint64 placed_size_ = -1;

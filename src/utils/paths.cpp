@@ -3,7 +3,9 @@
 #include <glib.h>
 
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -118,13 +120,58 @@ QString linkEnd(const QString &path)
 {
     // As many links as the system follows in one path before it gives up.
     const int kMaxLinks = 40;
-    QFileInfo info(path);
-    for (int i = 0; i <= kMaxLinks; ++i) {
-        if (!info.isSymLink())
-            return info.absoluteFilePath();
-        info.setFile(info.symLinkTarget());
+    // The path is walked as the system walks it, one part at a time: a
+    // link's target is read in the folder the link really lies in, and ".."
+    // leaves that folder, not the text before it.
+    QStringList todo = (path.startsWith('/') ? path : QDir::currentPath() + '/' + path)
+                           .split('/', Qt::SkipEmptyParts);
+    // What was walked so far: a folder that exists with no link in it, or,
+    // once a part is missing, that folder and the missing rest as given.
+    QString done;
+    bool missing = false;
+    int links = 0;
+    while (!todo.isEmpty()) {
+        const QString part = todo.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            done.truncate(qMax(0, done.lastIndexOf('/')));
+            continue;
+        }
+        const QString next = done + '/' + part;
+        if (missing) {
+            done = next;
+            continue;
+        }
+        const QByteArray native = QFile::encodeName(next);
+        struct stat st;
+        if (::lstat(native.constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return QString();
+            missing = true;
+            done = next;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            // Only a folder has parts below it.
+            if (!todo.isEmpty() && !S_ISDIR(st.st_mode))
+                return QString();
+            done = next;
+            continue;
+        }
+        if (++links > kMaxLinks)
+            return QString();
+        // Some file systems give a link no size.
+        QByteArray target(qMax<qint64>(st.st_size, PATH_MAX) + 1, '\0');
+        const ssize_t n = ::readlink(native.constData(), target.data(), target.size());
+        if (n <= 0 || n >= target.size())
+            return QString();
+        target.truncate(n);
+        todo = QFile::decodeName(target).split('/', Qt::SkipEmptyParts) + todo;
+        if (target.startsWith('/'))
+            done.clear();
     }
-    return QString();
+    return done.isEmpty() ? QString("/") : done;
 }
 
 bool createDirIfNotExists(const QString &path)

@@ -47,10 +47,13 @@ bool isPathWithin(const QString &path, const QString &folder);
 // it): a file reached through a link out of the folder is not.
 bool resolvesWithin(const QString &local, const QString &folder);
 
-// Where a write to `path` lands: the end of its chain of symbolic links
-// (each target taken from its link's folder), whether that exists or not,
-// or `path` itself when it is no link. Absolute; empty when the chain does
-// not end within 40 links (a loop).
+// Where a write to `path` lands, walked as the system walks it: every link
+// on the way followed (each target read in the folder its link really lies
+// in, ".." leaving that folder) and the last one too, whether its end
+// exists or not; the nearest folder that exists is so resolved, and the
+// missing rest follows it as given. Absolute, with no "." or ".." part and
+// no link on the way. Empty when that cannot be told: more than 40 links (a
+// loop), a part below a file, a folder that cannot be searched.
 QString linkEnd(const QString &path);
 
 // Creates the folder with its missing parents; true when it exists afterwards.

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void watchedAgainAfterTheWatcherDropsIt();
     void cleanForgetsTheCurrentAccountOnly();
     void logOutForgetsQueuedCopies();
+    void unknownCopyIsMovedAside_data();
     void unknownCopyIsMovedAside();
     void saveBeforeTheRowIsWritten();
     void uploadsAsTheAccountIsNow();
@@ -145,18 +146,29 @@ private Q_SLOTS:
 private:
     DataManager *data() { return (*f_->applet)->dataManager(); }
     AutoUpdateManager *manager() { return AutoUpdateManager::instance(); }
-    static QString local(const QString &path)
+    static QString local(const QString &path, const QString &repo_id = lib_)
     {
-        return DataManager::getLocalCacheFilePath(lib_, path);
+        return DataManager::getLocalCacheFilePath(repo_id, path);
     }
     // Downloads the file into its copy and waits until the copy is watched.
-    bool open(const QString &path)
+    bool open(const QString &path, const QString &repo_id = lib_)
     {
-        data()->createDownloadTask(lib_, path);
+        data()->createDownloadTask(repo_id, path);
         AutoUpdateManager::WatchInfo info;
-        return waitUntil([&] { return manager()->watchInfo(local(path), &info); },
+        return waitUntil([&] { return manager()->watchInfo(local(path, repo_id), &info); },
                          kAnswerLimitMs) &&
-               manager()->isWatching(local(path));
+               manager()->isWatching(local(path, repo_id));
+    }
+    // What a double click on the file opens, as the browser decides it: the
+    // cached copy when the index says it may be opened, else the download.
+    QByteArray opensWith(const QString &repo_id, const QString &path)
+    {
+        const QString cached =
+            data()->getLocalCachedFile(repo_id, path, f_->fileId(repo_id, path.mid(1)));
+        if (!cached.isEmpty())
+            return TestHome::readFile(cached);
+        return open(path, repo_id) ? TestHome::readFile(local(path, repo_id))
+                                   : QByteArray("<not opened>");
     }
     bool waitForMessages(int count)
     {
@@ -729,24 +741,72 @@ void AutoUpdateTest::logOutForgetsQueuedCopies()
 // while an editor held it, which then saved it again) is not replaced by
 // the next download: it is moved aside in its folder, the user is told
 // where, and it is not uploaded.
+void AutoUpdateTest::unknownCopyIsMovedAside_data()
+{
+    // The file whose copy the index does not know, another file of the
+    // library beside it (or none), whether that one left only its row (its
+    // copy went by Delete Local Version) or only its copy (its row went),
+    // and the name the unknown copy is kept under.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("row_only");
+    QTest::addColumn<QString>("aside");
+    const QString e_c = QString::fromUtf8("\xc3\xa9"), e_d = QString::fromUtf8("e\xcc\x81");
+    QTest::newRow("free name") << "/a.txt" << QString() << false << "a (local copy).txt";
+    // The server spells the other file in form D, and so does its copy.
+    QTest::newRow("another copy under the other Unicode form")
+        << "/" + e_c + ".txt"
+        << "/" + e_d + " (local copy).txt" << false << e_c + " (local copy 2).txt";
+    QTest::newRow("a name another file's row holds")
+        << "/a.txt"
+        << "/a (local copy).txt" << true << "a (local copy 2).txt";
+}
+
+// A copy the index does not know is kept under a name beside it that no
+// file of the library can take: nothing is replaced, and each file opens
+// with its own bytes.
 void AutoUpdateTest::unknownCopyIsMovedAside()
 {
-    const QString aside = QFileInfo(local("/a.txt")).absolutePath() + "/a (local copy).txt";
-    const auto clean = qScopeGuard([&] { QFile::remove(aside); });
-    QVERIFY(open("/a.txt"));
+    QFETCH(QString, file);
+    QFETCH(QString, other);
+    QFETCH(bool, row_only);
+    QFETCH(QString, aside);
+    const QString lib = f_->makeLibrary(kAlice, "aside");
+    QList<std::pair<QStringList, QString>> tree{{{file.mid(1)}, file.mid(1)}};
+    if (!other.isEmpty())
+        tree.append({{other.mid(1)}, other.mid(1)});
+    f_->commitTree(lib, tree);
+    const QString copy = local(file, lib);
+    // The row goes (a start or log-out while an editor held the copy), and
+    // the editor saves the copy again.
+    QVERIFY(open(file, lib));
     manager()->cleanCachedFile(f_->alice);
     QThreadPool::globalInstance()->waitForDone();
-    QVERIFY(!QFileInfo::exists(local("/a.txt")));
-    writeLocalFile(local("/a.txt"), "saved by the editor");
+    QVERIFY(!QFileInfo::exists(copy));
+    if (!other.isEmpty()) {
+        QVERIFY(open(other, lib));
+        manager()->removeWatch(local(other, lib));
+        if (row_only)
+            QVERIFY(QFile::remove(local(other, lib)));
+        else
+            FileCache::instance()->removeCachedFile(lib, other);
+    }
+    writeLocalFile(copy, "saved by the editor");
 
-    QVERIFY(open("/a.txt"));
-    QCOMPARE(TestHome::readFile(local("/a.txt")), QByteArray("a.txt"));
-    QCOMPARE(TestHome::readFile(aside), QByteArray("saved by the editor"));
+    QVERIFY(open(file, lib));
+    QCOMPARE(TestHome::readFile(copy), file.mid(1).toUtf8());
+    QCOMPARE(TestHome::readFile(QFileInfo(copy).absolutePath() + "/" + aside),
+             QByteArray("saved by the editor"));
     QVERIFY(waitForMessages(1));
-    QCOMPARE(messageTexts(), QStringList{"Local copy kept | An earlier local copy of \"a.txt\" "
-                                         "was kept as \"a (local copy).txt\" in the local cache "
-                                         "folder"});
-    QCOMPARE(serverSize("a.txt"), 5);
+    QCOMPARE(messageTexts().first(),
+             QString("Local copy kept | An earlier local copy of \"%1\" was kept as \"%2\" in the "
+                     "local cache folder")
+                 .arg(getBaseName(file), aside));
+    if (!other.isEmpty() && !row_only)
+        QCOMPARE(TestHome::readFile(local(other, lib)), other.mid(1).toUtf8());
+    QCOMPARE(opensWith(lib, file), file.mid(1).toUtf8());
+    if (!other.isEmpty())
+        QCOMPARE(opensWith(lib, other), other.mid(1).toUtf8());
     QCOMPARE(f_->endpointCount("update-post"), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "file-browser/transfer-manager.h"
 #include "utils/paths.h"
 
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,8 +116,8 @@ private Q_SLOTS:
     void saveSeveral_data();
     void saveSeveral();
     void saveWhileTheFileDownloads();
-    void saveIntoTheDataFolderIsRefused_data();
-    void saveIntoTheDataFolderIsRefused();
+    void saveAsTargets_data();
+    void saveAsTargets();
     void failedSaveKeepsTheTarget_data();
     void failedSaveKeepsTheTarget();
     void uploadOverwriteQuestion_data();
@@ -648,43 +649,139 @@ void FileTransfersTest::saveWhileTheFileDownloads()
     QCOMPARE(f_->endpointCount("file-link"), 0);
 }
 
-void FileTransfersTest::saveIntoTheDataFolderIsRefused_data()
+void FileTransfersTest::saveAsTargets_data()
 {
+    // What stands where the save is pointed: "b.txt" in a chosen folder
+    // outside (a plain file, a link out, a link to a's cached copy, a link
+    // to where a's copy was before Delete Local Version), a link to the
+    // library's cache folder, or the cache itself. "local" saves b's cached
+    // copy ("Save local version as"); "several" saves c and b, in that
+    // order, into the folder.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("how");
-    QTest::newRow("onto a cached copy") << "file";
-    QTest::newRow("several into the cache") << "folder";
-    QTest::newRow("through a link") << "link";
+    // The name the refusal box gives; empty: the bytes land.
+    QTest::addColumn<QString>("refused");
+    const QStringList kinds = {"plain file",
+                               "link to a file outside",
+                               "link into the cache",
+                               "dangling link into the cache",
+                               "link to a folder in the data folder",
+                               "the cache itself"};
+    for (const QString &kind : kinds) {
+        for (const QString how : {"one", "several", "local"}) {
+            QString refused;
+            if (kind.startsWith("link into") || kind.startsWith("dangling"))
+                refused = "b.txt";
+            else if (kind.contains("folder") || kind.contains("cache itself"))
+                refused = how == "several" ? "c.txt" : "a.txt";
+            QTest::newRow(qPrintable(kind + ", " + how)) << kind << how << refused;
+        }
+    }
 }
 
 // A saved file in the client's own data folder could take the place of a
-// cached copy, whose watch would send it up as that file's new version.
-void FileTransfersTest::saveIntoTheDataFolderIsRefused()
+// cached copy, whose watch would send it up as that file's new version: a
+// save is refused wherever it would land there, and else goes where the
+// links lead.
+void FileTransfersTest::saveAsTargets()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, how);
-    const QString lib = library({{{"a.txt"}, "server a"}, {{"b.txt"}, "server b"}});
+    QFETCH(QString, refused);
+    const QString lib =
+        library({{{"a.txt"}, "server a"}, {{"b.txt"}, "server b"}, {{"c.txt"}, "server c"}});
     FileBrowserDialog *w = openCopy(lib, "a.txt");
     QVERIFY(w);
+    click(w, "b.txt");
+    QVERIFY(opened(2) && watched(cached(lib, "/b.txt")));
     const QString copy = cached(lib, "/a.txt");
+    const QString cache = QFileInfo(copy).absolutePath();
+
     QTemporaryDir outside;
-    const QString link = outside.filePath("cache");
-    QVERIFY(QFile::link(QFileInfo(copy).absolutePath(), link));
-    const int links = f_->endpointCount("file-link");
-    QList<NimbDirent> chosen{row(w, "b.txt")};
-    if (how == "file") {
-        picks_ = {{copy}};
-    } else if (how == "folder") {
-        picks_ = {{QFileInfo(copy).absolutePath()}};
-        chosen.prepend(row(w, "a.txt"));
+    const QString chosen = outside.filePath("chosen");
+    const QString elsewhere = tempFile(outside, "elsewhere.txt", "old");
+    const QString cache_link = outside.filePath("cache");
+    QVERIFY(QDir().mkpath(chosen) && QFile::link(cache, cache_link));
+    // Where the save is pointed (one file) and the folder chosen (several).
+    QString target = chosen + "/b.txt";
+    QString folder = chosen;
+    // Where the bytes of b land when the save goes.
+    QString lands = target;
+    if (kind == "plain file") {
+        writeLocalFile(target, "old");
+    } else if (kind == "link to a file outside") {
+        QVERIFY(QFile::link(elsewhere, target));
+        lands = elsewhere;
+    } else if (kind == "link into the cache") {
+        QVERIFY(QFile::link(copy, target));
+    } else if (kind == "dangling link into the cache") {
+        Q_EMIT w->tableView()->deleteLocalVersion(row(w, "a.txt"));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(QFile::link(copy, target));
+    } else if (kind == "link to a folder in the data folder") {
+        target = cache_link + "/a.txt";
+        folder = cache_link;
     } else {
-        picks_ = {{link + "/a.txt"}};
+        target = copy;
+        folder = cache;
     }
+    const auto cacheContents = [&cache] {
+        QMap<QString, QByteArray> contents;
+        QDirIterator it(cache,
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            contents[info.filePath()] = info.isSymLink()
+                                            ? "link to " + info.symLinkTarget().toUtf8()
+                                            : TestHome::readFile(info.filePath());
+        }
+        return contents;
+    };
+    const QMap<QString, QByteArray> cache_before = cacheContents();
+    const int links = f_->endpointCount("file-link");
     f_->boxes.texts.clear();
-    Q_EMIT w->tableView()->direntSaveAs(chosen);
-    QCOMPARE(f_->boxes.texts.size(), 2);
-    QCOMPARE(f_->boxes.texts.last(), QString("Unable to save file \"a.txt\" into the client's own "
-                                             "data folder, please choose another folder"));
-    QCOMPARE(f_->endpointCount("file-link"), links);
-    QCOMPARE(TestHome::readFile(copy), QByteArray("server a"));
+
+    QStringList texts;
+    int saved = 0;
+    if (how == "several") {
+        picks_ = {{folder}};
+        f_->boxes.answers = {"Yes"};
+        Q_EMIT w->tableView()->direntSaveAs({row(w, "c.txt"), row(w, "b.txt")});
+        texts << "Enter the path of the folder you want to save to...";
+        if (refused.isEmpty())
+            texts << "Do you want to overwrite the existing file \"b.txt\"?";
+        saved = refused.isEmpty() ? 2 : refused == "b.txt" ? 1 : 0;
+    } else {
+        picks_ = {{target}};
+        if (how == "one")
+            Q_EMIT w->tableView()->direntSaveAs({row(w, "b.txt")});
+        else
+            Q_EMIT w->tableView()->localVersionSaveAs(row(w, "b.txt"));
+        texts << "Enter name of file to save to...";
+        saved = how == "one" && refused.isEmpty() ? 1 : 0;
+    }
+    if (!refused.isEmpty())
+        texts << QString("Unable to save file \"%1\" into the client's own data folder, please "
+                         "choose another folder")
+                     .arg(refused);
+    QVERIFY(waitUntil(
+        [&] {
+            TransferManager *transfers = TransferManager::instance();
+            return !transfers->getDownloadTask(lib, "/b.txt") &&
+                   !transfers->getDownloadTask(lib, "/c.txt");
+        },
+        kAnswerLimitMs));
+    QCOMPARE(f_->boxes.texts, texts);
+    QCOMPARE(f_->endpointCount("file-link"), links + saved);
+    QCOMPARE(cacheContents(), cache_before);
+    if (refused.isEmpty()) {
+        QCOMPARE(TestHome::readFile(lands), QByteArray("server b"));
+        // A link stays, and the file it leads to took the bytes.
+        QCOMPARE(QFileInfo(target).isSymLink(), lands != target);
+    }
+    if (how == "several" && refused != "c.txt")
+        QCOMPARE(TestHome::readFile(chosen + "/c.txt"), QByteArray("server c"));
     QCOMPARE(serverFile(lib, "/a.txt"), QByteArray("server a"));
 }
 

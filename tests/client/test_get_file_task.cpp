@@ -15,6 +15,7 @@
 #include "file-browser/get-file-task.h"
 #include "file-browser/transfer-worker.h"
 #include "server-api/file-browser-requests.h"
+#include "utils/paths.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void redirects_data();
     void redirects();
     void nonWebLinkRefusedBeforeAnyWrite();
+    void userFileThroughLinks_data();
+    void userFileThroughLinks();
     void ontoAnotherFileSystem();
     void cancelMidBody();
     void managerReplacedMidBody();
@@ -349,6 +352,53 @@ void GetFileTaskTest::nonWebLinkRefusedBeforeAnyWrite()
     QCOMPARE(out.text, QString("Internal Server Error"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(!QFile::exists(tmpDir()));
+}
+
+void GetFileTaskTest::userFileThroughLinks_data()
+{
+    // Where the link at the local path leads, and whether the download may
+    // write there.
+    QTest::addColumn<QString>("leads_to");
+    QTest::addColumn<bool>("lands");
+    QTest::newRow("a file outside") << "outside/old.txt" << true;
+    QTest::newRow("a file not there yet, outside") << "outside/new.txt" << true;
+    QTest::newRow("a file in the data folder") << "data/kept.txt" << false;
+    QTest::newRow("a file not there yet, in the data folder") << "data/new.txt" << false;
+}
+
+// A user's file (a Save As target) whose link was pointed into the data
+// folder after the window checked it: the write that would land there fails,
+// and nothing there changes; elsewhere the file the link leads to takes the
+// download and the link stays.
+void GetFileTaskTest::userFileThroughLinks()
+{
+    QFETCH(QString, leads_to);
+    QFETCH(bool, lands);
+    const QString data = (*applet_)->configurator()->nimbrelDir();
+    home_->writeFile("outside/old.txt", "old");
+    QVERIFY(QDir().mkpath(pathJoin(data, "file-cache")));
+    QFile kept(pathJoin(data, "file-cache/kept.txt"));
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+    kept.close();
+    const QString end = leads_to.startsWith("data/") ? pathJoin(data, "file-cache", leads_to.mid(5))
+                                                     : home_->path(leads_to);
+    const QString target = home_->path("saved.txt");
+    QVERIFY(QFile::link(end, target));
+    auto *task = new GetFileTask(link(server_, token_, lib_, "/a.txt"), target);
+    task->setUserFile(true);
+    const Outcome out = run(task);
+    QCOMPARE(out.success, lands);
+    QVERIFY(QFileInfo(target).isSymLink());
+    if (lands) {
+        QCOMPARE(TestHome::readFile(end), content());
+    } else {
+        QCOMPARE(out.error, FileNetworkTask::LocalFileError);
+        QCOMPARE(out.text, QString("Failed to write file to disk"));
+        QCOMPARE(QDir(pathJoin(data, "file-cache")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"kept.txt"});
+        QCOMPARE(TestHome::readFile(pathJoin(data, "file-cache/kept.txt")), QByteArray("kept"));
+    }
+    QVERIFY(out.tmp_cleaned);
 }
 
 // The temporary file cannot be linked across file systems: the download is

@@ -183,13 +183,15 @@ void PathsTest::atomicWrite()
 void PathsTest::linkEnds()
 {
     QTemporaryDir tmp;
-    const QDir dir(tmp.path());
+    const QDir dir(QFileInfo(tmp.path()).canonicalFilePath());
     const auto link = [&dir](const char *target, const QString &name) {
         return ::symlink(target, QFile::encodeName(dir.filePath(name)).constData()) == 0;
     };
-    QVERIFY(dir.mkdir("sub"));
+    QVERIFY(dir.mkpath("sub/deep") && dir.mkdir("other"));
     QVERIFY(link("sub/f", "one") && link("one", "chain") && link("missing/x", "dangling") &&
-            link("loop-b", "loop-a") && link("loop-a", "loop-b"));
+            link("loop-b", "loop-a") && link("loop-a", "loop-b") && link("sub/deep", "in") &&
+            link("../g", "sub/deep/up") && link("in/up", "through") &&
+            link("../other/new", "sub/deep/to-new"));
     // A path that is no link stands for itself, whether it exists or not.
     QCOMPARE(linkEnd(dir.filePath("sub")), dir.filePath("sub"));
     QCOMPARE(linkEnd(dir.filePath("none")), dir.filePath("none"));
@@ -197,6 +199,14 @@ void PathsTest::linkEnds()
     QCOMPARE(linkEnd(dir.filePath("chain")), dir.filePath("sub/f"));
     QCOMPARE(linkEnd(dir.filePath("dangling")), dir.filePath("missing/x"));
     QCOMPARE(linkEnd(dir.filePath("loop-a")), QString());
+    // The folders on the way are the ones the system walks: a link's own
+    // folder reached through a link, ".." from there, and the nearest
+    // folder that exists, with the missing rest after it.
+    QCOMPARE(linkEnd(dir.filePath("through")), dir.filePath("sub/g"));
+    QCOMPARE(linkEnd(dir.filePath("in/to-new")), dir.filePath("sub/other/new"));
+    QCOMPARE(linkEnd(dir.filePath("in/../one")), dir.filePath("sub/one"));
+    QCOMPARE(linkEnd(dir.filePath("in/a/b")), dir.filePath("sub/deep/a/b"));
+    QCOMPARE(linkEnd("relative"), QDir::current().filePath("relative"));
 }
 
 void PathsTest::newFileModeFollowsUmask()

@@ -127,8 +127,9 @@ TEST(FsNames, FormDFileFoundAndRenamedThroughFormCPath)
     EXPECT_EQ(read_file(tmp.sub("keep")), "mine");
 }
 
-/* The checkout's one-step placing: a free path takes the file, anything
- * there (a file, a folder, a link, a name spelt otherwise) is left alone. */
+/* The checkout's one-step placing and the file cache's move aside: a free
+ * path takes the file, anything there (a file, a folder, a link, a name
+ * spelt otherwise) is left alone. */
 TEST(FsNames, RenameWithoutReplacingLeavesWhatIsThere)
 {
     TempDir tmp;
@@ -150,13 +151,28 @@ TEST(FsNames, RenameWithoutReplacingLeavesWhatIsThere)
     EXPECT_EQ(read_file(tmp.sub("file")), "mine");
     EXPECT_EQ(read_file(tmp.sub("src")), "newer");
 
-    /* A form-D twin cannot be seen in one step: the caller must look. */
+    /* A twin under the other form counts as taken, in a folder spelt in
+     * either form too; a free name is made in form C. */
+    ASSERT_EQ(mkdir(tmp.sub(kUmlautD).c_str(), 0755), 0);
     write_file(tmp.sub(kCafeD), "twin");
-    errno = 0;
-    EXPECT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(), tmp.sub(kCafeC).c_str()), -1);
-    EXPECT_EQ(errno, ENOTSUP);
+    write_file(tmp.sub(kUmlautD + "/" + kCafeC), "twin in a folder");
+    for (const std::string &taken : {kCafeC, kUmlautC + "/" + kCafeD, kUmlautD + "/" + kCafeD}) {
+        errno = 0;
+        EXPECT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(), tmp.sub(taken).c_str()), -1)
+            << taken;
+        EXPECT_EQ(errno, EEXIST) << taken;
+    }
     EXPECT_EQ(read_file(tmp.sub(kCafeD)), "twin");
+    EXPECT_EQ(read_file(tmp.sub(kUmlautD + "/" + kCafeC)), "twin in a folder");
     EXPECT_EQ(read_file(tmp.sub("src")), "newer");
+    ASSERT_EQ(nimb_fs_rename_noreplace(tmp.sub("src").c_str(),
+                                       tmp.sub(kUmlautC + "/new " + kCafeD).c_str()),
+              0);
+    EXPECT_EQ(list_dir(tmp.sub(kUmlautD)), (std::vector<std::string>{kCafeC, "new " + kCafeC}));
+    EXPECT_EQ(read_file(tmp.sub(kUmlautD + "/new " + kCafeC)), "newer");
+    ASSERT_EQ(nimb_fs_rename_noreplace(tmp.sub(kUmlautC + "/new " + kCafeC).c_str(),
+                                       tmp.sub("src").c_str()),
+              0);
 
     /* The time set on an open file is what the placed file shows. */
     int fd = open(tmp.sub("src").c_str(), O_RDONLY);
