@@ -1,7 +1,8 @@
 // Linux: the descriptors from /proc/self/fd; a connection's two ends from
-// getsockname and getpeername; what it has sent from TCP_INFO (the bytes the
-// program wrote: those sent once plus those not sent yet, so that neither
-// the peer's acknowledgements nor retransmissions move it).
+// getsockname and getpeername; what it has sent and received from TCP_INFO
+// (sent: the bytes the program wrote, those sent once plus those not sent
+// yet, so that neither the peer's acknowledgements nor retransmissions move
+// it; received: the bytes the peer sent, read or not).
 #include "socket-low-delay.h"
 
 #include <arpa/inet.h>
@@ -18,6 +19,10 @@
 
 namespace
 {
+
+// More than a request's head: what a connection sent since a switch was
+// made is taken for a body's only when it reaches this.
+constexpr uint64_t kHeadBytes = 8 * 1024;
 
 // The server of a request: its port and, when known, its address (IPv4 in
 // its IPv6-mapped form, as an IPv6 socket sees an IPv4 peer).
@@ -40,11 +45,13 @@ struct Conn {
 };
 
 // What this thread's switches found: the connections to servers they looked
-// for, and per server (host, port) the one its last request was taken to
-// use.
+// for, per server (host, port) the one its last request was taken to use,
+// and per server how many of its switches are under way (made and not yet
+// set back).
 struct Seen {
     std::vector<Conn> known;
     std::map<std::pair<std::string, int>, Conn> last;
+    std::map<std::pair<std::string, int>, int> under_way;
     int list_reads = 0;
     int switched = 0;
 };
@@ -103,17 +110,43 @@ bool current(const Conn &conn)
     return connectionOn(conn.fd, any, &now) && now == conn;
 }
 
-// The bytes the program has written to the TCP connection on `fd`; false
-// when it is no TCP socket or the kernel does not count them.
-bool written(int fd, uint64_t *out)
+// What a TCP connection has carried: the bytes the program wrote to it and
+// those it received.
+struct Counts {
+    uint64_t sent = 0;
+    uint64_t received = 0;
+};
+
+// The counts of the TCP connection on `fd`; false when it is no TCP socket
+// or the kernel does not count them.
+bool countsOf(int fd, Counts *out)
 {
     tcp_info info = {};
     socklen_t len = sizeof(info);
     if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0 ||
         len < offsetof(tcp_info, tcpi_bytes_retrans) + sizeof(info.tcpi_bytes_retrans))
         return false;
-    *out = info.tcpi_bytes_sent - info.tcpi_bytes_retrans + info.tcpi_notsent_bytes;
+    out->sent = info.tcpi_bytes_sent - info.tcpi_bytes_retrans + info.tcpi_notsent_bytes;
+    out->received = info.tcpi_bytes_received;
     return true;
+}
+
+// Whether `sent` bytes, one request's (see the caller), that the connection
+// its server's previous request used sent since a switch was made can only
+// be the switch's request's, of whose body `offset` bytes were handed out
+// before the last piece. That request has written its head and those bytes
+// less what the network stack still holds of them (taken to be less than
+// half), and nothing more; a request without such a body writes little
+// more than its head, which is shorter than kHeadBytes. So the counts tell
+// only for a body whose part before the last piece is at least twice
+// kHeadBytes: never for a body in one piece (`offset` 0), whose request has
+// written its head only.
+bool onlyOwnBytes(uint64_t sent, int64_t offset)
+{
+    if (offset < int64_t(2 * kHeadBytes))
+        return false;
+    const auto handed = uint64_t(offset);
+    return sent * 2 >= handed && sent < handed + kHeadBytes;
 }
 
 // 1 when low delay is on, 0 when off, -1 when it cannot be read.
@@ -171,10 +204,12 @@ bool contains(const std::vector<Conn> &list, const Conn &conn)
 struct NimbLowDelaySwitch::State {
     std::pair<std::string, int> key;
     Server server;
-    // The known connections to the server and what each had sent when the
-    // switch was made.
-    std::vector<std::pair<Conn, uint64_t>> before;
+    // The known connections to the server and what each had carried when
+    // the switch was made.
+    std::vector<std::pair<Conn, Counts>> before;
     std::vector<Conn> switched;
+    // Counted in t_seen.under_way until set back.
+    bool under_way = false;
 };
 
 NimbLowDelaySwitch::NimbLowDelaySwitch(const std::string &host, int port)
@@ -194,15 +229,17 @@ NimbLowDelaySwitch::NimbLowDelaySwitch(const std::string &host, int port)
     } else {
         s.server.has_address = inet_pton(AF_INET6, host.c_str(), &s.server.address) == 1;
     }
+    ++t_seen.under_way[s.key];
+    s.under_way = true;
     // Known connections that are gone are dropped here, where they are
     // checked anyway.
     std::vector<Conn> &known = t_seen.known;
     for (auto it = known.begin(); it != known.end();) {
-        uint64_t sent = 0;
+        Counts counts;
         if (!serves(s.server, it->port, it->peer)) {
             ++it;
-        } else if (current(*it) && written(it->fd, &sent)) {
-            s.before.emplace_back(*it, sent);
+        } else if (current(*it) && countsOf(it->fd, &counts)) {
+            s.before.emplace_back(*it, counts);
             ++it;
         } else {
             it = known.erase(it);
@@ -220,21 +257,26 @@ bool NimbLowDelaySwitch::switchOn(int64_t offset)
     State &s = *state_;
     if (s.server.port <= 0)
         return false;
-    // The known connections that sent bytes since the switch was made.
-    std::vector<std::pair<Conn, uint64_t>> sent;
+    // The known connections that sent bytes since the switch was made,
+    // with what they carried meanwhile.
+    std::vector<std::pair<Conn, Counts>> sent;
     for (const auto &[conn, before] : s.before) {
-        uint64_t now = 0;
-        if (current(conn) && written(conn.fd, &now) && now > before)
-            sent.emplace_back(conn, now - before);
+        Counts now;
+        if (current(conn) && countsOf(conn.fd, &now) && now.sent > before.sent)
+            sent.emplace_back(conn, Counts{now.sent - before.sent, now.received - before.received});
     }
     Conn taken;
     bool found = false;
     const auto last = t_seen.last.find(s.key);
-    // The connection the server's previous request used, again: the
-    // network stack writes a piece before it asks for the next, so all but
-    // the last two pieces have gone out (less what the stack buffers).
+    // The connection the server's previous request used, again. A
+    // connection carries one request at a time and sends the next only
+    // once it has the answer to the one before: when it received nothing
+    // meanwhile, what it sent is one request's, and with no other switch
+    // of this thread to the server under way, that is this one, one that
+    // sends no body, or one that sends a body without a switch.
     if (sent.size() == 1 && last != t_seen.last.end() && sent[0].first == last->second &&
-        int64_t(sent[0].second) * 2 >= offset) {
+        sent[0].second.received == 0 && s.under_way && t_seen.under_way[s.key] == 1 &&
+        onlyOwnBytes(sent[0].second.sent, offset)) {
         taken = sent[0].first;
         found = true;
     } else {
@@ -276,6 +318,12 @@ void NimbLowDelaySwitch::restore()
             setLowDelay(conn.fd, false);
     }
     s.switched.clear();
+    if (s.under_way) {
+        s.under_way = false;
+        const auto it = t_seen.under_way.find(s.key);
+        if (it != t_seen.under_way.end() && --it->second <= 0)
+            t_seen.under_way.erase(it);
+    }
 }
 
 int NimbLowDelaySwitch::listReads()

@@ -134,7 +134,9 @@ void PostFileTask::sendRequest()
     // rule is off for the post's own connection from right before its last
     // piece is handed over (which also sends what the rule holds) until the
     // reply ends. The switch is made before the post, so that it sees the
-    // request's head go out.
+    // request's head go out. A body in one piece tells too little for the
+    // switch to know the post's connection from the counts alone: it then
+    // reads the list of the process's descriptors.
     const int port = url().port(url().scheme() == QLatin1String("https") ? 443 : 80);
     auto low_delay = std::make_shared<NimbLowDelaySwitch>(url().host().toStdString(), port);
     body->setLastPieceHandler([low_delay](qint64 offset) { low_delay->switchOn(offset); });
@@ -152,7 +154,8 @@ void PostFileTask::sendRequest()
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = getQNAM()->post(request, body.get());
     // Set back before the task's end is handled: the owner may send its
-    // next request on the same connection at once.
+    // next request on the same connection at once. Until then the other
+    // posts' switches know this one is under way.
     connect(reply, &QNetworkReply::finished, this, [low_delay] { low_delay->restore(); });
     // The previous body (of a redirected request) is released only now:
     // its reply has ended.
