@@ -2294,6 +2294,16 @@ es pujarà quan torneu a iniciar la sessió.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Una còpia local anterior de «%1» s&apos;ha conservat com a «%2» a la carpeta de la memòria cau local</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Compte eliminat</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>El fitxer &quot;%1&quot;
+no s&apos;ha pujat: el seu compte s&apos;ha eliminat. El fitxer modificat es queda a la carpeta de la memòria cau local.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

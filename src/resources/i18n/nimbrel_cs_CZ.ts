@@ -2298,6 +2298,16 @@ bude nahrán, jakmile se znovu přihlásíte.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Dřívější místní kopie souboru „%1“ byla ponechána jako „%2“ ve složce místní mezipaměti</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Účet odebrán</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Soubor &quot;%1&quot;
+nebyl nahrán: jeho účet byl odebrán. Změněný soubor zůstává v místní složce mezipaměti.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ wird hochgeladen, sobald Sie sich wieder anmelden.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Eine frühere lokale Kopie von „%1“ wurde als „%2“ im lokalen Cache-Ordner behalten</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Konto entfernt</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Die Datei „%1“
+wurde nicht hochgeladen: Ihr Konto wurde entfernt. Die geänderte Datei bleibt im lokalen Cache-Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Ένα προηγούμενο τοπικό αντίγραφο του «%1» διατηρήθηκε ως «%2» στον τοπικό φάκελο προσωρινής μνήμης</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Ο λογαριασμός αφαιρέθηκε</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Το αρχείο &quot;%1&quot;
+δεν μεταφορτώθηκε: ο λογαριασμός του αφαιρέθηκε. Το αλλαγμένο αρχείο παραμένει στον τοπικό φάκελο προσωρινής μνήμης.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ se va a subir cuando vuelvas a iniciar sesión.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Una copia local anterior de «%1» se conservó como «%2» en la carpeta de caché local</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Cuenta eliminada</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>El archivo &quot;%1&quot;
+no se subió: su cuenta se eliminó. El archivo modificado queda en la carpeta de la caché local.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ sera envoyé dès que vous vous reconnecterez.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Une copie locale antérieure de « %1 » a été conservée sous le nom « %2 » dans le dossier du cache local</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Compte supprimé</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Le fichier « %1 »
+n&apos;a pas été envoyé : son compte a été supprimé. Le fichier modifié reste dans le dossier du cache local.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>עותק מקומי קודם של „%1” נשמר בשם „%2” בתיקיית המטמון המקומית</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>החשבון הוסר</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>הקובץ &quot;%1&quot;
+לא הועלה: החשבון שלו הוסר. הקובץ שהשתנה נשאר בתיקיית המטמון המקומית.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2290,6 +2290,16 @@ feltöltődik, amint újra bejelentkezik.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>A(z) „%1” egy korábbi helyi másolata „%2” néven megmaradt a helyi gyorsítótár mappájában</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Fiók eltávolítva</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>A(z) „%1” fájl
+nem lett feltöltve: a fiókja el lett távolítva. A módosított fájl a helyi gyorsítótár mappájában marad.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

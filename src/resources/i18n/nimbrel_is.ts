@@ -2294,6 +2294,16 @@ verður send inn þegar þú skráir þig aftur inn.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Eldra staðbundið afrit af „%1“ var geymt sem „%2“ í staðbundnu skyndiminnismöppunni</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Aðgangur fjarlægður</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Skráin „%1“
+var ekki send upp: aðgangur hennar var fjarlægður. Breytta skráin verður áfram í staðbundnu skyndiminnismöppunni.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ verrà caricato non appena accederai di nuovo.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Una copia locale precedente di «%1» è stata conservata come «%2» nella cartella della cache locale</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Account rimosso</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Il file &quot;%1&quot;
+non è stato caricato: il suo account è stato rimosso. Il file modificato resta nella cartella della cache locale.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

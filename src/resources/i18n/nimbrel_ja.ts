@@ -2290,6 +2290,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>「%1」の以前のローカルコピーを、ローカルキャッシュフォルダーに「%2」として保持しました</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>アカウントが削除されました</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>ファイル &quot;%1&quot;
+はアップロードされませんでした: アカウントが削除されました。変更されたファイルはローカルキャッシュフォルダーに残ります。</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2290,6 +2290,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>&quot;%1&quot;의 이전 로컬 사본을 로컬 캐시 폴더에 &quot;%2&quot;(으)로 보관했습니다</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>계정이 제거됨</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>파일 &quot;%1&quot;
+이(가) 업로드되지 않았습니다: 계정이 제거되었습니다. 변경된 파일은 로컬 캐시 폴더에 남아 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

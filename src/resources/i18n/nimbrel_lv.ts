@@ -2298,6 +2298,16 @@ tiks augšupielādēts, tiklīdz jūs atkal pieteiksieties.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Iepriekšējā “%1” lokālā kopija tika saglabāta kā “%2” lokālās kešatmiņas mapē</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Konts noņemts</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Fails &quot;%1&quot;
+netika augšupielādēts: tā konts tika noņemts. Mainītais fails paliek lokālās kešatmiņas mapē.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ lastes opp så snart du logger inn igjen.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>En tidligere lokal kopi av «%1» ble beholdt som «%2» i den lokale hurtigbuffermappen</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Konto fjernet</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Filen «%1»
+ble ikke lastet opp: kontoen ble fjernet. Den endrede filen blir liggende i den lokale hurtigbuffermappen.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2294,6 +2294,16 @@ wordt geüpload zodra je opnieuw inlogt.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Een eerdere lokale kopie van ‘%1’ is bewaard als ‘%2’ in de lokale cachemap</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Account verwijderd</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Bestand &quot;%1&quot;
+is niet geüpload: het account ervan is verwijderd. Het gewijzigde bestand blijft in de lokale cachemap.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2298,6 +2298,16 @@ zostanie wysłany po ponownym zalogowaniu.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Wcześniejszą kopię lokalną „%1” zachowano jako „%2” w folderze lokalnej pamięci podręcznej</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Konto usunięte</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Plik „%1”
+nie został wysłany: jego konto zostało usunięte. Zmieniony plik pozostaje w lokalnym folderze pamięci podręcznej.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

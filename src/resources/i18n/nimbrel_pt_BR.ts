@@ -2294,6 +2294,16 @@ será enviado assim que você entrar novamente.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Uma cópia local anterior de “%1” foi mantida como “%2” na pasta de cache local</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Conta removida</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>O arquivo &quot;%1&quot;
+não foi enviado: sua conta foi removida. O arquivo alterado permanece na pasta de cache local.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

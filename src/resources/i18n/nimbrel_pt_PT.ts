@@ -2294,6 +2294,16 @@ será carregado assim que voltar a iniciar sessão.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Uma cópia local anterior de «%1» foi mantida como «%2» na pasta da cache local</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Conta removida</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>O ficheiro &quot;%1&quot;
+não foi carregado: a sua conta foi removida. O ficheiro alterado permanece na pasta da cache local.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2298,6 +2298,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Прежняя локальная копия «%1» сохранена как «%2» в папке локального кэша</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Учётная запись удалена</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Файл «%1»
+не был загружен: его учётная запись удалена. Изменённый файл остаётся в папке локального кэша.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2298,6 +2298,16 @@ sa nahrá, hneď ako sa znova prihlásite.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Staršia miestna kópia súboru „%1“ bola ponechaná ako „%2“ v priečinku miestnej vyrovnávacej pamäte</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Účet odstránený</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Súbor „%1“
+nebol nahraný: jeho účet bol odstránený. Zmenený súbor zostáva v miestnom priečinku vyrovnávacej pamäte.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

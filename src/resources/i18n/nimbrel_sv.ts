@@ -2294,6 +2294,16 @@ laddas upp så snart du loggar in igen.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>En tidigare lokal kopia av ”%1” behölls som ”%2” i den lokala cachemappen</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Kontot har tagits bort</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Filen &quot;%1&quot;
+laddades inte upp: dess konto har tagits bort. Den ändrade filen ligger kvar i den lokala cachemappen.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

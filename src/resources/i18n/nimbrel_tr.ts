@@ -2290,6 +2290,16 @@ yeniden oturum açtığınızda yüklenecek.</translation>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>&quot;%1&quot; dosyasının önceki yerel kopyası, yerel önbellek klasöründe &quot;%2&quot; olarak saklandı</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Hesap kaldırıldı</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>&quot;%1&quot; dosyası
+yüklenmedi: hesabı kaldırıldı. Değiştirilen dosya yerel önbellek klasöründe kalır.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2298,6 +2298,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>Попередню локальну копію «%1» збережено як «%2» у теці локального кешу</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>Обліковий запис вилучено</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>Файл «%1»
+не вивантажено: його обліковий запис вилучено. Змінений файл лишається в теці локального кешу.</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2290,6 +2290,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>“%1”之前的本地副本已在本地缓存文件夹中保留为“%2”</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>账户已移除</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>文件 &quot;%1&quot;
+未上传：其账户已被移除。已更改的文件保留在本地缓存文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -2290,6 +2290,16 @@ will be uploaded once you log in again.</source>
         <source>An earlier local copy of &quot;%1&quot; was kept as &quot;%2&quot; in the local cache folder</source>
         <translation>「%1」先前的本機副本已在本機快取資料夾中保留為「%2」</translation>
     </message>
+    <message>
+        <source>Account removed</source>
+        <translation>帳戶已移除</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;
+was not uploaded: its account was removed. The changed file stays in the local cache folder.</source>
+        <translation>檔案 &quot;%1&quot;
+未上傳：其帳戶已被移除。已變更的檔案保留在本機快取資料夾中。</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
