@@ -57,6 +57,13 @@ qint64 mtimeOf(const QFileInfo &info)
     return info.lastModified().toMSecsSinceEpoch();
 }
 
+// Whether the copy is no longer what its row records: an edit of the
+// row's version (a copy without a row counts as one).
+bool differsFromRow(const QFileInfo &info, const FileCache::CacheEntry *row)
+{
+    return !row || mtimeOf(info) != row->nimbrel_mtime || info.size() != row->nimbrel_size;
+}
+
 // The signature the account has while logged in: the key of its rows in
 // the file index, whether or not it holds a token now.
 QString signatureOf(Account account)
@@ -286,7 +293,7 @@ void AutoUpdateManager::cleanCachedFile(const Account &account)
         pathJoin(nimbApplet->configurator()->nimbrelDir(), "file-cache-tmp")));
 }
 
-void AutoUpdateManager::forgetAccount(const AccountName &account)
+void AutoUpdateManager::forgetAccount(AccountName account)
 {
     for (auto it = watch_infos_.begin(); it != watch_infos_.end();) {
         if (it.value().account == account) {
@@ -309,33 +316,30 @@ void AutoUpdateManager::forgetAccount(const AccountName &account)
     }
 }
 
-void AutoUpdateManager::forgetRemovedAccount(const AccountName &account)
+void AutoUpdateManager::forgetRemovedAccount(AccountName account)
 {
     QByteArray u;
     qWarning("[AutoUpdateManager] forgetting the cached files of the removed account %s",
              utf8(account.username, &u));
-    QList<WatchInfo> records;
-    for (const WatchInfo &record : std::as_const(watch_infos_))
-        records << record;
-    for (const WatchInfo &queued : std::as_const(removed_watches_))
-        records << queued;
-    for (const WatchInfo &record : std::as_const(records)) {
+    const auto tell = [&account](const WatchInfo &record) {
         if (record.repo_id.isEmpty() || record.account != account)
-            continue;
+            return;
         const QString local = DataManager::getLocalCacheFilePath(record.repo_id, record.path);
         FileCache::CacheEntry row;
+        const bool has_row =
+            FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row);
         const QFileInfo info(local);
-        const bool edited =
-            info.exists() &&
-            (!FileCache::instance()->getCacheEntry(record.repo_id, record.path, &row) ||
-             mtimeOf(info) != row.nimbrel_mtime || info.size() != row.nimbrel_size);
-        if (edited)
+        if (info.exists() && differsFromRow(info, has_row ? &row : nullptr))
             showTrayMessage(QObject::tr("Upload Failure: %1").arg(QObject::tr("Account removed")),
                             QObject::tr("File \"%1\"\nwas not uploaded: its account was removed. "
                                         "The changed file stays in the local cache folder.")
                                 .arg(getBaseName(local)),
                             record.repo_id);
-    }
+    };
+    for (const WatchInfo &record : std::as_const(watch_infos_))
+        tell(record);
+    for (const WatchInfo &queued : std::as_const(removed_watches_))
+        tell(queued);
     forgetAccount(account);
 }
 
@@ -407,7 +411,7 @@ bool AutoUpdateManager::watch(const Account &account, const QString &repo_id, co
     it.value().fsize = row.nimbrel_size;
     addPath(local);
     // Whatever differs from what the row records is an edit of its version.
-    if (send_edit && (mtimeOf(info) != row.nimbrel_mtime || info.size() != row.nimbrel_size))
+    if (send_edit && differsFromRow(info, &row))
         onFileChanged(local);
     return true;
 }

@@ -221,10 +221,11 @@ private:
                       bool ignore_cached_commit);
     void addPath(const QString &local_path);
     void removePath(const QString &local_path);
-    void forgetAccount(const AccountName &account);
+    // By value: a caller may name a record's own account, which this erases.
+    void forgetAccount(AccountName account);
     // The account is gone: the user hears of each of its copies that holds
     // an edit not uploaded, then its records are forgotten.
-    void forgetRemovedAccount(const AccountName &account);
+    void forgetRemovedAccount(AccountName account);
     // After an event that leaves the copy watched: its path in the watcher
     // again, or, with no file there, the removed state.
     void keepWatching(const QString &local_path);

@@ -693,17 +693,21 @@ void DataManager::recordDownload(const Account &account, const QString &repo_id,
     auto *req = track(new GetRepoRequest(account, repo_id));
     const QString key = getLocalCacheFilePath(repo_id, path);
     ++fetching_base_[key];
-    connect(req, &GetRepoRequest::success, this,
-            [this, req, key, account, repo_id, path, file_id, local_path](const ServerRepo &repo) {
-                forget(req);
-                if (--fetching_base_[key] <= 0)
-                    fetching_base_.remove(key);
-                onGetRepoSuccess(repo, account, repo_id, path, file_id, local_path);
-            });
+    // Before either end's handler, which has the copy watched with its base.
+    const auto answered = [this, key] {
+        if (--fetching_base_[key] <= 0)
+            fetching_base_.remove(key);
+    };
+    connect(
+        req, &GetRepoRequest::success, this,
+        [this, req, answered, account, repo_id, path, file_id, local_path](const ServerRepo &repo) {
+            forget(req);
+            answered();
+            onGetRepoSuccess(repo, account, repo_id, path, file_id, local_path);
+        });
     connect(req, &NimbrelApiRequest::failed, this,
-            [this, key, account, repo_id, path, file_id, local_path](const ApiError &error) {
-                if (--fetching_base_[key] <= 0)
-                    fetching_base_.remove(key);
+            [this, answered, account, repo_id, path, file_id, local_path](const ApiError &error) {
+                answered();
                 onGetRepoFailed(error, account, repo_id, path, file_id, local_path);
             });
     req->send();
